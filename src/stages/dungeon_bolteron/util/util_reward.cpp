@@ -5,13 +5,8 @@
 
 namespace vesk::stages::dungeon_bolteron::util {
 
-bool util_reward::make_reward_after_monster_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                                 double in_y, double, bool, int, int) {
-  return check_make_reward(in_stage, in_x, in_y);
-}
-
-bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                              double in_y, bool, int, int) {
+bool util_reward::make_kill_reward(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y,
+                                   bool /*in_is_last_monster*/) {
   return check_make_reward(in_stage, in_x, in_y);
 }
 

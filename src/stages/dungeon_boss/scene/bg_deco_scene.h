@@ -4,41 +4,31 @@
 // dungeon's atlas at x 300. The whole layer refuses touches. Owned by its stage.
 #include <memory>
 
-#include "stages/ingame_abstract/scene/layer_abstract.h"
+#include "stages/ingame_abstract/scene/bg_deco_scene_abstract.h"
 
 namespace vesk::platform {
 class texture;
 class image;
 }  // namespace vesk::platform
-namespace vesk::stages::ingame_abstract::bg_deco {
-class bg_deco_list_abstract;
-}
 
 namespace vesk::stages::dungeon_boss::scene {
 
-class bg_deco_scene : public ingame_abstract::scene::layer_abstract {
+class bg_deco_scene : public ingame_abstract::scene::bg_deco_scene_abstract {
  public:
   static constexpr float LIGHT_X = 300;
 
   static std::shared_ptr<bg_deco_scene> create() { return platform::make_node<bg_deco_scene>(); }
   ~bg_deco_scene() override;
 
-  ingame_abstract::bg_deco::bg_deco_list_abstract* bg_deco() const { return bg_deco_.get(); }
   // False for no texture or a second light; else the picture on top at (300, 0).
   bool init_light(const std::shared_ptr<platform::texture>& in_texture);
-  // False before the build; else the decoration list reset and the back weather asked for.
-  bool reset();
-  const std::shared_ptr<platform::display_object_container>& particle() const { return particle_; }
   const std::shared_ptr<platform::image>& light() const { return light_; }
   void dispose() override;
 
  protected:
   bg_deco_scene();
-  void build() override;
 
  private:
-  std::shared_ptr<ingame_abstract::bg_deco::bg_deco_list_abstract> bg_deco_;
-  std::shared_ptr<platform::display_object_container> particle_;
   std::shared_ptr<platform::image> light_;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
-// The HUD layer of the dragon hunt (scene layer 14). Its bars follow the stored hunt
-// level read when the layer is built: on the first hunt (level below 2) the main
-// dungeon's bottom bar and the level-up character bar, on replays the boss dungeon's bar
-// and the dungeon character bar (skill mode only). Above them the clear word. A replay
-// started inside the stage keeps the layer it was built with.
+// The HUD layer of the dragon hunt (scene layer 14): the room dungeons' bars by the
+// stored hunt level (see ui_scene_replay_abstract), and above them the clear word.
 #include <memory>
 
-#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+#include "stages/ingame_abstract/scene/ui_scene_replay_abstract.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::word {
 class result_clear;
@@ -14,29 +11,19 @@ class result_clear;
 
 namespace vesk::stages::dungeon_dragon::scene {
 
-class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
+class ui_scene : public ingame_abstract::scene::ui_scene_replay_abstract {
  public:
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before init; else the base reset, then the clear word hidden.
-  bool reset() override;
-  // The base, then the clear word hidden on false (true leaves it to its own show).
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
-  // Whether the layer was built with the replays' bars.
-  bool is_replay_hud() const { return is_replay_hud_; }
 
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;
-  bool is_replay_hud_ = false;
 };
 
 }  // namespace vesk::stages::dungeon_dragon::scene

@@ -39,14 +39,8 @@ bool util_reward::check_make_reward(ingame_abstract::stage_ingame_abstract* in_s
   return true;
 }
 
-bool util_reward::make_reward_after_monster_dead(ingame_abstract::stage_ingame_abstract* in_stage, double, double,
-                                                 double, bool in_is_last_monster, int, int) {
-  if (!in_stage || !is_enable() || !in_is_last_monster) return false;
-  return check_make_reward(in_stage);
-}
-
-bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abstract* in_stage, double, double,
-                                              bool in_is_last_monster, int, int) {
+bool util_reward::make_kill_reward(ingame_abstract::stage_ingame_abstract* in_stage, double /*in_x*/, double /*in_y*/,
+                                   bool in_is_last_monster) {
   if (!in_stage || !is_enable() || !in_is_last_monster) return false;
   return check_make_reward(in_stage);
 }

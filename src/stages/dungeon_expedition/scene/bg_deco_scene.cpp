@@ -1,7 +1,6 @@
 #include "stages/dungeon_expedition/scene/bg_deco_scene.h"
 
 #include "common_lib/stage/stage_manager.h"
-#include "logic/game/game_etc_manager.h"
 #include "obj/effect/logic/effect_enum.h"
 #include "stages/dungeon_expedition/bg_deco/bg_deco_list.h"
 #include "stages/ingame_abstract/util/util_screen_light.h"
@@ -19,23 +18,15 @@ bg_deco_scene::bg_deco_scene()
 
 bg_deco_scene::~bg_deco_scene() = default;
 
-void bg_deco_scene::build() {
-  set_touchable(false);
-  bg_deco_ = bg_deco::bg_deco_list::create();
-  add_child(bg_deco_);
+std::shared_ptr<ingame_abstract::bg_deco::bg_deco_list_abstract> bg_deco_scene::make_bg_deco() {
+  return bg_deco::bg_deco_list::create();
+}
+
+void bg_deco_scene::build_over_deco() {
   using effects = obj::effect::logic::effect_enum;
   (void)light_->make(effects::BASE_TYPE_WORLDMAP_LIGHT, LIGHT_HEIGHT, *this);
   if (common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_GOLD_ROOM)
     (void)sparkle_->make(effects::BASE_TYPE_SLIME_GOLD_ROOM_BLING, LIGHT_HEIGHT, *this);
-  particle_ = platform::display_object_container::create();
-  add_child(particle_);
-}
-
-bool bg_deco_scene::reset() {
-  if (!bg_deco_) return false;
-  bg_deco_->reset();
-  (void)logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(particle_, false);
-  return true;
 }
 
 bool bg_deco_scene::has_light() const { return light_ && light_->light() != nullptr; }
@@ -44,9 +35,7 @@ bool bg_deco_scene::has_sparkle() const { return sparkle_ && sparkle_->light() !
 void bg_deco_scene::dispose() {
   light_->clear();
   sparkle_->clear();
-  bg_deco_ = platform::dispose(bg_deco_);
-  particle_ = platform::dispose(particle_);
-  layer_abstract::dispose();
+  bg_deco_scene_abstract::dispose();
 }
 
 }  // namespace vesk::stages::dungeon_expedition::scene

@@ -18,15 +18,11 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  bool reset() override;
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
 
  protected:
   ui_scene() = default;
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;

@@ -14,8 +14,8 @@
 
 namespace vesk::stages::dungeon_fire_mountain::util {
 
-bool util_reward::make_act_reward(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y,
-                                  bool in_is_last_monster) {
+bool util_reward::make_kill_reward(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y,
+                                   bool in_is_last_monster) {
   auto* stage = dynamic_cast<stage_dungeon_fire_mountain*>(in_stage);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data || !in_is_last_monster || !is_enable()) return false;
@@ -33,16 +33,6 @@ bool util_reward::make_act_reward(ingame_abstract::stage_ingame_abstract* in_sta
   if (!make_reward(stage, act_rule::REWARD_TYPE_INGREDIENT, drop->kind, amount, in_x, in_y)) return false;
   if (auto* ui = stage->ui_scene(); ui && ui->reward_slot()) (void)ui->reward_slot()->add_count(drop->kind, amount);
   return true;
-}
-
-bool util_reward::make_reward_after_monster_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                                 double in_y, double, bool in_is_last_monster, int, int) {
-  return make_act_reward(in_stage, in_x, in_y, in_is_last_monster);
-}
-
-bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                              double in_y, bool in_is_last_monster, int, int) {
-  return make_act_reward(in_stage, in_x, in_y, in_is_last_monster);
 }
 
 }  // namespace vesk::stages::dungeon_fire_mountain::util

@@ -2,35 +2,14 @@
 
 #include <string>
 
-#include "common_lib/font/font_finder.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "logic/enums.h"
 #include "platform/display/text_field.h"
 
 namespace vesk::stages::dungeon_infinity_tower::game_ui {
 
-void floor_word::build(float in_x, float in_width, const std::string& in_text) {
-  txt_ = platform::text_field::create(in_width, BOX_H, in_text,
-                                      common_lib::font::font_finder::getInstance().yellow_font(), FONT_SIZE, 0xFFFFFF);
-  txt_->set_halign(platform::h_align::center);
-  add_child(txt_);
-  set_x(in_x);
-  set_y(POS_Y);
-  set_visible(false);
-}
-
-void floor_word::set_visible_sprite(bool in_visible) {
-  if (!in_visible) hide();
-}
-
-void floor_word::dispose() {
-  txt_.reset();
-  ui_sprite::dispose();
-}
-
 std::shared_ptr<game_start> game_start::create() {
   auto word = platform::make_node<game_start>();
-  word->build(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2), BOX_W, "");
+  word->build();
   return word;
 }
 
@@ -48,7 +27,7 @@ bool game_start::show(double in_duration) {
 
 std::shared_ptr<result_clear> result_clear::create() {
   auto word = platform::make_node<result_clear>();
-  word->build(static_cast<float>((logic::enums::WIDTH - BOX_W) / 2), BOX_W, "");
+  word->build();
   return word;
 }
 

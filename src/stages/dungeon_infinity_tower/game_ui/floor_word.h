@@ -9,31 +9,19 @@
 // Owned by the tower's UI layer.
 #include <memory>
 
-#include "ui/common/ui_sprite.h"
-
-namespace vesk::platform {
-class text_field;
-}
+#include "stages/ingame_abstract/game_ui/word/word_abstract.h"
 
 namespace vesk::stages::dungeon_infinity_tower::game_ui {
 
-class floor_word : public ui::common::ui_sprite {
+class floor_word : public ingame_abstract::game_ui::word::word_abstract {
  public:
-  static constexpr float FONT_SIZE = 48;
-  static constexpr float POS_Y = 300;
   static constexpr float BOX_W = 600;
   static constexpr float BOX_H = 100;
 
-  void set_visible_sprite(bool in_visible) override;
-  const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
-  void dispose() override;
-
  protected:
   floor_word() = default;
-  // A centred text box in_width wide at x in_x, y 300.
-  void build(float in_x, float in_width, const std::string& in_text);
-
-  std::shared_ptr<platform::text_field> txt_;
+  // The empty 600 x 100 box.
+  void build() { build_text(BOX_W, BOX_H, ""); }
 };
 
 class game_start : public floor_word {

@@ -21,12 +21,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before the words exist; else the framework's parts, then the words hidden.
-  bool reset() override;
-  // The framework's parts, then the words (which only react to false).
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   game_ui::result_clear* result_clear() const { return result_clear_.get(); }
   ingame_abstract::game_ui::dungeon_word::result_fail* result_fail() const { return result_fail_.get(); }
   game_ui::game_start* game_start() const { return game_start_.get(); }
@@ -34,7 +28,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<game_ui::result_clear> result_clear_;

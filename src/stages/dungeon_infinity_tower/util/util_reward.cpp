@@ -9,16 +9,8 @@
 
 namespace vesk::stages::dungeon_infinity_tower::util {
 
-bool util_reward::make_reward_after_monster_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                                 double in_y, double /*in_offset*/, bool in_is_last_monster,
-                                                 int /*in_unit_type*/, int /*in_unit_index*/) {
-  if (!in_is_last_monster || !is_enable()) return false;
-  return check_make_reward(in_stage, in_x, in_y);
-}
-
-bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                              double in_y, bool in_is_last_monster, int /*in_unit_type*/,
-                                              int /*in_unit_index*/) {
+bool util_reward::make_kill_reward(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y,
+                                   bool in_is_last_monster) {
   if (!in_is_last_monster || !is_enable()) return false;
   return check_make_reward(in_stage, in_x, in_y);
 }

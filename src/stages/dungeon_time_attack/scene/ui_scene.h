@@ -22,10 +22,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  bool reset() override;
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   ingame_abstract::game_ui::word::game_start* game_start() const { return game_start_.get(); }
   game_ui::hud::hud_btm* hud_btm_time_attack() const;
 
@@ -33,7 +29,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
 
  protected:
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::game_start> game_start_;

@@ -1,28 +1,17 @@
 #include "stages/dungeon_trial/scene/ui_scene.h"
 
-#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
-#include "stages/dungeon_trial/game_ui/hud/hud_btm_boss.h"
 #include "stages/dungeon_trial/game_ui/word/trial_phase.h"
-#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
-#include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 
 namespace vesk::stages::dungeon_trial::scene {
 
-ui_scene::ui_scene() : ui_scene_abstract(INFO_ICON_POS_Y) {}
+ui_scene::ui_scene() : ui_scene_replay_abstract(INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
 
 void ui_scene::init() {
-  is_replay_hud_ = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-                       dungeon_trial_enum::DUNGEON_ID) >= 2;
-  if (is_replay_hud_)
-    hud_btm_ = game_ui::hud::hud_btm_boss::create();
-  else
-    hud_btm_ = ingame_abstract::game_ui::hud::hud_btm::create();
-  add_child(hud_btm_);
+  init_hud_btm_by_level(dungeon_trial_enum::DUNGEON_ID);
   init_buff_doll();
   init_menu_rebirth_buff();
   init_menu_goods_period();
@@ -30,44 +19,31 @@ void ui_scene::init() {
   reward_slot_ = contents::equipment::ui::ring_pet_material::reward_slot_group::create();
   reward_slot_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
   add_child(reward_slot_);
-  if (auto bar = init_character_info(CHARACTER_INFO_X, CHARACTER_INFO_Y); bar && !is_replay_hud_) bar->init_img_dark();
+  init_character_info_by_level(CHARACTER_INFO_X, CHARACTER_INFO_Y);
   init_game_speed_buff();
   init_skill();
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
   trial_phase_ = game_ui::word::trial_phase::create();
-  add_child(trial_phase_);
-}
-
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> ui_scene::make_character_info() {
-  if (is_replay_hud_) return ingame_abstract::game_ui::character_info_dungeon::create();
-  return ui_scene_abstract::make_character_info();
+  add_word(trial_phase_);
 }
 
 bool ui_scene::reset() {
-  if (!result_clear_) return false;
-  ui_scene_abstract::reset();
-  result_clear_->hide();
-  trial_phase_->hide();
+  if (!ui_scene_abstract::reset()) return false;
   reward_slot_->reset();
   return true;
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {
-  if (!result_clear_) return;
+  if (!reward_slot_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
-  if (!in_visible) {
-    result_clear_->set_visible_sprite(false);
-    trial_phase_->set_visible_sprite(false);
-    reward_slot_->hide();
-  } else {
+  if (in_visible)
     reward_slot_->show();
-  }
+  else
+    reward_slot_->hide();
 }
 
 void ui_scene::dispose() {
-  result_clear_ = platform::dispose(result_clear_);
-  trial_phase_ = platform::dispose(trial_phase_);
   reward_slot_ = platform::dispose(reward_slot_);
   ui_scene_abstract::dispose();
 }

@@ -1,13 +1,11 @@
 #pragma once
-// The HUD layer of the trial (scene layer 14). Its bars follow the stored trial level
-// read when the layer is built: on the first trial (level below 2) the main dungeon's
-// bottom bar and the level-up character bar, on replays the boss dungeon's bar and the
-// dungeon character bar (skill mode only). The icon row stands at y 160 to leave room
-// for the material slot at (105, 100); no passive-skill icon. Above them the clear word
-// and the phase word. A replay started inside the stage keeps the layer it was built with.
+// The HUD layer of the trial (scene layer 14): the room dungeons' bars by the stored
+// trial level (see ui_scene_replay_abstract). The icon row stands at y 160 to leave
+// room for the material slot at (105, 100); no passive-skill icon. Above them the clear
+// word and the phase word.
 #include <memory>
 
-#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+#include "stages/ingame_abstract/scene/ui_scene_replay_abstract.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::word {
 class result_clear;
@@ -21,7 +19,7 @@ class trial_phase;
 
 namespace vesk::stages::dungeon_trial::scene {
 
-class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
+class ui_scene : public ingame_abstract::scene::ui_scene_replay_abstract {
  public:
   static constexpr double INFO_ICON_POS_Y = 160;
   static constexpr double REWARD_SLOT_X = 105;
@@ -31,28 +29,24 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before init; else the base reset, then both words hidden and the slot at 0.
+  // False before init; else the base reset (both words hidden), then the slot at 0.
   bool reset() override;
-  // The base, then the words hidden on false (true leaves them to their own show); the
-  // slot fades in or hides with the rest.
+  // The base (the words only react to hiding); the slot fades in or hides with the rest.
   void set_visible_ui(bool in_visible) override;
   void dispose() override;
 
   ingame_abstract::game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
   game_ui::word::trial_phase* trial_phase() const { return trial_phase_.get(); }
   contents::equipment::ui::ring_pet_material::reward_slot_group* reward_slot() const { return reward_slot_.get(); }
-  bool is_replay_hud() const { return is_replay_hud_; }
 
  protected:
   ui_scene();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<ingame_abstract::game_ui::word::result_clear> result_clear_;
   std::shared_ptr<game_ui::word::trial_phase> trial_phase_;
   std::shared_ptr<contents::equipment::ui::ring_pet_material::reward_slot_group> reward_slot_;
-  bool is_replay_hud_ = false;
 };
 
 }  // namespace vesk::stages::dungeon_trial::scene

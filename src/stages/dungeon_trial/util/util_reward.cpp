@@ -34,14 +34,8 @@ bool util_reward::pay_phase(ingame_abstract::stage_ingame_abstract* in_stage, do
   return true;
 }
 
-bool util_reward::make_reward_after_monster_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                                 double in_y, double, bool in_is_last_monster, int, int) {
-  if (!in_stage || !is_enable() || !in_is_last_monster) return false;
-  return pay_phase(in_stage, in_x, in_y);
-}
-
-bool util_reward::make_reward_after_boss_dead(ingame_abstract::stage_ingame_abstract* in_stage, double in_x,
-                                              double in_y, bool in_is_last_monster, int, int) {
+bool util_reward::make_kill_reward(ingame_abstract::stage_ingame_abstract* in_stage, double in_x, double in_y,
+                                   bool in_is_last_monster) {
   if (!in_stage || !is_enable() || !in_is_last_monster) return false;
   return pay_phase(in_stage, in_x, in_y);
 }

@@ -19,36 +19,16 @@ std::shared_ptr<character_info_item_pet> character_info_item_pet::create(
   return item;
 }
 
-character_info_item_pet::character_info_item_pet(int in_pet_index, std::weak_ptr<character_info_abstract> in_owner)
-    : character_info_item(UNIT_TYPE_PET, in_pet_index, std::move(in_owner)), part_(in_pet_index) {}
-
 void character_info_item_pet::init() {
-  character_info_item::init();
-  part_.init_overlay(*this);
-  refresh_img_dark_layer();
-  // The bar's first mode decides which of the two shows.
+  character_info_pet_slot::init();
   set_visible_mode_level_up(false);
   set_visible_mode_skill(false);
-}
-
-void character_info_item_pet::init_star() { part_.init_star(*this); }
-
-bool character_info_item_pet::set_info() {
-  if (!part_.set_info()) return false;
-  set_pic(get_profile_tex(obj::pet::logic::pet_manager::getInstance().get_pic_tex(unit_index_)));
-  set_lv();
-  return true;
 }
 
 bool character_info_item_pet::reset() {
   part_.forget_pet();
   set_revival();
   return character_info_item::reset();
-}
-
-bool character_info_item_pet::set_lv() {
-  const auto* record = part_.info();
-  return record && set_lv_internal(record->level(), record->reinforcement_lv());
 }
 
 void character_info_item_pet::on_click() {
@@ -74,10 +54,6 @@ bool character_info_item_pet::do_after_level_up() {
   obj::pet::logic::info::pet_info_manager::getInstance().save();
   logic::user::user_data::getInstance().save();
   return true;
-}
-
-bool character_info_item_pet::set_skill_remain_time(double in_remain, bool in_is_using_skill) {
-  return part_.set_skill_remain_time(*this, in_remain, in_is_using_skill);
 }
 
 bool character_info_item_pet::refresh_level_up_cost() {
@@ -108,10 +84,6 @@ bool character_info_item_pet::set_mode_skill() {
   return true;
 }
 
-bool character_info_item_pet::set_dead() { return part_.set_dead(*this); }
-
-bool character_info_item_pet::set_revival() { return part_.set_revival(*this); }
-
 bool character_info_item_pet::check_lock_toggle(bool in_is_force) {
   auto* record = part_.info();
   if (!record || !may_toggle_lock(in_is_force)) return false;
@@ -136,8 +108,7 @@ bool character_info_item_pet::is_locking() const {
 void character_info_item_pet::dispose() {
   // A hold still running saves as a release does, while the record is still known.
   remove_event_enter_frame();
-  part_.dispose();
-  character_info_item::dispose();
+  character_info_pet_slot::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::game_ui

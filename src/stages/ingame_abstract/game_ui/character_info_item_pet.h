@@ -6,42 +6,33 @@
 #include <memory>
 
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
-#include "stages/ingame_abstract/game_ui/character_info_pet_part.h"
+#include "stages/ingame_abstract/game_ui/character_info_pet_slot.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
 
-class character_info_item_pet : public character_info_item {
+class character_info_item_pet : public character_info_pet_slot<character_info_item> {
  public:
   static std::shared_ptr<character_info_item_pet> create(int in_pet_index,
                                                          std::weak_ptr<character_info_abstract> in_owner);
 
   bool reset() override;
-  bool set_lv() override;
   bool level_up(bool in_need_show_notice, bool in_is_level_up_all) override;
   bool do_after_level_up() override;
-  bool set_skill_remain_time(double in_remain, bool in_is_using_skill) override;
   bool refresh_level_up_cost() override;
   bool set_visible_mode_skill(bool in_visible) override;
   bool set_mode_skill() override;
-  bool set_dead() override;
-  bool set_revival() override;
   bool check_lock_toggle(bool in_is_force) override;
   bool refresh_lock() override;
   bool is_level_up_enable() const override;
   bool is_locking() const override;
-  const character_info_pet_part& part() const { return part_; }
 
   void dispose() override;
 
  protected:
-  character_info_item_pet(int in_pet_index, std::weak_ptr<character_info_abstract> in_owner);
+  using character_info_pet_slot::character_info_pet_slot;
+  // The slot, then both mode parts hidden: the bar's first mode decides which shows.
   void init() override;
-  void init_star() override;
-  bool set_info() override;
   void on_click() override;
-
- private:
-  character_info_pet_part part_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::game_ui

@@ -1,37 +1,18 @@
 #include "stages/ingame_abstract/scene/bg_deco_scene.h"
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "logic/game/game_etc_manager.h"
 #include "obj/effect/logic/effect_enum.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_list.h"
 #include "stages/ingame_abstract/util/util_screen_light.h"
 #include "ui/gpu/particle_obj.h"
 
 namespace vesk::stages::ingame_abstract::scene {
 
 bg_deco_scene::bg_deco_scene() : light_(std::make_unique<ingame_abstract::util::util_screen_light>()) {}
-
 bg_deco_scene::~bg_deco_scene() = default;
 
 const std::shared_ptr<ui::gpu::particle_obj>& bg_deco_scene::devildom_light() const { return light_->light(); }
 
-void bg_deco_scene::build() {
-  set_touchable(false);
-  bg_deco_ = bg_deco::bg_deco_list::create();
-  add_child(bg_deco_);
-  particle_ = platform::display_object_container::create();
-  add_child(particle_);
-}
-
-bool bg_deco_scene::reset() {
-  if (!bg_deco_) return false;
-  bg_deco_->reset();
-  reset_light();
-  (void)logic::game::game_etc_manager::getInstance().dispatch_bg_particle_reset(particle_, false);
-  return true;
-}
-
-void bg_deco_scene::reset_light() {
+void bg_deco_scene::reset_over_deco() {
   const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage();
   if (stage < DEVILDOM_STAGE_MIN) {
     light_->clear();
@@ -48,9 +29,7 @@ void bg_deco_scene::reset_light() {
 
 void bg_deco_scene::dispose() {
   light_->clear();
-  bg_deco_ = platform::dispose(bg_deco_);
-  particle_ = platform::dispose(particle_);
-  layer_abstract::dispose();
+  bg_deco_scene_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::scene

@@ -13,7 +13,6 @@
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
-#include "platform/display/display_events.h"
 #include "stages/ingame_abstract/character/character_layer.h"
 #include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 #include "stages/ingame_abstract/game_ui/deco/zevi.h"
@@ -28,17 +27,11 @@ constexpr int TUTORIAL_OPENING_PARTY[] = {15, 8, 1, 3};
 
 std::shared_ptr<character_scene> character_scene::create() { return platform::make_node<character_scene>(); }
 
-character_scene::character_scene() {
-  added_handle_ = platform::listen(*this, platform::display_events::ADDED_TO_STAGE,
-                                   [this](const platform::common_event&) { build(); });
-}
+character_scene::character_scene() = default;
 
 character_scene::~character_scene() = default;
 
 void character_scene::build() {
-  // Runs once: the listener goes at once.
-  added_handle_.reset();
-  if (bullet_list_ || is_disposed()) return;
   set_touchable(true);
   character_layer_ = character::character_layer::create();
   add_child(character_layer_);
@@ -169,7 +162,6 @@ bool character_scene::clear_tuto_zevi() {
 
 void character_scene::dispose() {
   if (is_disposed()) return;
-  added_handle_.reset();
   if (my_team_) {
     my_team_->dispose();
     my_team_.reset();
@@ -180,20 +172,14 @@ void character_scene::dispose() {
   }
   clear_tuto_unit_list();
   clear_tuto_zevi();
-  if (bullet_list_) {
-    bullet_list_->remove_from_parent(false);
-    bullet_list_->dispose();
-    bullet_list_.reset();
-  }
-  if (character_layer_) {
-    character_layer_->remove_from_parent(false);
-    character_layer_->dispose();
-    character_layer_.reset();
-  }
+  if (bullet_list_) bullet_list_->remove_from_parent(true);
+  bullet_list_.reset();
+  if (character_layer_) character_layer_->remove_from_parent(true);
+  character_layer_.reset();
   auto& battle = logic::battle::battle_manager::getInstance();
   battle.set_my_team(nullptr);
   battle.set_enemy_team(nullptr);
-  platform::display_object_container::dispose();
+  layer_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::scene

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/event_dispatcher.h"
-#include "platform/display/display_object_container.h"
+#include "stages/ingame_abstract/scene/layer_abstract.h"
 
 namespace vesk::obj::team {
 class my_team;
@@ -26,7 +26,7 @@ class character_layer;
 
 namespace vesk::stages::ingame_abstract::scene {
 
-class character_scene : public platform::display_object_container {
+class character_scene : public layer_abstract {
  public:
   using unit_ptr = std::shared_ptr<obj::unit::unit>;
   using node_ptr = std::shared_ptr<platform::display_object>;
@@ -64,9 +64,9 @@ class character_scene : public platform::display_object_container {
 
  protected:
   character_scene();
+  void build() override;
 
  private:
-  void build();
   bool make_monster_skill_obj();
 
   std::shared_ptr<obj::team::my_team> my_team_;
@@ -75,7 +75,6 @@ class character_scene : public platform::display_object_container {
   std::unique_ptr<std::vector<unit_ptr>> tuto_unit_list_;
   node_ptr tuto_zevi_;
   std::shared_ptr<character::character_layer> character_layer_;
-  platform::listener_handle added_handle_;
   platform::listener_handle zevi_loaded_handle_;
 };
 

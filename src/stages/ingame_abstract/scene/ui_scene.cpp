@@ -1,7 +1,5 @@
 #include "stages/ingame_abstract/scene/ui_scene.h"
 
-#include <initializer_list>
-
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
@@ -30,44 +28,19 @@ void ui_scene::init() {
   if (main_parts) init_revival_time();
   init_skill();
   result_fail_ = game_ui::word::result_fail::create();
-  add_child(result_fail_);
+  add_word(result_fail_);
   result_clear_ = game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
   game_start_ = make_game_start();
-  add_child(game_start_);
+  add_word(game_start_);
   if (!main_parts) return;
   next_stage_ = game_ui::word::next_stage::create();
-  add_child(next_stage_);
+  add_word(next_stage_);
   init_boss_stage();
 }
 
 std::shared_ptr<game_ui::hud::hud_btm_abstract> ui_scene::make_hud_btm() { return game_ui::hud::hud_btm::create(); }
 
 std::shared_ptr<game_ui::word::game_start> ui_scene::make_game_start() { return game_ui::word::game_start::create(); }
-
-bool ui_scene::reset() {
-  if (!result_clear_) return false;
-  ui_scene_abstract::reset();
-  for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
-           result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
-    if (word) word->hide();
-  return true;
-}
-
-void ui_scene::set_visible_ui(bool in_visible) {
-  if (!result_clear_) return;
-  ui_scene_abstract::set_visible_ui(in_visible);
-  for (ui::common::ui_sprite* word : std::initializer_list<ui::common::ui_sprite*>{
-           result_clear_.get(), result_fail_.get(), game_start_.get(), next_stage_.get()})
-    if (word) word->set_visible_sprite(in_visible);
-}
-
-void ui_scene::dispose() {
-  result_clear_ = platform::dispose(result_clear_);
-  result_fail_ = platform::dispose(result_fail_);
-  game_start_ = platform::dispose(game_start_);
-  next_stage_ = platform::dispose(next_stage_);
-  ui_scene_abstract::dispose();
-}
 
 }  // namespace vesk::stages::ingame_abstract::scene

@@ -20,12 +20,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // False before the words exist; else the base reset, then every word hidden.
-  bool reset() override;
-  // Nothing before the words exist; else the base, then each word hidden on false.
-  void set_visible_ui(bool in_visible) override;
-  void dispose() override;
-
   game_ui::word::result_clear* result_clear() const { return result_clear_.get(); }
   game_ui::word::result_fail* result_fail() const { return result_fail_.get(); }
   game_ui::word::game_start* game_start() const { return game_start_.get(); }

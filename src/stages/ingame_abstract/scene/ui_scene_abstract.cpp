@@ -13,6 +13,7 @@
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
 #include "stages/ingame_abstract/game_ui/character_info.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/slot_gold.h"
@@ -125,7 +126,18 @@ std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::make_charac
 
 std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::init_character_info(double in_x, double in_y) {
   if (character_info_) return character_info_;
-  character_info_ = make_character_info();
+  return add_character_info(make_character_info(), in_x, in_y);
+}
+
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::init_dungeon_character_info(double in_x,
+                                                                                                 double in_y) {
+  if (character_info_) return character_info_;
+  return add_character_info(game_ui::character_info_dungeon::create(), in_x, in_y);
+}
+
+std::shared_ptr<game_ui::character_info_abstract> ui_scene_abstract::add_character_info(
+    std::shared_ptr<game_ui::character_info_abstract> in_bar, double in_x, double in_y) {
+  character_info_ = std::move(in_bar);
   if (!character_info_) return nullptr;
   place(*character_info_, in_x, in_y);
   add_child(character_info_);
@@ -177,9 +189,16 @@ void ui_scene_abstract::set_visible_ui(bool in_visible) {
     if (boss_stage_) boss_stage_->set_visible_ui(false);
     if (boss_gauge_) boss_gauge_->set_visible_ui(false);
   }
+  for (const auto& word : words_) word->set_visible_sprite(in_visible);
+}
+
+void ui_scene_abstract::add_word(const std::shared_ptr<ui::common::ui_sprite>& in_word) {
+  add_child(in_word);
+  words_.push_back(in_word);
 }
 
 bool ui_scene_abstract::reset() {
+  if (!built_ || is_disposed()) return false;
   if (hud_btm_) hud_btm_->reset();
   if (revival_time_) revival_time_->hide();
   if (skill_) skill_->reset(false);
@@ -190,6 +209,7 @@ bool ui_scene_abstract::reset() {
   if (buff_doll_) buff_doll_->refresh();
   if (animal_buff_) animal_buff_->refresh();
   refresh_icon_pos();
+  for (const auto& word : words_) word->hide();
   return true;
 }
 
@@ -198,6 +218,8 @@ bool ui_scene_abstract::update(double /*in_elapsed*/, bool /*in_need_update_cool
 void ui_scene_abstract::dispose() {
   added_handle_.reset();
   icon_pos_listener_.reset();
+  for (const auto& word : words_) word->dispose();
+  words_.clear();
   hud_btm_ = platform::dispose(hud_btm_);
   revival_time_ = platform::dispose(revival_time_);
   character_info_ = platform::dispose(character_info_);

@@ -5,6 +5,7 @@
 // battle. The stage's getters reach the parts through it.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
@@ -61,8 +62,10 @@ class ui_scene_abstract : public ui::common::ui_sprite {
 
   // Made on the first call (under every part made after the first two), the same later.
   std::shared_ptr<game_ui::boss_gauge> init_boss_gauge();
+  // The parts shown or hidden, then the words told (they only react to hiding).
   virtual void set_visible_ui(bool in_visible);
-  // The parts prepared for a new battle; true.
+  // The parts prepared for a new battle, then the words hidden; false before the build
+  // or once disposed.
   virtual bool reset();
   // The per-frame hook; nothing to do. True.
   virtual bool update(double in_elapsed, bool in_need_update_cooltime);
@@ -95,6 +98,9 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   // Makes the bar through make_character_info, at 114, 610 unless the kind moves it.
   std::shared_ptr<game_ui::character_info_abstract> init_character_info(double in_x = CHARACTER_INFO_X,
                                                                         double in_y = CHARACTER_INFO_Y);
+  // The same with the dungeon character bar (skill mode only) instead of the kind's.
+  std::shared_ptr<game_ui::character_info_abstract> init_dungeon_character_info(double in_x = CHARACTER_INFO_X,
+                                                                                double in_y = CHARACTER_INFO_Y);
   void init_buff_doll();
   void init_skill_passive();
   void init_slot_gold_buff();
@@ -105,6 +111,9 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   void init_revival_time();
   void init_boss_stage();
   void init_skill();
+  // A word of the layer (a sprite that only its own show brings up) on top of the parts:
+  // reset hides it, set_visible_ui hands it the visibility and dispose disposes it.
+  void add_word(const std::shared_ptr<ui::common::ui_sprite>& in_word);
 
   std::shared_ptr<game_ui::hud::hud_btm_abstract> hud_btm_;
   std::shared_ptr<game_ui::character_info_abstract> character_info_;
@@ -119,6 +128,8 @@ class ui_scene_abstract : public ui::common::ui_sprite {
  private:
   void build();
   static void place(platform::display_object& io_obj, double in_x, double in_y);
+  std::shared_ptr<game_ui::character_info_abstract> add_character_info(
+      std::shared_ptr<game_ui::character_info_abstract> in_bar, double in_x, double in_y);
 
   std::shared_ptr<game_ui::skill_passive> skill_passive_;
   // The counters and the animal buff row are made by their hooks; a kind that does not
@@ -127,6 +138,7 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   std::shared_ptr<platform::display_object_container> menu_rebirth_buff_;
   std::shared_ptr<platform::display_object_container> menu_goods_period_;
   std::shared_ptr<contents::animal::ui::animal_buff_icon_group> animal_buff_;
+  std::vector<std::shared_ptr<ui::common::ui_sprite>> words_;
   double info_icon_pos_y_ = 100;
   bool built_ = false;
   platform::listener_handle added_handle_;

@@ -13,15 +13,9 @@ constexpr int PARTICLE_NONE = 0;
 int chapter(int in_stage_lv) { return (in_stage_lv - 1) / 10; }
 }  // namespace
 
-util_bg_manager::util_bg_manager() = default;
-util_bg_manager::~util_bg_manager() = default;
-
 void util_bg_manager::init() {
-  bg_ = std::make_unique<util_bg>();
-  deco_ = std::make_unique<util_bg_deco>();
-  effect_ = std::make_unique<util_bg_effect>();
-  particle_ = std::make_unique<util_bg_particle>();
-  field_ = std::make_unique<util_bg_field>();
+  set_pickers(std::make_unique<util_bg>(), std::make_unique<util_bg_deco>(), std::make_unique<util_bg_effect>(),
+              std::make_unique<util_bg_particle>(), std::make_unique<util_bg_field>());
 }
 
 bool util_bg_manager::refresh(int in_stage_lv, bool in_is_boss_stage) {
@@ -38,15 +32,6 @@ bool util_bg_manager::refresh(int in_stage_lv, bool in_is_boss_stage) {
   }
   stage_lv_ = in_stage_lv;
   return true;
-}
-
-bool util_bg_manager::clear() {
-  bg_.reset();
-  deco_.reset();
-  effect_.reset();
-  particle_.reset();
-  field_.reset();
-  return util_bg_manager_abstract::clear();
 }
 
 }  // namespace vesk::stages::ingame_abstract::util

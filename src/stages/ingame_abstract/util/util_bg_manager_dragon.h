@@ -8,37 +8,16 @@
 //   trial:  background 301, decoration 3, the main dungeon's effect rule, rain, smoke or
 //           fog (1, 3, 4) other than the one shown, field 300.
 // Made with the stage's controller (or the lobby), cleared with it.
-#include <memory>
-
-#include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
+#include "stages/ingame_abstract/util/util_bg_manager_picked.h"
 
 namespace vesk::stages::ingame_abstract::util {
 
-class util_bg_abstract;
-
-class util_bg_manager_room : public util_bg_manager_abstract {
- public:
-  ~util_bg_manager_room() override;
-  // False once cleared; else the choice for this level (true).
-  bool refresh(int in_stage_lv, bool in_is_boss_stage) override;
-  // Drops the rules; every type and the level back to -1. True.
-  bool clear() override;
-
- protected:
-  util_bg_manager_room();
-  std::unique_ptr<util_bg_abstract> bg_;
-  std::unique_ptr<util_bg_abstract> deco_;
-  std::unique_ptr<util_bg_abstract> effect_;
-  std::unique_ptr<util_bg_abstract> particle_;
-  std::unique_ptr<util_bg_abstract> field_;
-};
-
-class util_bg_manager_dragon : public util_bg_manager_room {
+class util_bg_manager_dragon : public util_bg_manager_picked {
  public:
   void init() override;
 };
 
-class util_bg_manager_trial : public util_bg_manager_room {
+class util_bg_manager_trial : public util_bg_manager_picked {
  public:
   void init() override;
 };

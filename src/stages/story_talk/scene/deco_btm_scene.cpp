@@ -1,7 +1,6 @@
 #include "stages/story_talk/scene/deco_btm_scene.h"
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/registry.h"
@@ -10,6 +9,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/util/util_atlas_load.h"
 #include "tutorial/tutorial_enum.h"
 
 namespace vesk::stages::story_talk::scene {
@@ -39,22 +39,10 @@ void deco_btm_scene::init() {
     complete_load();
     return;
   }
-  std::weak_ptr<platform::display_object> weak = weak_from_this();
-  on_atlas_ =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-            auto self = std::static_pointer_cast<deco_btm_scene>(weak.lock());
-            if (!self || self->is_disposed()) {
-              if (in_atlas) atlas_ns::texture_atlas_loader::getInstance().release_atlas(in_atlas);
-              return;
-            }
-            self->on_atlas(in_atlas);
-          });
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
   // An atlas that cannot be had still answers (with a placeholder), so the stage is
   // never left waiting for this layer.
-  if (!atlas_ns::texture_atlas_loader::getInstance().load(ATLAS_NAME, base + ATLAS_FOLDER, base + "ctex/", on_atlas_,
-                                                          false))
+  if (!ingame_abstract::util::util_atlas_load::load(*this, on_atlas_, ATLAS_NAME, ATLAS_FOLDER,
+                                                    [this](const auto& in_atlas) { on_atlas(in_atlas); }))
     complete_load();
 }
 

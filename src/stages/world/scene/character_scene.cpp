@@ -10,7 +10,6 @@
 #include "obj/pet/ui/pet.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "platform/display/display_events.h"
 #include "stages/ingame_abstract/util/util_skill_monster.h"
 
 namespace vesk::stages::world::scene {
@@ -33,16 +32,11 @@ void set_defeated_look(obj::unit::unit& in_unit) {
 
 std::shared_ptr<character_scene> character_scene::create() { return platform::make_node<character_scene>(); }
 
-character_scene::character_scene() {
-  added_handle_ = platform::listen(*this, platform::display_events::ADDED_TO_STAGE,
-                                   [this](const platform::common_event&) { build(); });
-}
+character_scene::character_scene() = default;
 
 character_scene::~character_scene() = default;
 
 void character_scene::build() {
-  added_handle_.reset();
-  if (sprite_layer_ || is_disposed()) return;
   sprite_layer_ = platform::display_object_container::create();
   add_child(sprite_layer_);
   hero_ = platform::make_node<obj::hero::ui::hero>(
@@ -173,7 +167,6 @@ bool character_scene::clear_monster(bool in_is_set_null) {
 
 void character_scene::dispose() {
   if (is_disposed()) return;
-  added_handle_.reset();
   if (pet_list_) {
     pet_list_->clear();
     pet_list_.reset();
@@ -182,17 +175,11 @@ void character_scene::dispose() {
     monster_list_->clear();
     monster_list_.reset();
   }
-  if (hero_) {
-    hero_->remove_from_parent(false);
-    hero_->dispose();
-    hero_.reset();
-  }
-  if (sprite_layer_) {
-    sprite_layer_->remove_from_parent(false);
-    sprite_layer_->dispose();
-    sprite_layer_.reset();
-  }
-  platform::display_object_container::dispose();
+  if (hero_) hero_->remove_from_parent(true);
+  hero_.reset();
+  if (sprite_layer_) sprite_layer_->remove_from_parent(true);
+  sprite_layer_.reset();
+  layer_abstract::dispose();
 }
 
 }  // namespace vesk::stages::world::scene

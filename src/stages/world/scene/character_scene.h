@@ -5,8 +5,7 @@
 // disposes it with the lobby, so no unit outlives the visit.
 #include <memory>
 
-#include "platform/core/event_dispatcher.h"
-#include "platform/display/display_object_container.h"
+#include "stages/ingame_abstract/scene/layer_abstract.h"
 
 namespace vesk::obj::hero::ui {
 class hero;
@@ -20,7 +19,7 @@ class my_monster_list;
 
 namespace vesk::stages::world::scene {
 
-class character_scene : public platform::display_object_container {
+class character_scene : public ingame_abstract::scene::layer_abstract {
  public:
   static std::shared_ptr<character_scene> create();
   ~character_scene() override;
@@ -49,15 +48,13 @@ class character_scene : public platform::display_object_container {
 
  protected:
   character_scene();
+  void build() override;
 
  private:
-  void build();
-
   std::shared_ptr<platform::display_object_container> sprite_layer_;
   std::shared_ptr<obj::hero::ui::hero> hero_;
   std::shared_ptr<obj::pet::ui::my_pet_list> pet_list_;
   std::shared_ptr<obj::monster::ui::my_monster_list> monster_list_;
-  platform::listener_handle added_handle_;
 };
 
 }  // namespace vesk::stages::world::scene

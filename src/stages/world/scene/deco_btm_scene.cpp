@@ -1,8 +1,6 @@
 #include "stages/world/scene/deco_btm_scene.h"
 
-#include "common_lib/file_loader/loader_callback.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_etc_manager.h"
@@ -10,6 +8,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
+#include "stages/ingame_abstract/util/util_atlas_load.h"
 #include "stages/ingame_abstract/util/util_screen_light.h"
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
@@ -66,19 +65,8 @@ void deco_btm_scene::build() {
       if (chain) chain->set_visible(false);
     return;
   }
-  std::weak_ptr<platform::display_object> weak = weak_from_this();
-  on_atlas_ =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-            auto self = std::static_pointer_cast<deco_btm_scene>(weak.lock());
-            if (!self || self->is_disposed()) {
-              if (in_atlas) atlas_ns::texture_atlas_loader::getInstance().release_atlas(in_atlas);
-              return;
-            }
-            self->on_atlas(in_atlas);
-          });
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
-  atlas_ns::texture_atlas_loader::getInstance().load(ATLAS_NAME, base + ATLAS_FOLDER, base + "ctex/", on_atlas_, false);
+  (void)ingame_abstract::util::util_atlas_load::load(*this, on_atlas_, ATLAS_NAME, ATLAS_FOLDER,
+                                                     [this](const auto& in_atlas) { on_atlas(in_atlas); });
 }
 
 void deco_btm_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {

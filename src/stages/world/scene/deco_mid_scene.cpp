@@ -1,7 +1,6 @@
 #include "stages/world/scene/deco_mid_scene.h"
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
-#include "conf.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/achievement/achievement_enum.h"
 #include "logic/achievement/achievement_manager.h"
@@ -21,6 +20,7 @@
 #include "platform/display/texture_atlas.h"
 #include "stages/ingame_abstract/game_ui/deco/figure_abstract.h"
 #include "stages/ingame_abstract/game_ui/deco/zevi.h"
+#include "stages/ingame_abstract/util/util_atlas_load.h"
 #include "stages/world/stage_world.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/gpu/util.h"
@@ -72,19 +72,8 @@ void deco_mid_scene::build() {
 }
 
 void deco_mid_scene::request_atlas(const char* in_name, const char* in_folder) {
-  std::weak_ptr<display_object> weak = weak_from_this();
-  on_atlas_ =
-      common_lib::file_loader::make_callback<void(const std::string&, const std::shared_ptr<platform::texture_atlas>&)>(
-          [weak](const std::string&, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-            auto self = std::static_pointer_cast<deco_mid_scene>(weak.lock());
-            if (!self || self->is_disposed()) {
-              if (in_atlas) atlas_ns::texture_atlas_loader::getInstance().release_atlas(in_atlas);
-              return;
-            }
-            self->on_atlas(in_atlas);
-          });
-  const std::string base = conf::cdnurl() + logic::enums::IMG_BASE_PATH;
-  atlas_ns::texture_atlas_loader::getInstance().load(in_name, base + in_folder, base + "ctex/", on_atlas_, false);
+  (void)ingame_abstract::util::util_atlas_load::load(*this, on_atlas_, in_name, in_folder,
+                                                     [this](const auto& in_atlas) { on_atlas(in_atlas); });
 }
 
 void deco_mid_scene::on_atlas(const std::shared_ptr<platform::texture_atlas>& in_atlas) {

@@ -4,11 +4,11 @@
 // decoration (-1), no effect (0) and smoke (3). The background is picked on every
 // refresh, the other four at a change of level. Made with the stage's controller,
 // cleared with it.
-#include "stages/ingame_abstract/act_dungeon/util/util_bg_manager_act.h"
+#include "stages/ingame_abstract/util/util_bg_manager_picked.h"
 
 namespace vesk::stages::dungeon_boss::util::util_bg_manager {
 
-using ingame_abstract::act_dungeon::util::util_bg_fixed;
+using ingame_abstract::util::util_bg_fixed;
 
 // 306, the boss dungeon background.
 class util_bg : public util_bg_fixed {
@@ -36,7 +36,7 @@ class util_bg_particle : public util_bg_fixed {
   util_bg_particle() : util_bg_fixed(3) {}
 };
 
-class util_bg_manager : public ingame_abstract::act_dungeon::util::util_bg_manager_act {
+class util_bg_manager : public ingame_abstract::util::util_bg_manager_picked {
  public:
   void init() override;
 };

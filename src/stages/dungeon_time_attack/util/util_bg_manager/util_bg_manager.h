@@ -3,11 +3,11 @@
 // dungeon), field 2, the normal sky decoration (0), the main dungeon's effect rule (no
 // effect below level 11, none chosen from level 11) and no weather, at every level.
 // Made with the stage's controller, cleared with it.
-#include "stages/ingame_abstract/util/util_bg_manager_dragon.h"
+#include "stages/ingame_abstract/util/util_bg_manager_picked.h"
 
 namespace vesk::stages::dungeon_time_attack::util::util_bg_manager {
 
-class util_bg_manager : public ingame_abstract::util::util_bg_manager_room {
+class util_bg_manager : public ingame_abstract::util::util_bg_manager_picked {
  public:
   static constexpr int BG_TYPE = 1;
   static constexpr int FIELD_TYPE = 2;

@@ -2,7 +2,6 @@
 
 #include "stages/ingame_abstract/act_dungeon/game_ui/hud/hud_btm.h"
 #include "stages/ingame_abstract/act_dungeon/game_ui/word/act.h"
-#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "ui/common/ui_sprite.h"
@@ -11,10 +10,6 @@ namespace vesk::stages::ingame_abstract::act_dungeon::scene {
 
 act_ui_scene_abstract::act_ui_scene_abstract() : ui_scene_abstract(INFO_ICON_POS_Y) {}
 act_ui_scene_abstract::~act_ui_scene_abstract() = default;
-
-std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> act_ui_scene_abstract::make_character_info() {
-  return ingame_abstract::game_ui::character_info_dungeon::create();
-}
 
 void act_ui_scene_abstract::init() {
   hud_btm_ = game_ui::hud::hud_btm::create();
@@ -27,35 +22,28 @@ void act_ui_scene_abstract::init() {
   slot_row_ = make_slot_row();
   slot_row_->set_position(static_cast<float>(REWARD_SLOT_X), static_cast<float>(REWARD_SLOT_Y));
   add_child(slot_row_);
-  init_character_info();
+  init_dungeon_character_info();
   init_game_speed_buff();
   init_revival_time();
   init_skill();
   result_fail_ = ingame_abstract::game_ui::dungeon_word::result_fail::create();
-  add_child(result_fail_);
+  add_word(result_fail_);
   result_clear_ = ingame_abstract::game_ui::word::result_clear::create();
-  add_child(result_clear_);
+  add_word(result_clear_);
   act_ = game_ui::word::act::create();
-  add_child(act_);
+  add_word(act_);
   init_boss_stage();
 }
 
 bool act_ui_scene_abstract::reset() {
-  if (!act_) return false;
-  ui_scene_abstract::reset();
-  result_clear_->hide();
-  result_fail_->hide();
-  act_->hide();
+  if (!ui_scene_abstract::reset()) return false;
   reset_slot_row();
   return true;
 }
 
 void act_ui_scene_abstract::set_visible_ui(bool in_visible) {
-  if (!act_) return;
+  if (!slot_row_) return;
   ui_scene_abstract::set_visible_ui(in_visible);
-  act_->set_visible_sprite(in_visible);
-  result_clear_->set_visible_sprite(in_visible);
-  result_fail_->set_visible_sprite(in_visible);
   if (in_visible)
     slot_row_->show(REWARD_SLOT_FADE_S);
   else
@@ -64,9 +52,6 @@ void act_ui_scene_abstract::set_visible_ui(bool in_visible) {
 
 void act_ui_scene_abstract::dispose() {
   slot_row_ = platform::dispose(slot_row_);
-  result_clear_ = platform::dispose(result_clear_);
-  result_fail_ = platform::dispose(result_fail_);
-  act_ = platform::dispose(act_);
   ui_scene_abstract::dispose();
 }
 

@@ -31,11 +31,10 @@ class act_ui_scene_abstract : public ingame_abstract::scene::ui_scene_abstract {
 
   ~act_ui_scene_abstract() override;
 
-  // False before the words exist; else the framework's parts, the three words hidden
-  // and the slot row emptied.
+  // False before the build; else the framework's parts and words, then the slot row
+  // emptied.
   bool reset() override;
-  // The framework's parts, then the words (which only react to false) and the slot row
-  // (fading over 0.3 s).
+  // The framework's parts and words, then the slot row (fading over 0.3 s).
   void set_visible_ui(bool in_visible) override;
   void dispose() override;
 
@@ -46,7 +45,6 @@ class act_ui_scene_abstract : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   act_ui_scene_abstract();
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
   // The kind's slot row, made once in the build; emptied by reset.
   virtual std::shared_ptr<ui::common::ui_sprite> make_slot_row() = 0;
   virtual void reset_slot_row() = 0;

@@ -10,11 +10,9 @@ namespace vesk::stages::ingame_abstract::game_ui::word {
 
 namespace {
 constexpr float FAIL_TEXT_H = 60;
-constexpr float FAIL_FONT_SIZE = 48;
 constexpr float CAPTION_Y = 90;
 constexpr float CAPTION_H = 30;
 constexpr float CAPTION_SIZE = 20;
-constexpr float FAIL_POS_Y = 300;
 }  // namespace
 
 std::shared_ptr<result_fail> result_fail::create() {
@@ -25,29 +23,21 @@ std::shared_ptr<result_fail> result_fail::create() {
 
 void result_fail::build() {
   const auto width = static_cast<float>(logic::enums::WIDTH);
-  auto& fonts = common_lib::font::font_finder::getInstance();
-  txt_ = platform::text_field::create(width, FAIL_TEXT_H, "FAIL", fonts.yellow_font(), FAIL_FONT_SIZE, 0xFFFFFF);
-  txt_->set_halign(platform::h_align::center);
-  add_child(txt_);
+  build_text(width, FAIL_TEXT_H, "FAIL");
+  // The text spans the whole screen.
+  set_x(0);
   txt_caption_ = platform::text_field::create(
       width, CAPTION_H, logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::STAGE_FAIL),
-      fonts.normal_font(), CAPTION_SIZE, 0xFFFFFF);
+      common_lib::font::font_finder::getInstance().normal_font(), CAPTION_SIZE, 0xFFFFFF);
   txt_caption_->set_halign(platform::h_align::center);
   txt_caption_->set_outline(2, 0x000000);
   txt_caption_->set_y(CAPTION_Y);
   add_child(txt_caption_);
-  set_x(0);
-  set_y(FAIL_POS_Y);
-}
-
-void result_fail::set_visible_sprite(bool in_visible) {
-  if (!in_visible) hide();
 }
 
 void result_fail::dispose() {
-  txt_.reset();
   txt_caption_.reset();
-  ui_sprite::dispose();
+  word_abstract::dispose();
 }
 
 }  // namespace vesk::stages::ingame_abstract::game_ui::word

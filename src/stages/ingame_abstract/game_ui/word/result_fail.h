@@ -3,7 +3,7 @@
 // the battle UI is turned off. Owned by its UI layer.
 #include <memory>
 
-#include "ui/common/ui_sprite.h"
+#include "stages/ingame_abstract/game_ui/word/word_abstract.h"
 
 namespace vesk::platform {
 class text_field;
@@ -11,11 +11,9 @@ class text_field;
 
 namespace vesk::stages::ingame_abstract::game_ui::word {
 
-class result_fail : public ui::common::ui_sprite {
+class result_fail : public word_abstract {
  public:
   static std::shared_ptr<result_fail> create();
-  void set_visible_sprite(bool in_visible) override;
-  const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
   const std::shared_ptr<platform::text_field>& txt_caption() const { return txt_caption_; }
   void dispose() override;
 
@@ -24,7 +22,6 @@ class result_fail : public ui::common::ui_sprite {
 
  private:
   void build();
-  std::shared_ptr<platform::text_field> txt_;
   std::shared_ptr<platform::text_field> txt_caption_;
 };
 

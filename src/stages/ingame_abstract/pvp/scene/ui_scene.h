@@ -4,7 +4,7 @@
 // five banners from bottom to top: the lose word, the win word, the opponent's arrival,
 // the versus banner and the count-down. No buff-doll, gold, rebirth-buff, period-goods
 // or animal icons and no boss-stage word. Built when it enters the tree; owned by its
-// stage.
+// stage. The banners are the layer's words (hidden on reset, told when the UI hides).
 #include <memory>
 
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
@@ -26,13 +26,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
   static std::shared_ptr<ui_scene> create() { return platform::make_node<ui_scene>(); }
   ~ui_scene() override;
 
-  // Nothing before the banners exist; else the framework's parts, then each banner told
-  // the flag (which hides a banner on false and shows none on true).
-  void set_visible_ui(bool in_visible) override;
-  // False before the banners exist; else the framework's reset, then all banners hidden.
-  bool reset() override;
-  void dispose() override;
-
   game_ui::word::enemy_appear* enemy_appear() const { return enemy_appear_.get(); }
   game_ui::word::result_win* result_win() const { return result_win_.get(); }
   game_ui::word::result_lose* result_lose() const { return result_lose_.get(); }
@@ -42,7 +35,6 @@ class ui_scene : public ingame_abstract::scene::ui_scene_abstract {
  protected:
   ui_scene() = default;
   void init() override;
-  std::shared_ptr<ingame_abstract::game_ui::character_info_abstract> make_character_info() override;
 
  private:
   std::shared_ptr<game_ui::ready_vs> ready_vs_;

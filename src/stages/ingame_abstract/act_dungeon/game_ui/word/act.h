@@ -5,36 +5,23 @@
 // an act dungeon's UI layer.
 #include <memory>
 
-#include "ui/common/ui_sprite.h"
-
-namespace vesk::platform {
-class text_field;
-}
+#include "stages/ingame_abstract/game_ui/word/word_abstract.h"
 
 namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word {
 
-class act : public ui::common::ui_sprite {
+class act : public ingame_abstract::game_ui::word::word_abstract {
  public:
-  static constexpr float FONT_SIZE = 48;
   static constexpr float BOX_W = 600;
   static constexpr float BOX_H = 100;
-  static constexpr float POS_Y = 300;
   static constexpr double FADE_OUT_S = 0.3;
 
   static std::shared_ptr<act> create();
   // False below act 1 (the text stays).
   bool set_info(int in_act);
-  void set_visible_sprite(bool in_visible) override;
-  const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
-  void dispose() override;
 
  protected:
   act() = default;
   void onCompleteShowTween() override { hide(0, FADE_OUT_S); }
-
- private:
-  void build();
-  std::shared_ptr<platform::text_field> txt_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::act_dungeon::game_ui::word
