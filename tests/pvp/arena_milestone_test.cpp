@@ -22,7 +22,7 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/pvp_normal_ranking.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/pvp_normal_record.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/score_tabs.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"

@@ -11,12 +11,11 @@
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/hall_of_fame/pvp_normal_hall_of_fame.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/btn_direct_enter.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/pvp_normal_ranking.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/pvp_normal_record.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/score_tabs.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/game/game_enum.h"
@@ -143,9 +142,8 @@ void pvp_select_pvp_normal::init() {
                                                               const platform::common_event&) { in_self.on_help(); }),
                                  pvp_select_util::text(lang_enum::PVP_HELP), 560, 212, 0, 0, 150, 36, 18, 0xFFFFFF);
   part_items_[tab::tab_list::TAB_RANKING] = ranking::pvp_normal_ranking::create(tab::tab_list::TAB_RANKING, atlas_);
-  part_items_[tab::tab_list::TAB_RECORD] = record::pvp_normal_record::create(tab::tab_list::TAB_RECORD, atlas_);
-  part_items_[tab::tab_list::TAB_HALL_OF_FAME] =
-      hall_of_fame::pvp_normal_hall_of_fame::create(tab::tab_list::TAB_HALL_OF_FAME, atlas_);
+  part_items_[tab::tab_list::TAB_RECORD] = record::create(tab::tab_list::TAB_RECORD, atlas_);
+  part_items_[tab::tab_list::TAB_HALL_OF_FAME] = hall_of_fame::create(tab::tab_list::TAB_HALL_OF_FAME, atlas_);
   for (auto& [type, p] : part_items_) {
     p->set_position(static_cast<float>(SUB_X), static_cast<float>(SUB_Y));
     add_child(p);
