@@ -1,10 +1,11 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/pvp_select_pvp_shop.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/list/list.h"
 #include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/pvp_select_reset_obj.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -52,8 +53,22 @@ void pvp_select::init_contents() {
       pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
-  part_items_[tab::tab_list::TAB_SHOP] = pvp_shop::pvp_select_pvp_shop::create(tab::tab_list::TAB_SHOP, atlas_);
-  part_items_[tab::tab_list::TAB_RESET] = reset_obj::pvp_select_reset_obj::create(tab::tab_list::TAB_RESET, atlas_);
+  using shop = pvp_shop::list::list;
+  using reset = reset_obj::list::list;
+  part_items_[tab::tab_list::TAB_SHOP] =
+      obj::blood_tear_tab::create<shop>(tab::tab_list::TAB_SHOP, atlas_,
+                                        {{shop::TAB_ALL, lang_enum::ALL},
+                                         {shop::TAB_SPECIAL_ITEM, lang_enum::SPECIAL_ITEM},
+                                         {shop::TAB_ARTIFACT, lang_enum::ARTIFACT_BLOOD},
+                                         {shop::TAB_STYLING, lang_enum::STYLING}},
+                                        true);
+  part_items_[tab::tab_list::TAB_RESET] =
+      obj::blood_tear_tab::create<reset>(tab::tab_list::TAB_RESET, atlas_,
+                                         {{reset::TAB_ALL, lang_enum::ALL},
+                                          {reset::TAB_PET, lang_enum::PET_RESET},
+                                          {reset::TAB_EQUIPMENT, lang_enum::EQUIPMENT_RESET},
+                                          {reset::TAB_RING_SNIPER, lang_enum::EQUIPMENT_TITLE153}},
+                                         false);
   for (auto& [type, p] : part_items_) {
     p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
     g->add_child(p);

@@ -10,6 +10,8 @@ namespace vesk::contents::pvp::ui::pvp_select::pvp_shop::list {
 
 class list : public ::vesk::ui::gpu::list::listh {
  public:
+  // The sub tabs: all goods, the special items, the artifacts and the costumes.
+  enum tab : int { TAB_ALL, TAB_SPECIAL_ITEM, TAB_ARTIFACT, TAB_STYLING };
   static constexpr double GAP = 12;
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
       : listh(in_owner, std::move(in_viewport), 10, GAP, 0, 0) {}

@@ -12,6 +12,8 @@ namespace vesk::contents::pvp::ui::pvp_select::reset_obj::list {
 
 class list : public ::vesk::ui::gpu::list::listh {
  public:
+  // The sub tabs: all services, the pet reset, the equipment resets and the ring snipers.
+  enum tab : int { TAB_ALL, TAB_PET, TAB_EQUIPMENT, TAB_RING_SNIPER };
   static constexpr int TYPE_EQUIPMENT_RESET_SP = 0;
   static constexpr int TYPE_EQUIPMENT_RESET_BASIC_1 = 1;
   static constexpr int TYPE_EQUIPMENT_RESET_BASIC_2 = 2;
