@@ -23,10 +23,8 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/list/list.h"
 #include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/game/game_enum.h"
 #include "logic/services/dungeon_service.h"
@@ -301,7 +299,7 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   select(w, sel::tab::tab_list::TAB_RESET);
   auto reset = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(reset);
-  using kinds = sel::reset_obj::list::list;
+  using kinds = sel::reset_obj::list::item;
   auto kinds_shown = [&] {
     std::vector<int> out;
     for (unsigned i = 0; i < rows(reset->list_holder()); ++i)

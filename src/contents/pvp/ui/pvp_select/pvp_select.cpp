@@ -3,9 +3,9 @@
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/list/list.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -53,22 +53,15 @@ void pvp_select::init_contents() {
       pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
-  using shop = pvp_shop::list::list;
-  using reset = reset_obj::list::list;
-  part_items_[tab::tab_list::TAB_SHOP] =
-      obj::blood_tear_tab::create<shop>(tab::tab_list::TAB_SHOP, atlas_,
-                                        {{shop::TAB_ALL, lang_enum::ALL},
-                                         {shop::TAB_SPECIAL_ITEM, lang_enum::SPECIAL_ITEM},
-                                         {shop::TAB_ARTIFACT, lang_enum::ARTIFACT_BLOOD},
-                                         {shop::TAB_STYLING, lang_enum::STYLING}},
-                                        true);
-  part_items_[tab::tab_list::TAB_RESET] =
-      obj::blood_tear_tab::create<reset>(tab::tab_list::TAB_RESET, atlas_,
-                                         {{reset::TAB_ALL, lang_enum::ALL},
-                                          {reset::TAB_PET, lang_enum::PET_RESET},
-                                          {reset::TAB_EQUIPMENT, lang_enum::EQUIPMENT_RESET},
-                                          {reset::TAB_RING_SNIPER, lang_enum::EQUIPMENT_TITLE153}},
-                                         false);
+  // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
+  // on a purchase.
+  using lang = lang_enum;
+  part_items_[tab::tab_list::TAB_SHOP] = obj::blood_tear_tab::create<pvp_shop::list::item>(
+      tab::tab_list::TAB_SHOP, atlas_, {lang::ALL, lang::SPECIAL_ITEM, lang::ARTIFACT_BLOOD, lang::STYLING},
+      &pvp_shop::list::item::rows_of, true);
+  part_items_[tab::tab_list::TAB_RESET] = obj::blood_tear_tab::create<reset_obj::list::item>(
+      tab::tab_list::TAB_RESET, atlas_, {lang::ALL, lang::PET_RESET, lang::EQUIPMENT_RESET, lang::EQUIPMENT_TITLE153},
+      &reset_obj::list::item::rows_of, false);
   for (auto& [type, p] : part_items_) {
     p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
     g->add_child(p);

@@ -23,8 +23,8 @@ namespace vesk::ui::common {
 class list_obj;
 }
 namespace vesk::ui::gpu::list {
-class listh;
-class list_owner_interface;
+class list;
+class list_item;
 }  // namespace vesk::ui::gpu::list
 namespace vesk::ui::common::blood_tear {
 class blood_tear_count;
@@ -40,25 +40,25 @@ class blood_tear_tab : public ::vesk::ui::common::part_abstract {
   static constexpr double LIST_HEIGHT = 340;
   // The sub tab the first showing selects.
   static constexpr int TAB_FIRST = 0;
-  using rows_maker = std::function<std::shared_ptr<::vesk::ui::gpu::list::listh>(
-      ::vesk::ui::gpu::list::list_owner_interface*, std::shared_ptr<platform::display_object_container>)>;
-  // The sub tabs as (kind, caption id) left to right.
-  using captions = std::vector<std::pair<int, uint32_t>>;
+  // The caption ids of sub tabs 0, 1, ... left to right.
+  using captions = std::vector<uint32_t>;
+  // The entries of a sub tab, in order.
+  using entries_of = std::function<std::vector<std::any>(int)>;
+  using row_maker = std::function<std::shared_ptr<::vesk::ui::gpu::list::list_item>(
+      const std::shared_ptr<platform::texture_atlas>&, ::vesk::ui::gpu::list::list*)>;
 
-  // A tab whose rows are a List (made as List(holder, viewport), given the selected sub
-  // tab); with in_rebuild_on_buy a purchase rebuilds them.
-  template <class List>
+  // A tab whose rows are Row (made as Row(atlas, list)) showing the entries in_entries
+  // gives for the selected sub tab; with in_rebuild_on_buy a purchase rebuilds them.
+  template <class Row>
   static std::shared_ptr<blood_tear_tab> create(int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                                captions in_tabs, bool in_rebuild_on_buy) {
+                                                captions in_tabs, entries_of in_entries, bool in_rebuild_on_buy) {
     return make(
         in_type, in_atlas, std::move(in_tabs),
-        [](::vesk::ui::gpu::list::list_owner_interface* in_owner,
-           std::shared_ptr<platform::display_object_container> in_viewport) {
-          return std::make_shared<List>(in_owner, std::move(in_viewport));
+        [](const std::shared_ptr<platform::texture_atlas>& in_row_atlas, ::vesk::ui::gpu::list::list* in_list) {
+          return std::make_shared<Row>(in_row_atlas, in_list);
         },
-        in_rebuild_on_buy);
+        std::move(in_entries), in_rebuild_on_buy);
   }
-
   void init_etc() override;
   bool refresh() override;
   bool set_info(const std::any& in_arg) override;
@@ -72,21 +72,23 @@ class blood_tear_tab : public ::vesk::ui::common::part_abstract {
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
 
  protected:
-  blood_tear_tab(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, captions in_tabs, rows_maker in_rows,
-                 bool in_rebuild_on_buy);
+  blood_tear_tab(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, captions in_tabs, row_maker in_rows,
+                 entries_of in_entries, bool in_rebuild_on_buy);
   void init() override;
   bool add_event() override;
   bool remove_event() override;
 
  private:
   static std::shared_ptr<blood_tear_tab> make(int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                              captions in_tabs, rows_maker in_rows, bool in_rebuild_on_buy);
+                                              captions in_tabs, row_maker in_rows, entries_of in_entries,
+                                              bool in_rebuild_on_buy);
   void on_select(int in_type);
   // Rebuilds the rows of the selected sub tab.
   void make_list();
 
   captions tabs_;
-  rows_maker rows_;
+  row_maker rows_;
+  entries_of entries_;
   bool rebuild_on_buy_;
 
   int select_tab_ = -1;
