@@ -12,6 +12,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -113,12 +114,7 @@ void ranking::on_select(int in_type) {
   if (p) (void)p->set_info({});
 }
 
-void ranking::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void ranking::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void ranking::dispose() {
   if (is_disposed()) return;
