@@ -15,6 +15,7 @@
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/contents_rank.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_list.h"
@@ -22,12 +23,10 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/pvp_normal_ranking.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/pvp_normal_record.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/score_tabs.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/pvp_select_pvp_shop.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/tab_list.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/game/boot_loader.h"
 #include "logic/network/Session.h"
@@ -258,9 +257,9 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
 
   // The shop: the pet choice ticket, then a costume, for blood tears.
   tap_tab(*w->tabs(), sel::tab::tab_list::TAB_SHOP);
-  auto shop = std::dynamic_pointer_cast<sel::pvp_shop::pvp_select_pvp_shop>(w->current_part());
+  auto shop = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(shop);
-  tap_tab(*shop->tabs(), sel::pvp_shop::tab_list::TAB_SPECIAL_ITEM);
+  tap_tab(*shop->tabs(), sel::pvp_shop::list::item::TAB_SPECIAL_ITEM);
   auto goods = [&](int in_index) {
     return std::dynamic_pointer_cast<sel::pvp_shop::list::item>(shop->list_holder()->get_list()->get_item(in_index));
   };
@@ -273,7 +272,7 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "7,000");
   ASSERT_EQ(shown(), 1U) << "the ticket is bought once";
   EXPECT_EQ(goods(0)->data()->index(), 20);
-  tap_tab(*shop->tabs(), sel::pvp_shop::tab_list::TAB_STYLING);
+  tap_tab(*shop->tabs(), sel::pvp_shop::list::item::TAB_STYLING);
   ASSERT_EQ(shown(), 7U);
   ASSERT_TRUE(goods(0) && goods(0)->data()->index() == 7);
   tap(*goods(0)->btn_buy()->btn()->btn());

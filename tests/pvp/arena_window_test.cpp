@@ -15,6 +15,7 @@
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/btn_direct_enter.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
@@ -22,13 +23,8 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/pvp_select_pvp_shop.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/pvp_select_reset_obj.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/tab_list.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/game/game_enum.h"
 #include "logic/services/dungeon_service.h"
@@ -246,7 +242,7 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
   auto w = open_from_menu();
   ASSERT_TRUE(w);
   select(w, sel::tab::tab_list::TAB_SHOP);
-  auto shop = std::dynamic_pointer_cast<sel::pvp_shop::pvp_select_pvp_shop>(w->current_part());
+  auto shop = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->select_tab(), 0);
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "1,234,567");
@@ -301,9 +297,9 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   auto w = open_from_menu();
   ASSERT_TRUE(w);
   select(w, sel::tab::tab_list::TAB_RESET);
-  auto reset = std::dynamic_pointer_cast<sel::reset_obj::pvp_select_reset_obj>(w->current_part());
+  auto reset = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(reset);
-  using kinds = sel::reset_obj::list::list;
+  using kinds = sel::reset_obj::list::item;
   auto kinds_shown = [&] {
     std::vector<int> out;
     for (unsigned i = 0; i < rows(reset->list_holder()); ++i)

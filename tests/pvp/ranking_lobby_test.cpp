@@ -9,7 +9,6 @@
 #include "contents/ranking/logic/ranking_connect_manager.h"
 #include "contents/ranking/logic/ranking_list.h"
 #include "contents/ranking/ui/board/ranking_board.h"
-#include "contents/ranking/ui/hall_of_fame/list/list.h"
 #include "contents/ranking/ui/hall_of_fame/ranking_hall_of_fame.h"
 #include "contents/ranking/ui/obj/contents_rank.h"
 #include "contents/ranking/ui/ranking.h"

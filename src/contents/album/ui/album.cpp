@@ -11,6 +11,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -93,12 +94,7 @@ void album::on_select(int in_type) {
   if (auto next = parts_.select(in_type)) next->set_info({});
 }
 
-void album::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void album::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void album::dispose() {
   if (is_disposed()) return;

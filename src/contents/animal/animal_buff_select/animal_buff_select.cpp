@@ -18,6 +18,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/ability_list/ability_item.h"
 #include "ui/common/ability_list/ability_list.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -111,12 +112,7 @@ void animal_buff_select::on_row_click(ability_item& in_item) {
   ability_list_->select(&in_item);
 }
 
-void animal_buff_select::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void animal_buff_select::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void animal_buff_select::dispose() {
   if (is_disposed()) return;

@@ -15,6 +15,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -120,11 +121,8 @@ void animal_home::on_select(int in_type) {
 }
 
 void animal_home::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCE, TUTORIAL_REINFORCE);
+  if (::vesk::ui::common::close_once(*this, did_click_))
+    (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCE, TUTORIAL_REINFORCE);
 }
 
 void animal_home::dispose() {

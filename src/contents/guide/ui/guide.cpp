@@ -8,6 +8,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -81,12 +82,7 @@ std::shared_ptr<guide_part> guide::part(int in_type) const { return parts_.part(
 
 void guide::on_select(int in_type) { (void)parts_.select(in_type); }
 
-void guide::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void guide::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void guide::dispose() {
   if (is_disposed()) return;

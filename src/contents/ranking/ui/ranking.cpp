@@ -1,11 +1,7 @@
 #include "contents/ranking/ui/ranking.h"
 
-#include "contents/ranking/ui/dungeon_infinity/ranking_dungeon_infinity.h"
-#include "contents/ranking/ui/dungeon_infinity_tower/ranking_dungeon_infinity_tower.h"
-#include "contents/ranking/ui/dungeon_story/ranking_dungeon_story.h"
-#include "contents/ranking/ui/dungeon_time_attack/ranking_dungeon_time_attack.h"
+#include "contents/ranking/ui/board/ranking_board.h"
 #include "contents/ranking/ui/hall_of_fame/ranking_hall_of_fame.h"
-#include "contents/ranking/ui/rebirth_stone/ranking_rebirth_stone.h"
 #include "contents/ranking/ui/reward/ranking_reward.h"
 #include "contents/ranking/ui/tab/tab_list.h"
 #include "loading/loading_manager.h"
@@ -16,6 +12,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -39,15 +36,11 @@ std::shared_ptr<::vesk::ui::common::part_abstract> ranking::make_part(
     int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   switch (in_type) {
     case tab::tab_list::TAB_DUNGEON_STORY:
-      return dungeon_story::ranking_dungeon_story::create(in_atlas);
     case tab::tab_list::TAB_DUNGEON_INFINITY:
-      return dungeon_infinity::ranking_dungeon_infinity::create(in_atlas);
     case tab::tab_list::TAB_DUNGEON_INFINITY_TOWER:
-      return dungeon_infinity_tower::ranking_dungeon_infinity_tower::create(in_atlas);
     case tab::tab_list::TAB_REBIRTH_STONE:
-      return rebirth_stone::ranking_rebirth_stone::create(in_atlas);
     case tab::tab_list::TAB_DUNGEON_TIME_ATTACK:
-      return dungeon_time_attack::ranking_dungeon_time_attack::create(in_atlas);
+      return board::ranking_board::create(in_type, in_atlas);
     case tab::tab_list::TAB_HALL_OF_FAME:
       return hall_of_fame::ranking_hall_of_fame::create(in_atlas);
     case tab::tab_list::TAB_REWARD:
@@ -121,12 +114,7 @@ void ranking::on_select(int in_type) {
   if (p) (void)p->set_info({});
 }
 
-void ranking::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void ranking::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void ranking::dispose() {
   if (is_disposed()) return;

@@ -17,6 +17,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/text_input.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -173,10 +174,7 @@ void coupon::on_paste() {
 }
 
 void coupon::on_close() {
-  if (is_lock_ || did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  if (!is_lock_) (void)::vesk::ui::common::close_once(*this, did_click_);
 }
 
 bool coupon::hide(bool in_use_tween) {

@@ -12,6 +12,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -82,12 +83,7 @@ void event_xmas::on_model_loaded() {
   is_dressed_ = hero_->model()->set_equip(dress);
 }
 
-void event_xmas::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void event_xmas::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void event_xmas::dispose() {
   if (is_disposed()) return;

@@ -15,6 +15,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -127,12 +128,7 @@ bool replay::view(int in_index) {
   return true;
 }
 
-void replay::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void replay::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 bool replay::remove_event() {
   if (list_obj_) list_obj_->remove_event();

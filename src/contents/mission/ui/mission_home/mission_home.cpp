@@ -19,6 +19,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -157,11 +158,8 @@ void mission_home::on_tutorial_state(const platform::common_event& in_event) {
 }
 
 void mission_home::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
+  if (::vesk::ui::common::close_once(*this, did_click_))
+    (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
 }
 
 void mission_home::dispose() {

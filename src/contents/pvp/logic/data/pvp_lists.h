@@ -46,6 +46,7 @@ struct pvp_hall_of_fame_data {
 template <class D>
 class pvp_list_abstract {
  public:
+  using entry_type = D;
   virtual ~pvp_list_abstract() = default;
   // Pairs (uid, name) after the header; an empty uid is skipped. False without a reply.
   bool set_name_from_server(const fields* in_fields);

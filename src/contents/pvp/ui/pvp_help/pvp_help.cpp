@@ -9,6 +9,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -90,12 +91,7 @@ void pvp_help::on_select(int in_type) {
   if (p) (void)p->set_info({});
 }
 
-void pvp_help::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void pvp_help::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void pvp_help::dispose() {
   if (is_disposed()) return;

@@ -1,10 +1,11 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/pvp_shop/pvp_select_pvp_shop.h"
+#include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
 #include "contents/pvp/ui/pvp_select/pvp_tower/pvp_select_pvp_tower.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/pvp_select_reset_obj.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -12,6 +13,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -52,8 +54,15 @@ void pvp_select::init_contents() {
       pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
-  part_items_[tab::tab_list::TAB_SHOP] = pvp_shop::pvp_select_pvp_shop::create(tab::tab_list::TAB_SHOP, atlas_);
-  part_items_[tab::tab_list::TAB_RESET] = reset_obj::pvp_select_reset_obj::create(tab::tab_list::TAB_RESET, atlas_);
+  // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
+  // on a purchase.
+  using lang = lang_enum;
+  part_items_[tab::tab_list::TAB_SHOP] = obj::blood_tear_tab::create<pvp_shop::list::item>(
+      tab::tab_list::TAB_SHOP, atlas_, {lang::ALL, lang::SPECIAL_ITEM, lang::ARTIFACT_BLOOD, lang::STYLING},
+      &pvp_shop::list::item::rows_of, true);
+  part_items_[tab::tab_list::TAB_RESET] = obj::blood_tear_tab::create<reset_obj::list::item>(
+      tab::tab_list::TAB_RESET, atlas_, {lang::ALL, lang::PET_RESET, lang::EQUIPMENT_RESET, lang::EQUIPMENT_TITLE153},
+      &reset_obj::list::item::rows_of, false);
   for (auto& [type, p] : part_items_) {
     p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
     g->add_child(p);
@@ -97,12 +106,7 @@ void pvp_select::on_select(int in_type) {
   current_part_ = next;
 }
 
-void pvp_select::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
+void pvp_select::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void pvp_select::dispose() {
   if (is_disposed()) return;

@@ -11,10 +11,8 @@
 #include "contents/ranking/ui/obj/contents_rank.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
-#include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -32,14 +30,12 @@ std::string text_of(const char* in_key) {
 }  // namespace
 
 ranking_board::ranking_board(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, board_spec in_spec)
-    : part_abstract(in_type, std::move(in_atlas)), spec_(std::move(in_spec)) {}
+    : list_part(in_type, std::move(in_atlas), LIST_Y), spec_(std::move(in_spec)) {}
 
 void ranking_board::init() {
-  img_line_ = kit::init_img(this, atlas_, "line", 0, LINE_Y);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH, 2);
+  list_part::init();
   ranking_list_ = std::make_shared<logic::ranking_list>(spec_.party_count);
-  txt_help_ = kit::init_text(this, 4, 0, WIDTH - 8, HELP_HEIGHT, 18, 0xD8DEEA, texts::font(), "left", "top");
-  kit::set_text(txt_help_.get(), texts::text(spec_.help_key));
+  txt_help_ = init_help(spec_.help_key);
   txt_empty_ = kit::init_text(this, 0, LIST_Y + LIST_HEIGHT / 2 - 20, WIDTH, 40, 20, 0xB8C0D0, texts::font(), "center",
                               "center");
   txt_empty_->set_touchable(false);
@@ -48,27 +44,16 @@ void ranking_board::init() {
   add_child(my_record_);
 }
 
-void ranking_board::init_etc() { (void)init_list(); }
-
-bool ranking_board::init_list() {
-  if (list_obj_) return false;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  list_obj_->set_y(static_cast<float>(LIST_Y));
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, WIDTH, LIST_HEIGHT);
-  auto rows =
-      std::make_shared<list::list>(viewport, list_obj_.get(), spec_.rows_start_y, spec_.str_stage, spec_.party_count);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
-  return true;
+std::shared_ptr<::vesk::ui::gpu::list::list> ranking_board::make_list(
+    std::shared_ptr<platform::display_object_container> in_viewport) {
+  return std::make_shared<list::list>(std::move(in_viewport), list_obj_.get(), spec_.rows_start_y, spec_.str_stage,
+                                      spec_.party_count);
 }
 
-std::shared_ptr<list::list> ranking_board::rows() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
-}
+std::shared_ptr<list::list> ranking_board::rows() const { return rows_as<list::list>(); }
 
 bool ranking_board::add_event() {
-  if (!part_abstract::add_event()) return false;
+  if (!list_part::add_event()) return false;
   auto self = std::static_pointer_cast<ranking_board>(shared_from_this());
   auto& events = api::hub().events();
   add_listener_ =
@@ -77,21 +62,18 @@ bool ranking_board::add_event() {
                                      platform::weak_call(self, &ranking_board::on_names));
   record_listener_ = platform::listen(events, api::ranking_hub::EVENT_RANKING_MY_RECORD_SET,
                                       platform::weak_call(self, &ranking_board::on_my_record));
-  if (list_obj_) {
-    (void)list_obj_->add_event();
+  if (list_obj_)
     move_listener_ = platform::listen(*list_obj_, ::vesk::ui::gpu::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE,
                                       platform::weak_call(self, &ranking_board::on_next_page));
-  }
   return true;
 }
 
 bool ranking_board::remove_event() {
-  if (!part_abstract::remove_event()) return false;
+  if (!list_part::remove_event()) return false;
   add_listener_.reset();
   names_listener_.reset();
   record_listener_.reset();
   move_listener_.reset();
-  if (list_obj_) (void)list_obj_->remove_event();
   return true;
 }
 
@@ -115,9 +97,7 @@ void ranking_board::on_add(const platform::common_event& in_event) {
   const bool added = ranking_list_->set_info_from_server(*reply);
   // A board without a single record says so rather than staying blank.
   kit::set_text(txt_empty_.get(), ranking_list_->size() == 0 ? text_of("RANKING_EMPTY") : std::string());
-  if (!added || !list_obj_) return;
-  (void)list_obj_->make_list(atlas_, ranking_list_->item_vec());
-  (void)list_obj_->refresh_scroll_rect();
+  if (added) show_entries(ranking_list_->item_vec());
 }
 
 void ranking_board::on_names(const platform::common_event& in_event) {
@@ -146,14 +126,11 @@ void ranking_board::on_next_page(const platform::common_event& in_event) {
 void ranking_board::dispose() {
   if (is_disposed()) return;
   (void)remove_event();
-  img_line_ = kit::clear_img(img_line_);
   txt_help_ = kit::clear_text(txt_help_);
   txt_empty_ = kit::clear_text(txt_empty_);
-  if (list_obj_) list_obj_->dispose();
-  list_obj_.reset();
   my_record_ = kit::clear_sprite(my_record_);
   ranking_list_.reset();
-  part_abstract::dispose();
+  list_part::dispose();
 }
 
 }  // namespace vesk::contents::ranking::ui::board

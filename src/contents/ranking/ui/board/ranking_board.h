@@ -7,16 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "contents/ranking/ui/obj/list_part.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/common/part_abstract.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::common {
-class list_obj;
-}
 namespace vesk::contents::ranking::logic {
 class ranking_list;
 }
@@ -40,27 +33,24 @@ struct board_spec {
   double (*own_value)();  // the player's own value for the board, client side
 };
 
-class ranking_board : public ::vesk::ui::common::part_abstract {
+class ranking_board : public obj::list_part {
  public:
-  static constexpr double WIDTH = 1126;
-  static constexpr double HELP_HEIGHT = 34;
   static constexpr double LIST_Y = 40;
-  static constexpr double LIST_HEIGHT = 400;
   static constexpr double LINE_Y = LIST_Y + LIST_HEIGHT + 6;
   static constexpr double MY_RECORD_Y = LINE_Y + 8;
   // The next page is asked for once fewer than this many held rows lie below the top
   // of the laid-out rows.
   static constexpr int PAGE_AHEAD = 10;
 
-  void init_etc() override;
-  bool init_list();
+  // The board of kind in_kind (0 to 4: story, infinity, infinity tower, rebirth stones,
+  // time attack), or null for any other.
+  static std::shared_ptr<ranking_board> create(int in_kind, const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // The first show: the page mark cleared, the first page and the own record asked for.
   bool refresh() override;
   void dispose() override;
 
   int kind() const { return spec_.kind; }
   const board_spec& spec() const { return spec_; }
-  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
   std::shared_ptr<list::list> rows() const;
   const std::shared_ptr<logic::ranking_list>& ranking_list() const { return ranking_list_; }
   const std::shared_ptr<obj::contents_rank>& my_record() const { return my_record_; }
@@ -72,6 +62,8 @@ class ranking_board : public ::vesk::ui::common::part_abstract {
   void init() override;
   bool add_event() override;
   bool remove_event() override;
+  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
+      std::shared_ptr<platform::display_object_container> in_viewport) override;
 
  private:
   bool is_mine() const;
@@ -81,10 +73,8 @@ class ranking_board : public ::vesk::ui::common::part_abstract {
   void on_next_page(const platform::common_event& in_event);
 
   board_spec spec_;
-  std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_help_;
   std::shared_ptr<platform::text_field> txt_empty_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<logic::ranking_list> ranking_list_;
   std::shared_ptr<obj::contents_rank> my_record_;
   platform::listener_handle add_listener_;

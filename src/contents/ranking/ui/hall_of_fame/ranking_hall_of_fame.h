@@ -3,52 +3,35 @@
 // asks the server for nothing. Owned by the ranking popup.
 #include <memory>
 
-#include "ui/common/part_abstract.h"
+#include "contents/ranking/ui/obj/list_part.h"
+#include "contents/ranking/ui/obj/rows_list.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::common {
-class list_obj;
-}
 namespace vesk::contents::ranking::logic::hall_of_fame {
 class hall_of_fame_manager;
 }
 
 namespace vesk::contents::ranking::ui::hall_of_fame {
 
-namespace list {
-class list;
-}
-
-class ranking_hall_of_fame : public ::vesk::ui::common::part_abstract {
+class ranking_hall_of_fame : public obj::list_part {
  public:
   static constexpr int TYPE = 5;
-  static constexpr double WIDTH = 1126;
   static constexpr double LIST_Y = 40;
-  static constexpr double LIST_HEIGHT = 400;
 
   static std::shared_ptr<ranking_hall_of_fame> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void init_etc() override;
-  bool init_list();
   bool refresh() override;
   void dispose() override;
 
-  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
-  std::shared_ptr<list::list> rows() const;
+  std::shared_ptr<obj::rows_list> rows() const { return rows_as<obj::rows_list>(); }
   const std::shared_ptr<logic::hall_of_fame::hall_of_fame_manager>& manager() const { return manager_; }
 
  protected:
   explicit ranking_hall_of_fame(std::shared_ptr<platform::texture_atlas> in_atlas);
   void init() override;
-  bool add_event() override;
-  bool remove_event() override;
+  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
+      std::shared_ptr<platform::display_object_container> in_viewport) override;
 
  private:
-  std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_help_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<logic::hall_of_fame::hall_of_fame_manager> manager_;
 };
 

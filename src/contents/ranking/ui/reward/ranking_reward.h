@@ -4,43 +4,23 @@
 // nothing.
 #include <memory>
 
-#include "ui/common/part_abstract.h"
-
-namespace vesk::platform {
-class image;
-}
-namespace vesk::ui::common {
-class list_obj;
-}
+#include "contents/ranking/ui/obj/list_part.h"
+#include "contents/ranking/ui/obj/rows_list.h"
 
 namespace vesk::contents::ranking::ui::reward {
 
-namespace list {
-class list;
-}
-
-class ranking_reward : public ::vesk::ui::common::part_abstract {
+class ranking_reward : public obj::list_part {
  public:
   static constexpr int TYPE = 6;
-  static constexpr double WIDTH = 1126;
-  static constexpr double LIST_HEIGHT = 400;
 
   static std::shared_ptr<ranking_reward> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void init_etc() override;
-  bool init_list();
   bool refresh() override;
-  void dispose() override;
-  std::shared_ptr<list::list> rows() const;
+  std::shared_ptr<obj::rows_list> rows() const { return rows_as<obj::rows_list>(); }
 
  protected:
   explicit ranking_reward(std::shared_ptr<platform::texture_atlas> in_atlas);
-  void init() override;
-  bool add_event() override;
-  bool remove_event() override;
-
- private:
-  std::shared_ptr<platform::image> img_line_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  std::shared_ptr<::vesk::ui::gpu::list::list> make_list(
+      std::shared_ptr<platform::display_object_container> in_viewport) override;
 };
 
 }  // namespace vesk::contents::ranking::ui::reward

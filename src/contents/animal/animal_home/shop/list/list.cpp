@@ -1,6 +1,7 @@
 #include "contents/animal/animal_home/shop/list/list.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "contents/animal/animal_home/shop/list/item.h"
@@ -15,7 +16,7 @@ namespace animal_logic = vesk::obj::animal::logic;
 using offer_ptr = std::shared_ptr<animal_logic::info::animal_shop_info>;
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), SPRITES, GAP) {}
+    : kept_place_list(in_owner, std::move(in_viewport), SPRITES, GAP) {}
 
 std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
     const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -25,10 +26,9 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   // A rebuild keeps the view where it was (pulled back into range when the list got
   // shorter), so buying or sorting does not jump to the top.
-  const double before = offset();
   const auto* align = std::any_cast<::vesk::ui::common::align_btn::obj::align_data>(&in_data);
   if (!align) {
-    reset();
+    (void)refill_kept(in_atlas, std::nullopt);
     return true;
   }
   auto& offers = animal_logic::info::animal_shop_info_manager::getInstance();
@@ -47,14 +47,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
     return ascending ? a < b : a > b;
   });
   std::vector<std::any> entries(shown.begin(), shown.end());
-  (void)fill(in_atlas, entries);
-  const double lowest = std::min(0.0, list_height_ - item_height_ * static_cast<double>(info_index_));
-  const double target = std::clamp(before, lowest, 0.0);
-  if (target < 0) {
-    set_offset(target);
-    (void)check_out_of_region(false);
-  }
-  return true;
+  return refill_kept(in_atlas, entries);
 }
 
 }  // namespace vesk::contents::animal::animal_home::shop::list

@@ -5,11 +5,12 @@
 // list holder.
 #include <memory>
 
+#include "ui/common/kept_place_list.h"
 #include "ui/gpu/list/listv.h"
 
 namespace vesk::contents::animal::animal_home::shop::list {
 
-class list : public ::vesk::ui::gpu::list::listv {
+class list : public ::vesk::ui::common::kept_place_list<::vesk::ui::gpu::list::listv> {
  public:
   static constexpr unsigned SPRITES = 6;
   static constexpr double GAP = 8;

@@ -17,19 +17,13 @@ std::shared_ptr<daily_mission> daily_mission::create(const std::shared_ptr<platf
   return out;
 }
 
-void daily_mission::init_etc() {
-  if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+std::shared_ptr<::vesk::ui::gpu::list::list> daily_mission::make_rows(
+    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
+  return std::make_shared<list::list>(in_holder, std::move(in_viewport));
 }
 
 bool daily_mission::add_event() {
-  if (!part_abstract::add_event()) return false;
-  if (list_obj_) (void)list_obj_->add_event();
+  if (!list_page::add_event()) return false;
   auto self = std::static_pointer_cast<daily_mission>(shared_from_this());
   refresh_listener_ =
       platform::listen(logic::daily_mission::daily_mission_info_manager::getInstance(),
@@ -39,25 +33,15 @@ bool daily_mission::add_event() {
 }
 
 bool daily_mission::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  if (list_obj_) (void)list_obj_->remove_event();
+  if (!list_page::remove_event()) return false;
   refresh_listener_.reset();
-  return true;
-}
-
-bool daily_mission::refresh() {
-  if (!list_obj_) return false;
-  list_obj_->make_list(atlas_, {});
-  list_obj_->refresh_scroll_rect();
   return true;
 }
 
 void daily_mission::dispose() {
   if (is_disposed()) return;
   refresh_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_.reset();
-  part_abstract::dispose();
+  list_page::dispose();
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::daily_mission

@@ -24,23 +24,15 @@ std::shared_ptr<mission> mission::create(const std::shared_ptr<platform::texture
   return out;
 }
 
-void mission::init_etc() {
-  if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+std::shared_ptr<::vesk::ui::gpu::list::list> mission::make_rows(
+    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
+  return std::make_shared<list::list>(in_holder, std::move(in_viewport));
 }
 
-std::shared_ptr<list::list> mission::rows() const {
-  return list_obj_ ? std::dynamic_pointer_cast<list::list>(list_obj_->get_list()) : nullptr;
-}
+std::shared_ptr<list::list> mission::rows() const { return std::dynamic_pointer_cast<list::list>(list_of()); }
 
 bool mission::add_event() {
-  if (!part_abstract::add_event()) return false;
-  if (list_obj_) (void)list_obj_->add_event();
+  if (!list_page::add_event()) return false;
   auto self = std::static_pointer_cast<mission>(shared_from_this());
   refresh_listener_ = platform::listen(
       logic::mission::mission_info_manager::getInstance(), logic::mission::mission_info_manager::EVENT_REFRESH,
@@ -53,17 +45,9 @@ bool mission::add_event() {
 }
 
 bool mission::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  if (list_obj_) (void)list_obj_->remove_event();
+  if (!list_page::remove_event()) return false;
   refresh_listener_.reset();
   tutorial_listener_.reset();
-  return true;
-}
-
-bool mission::refresh() {
-  if (!list_obj_) return false;
-  list_obj_->make_list(atlas_, {});
-  list_obj_->refresh_scroll_rect();
   return true;
 }
 
@@ -85,9 +69,7 @@ void mission::dispose() {
   if (is_disposed()) return;
   refresh_listener_.reset();
   tutorial_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_.reset();
-  part_abstract::dispose();
+  list_page::dispose();
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::mission

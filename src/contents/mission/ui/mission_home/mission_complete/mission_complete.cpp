@@ -22,44 +22,22 @@ void mission_complete::init() {
   add_child(progress_);
 }
 
-void mission_complete::init_etc() {
-  if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), GRID_X, COUNTER_HEIGHT, LIST_WIDTH, LIST_HEIGHT);
-  auto cells = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(cells);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(cells));
-}
-
-bool mission_complete::add_event() {
-  if (!part_abstract::add_event()) return false;
-  if (list_obj_) (void)list_obj_->add_event();
-  return true;
-}
-
-bool mission_complete::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  if (list_obj_) (void)list_obj_->remove_event();
-  return true;
+std::shared_ptr<::vesk::ui::gpu::list::list> mission_complete::make_rows(
+    ::vesk::ui::common::list_obj* in_holder, std::shared_ptr<platform::display_object_container> in_viewport) {
+  return std::make_shared<list::list>(in_holder, std::move(in_viewport));
 }
 
 bool mission_complete::refresh() {
-  if (list_obj_) {
-    list_obj_->make_list(atlas_, {});
-    list_obj_->refresh_scroll_rect();
-  }
+  (void)list_page::refresh();
   if (progress_) (void)progress_->refresh();
   return true;
 }
 
 void mission_complete::dispose() {
   if (is_disposed()) return;
-  if (list_obj_) list_obj_->dispose();
-  list_obj_.reset();
   if (progress_) progress_->dispose();
   progress_.reset();
-  part_abstract::dispose();
+  list_page::dispose();
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::mission_complete

@@ -4,11 +4,7 @@
 // and follows no event afterwards. Owned by the mission window.
 #include <memory>
 
-#include "ui/common/part_abstract.h"
-
-namespace vesk::ui::common {
-class list_obj;
-}
+#include "contents/mission/ui/mission_home/obj/list_page.h"
 
 namespace vesk::contents::mission::ui::mission_home::mission_complete {
 
@@ -16,7 +12,7 @@ namespace obj {
 class progress;
 }
 
-class mission_complete : public ::vesk::ui::common::part_abstract {
+class mission_complete : public ::vesk::contents::mission::ui::mission_home::obj::list_page {
  public:
   static constexpr int TYPE = 2;
   static constexpr double LIST_WIDTH = 655;
@@ -26,22 +22,20 @@ class mission_complete : public ::vesk::ui::common::part_abstract {
   static constexpr double COUNTER_HEIGHT = 50;
 
   static std::shared_ptr<mission_complete> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void init_etc() override;
   bool refresh() override;
-  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
   const std::shared_ptr<obj::progress>& progress() const { return progress_; }
   void dispose() override;
 
  protected:
   explicit mission_complete(std::shared_ptr<platform::texture_atlas> in_atlas)
-      : part_abstract(TYPE, std::move(in_atlas)) {}
+      : list_page(TYPE, std::move(in_atlas), GRID_X, COUNTER_HEIGHT, LIST_WIDTH, LIST_HEIGHT) {}
   void init() override;
-  bool add_event() override;
-  bool remove_event() override;
+  std::shared_ptr<::vesk::ui::gpu::list::list> make_rows(
+      ::vesk::ui::common::list_obj* in_holder,
+      std::shared_ptr<platform::display_object_container> in_viewport) override;
 
  private:
   std::shared_ptr<obj::progress> progress_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
 };
 
 }  // namespace vesk::contents::mission::ui::mission_home::mission_complete

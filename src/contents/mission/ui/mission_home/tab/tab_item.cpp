@@ -15,10 +15,20 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
 std::shared_ptr<tab_item> tab_item::create(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                           const std::string& in_caption) {
-  auto out = platform::make_node<tab_item>(in_type);
+                                           const std::string& in_caption, badge_reader in_badge) {
+  auto out = platform::make_node<tab_item>(in_type, in_badge);
   out->build(in_atlas, in_caption);
+  if (in_badge) {
+    out->init_alarm(WIDTH - 24, -8);
+    (void)out->refresh();
+  }
   return out;
+}
+
+bool tab_item::refresh() {
+  if (!badge_) return tab_btn_abstract::refresh();
+  is_alarm_enable_ = badge_();
+  return check_show_alarm();
 }
 
 void tab_item::build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_caption) {

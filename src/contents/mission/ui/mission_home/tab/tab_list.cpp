@@ -1,8 +1,8 @@
 #include "contents/mission/ui/mission_home/tab/tab_list.h"
 
+#include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
+#include "contents/mission/logic/mission/mission_info_manager.h"
 #include "contents/mission/ui/mission_home/tab/tab_item.h"
-#include "contents/mission/ui/mission_home/tab/tab_item_daily_mission.h"
-#include "contents/mission/ui/mission_home/tab/tab_item_mission.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/image.h"
 #include "ui/popups/popups_util.h"
@@ -22,8 +22,11 @@ std::shared_ptr<tab_list> tab_list::create(const std::shared_ptr<platform::textu
 
 void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   const std::shared_ptr<::vesk::ui::common::tab::tab_btn_abstract> tabs[] = {
-      tab_item_daily_mission::create(TAB_DAILY_MISSION, in_atlas, texts::text(lang_enum::DAILY_MISSION)),
-      tab_item_mission::create(TAB_MISSION, in_atlas, texts::text(lang_enum::MISSION)),
+      tab_item::create(
+          TAB_DAILY_MISSION, in_atlas, texts::text(lang_enum::DAILY_MISSION),
+          [] { return logic::daily_mission::daily_mission_info_manager::getInstance().has_enable_receive_reward(); }),
+      tab_item::create(TAB_MISSION, in_atlas, texts::text(lang_enum::MISSION),
+                       [] { return logic::mission::mission_info_manager::getInstance().has_enable_receive_reward(); }),
       tab_item::create(TAB_MISSION_COMPLETE, in_atlas, texts::text(lang_enum::MISSION_COMPLETE))};
   for (const auto& tab : tabs) {
     const double x = GAP * tab->type();

@@ -1,5 +1,7 @@
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 
+#include "contents/pvp/logic/pvp_manager.h"
+#include "contents/pvp/ui/pvp_select/obj/goods_list.h"
 #include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
 #include "logic/user/user_data.h"
 #include "platform/core/weak_call.h"
@@ -14,11 +16,32 @@ namespace vesk::contents::pvp::ui::pvp_select::obj {
 
 using kit = ::vesk::ui::util::gpu::util;
 using balance = ::vesk::ui::common::blood_tear::blood_tear_count;
+using ::vesk::contents::pvp::logic::pvp_manager;
+
+blood_tear_tab::blood_tear_tab(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, captions in_tabs,
+                               row_maker in_rows, entries_of in_entries, bool in_rebuild_on_buy)
+    : part_abstract(in_type, std::move(in_atlas)),
+      tabs_(std::move(in_tabs)),
+      rows_(std::move(in_rows)),
+      entries_(std::move(in_entries)),
+      rebuild_on_buy_(in_rebuild_on_buy) {}
+
+std::shared_ptr<blood_tear_tab> blood_tear_tab::make(int in_type,
+                                                     const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                     captions in_tabs, row_maker in_rows, entries_of in_entries,
+                                                     bool in_rebuild_on_buy) {
+  auto out = platform::make_node<blood_tear_tab>(in_type, in_atlas, std::move(in_tabs), std::move(in_rows),
+                                                 std::move(in_entries), in_rebuild_on_buy);
+  out->construct();
+  return out;
+}
 
 void blood_tear_tab::init() {
   if (!atlas_) return;
   std::weak_ptr<blood_tear_tab> weak = std::static_pointer_cast<blood_tear_tab>(shared_from_this());
-  tab_ = make_tabs();
+  sub_tab_list::captions tabs;
+  for (uint32_t caption : tabs_) tabs.emplace_back(static_cast<int>(tabs.size()), caption);
+  tab_ = sub_tab_list::create(atlas_, std::move(tabs));
   tab_->set_position(10, 0);
   add_child(tab_);
   tab_listener_ =
@@ -39,7 +62,8 @@ void blood_tear_tab::init_etc() {
   list_obj_ = ::vesk::ui::common::list_obj::create();
   list_obj_->set_position(10, 70);
   add_child(list_obj_);
-  auto rows = make_rows(kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT));
+  auto rows = std::make_shared<goods_list>(
+      list_obj_.get(), kit::make_list_bg(list_obj_.get(), 0, 0, LIST_WIDTH, LIST_HEIGHT), rows_, entries_);
   list_obj_->set_list(rows);
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollh_decorator>(rows));
 }
@@ -53,6 +77,10 @@ bool blood_tear_tab::add_event() {
         if (in_self.blood_tear_count_) (void)in_self.blood_tear_count_->refresh();
       }));
   if (list_obj_) (void)list_obj_->add_event();
+  if (rebuild_on_buy_)
+    buy_listener_ = platform::listen(
+        pvp_manager::getInstance(), pvp_manager::EVENT_BUY,
+        platform::weak_call(weak, [](blood_tear_tab& in_self, const platform::common_event&) { in_self.make_list(); }));
   return true;
 }
 
@@ -60,6 +88,7 @@ bool blood_tear_tab::remove_event() {
   if (!part_abstract::remove_event()) return false;
   wallet_listener_.reset();
   if (list_obj_) (void)list_obj_->remove_event();
+  buy_listener_.reset();
   return true;
 }
 
@@ -81,6 +110,7 @@ void blood_tear_tab::make_list() {
 
 void blood_tear_tab::dispose() {
   if (is_disposed()) return;
+  buy_listener_.reset();
   tab_listener_.reset();
   wallet_listener_.reset();
   tab_ = kit::clear_sprite(tab_);

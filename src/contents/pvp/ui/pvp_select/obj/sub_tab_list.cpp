@@ -5,10 +5,9 @@
 
 namespace vesk::contents::pvp::ui::pvp_select::obj {
 
-void sub_tab_list::add_tabs(const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                            const std::vector<std::pair<int, uint32_t>>& in_tabs) {
+void sub_tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   double x = 0;
-  for (const auto& [type, caption] : in_tabs) {
+  for (const auto& [type, caption] : tabs_) {
     auto item = sub_tab_item::create(static_cast<unsigned>(type), in_atlas, pvp_select_util::text(caption));
     item->set_x(static_cast<float>(x));
     (void)item->unselect();

@@ -1,7 +1,6 @@
 #pragma once
 // A row of sub tab buttons of the PvP window, made from (kind, caption key) pairs left to
-// right. The tabs' own bars derive from it with their kinds and pass their pairs to the
-// constructor (or add them from their own init). Owned by the tab that shows it.
+// right. Owned by the tab that shows it.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -16,19 +15,16 @@ class sub_tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
   static constexpr double GAP = 140;
   using captions = std::vector<std::pair<int, uint32_t>>;
 
- protected:
-  sub_tab_list() = default;
-  explicit sub_tab_list(captions in_tabs) : tabs_(std::move(in_tabs)) {}
-  // A bar of kind T with its tabs.
-  template <class T>
-  static std::shared_ptr<T> make(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-    auto out = platform::make_node<T>();
+  static std::shared_ptr<sub_tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                              captions in_tabs) {
+    auto out = platform::make_node<sub_tab_list>(std::move(in_tabs));
     out->construct(in_atlas);
     return out;
   }
-  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override { add_tabs(in_atlas, tabs_); }
-  void add_tabs(const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                const std::vector<std::pair<int, uint32_t>>& in_tabs);
+
+ protected:
+  explicit sub_tab_list(captions in_tabs) : tabs_(std::move(in_tabs)) {}
+  void init(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
 
  private:
   captions tabs_;

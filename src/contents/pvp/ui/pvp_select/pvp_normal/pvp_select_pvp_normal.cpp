@@ -11,12 +11,11 @@
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/hall_of_fame/pvp_normal_hall_of_fame.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/btn_direct_enter.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/ranking/pvp_normal_ranking.h"
-#include "contents/pvp/ui/pvp_select/pvp_normal/record/pvp_normal_record.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/score_tabs.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/game/game_enum.h"
@@ -54,12 +53,16 @@ using ::vesk::contents::pvp::logic::pvp_enum;
 using ::vesk::contents::pvp::logic::pvp_manager;
 
 namespace {
-// Where the enter and direct-entry buttons stand.
-constexpr double ENTER_X = 470;
-constexpr double ENTER_Y = 440;
 // The part of the opponent's blood tears a win takes, as a ratio.
 constexpr double WIN_TAKE_RATIO = 1;
 }  // namespace
+
+pvp_select_pvp_normal::pvp_select_pvp_normal(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)
+    : dungeon_tab(in_type, std::move(in_atlas), DUNGEON_INDEX,
+                  {{tab::tab_list::TAB_RANKING, lang_enum::RANKING},
+                   {tab::tab_list::TAB_RECORD, lang_enum::RECORD},
+                   {tab::tab_list::TAB_HALL_OF_FAME, lang_enum::RANKING_FAME}},
+                  true) {}
 
 std::shared_ptr<pvp_select_pvp_normal> pvp_select_pvp_normal::create(
     int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -89,36 +92,12 @@ std::string pvp_select_pvp_normal::attack_text() {
 void pvp_select_pvp_normal::init() {
   if (!atlas_) return;
   const std::string font = texts::font();
-  img_bg_ = pvp_select_util::img(this, atlas_, "type1/bg_dungeon", 0, 0, 715, HEIGHT);
   std::weak_ptr<pvp_select_pvp_normal> weak = std::static_pointer_cast<pvp_select_pvp_normal>(shared_from_this());
-  tab_ = tab::tab_list::create(atlas_);
-  tab_->set_position(static_cast<float>(SUB_X), 0);
-  add_child(tab_);
-  tab_listener_ = platform::listen(
-      *tab_, tab::tab_list::EVENT_SELECT,
-      platform::weak_call(weak, [](pvp_select_pvp_normal& in_self, const platform::common_event& in_e) {
-        if (const int* t = in_e.get<int>()) in_self.on_select(*t);
-      }));
-  img_line1_ = pvp_select_util::img(this, atlas_, "type1/line_dungeon", 10, 312, 695, 2);
-  img_line2_ = pvp_select_util::img(this, atlas_, "type1/line_dungeon", 10, 428, 695, 2);
-  img_tab_line_ = pvp_select_util::img(this, atlas_, "tab2/line", SUB_X, 50, 415, 2);
-  pic_ = ::vesk::ui::common::pic::pic::create();
-  pic_->set_pic_width(695);
-  pic_->set_pic_height(196);
-  pic_->set_position(10, 10);
-  add_child(pic_);
-  (void)pic_->set_pic_using_url(
-      "dungeon", ::vesk::conf::cdnurl() + "images/full_img/dungeon/" + std::to_string(DUNGEON_INDEX) + ".jpg");
-  txt_title_ = kit::init_text(this, 20, 212, 560, 36, 24, 0xFFFFFF, font, "left", "center", true);
-  if (txt_title_) txt_title_->set_outline(2, 0x000000);
+  init_top();
   txt_attack_desc_ = kit::init_text(this, 20, 248, 680, 26, 16, 0xFFFFFF, font, "left", "center", true);
   txt_desc_ = kit::init_text(this, 20, 276, 680, 30, 16, 0xCCCCCC, font, "left", "center");
   refresh_desc();
-  party_ = ::vesk::contents::dungeon::api::parties().make_party_overview(DUNGEON_INDEX, atlas_, "btn_party_20");
-  if (party_) {
-    party_->set_position(0, 320);
-    add_child(party_);
-  }
+  init_party();
   hero_setting_ = obj::hero_setting::create(atlas_);
   hero_setting_->set_position(615, 322);
   add_child(hero_setting_);
@@ -130,45 +109,16 @@ void pvp_select_pvp_normal::init() {
   btn_direct_enter_ = obj::btn_direct_enter::create(atlas_, press);
   btn_direct_enter_->set_position(static_cast<float>(ENTER_X), static_cast<float>(ENTER_Y));
   add_child(btn_direct_enter_);
-  auto tex = atlas_->get_texture("type1/btn_enter");
-  if (!tex) tex = kit::solid_texture(240, 80, 0x2F6FB0);
-  btn_enter_ = kit::init_text_btn(
-      this, tex, nullptr, true, [press](const platform::common_event&) { press(); },
-      pvp_select_util::text(lang_enum::ENTER_GAME), ENTER_X, ENTER_Y, 0, 22, 240, 36, 22, 0xFFFFFF);
-  texts::fit_placeholder(btn_enter_->btn().get(), atlas_, 240, 80);
-  auto help_tex = texts::common_texture("alarm/btn_question_big_20");
-  if (!help_tex) help_tex = kit::solid_texture(150, 44, 0x555A70);
-  btn_help_ = kit::init_text_btn(this, help_tex, nullptr, true,
-                                 platform::weak_call(weak, [](pvp_select_pvp_normal& in_self,
-                                                              const platform::common_event&) { in_self.on_help(); }),
-                                 pvp_select_util::text(lang_enum::PVP_HELP), 560, 212, 0, 0, 150, 36, 18, 0xFFFFFF);
-  part_items_[tab::tab_list::TAB_RANKING] = ranking::pvp_normal_ranking::create(tab::tab_list::TAB_RANKING, atlas_);
-  part_items_[tab::tab_list::TAB_RECORD] = record::pvp_normal_record::create(tab::tab_list::TAB_RECORD, atlas_);
-  part_items_[tab::tab_list::TAB_HALL_OF_FAME] =
-      hall_of_fame::pvp_normal_hall_of_fame::create(tab::tab_list::TAB_HALL_OF_FAME, atlas_);
-  for (auto& [type, p] : part_items_) {
-    p->set_position(static_cast<float>(SUB_X), static_cast<float>(SUB_Y));
-    add_child(p);
-    p->hide();
-  }
-}
-
-void pvp_select_pvp_normal::init_etc() {
-  for (auto& [type, p] : part_items_) p->init_etc();
-}
-
-std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select_pvp_normal::sub_part(int in_type) const {
-  auto it = part_items_.find(in_type);
-  return it == part_items_.end() ? nullptr : it->second;
+  init_enter_btn(pvp_select_util::text(lang_enum::ENTER_GAME), press);
+  init_help_btn();
+  add_parts({{tab::tab_list::TAB_RANKING, ranking::pvp_normal_ranking::create(tab::tab_list::TAB_RANKING, atlas_)},
+             {tab::tab_list::TAB_RECORD, record::create(tab::tab_list::TAB_RECORD, atlas_)},
+             {tab::tab_list::TAB_HALL_OF_FAME, hall_of_fame::create(tab::tab_list::TAB_HALL_OF_FAME, atlas_)}});
 }
 
 bool pvp_select_pvp_normal::add_event() {
-  if (!part_abstract::add_event()) return false;
+  if (!dungeon_tab::add_event()) return false;
   std::weak_ptr<pvp_select_pvp_normal> weak = std::static_pointer_cast<pvp_select_pvp_normal>(shared_from_this());
-  not_enable_listener_ = platform::listen(
-      ::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_PVP_NOT_ENABLE,
-      platform::weak_call(
-          weak, [](pvp_select_pvp_normal& in_self, const platform::common_event&) { in_self.did_click_ = false; }));
   my_info_listener_ = platform::listen(
       pvp_manager::getInstance(), pvp_manager::EVENT_REFRESH_MY_INFO,
       platform::weak_call(
@@ -182,15 +132,14 @@ bool pvp_select_pvp_normal::add_event() {
 }
 
 bool pvp_select_pvp_normal::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  not_enable_listener_.reset();
+  if (!dungeon_tab::remove_event()) return false;
   my_info_listener_.reset();
   cooltime_listener_.reset();
   return true;
 }
 
 void pvp_select_pvp_normal::show() {
-  part_abstract::show();
+  dungeon_tab::show();
   // A result that never got its answer reaches the server now.
   auto& net = connect::getInstance();
   (void)net.pvp_end("-1", ::vesk::logic::game::save_data::getInstance().pvp_result_reserved());
@@ -198,16 +147,8 @@ void pvp_select_pvp_normal::show() {
 }
 
 void pvp_select_pvp_normal::hide() {
-  part_abstract::hide();
+  dungeon_tab::hide();
   if (free_count_) free_count_->reset();
-}
-
-bool pvp_select_pvp_normal::refresh() {
-  (void)::vesk::contents::equipment::api::battle_stats().refresh_global_buff(false, DUNGEON_INDEX, false);
-  (void)::vesk::logic::services::ring_pets().refresh_global_buff(false, DUNGEON_INDEX, false);
-  (void)::vesk::obj::pet::logic::pet_manager::getInstance().refresh_global_buff(false, DUNGEON_INDEX, false);
-  if (current_part_) (void)current_part_->refresh();
-  return true;
 }
 
 void pvp_select_pvp_normal::refresh_desc() {
@@ -242,7 +183,7 @@ bool pvp_select_pvp_normal::set_info(const std::any&) {
   const bool skills_copied = ::vesk::logic::services::skills().clone_if_empty(SET_INDEX_PVP);
   if (equipment_copied || skills_copied)
     (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  if (!current_part_ && tab_) (void)tab_->reset(tab::tab_list::TAB_RANKING);
+  select_first();
   return true;
 }
 
@@ -270,78 +211,17 @@ bool pvp_select_pvp_normal::refresh_btn_enter() {
   return true;
 }
 
-void pvp_select_pvp_normal::on_select(int in_type) {
-  if (in_type < 0 || is_disposed()) return;
-  auto next = sub_part(in_type);
-  if (!next) return;
-  if (current_part_) current_part_->hide();
-  next->show();
-  (void)next->set_info(std::any());
-  current_part_ = next;
-}
-
-void pvp_select_pvp_normal::on_enter() {
-  if (did_click_ || is_disposed()) return;
-  texts::play_click();
-  auto& pvp = pvp_manager::getInstance();
-  if (cooltime::getInstance().is_enable_use() && pvp.use_admission_fee(false)) {
-    start();
-    return;
-  }
-  const auto cost = ::vesk::logic::services::shop().calc_product_cost_info(pvp_manager::ADMISSION_PRODUCT);
-  if (!cost) return;
-  const std::string price = ::vesk::logic::services::shop().str_cost(cost->first, cost->second, true);
-  std::weak_ptr<pvp_select_pvp_normal> weak = std::static_pointer_cast<pvp_select_pvp_normal>(shared_from_this());
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      pvp_select_util::text(lang_enum::CONFIRM),
-      lang_manager::fill(pvp_select_util::text(lang_enum::DUNGEON_ENTER_CONFIRM), {price}),
-      platform::weak_call(weak,
-                          [](pvp_select_pvp_normal& in_self) {
-                            if (in_self.is_disposed() || in_self.did_click_) return;
-                            // Without the price in the wallet the fee test shows the shortage.
-                            if (!pvp_manager::getInstance().use_admission_fee(false)) return;
-                            in_self.start();
-                          }),
-      true, pvp_select_util::text(lang_enum::PVP_NORMAL));
-}
-
-void pvp_select_pvp_normal::start() {
-  did_click_ = true;
-  (void)connect::getInstance().enable_get();
-}
-
-void pvp_select_pvp_normal::on_help() {
-  texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_PVP_HELP);
-}
+void pvp_select_pvp_normal::ask_match() { (void)connect::getInstance().enable_get(); }
 
 void pvp_select_pvp_normal::dispose() {
   if (is_disposed()) return;
-  tab_listener_.reset();
-  not_enable_listener_.reset();
   my_info_listener_.reset();
   cooltime_listener_.reset();
-  current_part_.reset();
-  for (auto& [type, p] : part_items_) kit::clear_sprite(p);
-  part_items_.clear();
-  tab_ = kit::clear_sprite(tab_);
-  btn_enter_ = kit::clear_text_btn(btn_enter_);
   btn_direct_enter_ = kit::clear_sprite(btn_direct_enter_);
-  btn_help_ = kit::clear_text_btn(btn_help_);
-  party_ = kit::clear_sprite(party_);
   hero_setting_ = kit::clear_sprite(hero_setting_);
   free_count_ = kit::clear_sprite(free_count_);
-  img_bg_ = kit::clear_img(img_bg_);
-  img_line1_ = kit::clear_img(img_line1_);
-  img_line2_ = kit::clear_img(img_line2_);
-  img_tab_line_ = kit::clear_img(img_tab_line_);
-  pic_ = kit::clear_sprite(pic_);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_desc_ = kit::clear_text(txt_desc_);
   txt_attack_desc_ = kit::clear_text(txt_attack_desc_);
-  did_click_ = false;
-  part_abstract::dispose();
+  dungeon_tab::dispose();
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_select::pvp_normal

@@ -4,62 +4,37 @@
 // the daily list.
 #include <memory>
 
-#include "ui/gpu/list/list_item.h"
+#include "contents/mission/ui/mission_home/obj/mission_row.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-}  // namespace vesk::platform
 namespace vesk::ui::common::pic {
 class pic;
-}
-namespace vesk::ui::util::gpu {
-class text_button;
 }
 namespace vesk::contents::mission::logic::daily_mission::data {
 class daily_mission_data;
 }
-namespace vesk::contents::mission::ui::mission_home::mission::list::obj {
-class progress;
-}
 
 namespace vesk::contents::mission::ui::mission_home::daily_mission::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::contents::mission::ui::mission_home::obj::mission_row {
  public:
-  static constexpr double WIDTH = 673;
-  static constexpr double HEIGHT = 115;
-
-  using list_item::list_item;
+  using mission_row::mission_row;
   // Takes a daily mission record; anything else is refused.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
-  void on_receive();
+  void on_receive() override;
 
   const std::shared_ptr<logic::daily_mission::data::daily_mission_data>& data() const { return data_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_receive() const { return btn_receive_; }
-  const std::shared_ptr<mission::list::obj::progress>& progress() const { return progress_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic>& pic() const { return pic_; }
-  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
 
  protected:
   void init() override;
+  void init_pic() override;
 
  private:
   std::shared_ptr<logic::daily_mission::data::daily_mission_data> data_;
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<::vesk::ui::common::pic::pic> pic_;
-  std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::text_field> txt_reward_;
-  std::shared_ptr<mission::list::obj::progress> progress_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_receive_;
 };
 
 }  // namespace vesk::contents::mission::ui::mission_home::daily_mission::list

@@ -15,7 +15,7 @@ namespace daily_logic = vesk::contents::mission::logic::daily_mission;
 using daily_ptr = std::shared_ptr<daily_logic::data::daily_mission_data>;
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), SPRITES, GAP) {}
+    : kept_place_list(in_owner, std::move(in_viewport), SPRITES, GAP) {}
 
 std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
     const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -23,8 +23,6 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  const double before = offset();
-  reset();
   auto& infos = daily_logic::daily_mission_info_manager::getInstance();
   std::vector<daily_ptr> missions;
   for (int32_t row : daily_logic::data::local_data::getInstance().rows()) {
@@ -35,14 +33,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
     return infos.is_enable_receive_reward(in_a->index()) && !infos.is_enable_receive_reward(in_b->index());
   });
   std::vector<std::any> entries(missions.begin(), missions.end());
-  (void)fill(in_atlas, entries);
-  const double lowest = std::min(0.0, list_height_ - item_height_ * static_cast<double>(info_index_));
-  const double target = std::clamp(before, lowest, 0.0);
-  if (target < 0) {
-    set_offset(target);
-    (void)check_out_of_region(false);
-  }
-  return true;
+  return refill_kept(in_atlas, entries);
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::daily_mission::list

@@ -29,33 +29,6 @@ using vesk::logic::lang::lang_enum;
 using vesk::logic::lang::lang_manager;
 namespace mission_logic = vesk::contents::mission::logic::mission;
 
-void item::init() {
-  auto* l = layer_.get();
-  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
-  img_line_ = kit::init_img(l, atlas_, "list_line", 122, 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, 2, HEIGHT - 24);
-  const std::string font = texts::font();
-  txt_name_ = kit::init_text(l, 136, 10, 340, 30, 20, 0xFFE08A, font, "left", "center");
-  txt_desc_ = kit::init_text(l, 136, 44, 340, 28, 17, 0xFFFFFF, font, "left", "center");
-  txt_reward_ = kit::init_text(l, 136, 76, 340, 28, 17, 0xFFFFFF, font, "left", "center", true);
-  const double bx = WIDTH - obj::progress::WIDTH - 16;
-  const double by = (HEIGHT - obj::progress::HEIGHT) / 2;
-  progress_ = obj::progress::create(atlas_);
-  progress_->set_position(static_cast<float>(bx), static_cast<float>(by));
-  progress_->set_visible(false);
-  l->add_child(progress_);
-  auto tex = atlas_ ? atlas_->get_texture("btn_reward") : nullptr;
-  btn_receive_ = kit::init_text_btn(
-      l, tex, nullptr, true, [this](const platform::common_event&) { on_receive(); },
-      texts::text(lang_enum::REWARD_RECEIVE), bx, by, 0, (obj::progress::HEIGHT - 26) / 2, obj::progress::WIDTH, 26, 20,
-      0xFFFFFF);
-  if (btn_receive_) {
-    texts::fit_placeholder(btn_receive_->btn().get(), atlas_, obj::progress::WIDTH, obj::progress::HEIGHT);
-    btn_receive_->set_visible(false);
-  }
-}
-
 bool item::set_info(const std::any& in_data) {
   const auto* row = std::any_cast<std::shared_ptr<mission_logic::data::mission_base_data>>(&in_data);
   if (!row) return false;
@@ -77,8 +50,7 @@ bool item::refresh() {
     const auto& r = *level->reward();
     reward = ::vesk::logic::services::rewards().str_reward(r.type(), r.index(), r.value());
   }
-  kit::set_text(txt_reward_.get(), lang_manager::fill("- {0} : {1}", {texts::text(lang_enum::GOAL_REWARD),
-                                                                      kit::str_html_text(reward, "FFCC00")}));
+  set_reward(reward);
   // The picture of the line's kind: kept while the kind stays, made anew otherwise.
   if (pic_ && pic_->type() != data_->type()) pic_ = kit::clear_sprite(pic_);
   if (!pic_) {
@@ -113,17 +85,8 @@ void item::on_receive() {
 
 bool item::clear() {
   data_.reset();
-  img_bg_ = kit::clear_img(img_bg_);
-  img_line_ = kit::clear_img(img_line_);
   pic_ = kit::clear_sprite(pic_);
-  txt_name_ = kit::clear_text(txt_name_);
-  txt_desc_ = kit::clear_text(txt_desc_);
-  txt_reward_ = kit::clear_text(txt_reward_);
-  if (progress_) progress_->dispose();
-  progress_.reset();
-  if (btn_receive_) btn_receive_->dispose();
-  btn_receive_.reset();
-  return list_item::clear();
+  return mission_row::clear();
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::mission::list

@@ -3,13 +3,14 @@
 // sprites, 3 units apart. Owned by the mission page's list holder.
 #include <memory>
 
+#include "ui/common/kept_place_list.h"
 #include "ui/gpu/list/listv.h"
 
 namespace vesk::contents::mission::ui::mission_home::mission::list {
 
 class item;
 
-class list : public ::vesk::ui::gpu::list::listv {
+class list : public ::vesk::ui::common::kept_place_list<::vesk::ui::gpu::list::listv> {
  public:
   static constexpr unsigned SPRITES = 6;
   static constexpr double GAP = 3;

@@ -14,7 +14,7 @@ namespace vesk::contents::mission::ui::mission_home::mission_complete::list {
 namespace mission_logic = vesk::contents::mission::logic::mission;
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listvh(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
+    : kept_place_list(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
 
 std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
     const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -22,8 +22,6 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  const double before = offset();
-  reset();
   auto& manager = mission_logic::mission_manager::getInstance();
   std::vector<std::any> entries;
   for (int32_t row : mission_logic::data::local_data::getInstance().rows()) {
@@ -31,15 +29,7 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
     auto level = manager.get_data(row);
     if (level && manager.is_complete_mission(level.get())) entries.emplace_back(level);
   }
-  (void)fill(in_atlas, entries);
-  const double rows = std::ceil(static_cast<double>(info_index_) / COLUMNS);
-  const double lowest = std::min(0.0, list_height_ - item_height_ * rows);
-  const double target = std::clamp(before, lowest, 0.0);
-  if (target < 0) {
-    set_offset(target);
-    (void)check_out_of_region(false);
-  }
-  return true;
+  return refill_kept(in_atlas, entries, COLUMNS);
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home::mission_complete::list

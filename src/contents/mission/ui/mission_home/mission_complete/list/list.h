@@ -4,11 +4,12 @@
 // the completed page's list holder.
 #include <memory>
 
+#include "ui/common/kept_place_list.h"
 #include "ui/gpu/list/listvh.h"
 
 namespace vesk::contents::mission::ui::mission_home::mission_complete::list {
 
-class list : public ::vesk::ui::gpu::list::listvh {
+class list : public ::vesk::ui::common::kept_place_list<::vesk::ui::gpu::list::listvh> {
  public:
   static constexpr unsigned COLUMNS = 5;
   static constexpr unsigned ROWS = 5;

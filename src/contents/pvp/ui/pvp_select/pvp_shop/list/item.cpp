@@ -24,6 +24,14 @@ using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::contents::pvp::logic::pvp_enum;
 using ::vesk::logic::lang::lang_enum;
 
+std::vector<std::any> item::rows_of(int in_tab) {
+  auto& pvp = logic::pvp_manager::getInstance();
+  std::vector<std::any> entries;
+  for (int32_t index : pvp.shop_list(in_tab))
+    if (auto goods = pvp.get_shop_data(index)) entries.emplace_back(goods);
+  return entries;
+}
+
 namespace {
 
 std::string kind_text(int32_t in_type) {
@@ -59,12 +67,7 @@ void item::init() {
   const std::string font = texts::font();
   txt_kind_ = kit::init_text(l, 10, 12, WIDTH - 20, 26, 16, 0xFFCC66, font, "center", "center");
   txt_name_ = kit::init_text(l, 10, 60, WIDTH - 20, 160, 20, 0xFFFFFF, font, "center", "center");
-  btn_buy_ = ::vesk::ui::common::blood_tear::btn_buy::create(nullptr);
-  btn_buy_->set_position(static_cast<float>((WIDTH - ::vesk::ui::common::blood_tear::btn_buy::WIDTH) / 2),
-                         static_cast<float>(HEIGHT - ::vesk::ui::common::blood_tear::btn_buy::HEIGHT - 16));
-  l->add_child(btn_buy_);
-  buy_listener_ = platform::listen(*btn_buy_, ::vesk::ui::common::blood_tear::btn_buy::EVENT_CLICK,
-                                   [this](const platform::common_event&) { (void)on_buy(); });
+  init_btn_buy([this] { (void)on_buy(); });
   (void)refresh();
 }
 
@@ -90,11 +93,10 @@ bool item::on_buy() {
 }
 
 bool item::clear() {
-  buy_listener_.reset();
   img_bg_ = kit::clear_img(img_bg_);
   txt_kind_ = kit::clear_text(txt_kind_);
   txt_name_ = kit::clear_text(txt_name_);
-  btn_buy_ = kit::clear_sprite(btn_buy_);
+  clear_btn_buy();
   data_.reset();
   return list_item::clear();
 }

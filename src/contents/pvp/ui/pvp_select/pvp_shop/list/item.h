@@ -3,9 +3,11 @@
 // which buys it at once. Owned by the shop list.
 #include <any>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "contents/pvp/ui/pvp_select/obj/goods_row.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
 class image;
@@ -15,27 +17,25 @@ namespace vesk::contents::pvp::logic::shop_data {
 class pvp_shop_data;
 }
 
-namespace vesk::ui::common::blood_tear {
-class btn_buy;
-}
-
 namespace vesk::contents::pvp::ui::pvp_select::pvp_shop {
 
 namespace list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public obj::goods_row {
  public:
+  // The sub tabs: all goods, the special items, the artifacts and the costumes.
+  enum tab : int { TAB_ALL, TAB_SPECIAL_ITEM, TAB_ARTIFACT, TAB_STYLING };
   static constexpr double WIDTH = 200;
-  static constexpr double HEIGHT = 330;
-  using list_item::list_item;
+  // The goods a sub tab offers now (std::shared_ptr<pvp_shop_data>), in table order
+  // within each kind.
+  static std::vector<std::any> rows_of(int in_tab);
+  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
+      : goods_row(std::move(in_atlas), in_owner, WIDTH) {}
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   bool on_buy();
   const std::shared_ptr<logic::shop_data::pvp_shop_data>& data() const { return data_; }
-  const std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy>& btn_buy() const { return btn_buy_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
 
  protected:
@@ -46,8 +46,6 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_kind_;
   std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy> btn_buy_;
-  platform::listener_handle buy_listener_;
 };
 
 }  // namespace list

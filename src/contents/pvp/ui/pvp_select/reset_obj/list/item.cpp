@@ -7,7 +7,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_grants.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
-#include "contents/pvp/ui/pvp_select/reset_obj/list/list.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -29,7 +28,27 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
-using owner_list = ::vesk::contents::pvp::ui::pvp_select::reset_obj::list::list;
+using owner_list = item;
+
+std::vector<std::any> item::rows_of(int in_tab) {
+  std::vector<int> kinds;
+  switch (in_tab) {
+    case TAB_PET:
+      kinds = {TYPE_PET_RESET};
+      break;
+    case TAB_EQUIPMENT:
+      kinds = {TYPE_EQUIPMENT_RESET_SP, TYPE_EQUIPMENT_RESET_BASIC_1, TYPE_EQUIPMENT_RESET_BASIC_2};
+      break;
+    case TAB_RING_SNIPER:
+      kinds = {TYPE_RING_SNIPER_SUMMON, TYPE_RING_SNIPER_CHOICE};
+      break;
+    default:
+      kinds = {
+          TYPE_PET_RESET,          TYPE_EQUIPMENT_RESET_SP, TYPE_EQUIPMENT_RESET_BASIC_1, TYPE_EQUIPMENT_RESET_BASIC_2,
+          TYPE_RING_SNIPER_SUMMON, TYPE_RING_SNIPER_CHOICE};
+  }
+  return std::vector<std::any>(kinds.begin(), kinds.end());
+}
 
 namespace {
 
@@ -108,12 +127,7 @@ void item::init() {
         [this, slot](const platform::common_event&) { (void)on_slot(slot); }, "", 20 + slot * 120, 180, 0, 0, 100, 60,
         16, 0xFFFFFF);
   }
-  btn_buy_ = ::vesk::ui::common::blood_tear::btn_buy::create(nullptr);
-  btn_buy_->set_position(static_cast<float>((WIDTH - ::vesk::ui::common::blood_tear::btn_buy::WIDTH) / 2),
-                         static_cast<float>(HEIGHT - ::vesk::ui::common::blood_tear::btn_buy::HEIGHT - 16));
-  l->add_child(btn_buy_);
-  buy_listener_ = platform::listen(*btn_buy_, ::vesk::ui::common::blood_tear::btn_buy::EVENT_CLICK,
-                                   [this](const platform::common_event&) { (void)on_press(); });
+  init_btn_buy([this] { (void)on_press(); });
   (void)refresh();
 }
 
@@ -199,13 +213,12 @@ bool item::on_press() {
 }
 
 bool item::clear() {
-  buy_listener_.reset();
   choice_listener_.reset();
   img_bg_ = kit::clear_img(img_bg_);
   txt_title_ = kit::clear_text(txt_title_);
   txt_desc_ = kit::clear_text(txt_desc_);
   for (auto& b : btn_slots_) b = kit::clear_text_btn(b);
-  btn_buy_ = kit::clear_sprite(btn_buy_);
+  clear_btn_buy();
   return list_item::clear();
 }
 

@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "contents/pvp/ui/pvp_select/obj/goods_row.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
 class image;
@@ -21,35 +23,39 @@ namespace vesk::ui::util::gpu {
 class text_button;
 }
 
-namespace vesk::ui::common::blood_tear {
-class btn_buy;
-}
-
 namespace vesk::contents::pvp::ui::pvp_select {
 
 namespace reset_obj::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public obj::goods_row {
  public:
+  // The sub tabs: all services, the pet reset, the equipment resets and the ring snipers.
+  enum tab : int { TAB_ALL, TAB_PET, TAB_EQUIPMENT, TAB_RING_SNIPER };
+  static constexpr int TYPE_EQUIPMENT_RESET_SP = 0;
+  static constexpr int TYPE_EQUIPMENT_RESET_BASIC_1 = 1;
+  static constexpr int TYPE_EQUIPMENT_RESET_BASIC_2 = 2;
+  static constexpr int TYPE_RING_SNIPER_SUMMON = 3;
+  static constexpr int TYPE_RING_SNIPER_CHOICE = 4;
+  static constexpr int TYPE_PET_RESET = 5;
   static constexpr double WIDTH = 260;
-  static constexpr double HEIGHT = 330;
+  // The row kinds (int) of a sub tab, in order: the pet reset, the three equipment resets,
+  // the two ring snipers, or for "all" (and any other) all six, pet reset first.
+  static std::vector<std::any> rows_of(int in_tab);
   // The shop product each kind is priced by.
   static int32_t product_of(int in_kind);
 
-  using list_item::list_item;
+  item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
+      : goods_row(std::move(in_atlas), in_owner, WIDTH) {}
   ~item() override;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   // The button: starts the service.
   bool on_press();
   // The pet reset's slots: opens the trade pet list for a slot.
   bool on_slot(int in_slot);
   int kind() const { return kind_; }
   int32_t trade_pet(int in_slot) const { return in_slot >= 0 && in_slot < 2 ? trade_pets_[in_slot] : -1; }
-  const std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy>& btn_buy() const { return btn_buy_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_slot(int in_slot) const { return btn_slots_[in_slot]; }
 
@@ -64,11 +70,9 @@ class item : public ::vesk::ui::gpu::list::list_item {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<::vesk::ui::common::blood_tear::btn_buy> btn_buy_;
   std::array<std::shared_ptr<::vesk::ui::util::gpu::text_button>, 2> btn_slots_;
   std::array<int32_t, 2> trade_pets_{-1, -1};
   int choosing_slot_ = -1;
-  platform::listener_handle buy_listener_;
   platform::listener_handle choice_listener_;
 };
 
