@@ -163,7 +163,7 @@ TEST_F(pvp_stage, a_match_runs_through_the_fight_and_its_result_back_to_the_lobb
   ASSERT_TRUE(frames_until([&] { return win->visible() && win->alpha() >= 1; }, 5000));
   EXPECT_EQ(win->txt_title()->text(), "승리");
   EXPECT_EQ(win->txt_line()->text(), "아레나 승리!");
-  png("pvp_result_win.png");
+  png("pvp_stage_win_word.png");
   EXPECT_TRUE(frames_until([&] { return !win->visible(); }, 500));
   ASSERT_TRUE(net_until([&] { return result_popup_shown(); })) << "state " << state();
   EXPECT_EQ(state(), static_cast<int>(e::STATE_CLEAR));

@@ -24,7 +24,7 @@ struct attack_shot {
   double start_offset_y = 0;
   int skill_index = -1;
   // The on-hit skill's values (a swing's shock), or null.
-  std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> skill_effect_data;
+  std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> skill_effect_data = nullptr;
   double delay = 0;  // seconds
   double damage_add_ratio = 0;
   int knock_back_distance = 0;

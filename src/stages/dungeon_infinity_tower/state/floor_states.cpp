@@ -86,6 +86,8 @@ int pick(const std::vector<int>& in_list) {
 
 }  // namespace
 
+ingame_abstract::stage_ingame_abstract* tower_owner(state_owner* in_owner) { return stage_of(in_owner); }
+
 // --- intro run ---------------------------------------------------------------------
 
 void state_intro_run::enter(state_owner* in_owner) {
@@ -257,14 +259,6 @@ void state_stage_clear::enter(state_owner* in_owner) {
   b->set_bridge_state(en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
 
-void state_stage_clear_move::execute(state_owner* in_owner, double in_elapsed) {
-  ia::walk_off_after_clear(stage_of(in_owner), in_elapsed, en::RUN_VEL, OFF_SCREEN_MARGIN, en::STATE_RESULT);
-}
-
-void state_stage_clear_move::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->reset_skill_obj();
-}
-
 // --- result ----------------------------------------------------------------------------
 
 void state_result::enter(state_owner* in_owner) {
@@ -277,10 +271,6 @@ void state_result::enter(state_owner* in_owner) {
   const nlohmann::json arg{{"reward", ia::gained_rewards_json(*data)}, {"stage_lv", data->stage_level() - 1}};
   if (!popup_manager::getInstance().show(popup_enums::POPUP_INFINITY_TOWER_RESULT, arg))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();
-}
-
-void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
 
 // --- climb -----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common_lib/state/state.h"
+#include "stages/dungeon_infinity_tower/dungeon_infinity_tower_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
@@ -20,6 +21,9 @@ namespace vesk::stages::dungeon_infinity_tower::state {
 
 using common_lib::state::state_owner;
 using ingame_abstract::state::quiet_state;
+
+// The tower stage of an owner; null for any other owner.
+ingame_abstract::stage_ingame_abstract* tower_owner(state_owner* in_owner);
 
 class state_intro_run : public quiet_state {
  public:
@@ -76,18 +80,13 @@ class state_stage_clear : public quiet_state {
   void enter(state_owner* in_owner) override;
 };
 
-class state_stage_clear_move : public quiet_state {
- public:
-  static constexpr double OFF_SCREEN_MARGIN = 50;
+using state_stage_clear_move =
+    ingame_abstract::state::clear_walk_state<&tower_owner, dungeon_infinity_tower_enum::RUN_VEL, 50.0,
+                                             dungeon_infinity_tower_enum::STATE_RESULT>;
 
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-};
-
-class state_result : public quiet_state {
+class state_result : public ingame_abstract::state::scenery_state<&tower_owner> {
  public:
   void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
 class state_stage_move : public quiet_state {

@@ -183,6 +183,10 @@ void darken_lost_run() {
   ui::popup::gpu::popup_manager::getInstance().hide(common_lib::popup::popup_enums::POPUP_STAT);
 }
 
+void reset_skill_objects(stage_ingame_abstract* in_stage) {
+  if (in_stage && in_stage->controller()) (void)in_stage->controller()->reset_skill_obj();
+}
+
 void walk_off_after_clear(stage_ingame_abstract* in_stage, double in_elapsed, double in_vel, double in_margin,
                           int in_next_state) {
   auto* b = in_stage ? in_stage->brain_abstract() : nullptr;

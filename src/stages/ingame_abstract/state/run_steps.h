@@ -173,11 +173,42 @@ void freeze_lost_run(stage_ingame_abstract& in_stage, controller_abstract& in_co
 // stat popup goes.
 void darken_lost_run();
 
+// The skill objects left on the field go (through the stage's controller); nothing
+// without the stage or its controller.
+void reset_skill_objects(stage_ingame_abstract* in_stage);
+
 // The walk off after a clear: the scenery moves on and the party walks right by in_vel
 // per second until all of it is right of the screen's width plus in_margin, then the
 // brain changes to in_next_state. Nothing without the stage or its brain.
 void walk_off_after_clear(stage_ingame_abstract* in_stage, double in_elapsed, double in_vel, double in_margin,
                           int in_next_state);
+
+// The kind's stage of a state's owner: null for an owner of any other kind, and the
+// state then does nothing.
+using owner_stage_fn = stage_ingame_abstract* (*)(common_lib::state::state_owner*);
+
+// The walk off after a clear as a state: each frame walk_off_after_clear at Vel into
+// NextState, until the party is Margin past the screen's right; on exit the skill objects
+// left on the field go.
+template <owner_stage_fn StageOf, double Vel, double Margin, int NextState>
+class clear_walk_state : public quiet_state {
+ public:
+  static constexpr double OFF_SCREEN_MARGIN = Margin;
+
+  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override {
+    walk_off_after_clear(StageOf(in_owner), in_elapsed, Vel, Margin, NextState);
+  }
+  void exit(common_lib::state::state_owner* in_owner) override { reset_skill_objects(StageOf(in_owner)); }
+};
+
+// A state whose frames only move the scenery on (the wait under a result popup).
+template <owner_stage_fn StageOf>
+class scenery_state : public quiet_state {
+ public:
+  void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override {
+    if (auto* stage = StageOf(in_owner)) update_scenery(*stage, in_elapsed);
+  }
+};
 
 // The walk-in of a dungeon kept in the story records (the dragon hunt, the trial) at
 // stored level in_lv: a replay (a level above 1) pays its entry here, the screen that

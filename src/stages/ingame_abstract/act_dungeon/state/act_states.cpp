@@ -77,6 +77,8 @@ void act_show_result(const stage_act_dungeon_abstract& in_stage, const ingame_ab
 
 }  // namespace
 
+ingame_abstract::stage_ingame_abstract* act_owner(state_owner* in_owner) { return act_stage_of(in_owner); }
+
 // --- intro run ---------------------------------------------------------------------
 
 void state_intro_run::enter(state_owner* in_owner) {
@@ -308,15 +310,6 @@ void state_stage_clear::enter(state_owner* in_owner) {
   b->set_bridge_state(act_en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
 
-void state_stage_clear_move::execute(state_owner* in_owner, double in_elapsed) {
-  ia::walk_off_after_clear(act_stage_of(in_owner), in_elapsed, act_en::RUN_VEL, OFF_SCREEN_MARGIN,
-                           act_en::STATE_RESULT);
-}
-
-void state_stage_clear_move::exit(state_owner* in_owner) {
-  if (auto* stage = act_stage_of(in_owner); stage && stage->controller()) stage->controller()->reset_skill_obj();
-}
-
 // --- result ------------------------------------------------------------------------------
 
 void state_result::enter(state_owner* in_owner) {
@@ -333,10 +326,6 @@ void state_result::enter(state_owner* in_owner) {
   act_ns::refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
   act_show_result(*stage, *data, data->max_act(), true);
-}
-
-void state_result::execute(state_owner* in_owner, double in_elapsed) {
-  if (auto* stage = act_stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
 
 // --- fail --------------------------------------------------------------------------------

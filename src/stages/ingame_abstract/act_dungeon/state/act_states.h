@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common_lib/state/state.h"
+#include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
@@ -23,6 +24,9 @@ namespace vesk::stages::ingame_abstract::act_dungeon::state {
 using common_lib::state::state_owner;
 
 using act_state = ingame_abstract::state::quiet_state;
+
+// The act dungeon stage of an owner; null for any other owner.
+ingame_abstract::stage_ingame_abstract* act_owner(state_owner* in_owner);
 
 class state_intro_run : public act_state {
  public:
@@ -110,18 +114,12 @@ class state_stage_clear : public act_state {
   void enter(state_owner* in_owner) override;
 };
 
-class state_stage_clear_move : public act_state {
- public:
-  static constexpr double OFF_SCREEN_MARGIN = 50;
+using state_stage_clear_move = ingame_abstract::state::clear_walk_state<&act_owner, act_dungeon_enum::RUN_VEL, 50.0,
+                                                                        act_dungeon_enum::STATE_RESULT>;
 
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-};
-
-class state_result : public act_state {
+class state_result : public ingame_abstract::state::scenery_state<&act_owner> {
  public:
   void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
 class state_stage_fail : public act_state {
