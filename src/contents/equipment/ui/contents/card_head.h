@@ -17,6 +17,9 @@ class texture_atlas;
 namespace vesk::contents::equipment::ui::contents {
 
 struct card_head {
+  // The card's nominal size.
+  static constexpr double WIDTH = 360;
+  static constexpr double HEIGHT = 620;
   static constexpr const char* HIDDEN_TEXT = "???";
   static constexpr uint32_t HIDDEN_COLOR = 0xFFFFFF;
   static constexpr double LINE_X = 20;

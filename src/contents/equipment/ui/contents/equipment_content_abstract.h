@@ -15,11 +15,6 @@
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::ui::common::pic {
 class pic_equipment_with_bg;
 }
@@ -31,8 +26,8 @@ namespace vesk::contents::equipment::ui::contents {
 
 class equipment_content_abstract : public platform::display_object_container {
  public:
-  static constexpr double WIDTH = 360;
-  static constexpr double HEIGHT = 620;
+  static constexpr double WIDTH = card_head::WIDTH;
+  static constexpr double HEIGHT = card_head::HEIGHT;
   static constexpr double STEP_GRADE_MS = 400;
   static constexpr double STEP_PIC_MS = 400;
   // How long the picture's fade lasts; a reveal without a picture waits as long before

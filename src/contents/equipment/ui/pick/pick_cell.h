@@ -28,6 +28,9 @@ class pick_owner {
 
 class pick_cell : public ::vesk::ui::gpu::list::list_item {
  public:
+  // A cell of in_list whose taps go to in_owner.
+  pick_cell(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_list,
+            pick_owner* in_owner);
   void select();
   void unselect();
   bool is_select() const { return is_select_; }
@@ -36,8 +39,6 @@ class pick_cell : public ::vesk::ui::gpu::list::list_item {
   bool clear() override;
 
  protected:
-  pick_cell(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_list,
-            pick_owner* in_owner);
   // The face, in_width x in_height in the empty slot's colour at (in_x, in_y).
   void add_face(int in_width, int in_height, double in_x = 0, double in_y = 0);
   // The cover, in_width x in_height at the cell's origin, in_alpha opaque.

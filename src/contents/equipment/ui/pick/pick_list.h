@@ -3,13 +3,16 @@
 // drops the cover of the last, a rebuild or a clear forgets the pick, and the kind says
 // what a pick announces. Also the order of the sort control for stat items.
 #include <algorithm>
+#include <any>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "contents/equipment/ui/pick/pick_cell.h"
 #include "ui/common/align_btn/align_btn_equipment.h"
 #include "ui/common/align_btn/obj/align_data.h"
+#include "ui/gpu/list/list_item.h"
 
 namespace vesk::contents::equipment::ui::pick {
 
@@ -55,6 +58,14 @@ class pick_list : public List, public pick_owner {
   Cell* selected() const { return selected_; }
 
  protected:
+  // The start of a rebuild, which may put another item in the picked cell: the pick
+  // goes, the list empties, and in_data is read as the kind's request (null for none).
+  template <class Request>
+  const Request* restart(const std::any& in_data) {
+    unselect();
+    this->reset();
+    return std::any_cast<Request>(&in_data);
+  }
   // The first cell for which in_match holds, or null.
   template <class Match>
   Cell* find_cell(Match in_match) const {
@@ -65,6 +76,10 @@ class pick_list : public List, public pick_owner {
     return nullptr;
   }
   virtual void announce(Cell& in_cell) = 0;
+  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
+      const std::shared_ptr<platform::texture_atlas>& in_atlas) override {
+    return std::make_shared<Cell>(in_atlas, this, this);
+  }
   bool pick(pick_cell* in_cell) override { return select(static_cast<Cell*>(in_cell)); }
 
   bool repeats_ = false;

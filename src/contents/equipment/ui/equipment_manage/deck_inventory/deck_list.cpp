@@ -19,9 +19,6 @@ namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
-deck_row::deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list* in_owner)
-    : pick_cell(std::move(in_atlas), in_owner, in_owner) {}
-
 void deck_row::init() {
   auto* l = layer_.get();
   add_face(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
@@ -71,14 +68,8 @@ deck_list::deck_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std:
   repeats_ = true;
 }
 
-std::shared_ptr<::vesk::ui::gpu::list::list_item> deck_list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<deck_row>(in_atlas, this);
-}
-
-bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  unselect();
-  reset();
+bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
+  (void)restart<int32_t>(in_data);
   std::vector<std::any> entries;
   for (int32_t index : logic::deck_data::local_data::getInstance().index_vec())
     if (index >= 0) entries.emplace_back(index);

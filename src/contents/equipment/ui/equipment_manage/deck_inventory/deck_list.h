@@ -15,8 +15,6 @@ class text_field;
 
 namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
 
-class deck_list;
-
 class deck_row : public pick::pick_cell {
  public:
   static constexpr double WIDTH = 560;
@@ -24,7 +22,7 @@ class deck_row : public pick::pick_cell {
   static constexpr uint32_t COLOR_OWNED = 0x33FF00;
   static constexpr uint32_t COLOR_NOT_OWNED = 0xAAAAAA;
 
-  deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list* in_owner);
+  using pick_cell::pick_cell;
   // in_data: the recipe index (int32_t).
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
@@ -56,8 +54,6 @@ class deck_list : public pick::pick_list<deck_row, ::vesk::ui::gpu::list::listv>
   deck_row* row_of(int32_t in_deck_index) const;
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
   void announce(deck_row& in_row) override;
 };
 

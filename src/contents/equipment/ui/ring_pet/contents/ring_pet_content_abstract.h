@@ -14,11 +14,6 @@
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::ui::common::pic {
 class pic_ring_pet_with_bg;
 }
@@ -30,8 +25,8 @@ namespace vesk::contents::equipment::ui::ring_pet::contents {
 
 class ring_pet_content_abstract : public platform::display_object_container {
  public:
-  static constexpr double WIDTH = 360;
-  static constexpr double HEIGHT = 620;
+  static constexpr double WIDTH = ui::contents::card_head::WIDTH;
+  static constexpr double HEIGHT = ui::contents::card_head::HEIGHT;
   static constexpr double STEP_PIC_MS = 400;
   static constexpr double CONTENT_X = 30;
   static constexpr double CONTENT_Y = 236;

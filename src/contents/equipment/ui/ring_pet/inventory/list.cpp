@@ -7,7 +7,6 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "platform/display/text_field.h"
-#include "ui/common/pic/pic_ring_pet_with_bg.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -17,27 +16,17 @@ using kit = ::vesk::ui::util::gpu::util;
 namespace rp = ::vesk::contents::equipment::logic::ring_pet;
 
 namespace {
-constexpr float RING_PET_PIC_SCALE = 0.75f;
 // The equip state a touch from the inventory list carries (not from a worn slot).
 constexpr int32_t EQUIP_STATE_LIST = -1;
 }  // namespace
 
-item::item(std::shared_ptr<platform::texture_atlas> in_atlas, list* in_owner)
-    : pick_cell(std::move(in_atlas), in_owner, in_owner) {}
-
 void item::init() {
   auto* l = layer_.get();
-  add_face(static_cast<int>(WIDTH) - 4, static_cast<int>(HEIGHT) - 4, 2, 2);
-  pic_ = ::vesk::ui::common::pic::pic_ring_pet_with_bg::create();
-  pic_->set_scale_x(RING_PET_PIC_SCALE);
-  pic_->set_scale_y(RING_PET_PIC_SCALE);
-  pic_->set_position(4, 4);
-  pic_->set_touchable(false);
-  l->add_child(pic_);
+  add_face_and_pic();
   txt_lv_ = kit::init_text(l, 4, HEIGHT - 22, WIDTH - 8, 18, 14, 0xFFFFFF, ::vesk::ui::popups::popups_util::font(),
                            "right", "center");
   if (txt_lv_) txt_lv_->set_touchable(false);
-  add_cover(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0.35f);
+  add_grid_cover();
   (void)refresh();
 }
 
@@ -63,23 +52,15 @@ bool item::refresh() {
 }
 
 bool item::clear() {
-  pic_ = platform::dispose(pic_);
   txt_lv_ = kit::clear_text(txt_lv_);
-  return pick_cell::clear();
+  return pic_cell::clear();
 }
 
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
     : pick_list(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
 
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
-
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
-  unselect();
-  reset();
-  const auto* req = std::any_cast<request>(&in_data);
+  const auto* req = restart<request>(in_data);
   if (!req || !req->align_data) return false;
   auto& inventory = rp::info::ring_pet_info_manager::getInstance();
   std::vector<std::shared_ptr<rp::info::ring_pet_info>> held;

@@ -8,20 +8,17 @@
 #include <memory>
 #include <optional>
 
+#include "contents/equipment/ui/pick/pic_cell.h"
 #include "contents/equipment/ui/pick/pick_list.h"
 #include "ui/common/align_btn/obj/align_data.h"
+#include "ui/common/pic/pic_ring_pet_with_bg.h"
 #include "ui/gpu/list/listvh.h"
 
 namespace vesk::platform {
 class text_field;
 }
-namespace vesk::ui::common::pic {
-class pic_ring_pet_with_bg;
-}
 
 namespace vesk::contents::equipment::ui::ring_pet::inventory {
-
-class list;
 
 // What the panel asks the grid for: the sort control's kind and direction.
 struct request {
@@ -29,19 +26,14 @@ struct request {
 };
 
 // One cell: a held ring pet (by inventory index) or an empty slot (-1).
-class item : public pick::pick_cell {
+class item : public pick::pic_cell<::vesk::ui::common::pic::pic_ring_pet_with_bg> {
  public:
-  static constexpr double WIDTH = 74;
-  static constexpr double HEIGHT = 74;
-
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, list* in_owner);
+  using pic_cell::pic_cell;
   // in_data: the inventory index as int32_t.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
   int32_t inventory_index() const { return inventory_index_; }
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
  protected:
   void init() override;
@@ -49,7 +41,6 @@ class item : public pick::pick_cell {
 
  private:
   int32_t inventory_index_ = -1;
-  std::shared_ptr<::vesk::ui::common::pic::pic_ring_pet_with_bg> pic_;
   std::shared_ptr<platform::text_field> txt_lv_;
 };
 
@@ -71,8 +62,6 @@ class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
   int32_t dungeon_index = -1;
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
   void announce(item& in_cell) override;
 };
 

@@ -12,16 +12,8 @@ namespace vesk::contents::equipment::ui::reset::select::list {
 list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
     : pick_list(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
 
-std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<item>(in_atlas, this);
-}
-
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
-  // A rebuild may put another item in the selected cell: the selection goes.
-  unselect();
-  reset();
-  const auto* req = std::any_cast<request>(&in_data);
+  const auto* req = restart<request>(in_data);
   if (!req || req->type < 0 || !req->align_data) return false;
   std::vector<std::shared_ptr<logic::info::equipment_info>> items;
   if (const auto* bucket = logic::info::equipment_info_manager::getInstance().get_item(req->type)) {

@@ -41,8 +41,6 @@ class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
   unsigned entry_count() const { return info_index(); }
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
   void announce(item& in_cell) override;
 };
 
