@@ -8,12 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/button.h"
+#include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup.h"
-
-namespace vesk::platform {
-class button;
-class text_field;
-}  // namespace vesk::platform
 
 namespace vesk::ui::common {
 

@@ -7,17 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/display_object.h"
 #include "platform/display/display_object_container.h"
-
-namespace vesk::platform {
-class display_object;
-class image;
-class text_field;
-class texture;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class shake;
-}
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture.h"
+#include "ui/util/gpu/shake.h"
 
 namespace vesk::ui::common::reward_counter {
 

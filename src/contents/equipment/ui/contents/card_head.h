@@ -7,12 +7,10 @@
 #include <memory>
 #include <string>
 
-namespace vesk::platform {
-class display_object_container;
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
+#include "platform/display/display_object_container.h"
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture_atlas.h"
 
 namespace vesk::contents::equipment::ui::contents {
 

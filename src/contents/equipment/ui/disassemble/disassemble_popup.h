@@ -9,27 +9,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
+#include "contents/equipment/ui/disassemble/ingredient/ingredient_group.h"
+#include "platform/display/button.h"
+#include "platform/display/display_object.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::platform {
-class button;
-class display_object;
-class text_field;
-class texture;
-}  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
-namespace vesk::contents::equipment::ui::common {
-class lv_equipment_reinforcement;
-}
-
 namespace vesk::contents::equipment::ui::disassemble {
-
-namespace ingredient {
-class ingredient_group;
-}
 
 class disassemble_popup : public ::vesk::ui::popup::gpu::popup {
  public:

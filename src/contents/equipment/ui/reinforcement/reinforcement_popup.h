@@ -9,30 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "contents/equipment/logic/stat_obj/stat_obj_info.h"
+#include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
+#include "contents/equipment/ui/reinforcement/buy_btn.h"
+#include "contents/equipment/ui/reinforcement/ingredient/ingredient_group.h"
+#include "contents/equipment/ui/reinforcement/stat/stat_group.h"
 #include "logic/services/blacksmith_service.h"
 #include "platform/core/event_dispatcher.h"
+#include "platform/display/display_object.h"
+#include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup.h"
 
-namespace vesk::platform {
-class display_object;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::contents::equipment::logic::stat_obj {
-class stat_obj_info;
-}
-namespace vesk::contents::equipment::ui::common {
-class lv_equipment_reinforcement;
-}
-
 namespace vesk::contents::equipment::ui::reinforcement {
-
-namespace ingredient {
-class ingredient_group;
-}
-namespace stat {
-class stat_group;
-}
-class buy_btn;
 
 class reinforcement_popup : public ::vesk::ui::popup::gpu::popup {
  public:

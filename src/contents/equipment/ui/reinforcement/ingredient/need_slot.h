@@ -7,14 +7,11 @@
 #include <memory>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_object_container.h"
-
-namespace vesk::platform {
-class color_matrix_filter;
-class image;
-class text_field;
-class texture;
-}  // namespace vesk::platform
+#include "platform/display/image.h"
+#include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 
 namespace vesk::contents::equipment::ui::reinforcement::ingredient {
 
