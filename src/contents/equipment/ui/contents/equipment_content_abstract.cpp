@@ -21,30 +21,13 @@ namespace {
 constexpr double PIC_X = 22;
 constexpr double PIC_Y = 56;
 constexpr double TEXT_X = 150;
-constexpr double LINE_X = 20;
-constexpr double LINE_W = equipment_content_abstract::WIDTH - 2 * LINE_X;
 constexpr double LINE1_Y = 172;
-
-std::shared_ptr<platform::image> make_line(platform::display_object_container* in_parent,
-                                           const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_y) {
-  auto line = kit::init_img(in_parent, in_atlas, "equipment_info/line", LINE_X, in_y);
-  if (line) {
-    line->set_width(static_cast<float>(LINE_W));
-    line->set_height(2);
-  }
-  return line;
-}
 }  // namespace
 
 void equipment_content_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   atlas_ = in_atlas;
-  img_bg_ = kit::init_img(this, in_atlas, "equipment_info/bg", 0, 0, -1, true);
-  if (img_bg_) {
-    img_bg_->set_width(static_cast<float>(WIDTH));
-    img_bg_->set_height(static_cast<float>(HEIGHT));
-  }
-  img_line1_ = make_line(this, in_atlas, LINE1_Y);
-  img_line2_ = make_line(this, in_atlas, LINE2_Y);
+  head_.add_bg(this, in_atlas, WIDTH, HEIGHT);
+  head_.add_lines(this, in_atlas, LINE1_Y, LINE2_Y, WIDTH);
   pic_ = pic_equipment_with_bg::create();
   pic_->set_position(static_cast<float>(PIC_X), static_cast<float>(PIC_Y));
   add_child(pic_);
@@ -69,11 +52,8 @@ void equipment_content_abstract::build(const std::shared_ptr<platform::texture_a
 
 void equipment_content_abstract::init_text() {
   const std::string font = common_lib::font::font_finder::getInstance().normal_font();
-  txt_title_ = kit::init_text(this, 0, 14, WIDTH, 30, 22, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(),
-                vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::EQUIPMENT));
-  txt_name_ = kit::init_text(this, TEXT_X, 62, WIDTH - TEXT_X - 16, 34, 22, 0xFFFFFF, font, "left", "center");
-  txt_name_->set_outline(2, 0x1A1A1A);
+  head_.add_title(this, WIDTH);
+  head_.add_name(this, TEXT_X, 62, WIDTH - TEXT_X - 16, 34, 22, "left");
   txt_grade_ = kit::init_text(this, TEXT_X, 100, WIDTH - TEXT_X - 16, 28, 18, 0xFFFFFF, font, "left", "center");
 }
 
@@ -101,11 +81,11 @@ uint32_t on_panel(int32_t in_grade) {
 
 bool equipment_content_abstract::set_name(const std::string& in_name, int32_t in_unit_type, int32_t in_grade,
                                           int32_t in_lv, int32_t in_equipment_index) {
-  if (!txt_name_) return false;
+  if (!head_.txt_name) return false;
   const auto& eq = logic::equipment_manager::getInstance();
-  kit::set_text(txt_name_.get(),
+  kit::set_text(head_.txt_name.get(),
                 eq.str().str_name_with_reinforcement_lv(in_name, in_unit_type, in_lv, false, in_equipment_index));
-  txt_name_->set_color(on_panel(in_grade));
+  head_.txt_name->set_color(on_panel(in_grade));
   return true;
 }
 
@@ -124,12 +104,9 @@ bool equipment_content_abstract::set_reinforcement_lv(int32_t in_lv) {
 }
 
 bool equipment_content_abstract::hidden_for_ani() {
-  if (!pic_ || !txt_name_ || !txt_grade_) return false;
+  if (!pic_ || !head_.txt_name || !txt_grade_) return false;
   pic_->hidden_for_ani();
-  stored_name_ = txt_name_->text();
-  stored_name_color_ = txt_name_->color();
-  kit::set_text(txt_name_.get(), HIDDEN_TEXT);
-  txt_name_->set_color(HIDDEN_COLOR);
+  head_.hide_name();
   stored_grade_ = txt_grade_->text();
   stored_grade_color_ = txt_grade_->color();
   kit::set_text(txt_grade_.get(), HIDDEN_TEXT);
@@ -140,10 +117,9 @@ bool equipment_content_abstract::hidden_for_ani() {
 }
 
 bool equipment_content_abstract::show_ani() {
-  if (!timer_ || !txt_name_ || !txt_grade_) return false;
+  if (!timer_ || !head_.txt_name || !txt_grade_) return false;
   stat_phase_started_ = false;
-  kit::set_text(txt_name_.get(), stored_name_);
-  txt_name_->set_color(stored_name_color_);
+  head_.restore_name();
   schedule(&equipment_content_abstract::show_grade_step, STEP_GRADE_MS);
   return true;
 }
@@ -176,13 +152,13 @@ void equipment_content_abstract::start_stat_phase() {
 }
 
 bool equipment_content_abstract::set_title(const std::string& in_text) {
-  if (!txt_title_) return false;
-  return kit::set_text(txt_title_.get(), in_text);
+  if (!head_.txt_title) return false;
+  return kit::set_text(head_.txt_title.get(), in_text);
 }
 
 bool equipment_content_abstract::set_line2_pos(double in_x, double in_y) {
-  if (!img_line2_) return false;
-  img_line2_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+  if (!head_.img_line2) return false;
+  head_.img_line2->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   return true;
 }
 
@@ -201,18 +177,13 @@ void equipment_content_abstract::dispose() {
   if (timer_) timer_->clear_timeout();
   timer_.reset();
   child_listeners_.clear();
-  img_bg_ = kit::clear_img(img_bg_);
-  img_line1_ = kit::clear_img(img_line1_);
-  img_line2_ = kit::clear_img(img_line2_);
+  head_.dispose();
   img_lv_bg_ = kit::clear_img(img_lv_bg_);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_name_ = kit::clear_text(txt_name_);
   txt_grade_ = kit::clear_text(txt_grade_);
   txt_lv_ = kit::clear_text(txt_lv_);
   pic_ = kit::clear_sprite(pic_);
-  stored_name_.clear();
   stored_grade_.clear();
-  stored_name_color_ = stored_grade_color_ = HIDDEN_COLOR;
+  stored_grade_color_ = HIDDEN_COLOR;
   atlas_.reset();
   display_object_container::dispose();
 }

@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/ui/contents/card_head.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::ui::common::pic {
 class pic_equipment_with_bg;
 }
@@ -30,8 +26,8 @@ namespace vesk::contents::equipment::ui::contents {
 
 class equipment_content_abstract : public platform::display_object_container {
  public:
-  static constexpr double WIDTH = 360;
-  static constexpr double HEIGHT = 620;
+  static constexpr double WIDTH = card_head::WIDTH;
+  static constexpr double HEIGHT = card_head::HEIGHT;
   static constexpr double STEP_GRADE_MS = 400;
   static constexpr double STEP_PIC_MS = 400;
   // How long the picture's fade lasts; a reveal without a picture waits as long before
@@ -40,8 +36,8 @@ class equipment_content_abstract : public platform::display_object_container {
   static constexpr double CONTENT_X = 30;
   static constexpr double CONTENT_Y = 184;
   static constexpr double LINE2_Y = 452;
-  static constexpr const char* HIDDEN_TEXT = "???";
-  static constexpr uint32_t HIDDEN_COLOR = 0xFFFFFF;
+  static constexpr const char* HIDDEN_TEXT = card_head::HIDDEN_TEXT;
+  static constexpr uint32_t HIDDEN_COLOR = card_head::HIDDEN_COLOR;
 
   virtual bool set_info(int32_t in_index, int32_t in_unit_type, int32_t in_unit_index, int32_t in_dungeon_index);
   virtual bool set_info_using_info(const logic::info::equipment_info* in_item, int32_t in_unit_type,
@@ -55,10 +51,10 @@ class equipment_content_abstract : public platform::display_object_container {
   bool show();
   bool hide();
 
-  const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
-  const std::shared_ptr<platform::image>& img_line2() const { return img_line2_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  const std::shared_ptr<platform::image>& img_bg() const { return head_.img_bg; }
+  const std::shared_ptr<platform::image>& img_line2() const { return head_.img_line2; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return head_.txt_title; }
+  const std::shared_ptr<platform::text_field>& txt_name() const { return head_.txt_name; }
   const std::shared_ptr<platform::text_field>& txt_grade() const { return txt_grade_; }
   const std::shared_ptr<platform::text_field>& txt_reinforcement_lv() const { return txt_lv_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_equipment_with_bg>& pic() const { return pic_; }
@@ -94,18 +90,12 @@ class equipment_content_abstract : public platform::display_object_container {
   void show_pic_step();
   void start_stat_phase();
 
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_line1_;
-  std::shared_ptr<platform::image> img_line2_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_name_;
+  card_head head_;
   std::shared_ptr<platform::text_field> txt_grade_;
   std::shared_ptr<::vesk::ui::common::pic::pic_equipment_with_bg> pic_;
   std::shared_ptr<platform::image> img_lv_bg_;
   std::shared_ptr<platform::text_field> txt_lv_;
   std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
-  std::string stored_name_;
-  uint32_t stored_name_color_ = HIDDEN_COLOR;
   std::string stored_grade_;
   uint32_t stored_grade_color_ = HIDDEN_COLOR;
   // The stat phase of one reveal starts once, from the picture's fade or in its place.

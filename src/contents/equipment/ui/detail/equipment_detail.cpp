@@ -34,7 +34,6 @@ using ::vesk::logic::lang::lang_enum;
 namespace {
 constexpr const char* ALBUM_PIC_EMPTY = "btn_reinforcement";
 constexpr const char* ALBUM_PIC_HELD = "btn_action";
-constexpr const char* EVENT_DISASSEMBLE_COMPLETE = "disassemble_complete";
 
 logic::equipment_manager& eq() { return logic::equipment_manager::getInstance(); }
 std::shared_ptr<logic::info::equipment_info> item_at(int32_t in_inventory_index) {
@@ -105,25 +104,9 @@ void equipment_detail::set_album_pic(bool in_is_held) {
   btn_album_->set_texture(tex);
 }
 
-void equipment_detail::show() {
-  stat_obj_detail::show();
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event_with(
-      ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE, true);
-}
-
-void equipment_detail::hide() {
-  stat_obj_detail::hide();
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event_with(
-      ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE, false);
-}
-
 bool equipment_detail::add_event() {
-  if (!stat_obj_detail::add_event()) return false;
+  if (!owned_item_detail::add_event()) return false;
   std::weak_ptr<equipment_detail> weak = std::static_pointer_cast<equipment_detail>(shared_from_this());
-  // Any disassembly, single or bulk, may have taken the shown item.
-  disassemble_listener_ = platform::listen(
-      ::vesk::logic::services::blacksmith().events(), EVENT_DISASSEMBLE_COMPLETE,
-      platform::weak_call(weak, [](equipment_detail& in_self, const platform::common_event&) { in_self.hide(); }));
   album_listener_ = platform::listen(
       eq(), logic::equipment_manager::EVENT_EQUIP_ALBUM,
       platform::weak_call(weak, [](equipment_detail& in_self, const platform::common_event&) { in_self.hide(); }));
@@ -131,8 +114,7 @@ bool equipment_detail::add_event() {
 }
 
 bool equipment_detail::remove_event() {
-  if (!stat_obj_detail::remove_event()) return false;
-  disassemble_listener_.reset();
+  if (!owned_item_detail::remove_event()) return false;
   album_listener_.reset();
   return true;
 }
@@ -163,14 +145,7 @@ void equipment_detail::onClickSell(const platform::common_event&) {
   if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
       !eq().check_unique_for_remove(inventory_index_, true))
     return;
-  std::weak_ptr<equipment_detail> weak = std::static_pointer_cast<equipment_detail>(shared_from_this());
-  const int32_t index = inventory_index_;
-  ::vesk::logic::services::blacksmith().show_sell_confirm_popup(
-      index, platform::weak_call(weak, [index](equipment_detail& in_self) {
-        if (index < 0 || in_self.is_disposed()) return;
-        // No result: the item became locked or left meanwhile; the panel stays.
-        if (::vesk::logic::services::blacksmith().sell(index)) in_self.hide();
-      }));
+  confirm_sell(false);
 }
 
 void equipment_detail::onClickAlbum(const platform::common_event&) {
@@ -198,8 +173,8 @@ void equipment_detail::dispose() {
   btn_album_ = kit::clear_text_btn(btn_album_);
   btn_set_ = kit::clear_text_btn(btn_set_);
   atlas_.reset();
-  unit_type_ = unit_index_ = dungeon_index_ = -1;
-  stat_obj_detail::dispose();
+  unit_type_ = unit_index_ = -1;
+  owned_item_detail::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::detail

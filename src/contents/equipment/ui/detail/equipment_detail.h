@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/equipment/ui/detail/owned_item_detail.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/stat_obj/detail/stat_obj_detail.h"
 
 namespace vesk::contents::equipment::ui::contents {
 class equipment_content_have;
@@ -17,18 +17,15 @@ class equipment_content_have;
 
 namespace vesk::contents::equipment::ui::detail {
 
-class equipment_detail : public ::vesk::ui::stat_obj::detail::stat_obj_detail {
+class equipment_detail : public owned_item_detail {
  public:
   static std::shared_ptr<equipment_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   bool set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,
                 int32_t in_dungeon_index) override;
-  void show() override;
-  void hide() override;
 
   int32_t unit_type() const { return unit_type_; }
   int32_t unit_index() const { return unit_index_; }
-  int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<contents::equipment_content_have>& content() const { return content_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_album() const { return btn_album_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
@@ -64,8 +61,6 @@ class equipment_detail : public ::vesk::ui::stat_obj::detail::stat_obj_detail {
   bool is_album_held_ = false;
   int32_t unit_type_ = -1;
   int32_t unit_index_ = -1;
-  int32_t dungeon_index_ = -1;
-  platform::listener_handle disassemble_listener_;
   platform::listener_handle album_listener_;
 };
 

@@ -35,8 +35,6 @@ using vesk::logic::lang::lang_enum;
 
 namespace {
 constexpr double PIC_SIZE = 96;
-constexpr double BTN_WIDTH = 200;
-constexpr double BTN_HEIGHT = 54;
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 
 void next_tutorial_step() {
@@ -46,7 +44,7 @@ void next_tutorial_step() {
 }  // namespace
 
 equipment_disassemble::equipment_disassemble(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : disassemble_popup(in_type, in_is_auto_remove) {}
 
 equipment_disassemble::~equipment_disassemble() = default;
 
@@ -57,59 +55,18 @@ void equipment_disassemble::init() {
 
 void equipment_disassemble::init_contents() {
   init_group();
-  auto* g = group_.get();
-  std::weak_ptr<display_object> weak = weak_from_this();
-  auto call = [weak](void (equipment_disassemble::*in_fn)()) {
-    return [weak, in_fn](const platform::common_event&) {
-      auto self = std::static_pointer_cast<equipment_disassemble>(weak.lock());
-      if (self && !self->is_disposed()) ((*self).*in_fn)();
-    };
-  };
   pic_ = vesk::ui::common::pic::pic_equipment_with_bg::create();
-  auto head = disassemble_head::build(
-      g, atlas_, WIDTH, HEIGHT, pic_, (WIDTH - PIC_SIZE) / 2, 66, texts::text(lang_enum::DISASSEMBLE_DO),
-      texts::text(lang_enum::INGREDIENT_TAKE_ENABLE), call(&equipment_disassemble::on_close));
-  img_bg_ = std::move(head.img_bg);
-  txt_title_ = std::move(head.txt_title);
-  txt_name_ = std::move(head.txt_name);
-  txt_caption_ = std::move(head.txt_caption);
-  btn_close_ = std::move(head.btn_close);
-  // The reinforcement level badge beside the picture, as the ring pet window has it.
-  std::shared_ptr<platform::texture> lv_bg =
-      atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("lv_bg") : nullptr;
-  lv_ = common::lv_equipment_reinforcement::create(lv_bg ? lv_bg : kit::solid_texture(70, 30, 0x1B2A3A));
-  lv_->set_position(static_cast<float>((WIDTH + PIC_SIZE) / 2 + 8), 130);
-  g->add_child(lv_);
-  row_ = platform::make_node<ingredient::ingredient_group>(WIDTH / 2);
-  row_->set_y(258);
-  g->add_child(row_);
-
-  // The two buttons share one place; one shows at a time.
-  if (auto tex = atlas_ ? atlas_->get_texture("btn") : nullptr) {
-    const double x = (WIDTH - BTN_WIDTH) / 2, y = HEIGHT - 80;
-    btn_disassemble_ =
-        kit::init_text_btn(g, tex, nullptr, true, call(&equipment_disassemble::on_disassemble),
-                           texts::text(lang_enum::DISASSEMBLE_DO), x, y, 0, 14, BTN_WIDTH, 26, 22, 0xFFFFFF);
-    if (btn_disassemble_) texts::fit_placeholder(btn_disassemble_->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
-    btn_confirm_ = kit::init_text_btn(g, tex, nullptr, true, call(&equipment_disassemble::on_confirm),
-                                      texts::text(lang_enum::CONFIRM), x, y, 0, 14, BTN_WIDTH, 26, 22, 0xFFFFFF);
-    if (btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
-  }
-  kit::set_visible(btn_confirm_.get(), false);
+  build_frame(pic_, PIC_SIZE, 66, platform::make_node<ingredient::ingredient_group>(WIDTH / 2));
+  if (auto tex = atlas_ ? atlas_->get_texture("btn") : nullptr) add_btns(tex, true);
   complete_init();
 }
 
 bool equipment_disassemble::show(const std::any& in_arg) {
-  if (const auto* index = std::any_cast<int>(&in_arg))
-    inventory_index_ = *index;
-  else if (const auto* number = std::any_cast<double>(&in_arg))
-    inventory_index_ = static_cast<int32_t>(*number);
-  if (!popup::show(in_arg)) return false;
-  did_click_ = false;
-  if (!refresh()) {
-    hide(false);
-    return true;
-  }
+  if (const auto* number = std::any_cast<double>(&in_arg)) inventory_index_ = static_cast<int32_t>(*number);
+  return disassemble_popup::show(in_arg);
+}
+
+void equipment_disassemble::on_shown() {
   // Heard before the report: the step after it asks for the disassemble button at once.
   if (!tutorial_listener_.active()) {
     std::weak_ptr<equipment_disassemble> weak = self<equipment_disassemble>();
@@ -123,7 +80,6 @@ bool equipment_disassemble::show(const std::any& in_arg) {
         }));
   }
   next_tutorial_step();
-  return true;
 }
 
 void equipment_disassemble::on_tutorial_state(int in_state) {
@@ -146,10 +102,7 @@ bool equipment_disassemble::refresh() {
   const int32_t grade = item->grade();
   pic_->set_info(item->equipment_index(), item->base_index(), grade);
   kit::set_text(txt_name_.get(), name_line(*item));
-  lv_->set_value(item->reinforcement_lv());
-  row_->set_info(grade);
-  kit::set_visible(btn_confirm_.get(), false);
-  kit::set_visible(btn_disassemble_.get(), true);
+  show_item(item->reinforcement_lv(), grade);
   return true;
 }
 
@@ -166,9 +119,7 @@ void equipment_disassemble::on_disassemble() {
     return;
   }
   row_->set_info_using_data(data);
-  kit::set_visible(btn_disassemble_.get(), false);
-  kit::set_visible(btn_confirm_.get(), true);
-  kit::set_text(txt_caption_.get(), texts::text(lang_enum::INGREDIENT_TAKE));
+  show_result();
   next_tutorial_step();
 }
 
@@ -180,27 +131,11 @@ void equipment_disassemble::on_confirm() {
   next_tutorial_step();
 }
 
-void equipment_disassemble::on_close() {
-  if (did_click_) return;
-  texts::play_click();
-  did_click_ = true;
-  hide();
-}
-
 void equipment_disassemble::dispose() {
   if (is_disposed()) return;
   tutorial_listener_.reset();
-  inventory_index_ = -1;
   pic_ = platform::dispose(pic_);
-  row_ = platform::dispose(row_);
-  lv_ = platform::dispose(lv_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  btn_disassemble_ = kit::clear_text_btn(btn_disassemble_);
-  btn_confirm_ = kit::clear_text_btn(btn_confirm_);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_name_ = kit::clear_text(txt_name_);
-  txt_caption_ = kit::clear_text(txt_caption_);
-  popup::dispose();
+  disassemble_popup::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::disassemble

@@ -50,44 +50,28 @@ const std::string& text(const char* in_key) { return lang_manager::getInstance()
 }  // namespace
 
 equipment_reinforcement::equipment_reinforcement(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
-
-void equipment_reinforcement::init() {
-  kit::set_origin_scale3(this);
-  ::vesk::loading::loading_manager::getInstance().show_circle();
-  if (!make_atlas("equipment_reinforcement", "contents/equipment_reinforcement/")) init_contents();
-}
+    : reinforcement_popup(in_type, in_is_auto_remove) {}
 
 void equipment_reinforcement::init_contents() {
   init_group();
   auto* g = group_.get();
   pic_ = ::vesk::ui::common::pic::pic_equipment_with_bg::create();
-  auto head = reinforcement_head::build(g, atlas_, WIDTH, HEIGHT, pic_);
-  img_bg_ = std::move(head.img_bg);
-  txt_title_ = std::move(head.txt_title);
-  lv_ = std::move(head.lv);
-  txt_name_ = std::move(head.txt_name);
-  stat_group_ = std::move(head.stat_group);
-  const std::string font = ::vesk::ui::popups::popups_util::font();
+  build_head(pic_);
 
-  ingredient_group_ = ingredient::ingredient_group::create(INGREDIENT_SLOTS);
+  make_ingredients(INGREDIENT_SLOTS);
   ingredient_group_->set_position(static_cast<float>((WIDTH - ingredient_group_->row_width()) / 2), 292);
   g->add_child(ingredient_group_);
 
-  txt_help_ = kit::init_text(g, 20, 376, WIDTH - 40, 30, 17, 0xFF9A6A, font, "center", "center");
+  add_help(376, 30, "center");
 
   std::weak_ptr<equipment_reinforcement> weak = self<equipment_reinforcement>();
   btn_close_ = kit::init_text_btn(
       g, reinforcement_head::texture_or(atlas_, "btn_close", 200, 56, 0x5A5F72), nullptr, true,
       platform::weak_call(weak,
                           [](equipment_reinforcement& in_self, const platform::common_event&) { in_self.on_close(); }),
-      text("REINFORCEMENT_CLOSE"), 70, 420, 0, 0, 200, 56, 20, 0xFFFFFF);
+      text("REINFORCEMENT_CLOSE"), 70, BTN_Y, 0, 0, 200, 56, 20, 0xFFFFFF);
   btn_close_->set_text_valign("center");
-  btn_reinforcement_ =
-      buy_btn::create(reinforcement_head::texture_or(atlas_, "btn_action", 200, 56, 0x3F7F4F),
-                      platform::weak_call(weak, [](equipment_reinforcement& in_self) { in_self.on_reinforcement(); }));
-  btn_reinforcement_->set_position(static_cast<float>(WIDTH - 70 - 200), 420);
-  g->add_child(btn_reinforcement_);
+  add_reinforce_btn(WIDTH - 70 - 200);
   complete_init();
 }
 
@@ -98,14 +82,7 @@ bool equipment_reinforcement::show(const std::any& in_arg) {
     hide(false);
     return true;
   }
-  if (!refresh_item_listener_.active()) {
-    std::weak_ptr<equipment_reinforcement> weak = self<equipment_reinforcement>();
-    refresh_item_listener_ = platform::listen(
-        logic::equipment_manager::getInstance(), logic::equipment_manager::EVENT_REFRESH_ITEM,
-        platform::weak_call(weak, [](equipment_reinforcement& in_self, const platform::common_event& in_event) {
-          if (const auto* index = in_event.get<int32_t>()) in_self.on_refresh_item(*index);
-        }));
-  }
+  listen_refresh(logic::equipment_manager::getInstance(), logic::equipment_manager::EVENT_REFRESH_ITEM);
   // Heard before the report, so that the requests of the next steps reach this window.
   if (!tutorial_listener_.active()) {
     std::weak_ptr<equipment_reinforcement> weak = self<equipment_reinforcement>();
@@ -140,41 +117,11 @@ bool equipment_reinforcement::refresh() {
   auto& facade = logic::equipment_manager::getInstance();
   const std::string name = facade.str().str_name_with_reinforcement_lv(item_->name(), item_->data()->unit_type(), lv,
                                                                        true, item_->equipment_index());
-  std::string line = name;
-  if (!is_max)
-    line = lang_manager::fill("{0} -> {1}", {name, kit::str_html_text("+" + std::to_string(lv + 1), "00FF00")});
-  kit::set_text(txt_name_.get(), line);
-  txt_name_->set_color(logic::equipment_manager::get_grade_color(grade));
-  lv_->set_value(lv);
-
-  if (is_max) {
-    stat_group_->hide();
-    (void)ingredient_group_->set_info({});
-    btn_reinforcement_->set_visible(false);
-  } else {
-    const auto* stats = item_->stat_vec_data() ? &*item_->stat_vec_data() : nullptr;
-    (void)stat_group_->set_info(
-        item_->stat_include_reinforcement_vec(),
-        logic::stat_obj::stat_obj_manager::getInstance().get_stat_include_reinforcement_vec(stats, lv + 1));
-    stat_group_->show();
-    (void)ingredient_group_->set_info(price->need_items);
-    // The tutorial's step is free: the button shows no cost and stays pressable.
-    const bool is_tutorial = ::vesk::logic::services::tutorial().is_playing(TUTORIAL_EQUIPMENT);
-    (void)btn_reinforcement_->set_info(static_cast<int32_t>(price->pay_type), is_tutorial ? 0 : price->cost);
-    btn_reinforcement_->set_enabled(is_tutorial || state == blacksmith::reinforcement_enum::RESULT_OK);
-    btn_reinforcement_->set_visible(true);
-  }
-
-  if (state == blacksmith::reinforcement_enum::RESULT_OK && !is_max) {
-    txt_help_->set_visible(false);
-  } else {
-    const char* key = is_max ? "REINFORCEMENT_MAX_LV"
-                      : state == blacksmith::reinforcement_enum::RESULT_FAIL_COST_SHORTAGE
-                          ? "NOT_ENOUGH_REBIRTH_POINT"
-                          : "REINFORCEMENT_INGREDIENT_SHORTAGE";
-    kit::set_text(txt_help_.get(), "*" + text(key));
-    txt_help_->set_visible(true);
-  }
+  // The tutorial's step is free: the button shows no cost and stays pressable.
+  const bool is_tutorial = ::vesk::logic::services::tutorial().is_playing(TUTORIAL_EQUIPMENT);
+  show_step(*item_, name, logic::equipment_manager::get_grade_color(grade), price ? &*price : nullptr,
+            is_tutorial || !price ? 0 : price->cost, is_tutorial || state == blacksmith::reinforcement_enum::RESULT_OK,
+            help_key(is_max, state));
   return true;
 }
 
@@ -202,9 +149,8 @@ void equipment_reinforcement::reinforce() {
   (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);
 }
 
-void equipment_reinforcement::on_refresh_item(int32_t in_inventory_index) {
-  if (is_disposed() || !item_ || item_->inventory_index() != in_inventory_index) return;
-  (void)refresh();
+bool equipment_reinforcement::shows_index(int32_t in_inventory_index) const {
+  return item_ && item_->inventory_index() == in_inventory_index;
 }
 
 void equipment_reinforcement::on_tutorial_state(int in_state) {
@@ -234,19 +180,11 @@ void equipment_reinforcement::on_close() {
 
 void equipment_reinforcement::dispose() {
   if (is_disposed()) return;
-  refresh_item_listener_.reset();
   tutorial_listener_.reset();
-  txt_title_ = kit::clear_text(txt_title_);
   pic_ = kit::clear_sprite(pic_);
-  txt_name_ = kit::clear_text(txt_name_);
-  lv_ = kit::clear_sprite(lv_);
-  stat_group_ = kit::clear_sprite(stat_group_);
-  ingredient_group_ = kit::clear_sprite(ingredient_group_);
-  txt_help_ = kit::clear_text(txt_help_);
-  btn_reinforcement_ = kit::clear_sprite(btn_reinforcement_);
   btn_close_ = kit::clear_text_btn(btn_close_);
   item_.reset();
-  popup::dispose();
+  reinforcement_popup::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::reinforcement

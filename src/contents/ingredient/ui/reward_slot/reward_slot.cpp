@@ -1,11 +1,7 @@
 #include "contents/ingredient/ui/reward_slot/reward_slot.h"
 
-#include <string>
-
 #include "contents/ingredient/logic/ingredient_manager.h"
 #include "platform/display/image.h"
-#include "platform/display/text_field.h"
-#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
 
@@ -29,40 +25,20 @@ reward_slot::~reward_slot() = default;
 
 void reward_slot::build() {
   auto& manager = logic::ingredient_manager::getInstance();
-  auto frame = manager.get_slot_tex();
-  img_frame_ = kit::init_img_using_texture(
-      this, frame ? frame : kit::solid_texture(static_cast<int>(SIZE), static_cast<int>(SIZE), 0x2A3040));
-  img_frame_->set_width(SIZE);
-  img_frame_->set_height(SIZE);
+  add_frame(manager.get_slot_tex(), SIZE, true);
   if (auto tex = manager.get_tex(type_)) {
     img_pic_ = kit::init_img_using_texture(this, tex);
     img_pic_->set_width(SIZE);
     img_pic_->set_height(SIZE);
-    shake_ = ::vesk::ui::util::gpu::shake::create(img_pic_, SHAKE_RANGE, SHAKE_TIME);
-    add_child(shake_);
+    add_shake(img_pic_, SHAKE_RANGE, SHAKE_TIME);
   }
-  txt_count_ =
-      kit::init_text(this, 0, 2, SIZE - 4, 20, 15, 0xFFFFFF, ::vesk::ui::popups::popups_util::font(), "right", "top");
-  txt_count_->set_touchable(false);
+  add_count_text(SIZE, 2, "top");
   redraw();
 }
 
 void reward_slot::redraw() {
-  kit::set_text(txt_count_.get(), std::to_string(count_));
+  reward_counter::redraw();
   if (img_pic_) img_pic_->set_alpha(count_ > 0 ? 1.0f : static_cast<float>(DIM_ALPHA));
-}
-
-bool reward_slot::add_count(int32_t in_value) {
-  if (in_value < 1) return false;
-  count_ += in_value;
-  redraw();
-  return true;
-}
-
-bool reward_slot::reset() {
-  count_ = 0;
-  redraw();
-  return true;
 }
 
 bool reward_slot::start_shake() {
@@ -73,11 +49,8 @@ bool reward_slot::start_shake() {
 
 void reward_slot::dispose() {
   if (is_disposed()) return;
-  shake_ = kit::clear_sprite(shake_);
-  img_frame_ = kit::clear_img(img_frame_, false);
   img_pic_ = kit::clear_img(img_pic_, false);
-  txt_count_ = kit::clear_text(txt_count_);
-  display_object_container::dispose();
+  reward_counter::dispose();
 }
 
 }  // namespace vesk::contents::ingredient::ui::reward_slot

@@ -23,7 +23,7 @@ class ingredient_group : public platform::display_object_container {
   using result_data = vesk::logic::services::blacksmith_service::disassemble_result_data;
 
   // The expected yield of one item of the grade; false (all slots hidden) outside 0 to 4.
-  bool set_info(int32_t in_grade);
+  virtual bool set_info(int32_t in_grade);
   // The counts obtained, A first; false when none is 1 or more, or without a result.
   bool set_info_using_data(const std::optional<result_data>& in_data);
   // The shown slots, in row order.

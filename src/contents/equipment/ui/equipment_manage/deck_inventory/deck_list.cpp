@@ -10,8 +10,6 @@
 #include "contents/equipment/ui/screen_text.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "platform/display/button.h"
-#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -21,19 +19,10 @@ namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
-deck_row::deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list* in_owner)
-    : list_item(std::move(in_atlas), in_owner), list_(in_owner) {}
-
 void deck_row::init() {
   auto* l = layer_.get();
-  btn_ = kit::init_btn_using_texture(l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x2A2E3C),
-                                     nullptr, alive_.guard([this](const platform::common_event&) { on_tap(); }));
-  img_select_ = kit::init_img_using_texture(
-      l, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0xFFD200), 0, 0);
-  if (img_select_) {
-    img_select_->set_alpha(0.3f);
-    img_select_->set_touchable(false);
-  }
+  add_face(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
+  add_cover(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0.3f);
   txt_name_ = kit::init_text(l, 12, 0, WIDTH - 150, HEIGHT, 17, 0xFFFFFF, texts::font(), "left", "center");
   txt_state_ = kit::init_text(l, WIDTH - 136, 0, 124, HEIGHT, 15, COLOR_NOT_OWNED, texts::font(), "right", "center");
   for (auto* t : {txt_name_.get(), txt_state_.get()})
@@ -64,45 +53,23 @@ bool deck_row::refresh() {
     kit::set_text(txt_state_.get(), screen_text::text(owned ? "EQUIPMENT_DECK_OWNED" : "EQUIPMENT_DECK_NOT_OWNED"));
     txt_state_->set_color(owned ? COLOR_OWNED : COLOR_NOT_OWNED);
   }
-  kit::set_visible(img_select_.get(), is_select_);
+  show_cover();
   return true;
 }
 
-void deck_row::select() {
-  is_select_ = true;
-  kit::set_visible(img_select_.get(), true);
-}
-
-void deck_row::unselect() {
-  is_select_ = false;
-  kit::set_visible(img_select_.get(), false);
-}
-
-void deck_row::on_tap() {
-  if (!enable_click_list() || !list_) return;
-  (void)list_->select(this);
-}
-
 bool deck_row::clear() {
-  alive_.renew();
-  btn_ = kit::clear_btn(btn_);
-  img_select_ = kit::clear_img(img_select_, true);
   txt_name_ = kit::clear_text(txt_name_);
   txt_state_ = kit::clear_text(txt_state_);
-  return list_item::clear();
+  return pick_cell::clear();
 }
 
 deck_list::deck_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : listv(in_owner, std::move(in_viewport), 12, GAP) {}
-
-std::shared_ptr<::vesk::ui::gpu::list::list_item> deck_list::make_item(
-    const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  return std::make_shared<deck_row>(in_atlas, this);
+    : pick_list(in_owner, std::move(in_viewport), 12, GAP) {
+  repeats_ = true;
 }
 
-bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  unselect();
-  reset();
+bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
+  (void)restart<int32_t>(in_data);
   std::vector<std::any> entries;
   for (int32_t index : logic::deck_data::local_data::getInstance().index_vec())
     if (index >= 0) entries.emplace_back(index);
@@ -111,11 +78,7 @@ bool deck_list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, c
 
 deck_row* deck_list::row_of(int32_t in_deck_index) const {
   if (in_deck_index < 0) return nullptr;
-  for (std::size_t i = 0; i < item_count(); ++i) {
-    auto* row = dynamic_cast<deck_row*>(get_item(static_cast<int>(i)).get());
-    if (row && row->deck_index() == in_deck_index) return row;
-  }
-  return nullptr;
+  return find_cell([in_deck_index](const deck_row& in_row) { return in_row.deck_index() == in_deck_index; });
 }
 
 bool deck_list::refresh_item_using_deck_index(int32_t in_deck_index) {
@@ -123,26 +86,9 @@ bool deck_list::refresh_item_using_deck_index(int32_t in_deck_index) {
   return row && row->refresh();
 }
 
-bool deck_list::select(deck_row* in_row) {
-  if (!in_row) return false;
-  if (selected_ && selected_ != in_row) selected_->unselect();
-  in_row->select();
-  selected_ = in_row;
+void deck_list::announce(deck_row& in_row) {
   (void)::vesk::logic::game::game_manager::getInstance().dispatch_event(
-      ::vesk::logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(in_row->deck_index()));
-  return true;
-}
-
-bool deck_list::unselect() {
-  if (!selected_) return false;
-  selected_->unselect();
-  selected_ = nullptr;
-  return true;
-}
-
-bool deck_list::clear() {
-  selected_ = nullptr;
-  return listv::clear();
+      ::vesk::logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(in_row.deck_index()));
 }
 
 }  // namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory

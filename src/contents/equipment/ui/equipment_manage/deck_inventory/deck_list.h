@@ -6,39 +6,30 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/owner_token.h"
-#include "ui/gpu/list/list_item.h"
+#include "contents/equipment/ui/pick/pick_list.h"
 #include "ui/gpu/list/listv.h"
 
 namespace vesk::platform {
-class button;
-class image;
 class text_field;
-}  // namespace vesk::platform
+}
 
 namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
 
-class deck_list;
-
-class deck_row : public ::vesk::ui::gpu::list::list_item {
+class deck_row : public pick::pick_cell {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 44;
   static constexpr uint32_t COLOR_OWNED = 0x33FF00;
   static constexpr uint32_t COLOR_NOT_OWNED = 0xAAAAAA;
 
-  deck_row(std::shared_ptr<platform::texture_atlas> in_atlas, deck_list* in_owner);
+  using pick_cell::pick_cell;
   // in_data: the recipe index (int32_t).
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  void select();
-  void unselect();
-  bool is_select() const { return is_select_; }
   int32_t deck_index() const { return deck_index_; }
   double width() const override { return WIDTH; }
   double height() const override { return HEIGHT; }
-  void on_tap();
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   const std::shared_ptr<platform::text_field>& txt_state() const { return txt_state_; }
 
@@ -46,17 +37,12 @@ class deck_row : public ::vesk::ui::gpu::list::list_item {
   void init() override;
 
  private:
-  deck_list* list_ = nullptr;
   int32_t deck_index_ = -1;
-  bool is_select_ = false;
-  platform::owner_token alive_;
-  std::shared_ptr<platform::button> btn_;
-  std::shared_ptr<platform::image> img_select_;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_state_;
 };
 
-class deck_list : public ::vesk::ui::gpu::list::listv {
+class deck_list : public pick::pick_list<deck_row, ::vesk::ui::gpu::list::listv> {
  public:
   static constexpr double GAP = 4;
   deck_list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
@@ -64,18 +50,11 @@ class deck_list : public ::vesk::ui::gpu::list::listv {
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
   // Redraws the row of that recipe; false when no row shows it.
   bool refresh_item_using_deck_index(int32_t in_deck_index);
-  bool select(deck_row* in_row);
-  bool unselect();
-  bool clear() override;
-  deck_row* selected() const { return selected_; }
+  // select sends "show_equipment_deck_detail" again for the row already picked.
   deck_row* row_of(int32_t in_deck_index) const;
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  deck_row* selected_ = nullptr;
+  void announce(deck_row& in_row) override;
 };
 
 }  // namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory

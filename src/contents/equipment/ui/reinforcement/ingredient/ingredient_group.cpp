@@ -4,11 +4,8 @@
 
 #include "common_lib/image/image_manager.h"
 #include "logic/services/ingredient_service.h"
-#include "logic/util/util_image.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
-#include "platform/display/color_matrix_filter.h"
-#include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -55,39 +52,16 @@ std::shared_ptr<platform::text_field> ingredient_item::init_count(platform::disp
 
 std::shared_ptr<ingredient_item> ingredient_item::create() {
   auto item = platform::make_node<ingredient_item>();
-  item->build();
-  return item;
-}
-
-void ingredient_item::build() {
   // The background takes the slot's touches; the icon and count above it never do.
-  img_bg_ = init_slot_frame(this, SIZE);
   auto first = icon_of(0);
-  img_icon_ = kit::init_img_using_texture(this, first ? first : kit::solid_texture(54, 54, 0x808080), 8, 4);
-  img_icon_->set_visible(false);
-  txt_count_ = init_count(this, SIZE, SIZE - 24);
-  grey_ = ::vesk::logic::util::util_image::make_gray_filter_gpu();
-  touch_listener_ = platform::listen(*this, platform::display_events::TOUCH,
-                                     [this](const platform::common_event& in_event) { on_touch(in_event); });
+  item->build_slot(SIZE, first ? first : kit::solid_texture(54, 54, 0x808080), 8, 4, SIZE - 24);
+  return item;
 }
 
 bool ingredient_item::set_info(int32_t in_type, int32_t in_have, int32_t in_need) {
   if (in_need < 1) return false;
   type_ = in_type;
-  if (auto icon = icon_of(in_type)) img_icon_->set_texture(std::move(icon));
-  img_icon_->set_width(static_cast<float>(SIZE - 16));
-  img_icon_->set_height(static_cast<float>(SIZE - 16));
-  img_icon_->set_visible(true);
-  kit::set_text(txt_count_.get(), std::to_string(in_need));
-  txt_count_->set_visible(true);
-  set_filter(in_have < in_need ? grey_ : nullptr);
-  return true;
-}
-
-bool ingredient_item::reset() {
-  img_icon_->set_visible(false);
-  txt_count_->set_visible(false);
-  set_filter(nullptr);
+  show_need(icon_of(in_type), SIZE - 16, in_have, in_need);
   return true;
 }
 
@@ -99,14 +73,8 @@ void ingredient_item::on_touch(const platform::common_event& in_event) {
 
 void ingredient_item::dispose() {
   if (is_disposed()) return;
-  touch_listener_.reset();
-  set_filter(nullptr);
-  grey_.reset();
-  img_bg_ = kit::clear_img(img_bg_, false);
-  img_icon_ = kit::clear_img(img_icon_, false);
-  txt_count_ = kit::clear_text(txt_count_);
   type_ = -1;
-  display_object_container::dispose();
+  need_slot::dispose();
 }
 
 std::shared_ptr<ingredient_group> ingredient_group::create(int in_size) {

@@ -8,29 +8,19 @@
 #include <vector>
 
 #include "contents/equipment/logic/blacksmith/blacksmith_records.h"
-#include "platform/display/display_object_container.h"
-
-namespace vesk::platform {
-class color_matrix_filter;
-class image;
-class text_field;
-}  // namespace vesk::platform
+#include "contents/equipment/ui/reinforcement/ingredient/need_slot.h"
 
 namespace vesk::contents::equipment::ui::reinforcement::ingredient {
 
-class ingredient_item : public platform::display_object_container {
+class ingredient_item : public need_slot {
  public:
   static constexpr double SIZE = 70;
 
   static std::shared_ptr<ingredient_item> create();
   // False (nothing changed) for a need below 1; greyed while in_have < in_need.
   bool set_info(int32_t in_type, int32_t in_have, int32_t in_need);
-  // Hides the icon and count and takes the grey off; the slot remembers its type.
-  bool reset();
+  // reset keeps the slot's type.
   int32_t type() const { return type_; }
-  bool is_grey() const { return filter() != nullptr; }
-  const std::shared_ptr<platform::image>& img_icon() const { return img_icon_; }
-  const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
   void dispose() override;
 
   // The slot frame of the common atlas (a solid square without it) drawn in_size square
@@ -44,16 +34,10 @@ class ingredient_item : public platform::display_object_container {
 
  protected:
   ingredient_item() = default;
+  void on_touch(const platform::common_event& in_event) override;
 
  private:
-  void build();
-  void on_touch(const platform::common_event& in_event);
   int32_t type_ = -1;
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_icon_;
-  std::shared_ptr<platform::text_field> txt_count_;
-  std::shared_ptr<platform::color_matrix_filter> grey_;
-  platform::listener_handle touch_listener_;
 };
 
 class ingredient_group : public platform::display_object_container {

@@ -23,33 +23,16 @@ using ::vesk::ui::common::pic::pic_ring_pet_with_bg;
 namespace {
 constexpr double PIC_X = (ring_pet_content_abstract::WIDTH - 89) / 2;
 constexpr double PIC_Y = 114;
-constexpr double LINE_X = 20;
+constexpr double LINE_X = ui::contents::card_head::LINE_X;
 constexpr double LINE1_Y = 104;
-
-std::shared_ptr<platform::image> make_line(platform::display_object_container* in_parent,
-                                           const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_y,
-                                           double in_width) {
-  auto line = kit::init_img(in_parent, in_atlas, "equipment_info/line", LINE_X, in_y);
-  if (line) {
-    line->set_width(static_cast<float>(in_width - 2 * LINE_X));
-    line->set_height(2);
-  }
-  return line;
-}
 }  // namespace
 
 void ring_pet_content_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_offset_y) {
   atlas_ = in_atlas;
   offset_y_ = in_offset_y;
-  img_bg_ = kit::init_img(this, in_atlas, "equipment_info/bg", 0, 0, -1, true);
-  // The nominal card size: an atlas region may be a placeholder of another size.
-  if (img_bg_) {
-    img_bg_->set_width(static_cast<float>(WIDTH));
-    img_bg_->set_height(static_cast<float>(HEIGHT));
-  }
+  head_.add_bg(this, in_atlas, WIDTH, HEIGHT);
   init_text();
-  img_line1_ = make_line(this, in_atlas, LINE1_Y, width_);
-  img_line2_ = make_line(this, in_atlas, LINE2_Y, width_);
+  head_.add_lines(this, in_atlas, LINE1_Y, LINE2_Y, width_);
   pic_ = pic_ring_pet_with_bg::create();
   pic_->set_position(static_cast<float>(PIC_X), static_cast<float>(PIC_Y - offset_y_));
   add_child(pic_);
@@ -71,11 +54,8 @@ void ring_pet_content_abstract::build(const std::shared_ptr<platform::texture_at
 }
 
 void ring_pet_content_abstract::init_text() {
-  const std::string font = common_lib::font::font_finder::getInstance().normal_font();
-  txt_title_ = kit::init_text(this, 0, 14, width_, 30, 22, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("EQUIPMENT"));
-  txt_name_ = kit::init_text(this, LINE_X, 58, width_ - 2 * LINE_X, 36, 24, 0xFFFFFF, font, "center", "center");
-  txt_name_->set_outline(2, 0x1A1A1A);
+  head_.add_title(this, width_);
+  head_.add_name(this, LINE_X, 58, width_ - 2 * LINE_X, 36, 24, "center");
 }
 
 bool ring_pet_content_abstract::set_info(int32_t, int32_t) { return false; }
@@ -89,21 +69,18 @@ int32_t ring_pet_content_abstract::get_skill_index(int32_t in_pet_index) {
 void ring_pet_content_abstract::set_head(int32_t in_ring_pet_index, const std::string& in_name, int32_t in_grade,
                                          int32_t in_lv, bool in_is_enable_ability) {
   if (pic_) (void)pic_->set_info(in_ring_pet_index, in_grade, in_is_enable_ability);
-  if (txt_name_) {
+  if (head_.txt_name) {
     const auto& eq = logic::equipment_manager::getInstance();
-    kit::set_text(txt_name_.get(), eq.str().str_name_with_reinforcement_lv(in_name, -1, in_lv, false, -1));
-    txt_name_->set_color(logic::ring_pet::ring_pet_manager::getInstance().get_grade_color(in_grade));
+    kit::set_text(head_.txt_name.get(), eq.str().str_name_with_reinforcement_lv(in_name, -1, in_lv, false, -1));
+    head_.txt_name->set_color(logic::ring_pet::ring_pet_manager::getInstance().get_grade_color(in_grade));
   }
   if (lv_) lv_->set_value(in_lv);
 }
 
 bool ring_pet_content_abstract::hidden_for_ani() {
-  if (!pic_ || !txt_name_) return false;
+  if (!pic_ || !head_.txt_name) return false;
   pic_->hidden_for_ani();
-  stored_name_ = txt_name_->text();
-  stored_name_color_ = txt_name_->color();
-  kit::set_text(txt_name_.get(), HIDDEN_TEXT);
-  txt_name_->set_color(HIDDEN_COLOR);
+  head_.hide_name();
   is_hidden_ = true;
   hidden_stat();
   hidden_ability();
@@ -112,10 +89,9 @@ bool ring_pet_content_abstract::hidden_for_ani() {
 }
 
 bool ring_pet_content_abstract::show_ani() {
-  if (!timer_ || !txt_name_) return false;
+  if (!timer_ || !head_.txt_name) return false;
   if (is_hidden_) {
-    kit::set_text(txt_name_.get(), stored_name_);
-    txt_name_->set_color(stored_name_color_);
+    head_.restore_name();
     is_hidden_ = false;
   }
   std::weak_ptr<ring_pet_content_abstract> weak =
@@ -134,14 +110,9 @@ void ring_pet_content_abstract::dispose() {
   if (timer_) timer_->clear_timeout();
   timer_.reset();
   child_listeners_.clear();
-  img_bg_ = kit::clear_img(img_bg_);
-  img_line1_ = kit::clear_img(img_line1_);
-  img_line2_ = kit::clear_img(img_line2_);
-  txt_title_ = kit::clear_text(txt_title_);
-  txt_name_ = kit::clear_text(txt_name_);
+  head_.dispose();
   pic_ = kit::clear_sprite(pic_);
   lv_ = kit::clear_sprite(lv_);
-  stored_name_.clear();
   atlas_.reset();
   display_object_container::dispose();
 }

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/ui/contents/card_head.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
-namespace vesk::platform {
-class image;
-class text_field;
-class texture_atlas;
-}  // namespace vesk::platform
 namespace vesk::ui::common::pic {
 class pic_ring_pet_with_bg;
 }
@@ -29,14 +25,14 @@ namespace vesk::contents::equipment::ui::ring_pet::contents {
 
 class ring_pet_content_abstract : public platform::display_object_container {
  public:
-  static constexpr double WIDTH = 360;
-  static constexpr double HEIGHT = 620;
+  static constexpr double WIDTH = ui::contents::card_head::WIDTH;
+  static constexpr double HEIGHT = ui::contents::card_head::HEIGHT;
   static constexpr double STEP_PIC_MS = 400;
   static constexpr double CONTENT_X = 30;
   static constexpr double CONTENT_Y = 236;
   static constexpr double LINE2_Y = 548;
-  static constexpr const char* HIDDEN_TEXT = "???";
-  static constexpr uint32_t HIDDEN_COLOR = 0xFFFFFF;
+  static constexpr const char* HIDDEN_TEXT = ui::contents::card_head::HIDDEN_TEXT;
+  static constexpr uint32_t HIDDEN_COLOR = ui::contents::card_head::HIDDEN_COLOR;
   static constexpr uint32_t ORANGE = 0xFF6600;
 
   // An inventory index (owned card) or a table index (unowned card); false, with the
@@ -50,11 +46,11 @@ class ring_pet_content_abstract : public platform::display_object_container {
 
   double width() const { return width_; }
   double height() const { return height_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return head_.txt_title; }
+  const std::shared_ptr<platform::text_field>& txt_name() const { return head_.txt_name; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_ring_pet_with_bg>& pic() const { return pic_; }
   const std::shared_ptr<common::lv_equipment_reinforcement>& lv() const { return lv_; }
-  const std::shared_ptr<platform::image>& img_line2() const { return img_line2_; }
+  const std::shared_ptr<platform::image>& img_line2() const { return head_.img_line2; }
 
   void dispose() override;
 
@@ -86,16 +82,10 @@ class ring_pet_content_abstract : public platform::display_object_container {
   double width_ = WIDTH;
   double height_ = HEIGHT;
   double offset_y_ = 0;
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::image> img_line1_;
-  std::shared_ptr<platform::image> img_line2_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_name_;
+  ui::contents::card_head head_;
   std::shared_ptr<::vesk::ui::common::pic::pic_ring_pet_with_bg> pic_;
   std::shared_ptr<common::lv_equipment_reinforcement> lv_;
   std::unique_ptr<::vesk::logic::util::timeout_obj> timer_;
-  std::string stored_name_;
-  uint32_t stored_name_color_ = HIDDEN_COLOR;
   bool is_hidden_ = false;
 };
 

@@ -7,10 +7,6 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
-#include "logic/game/game_enum.h"
-#include "logic/game/game_manager.h"
-#include "logic/services/blacksmith_service.h"
-#include "platform/core/weak_call.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -20,15 +16,9 @@ using kit = ::vesk::ui::util::gpu::util;
 using common_lib::popup::popup_enums;
 
 namespace {
-constexpr const char* EVENT_DISASSEMBLE_COMPLETE = "disassemble_complete";
-
 logic::ring_pet::ring_pet_manager& manager() { return logic::ring_pet::ring_pet_manager::getInstance(); }
 void show_popup(unsigned in_kind, int32_t in_inventory_index) {
   ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, std::any(in_inventory_index));
-}
-void tell_visible(bool in_is_visible) {
-  ::vesk::logic::game::game_manager::getInstance().dispatch_event_with(
-      ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE, in_is_visible);
 }
 }  // namespace
 
@@ -59,33 +49,6 @@ bool ring_pet_detail::set_info(int32_t in_inventory_index, int32_t, int32_t in_p
   return true;
 }
 
-void ring_pet_detail::show() {
-  stat_obj_detail::show();
-  tell_visible(true);
-}
-
-void ring_pet_detail::hide() {
-  stat_obj_detail::hide();
-  tell_visible(false);
-}
-
-bool ring_pet_detail::add_event() {
-  if (!stat_obj_detail::add_event()) return false;
-  std::weak_ptr<ring_pet_detail> weak = std::static_pointer_cast<ring_pet_detail>(shared_from_this());
-  // Any disassembly, of a ring pet or of equipment, single or bulk, may have taken the
-  // shown ring pet.
-  disassemble_listener_ = platform::listen(
-      ::vesk::logic::services::blacksmith().events(), EVENT_DISASSEMBLE_COMPLETE,
-      platform::weak_call(weak, [](ring_pet_detail& in_self, const platform::common_event&) { in_self.hide(); }));
-  return true;
-}
-
-bool ring_pet_detail::remove_event() {
-  if (!stat_obj_detail::remove_event()) return false;
-  disassemble_listener_.reset();
-  return true;
-}
-
 // Refusals are notices of the ring pet manager; on success its "equip" makes the owner
 // refill the panel, which turns the caption.
 void ring_pet_detail::onClickEquip(const platform::common_event&) {
@@ -107,22 +70,14 @@ void ring_pet_detail::onClickDisassemble(const platform::common_event&) {
 
 void ring_pet_detail::onClickSell(const platform::common_event&) {
   if (inventory_index_ < 0 || !manager().check_lock_for_action(inventory_index_)) return;
-  std::weak_ptr<ring_pet_detail> weak = std::static_pointer_cast<ring_pet_detail>(shared_from_this());
-  const int32_t index = inventory_index_;
-  ::vesk::logic::services::blacksmith().show_sell_ring_pet_confirm_popup(
-      index, platform::weak_call(weak, [index](ring_pet_detail& in_self) {
-        if (index < 0 || in_self.is_disposed()) return;
-        // No result: the ring pet became locked or left meanwhile; the panel stays.
-        if (::vesk::logic::services::blacksmith().sell_ring_pet(index)) in_self.hide();
-      }));
+  confirm_sell(true);
 }
 
 void ring_pet_detail::dispose() {
   if (is_disposed()) return;
-  remove_event();
   content_ = kit::clear_sprite(content_);
-  pet_index_ = dungeon_index_ = -1;
-  stat_obj_detail::dispose();
+  pet_index_ = -1;
+  owned_item_detail::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::detail

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/stat_obj/detail/stat_obj_detail.h"
+#include "contents/equipment/ui/detail/owned_item_detail.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::contents {
 class ring_pet_content_have;
@@ -17,18 +16,15 @@ class ring_pet_content_have;
 
 namespace vesk::contents::equipment::ui::ring_pet::detail {
 
-class ring_pet_detail : public ::vesk::ui::stat_obj::detail::stat_obj_detail {
+class ring_pet_detail : public ui::detail::owned_item_detail {
  public:
   static std::shared_ptr<ring_pet_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   // The unit type is ignored: the panel always acts for the pet of the card.
   bool set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_pet_index,
                 int32_t in_dungeon_index) override;
-  void show() override;
-  void hide() override;
 
   int32_t pet_index() const { return pet_index_; }
-  int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<contents::ring_pet_content_have>& content() const { return content_; }
 
   void dispose() override;
@@ -41,14 +37,10 @@ class ring_pet_detail : public ::vesk::ui::stat_obj::detail::stat_obj_detail {
   void onClickReinforcement(const platform::common_event& in_event) override;
   void onClickDisassemble(const platform::common_event& in_event) override;
   void onClickSell(const platform::common_event& in_event) override;
-  bool add_event() override;
-  bool remove_event() override;
 
  private:
   std::shared_ptr<contents::ring_pet_content_have> content_;
   int32_t pet_index_ = -1;
-  int32_t dungeon_index_ = -1;
-  platform::listener_handle disassemble_listener_;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::detail

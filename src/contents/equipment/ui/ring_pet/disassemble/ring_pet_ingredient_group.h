@@ -11,7 +11,7 @@ class ring_pet_ingredient_group : public ui::disassemble::ingredient::ingredient
  public:
   explicit ring_pet_ingredient_group(double in_center_x) : ingredient_group(in_center_x) {}
   // Normal: D 0~3 and C 0~1; unique: C 0~3 and B 0~1; false (all hidden) otherwise.
-  bool set_info(int32_t in_grade);
+  bool set_info(int32_t in_grade) override;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::disassemble

@@ -8,23 +8,17 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/owner_token.h"
+#include "contents/equipment/ui/pick/pic_cell.h"
+#include "contents/equipment/ui/pick/pick_list.h"
 #include "ui/common/align_btn/obj/align_data.h"
-#include "ui/gpu/list/list_item.h"
+#include "ui/common/pic/pic_ring_pet_with_bg.h"
 #include "ui/gpu/list/listvh.h"
 
 namespace vesk::platform {
-class button;
-class image;
 class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::common::pic {
-class pic_ring_pet_with_bg;
 }
 
 namespace vesk::contents::equipment::ui::ring_pet::inventory {
-
-class list;
 
 // What the panel asks the grid for: the sort control's kind and direction.
 struct request {
@@ -32,39 +26,25 @@ struct request {
 };
 
 // One cell: a held ring pet (by inventory index) or an empty slot (-1).
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public pick::pic_cell<::vesk::ui::common::pic::pic_ring_pet_with_bg> {
  public:
-  static constexpr double WIDTH = 74;
-  static constexpr double HEIGHT = 74;
-
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, list* in_owner);
+  using pic_cell::pic_cell;
   // in_data: the inventory index as int32_t.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  void select();
-  void unselect();
-  bool is_select() const { return is_select_; }
   int32_t inventory_index() const { return inventory_index_; }
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
-  void on_tap();
 
  protected:
   void init() override;
+  bool is_pickable() const override { return inventory_index_ >= 0; }
 
  private:
-  list* grid_ = nullptr;
   int32_t inventory_index_ = -1;
-  bool is_select_ = false;
-  platform::owner_token alive_;
-  std::shared_ptr<platform::button> btn_;
-  std::shared_ptr<::vesk::ui::common::pic::pic_ring_pet_with_bg> pic_;
   std::shared_ptr<platform::text_field> txt_lv_;
-  std::shared_ptr<platform::image> img_select_;
 };
 
-class list : public ::vesk::ui::gpu::list::listvh {
+class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
  public:
   static constexpr unsigned COLUMNS = 7;
   static constexpr unsigned ROWS = 8;
@@ -74,11 +54,7 @@ class list : public ::vesk::ui::gpu::list::listvh {
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
   // in_data: a request; false (empty grid) without an order.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
-  // Selects the cell and sends its "touch"; true without an event when already selected.
-  bool select(item* in_cell);
-  bool unselect();
-  bool clear() override;
-  item* selected() const { return selected_; }
+  // select sends the ring pet manager's "touch" of the cell.
   // The cell showing that ring pet, or null.
   item* get_cell(int32_t in_inventory_index) const;
 
@@ -86,11 +62,7 @@ class list : public ::vesk::ui::gpu::list::listvh {
   int32_t dungeon_index = -1;
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  item* selected_ = nullptr;
+  void announce(item& in_cell) override;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

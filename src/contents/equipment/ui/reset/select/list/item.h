@@ -5,63 +5,38 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/owner_token.h"
-#include "ui/gpu/list/list_item.h"
+#include "contents/equipment/ui/pick/pic_cell.h"
+#include "ui/common/pic/pic_equipment_with_bg.h"
 
-namespace vesk::platform {
-class button;
-class image;
-}  // namespace vesk::platform
-namespace vesk::ui::common::pic {
-class pic_equipment_with_bg;
-}
 namespace vesk::contents::equipment::logic::info {
 class equipment_info;
 }
 
 namespace vesk::contents::equipment::ui::reset::select::list {
 
-class list;
-
 // What a cell shows: an owned item, or none for an empty slot.
 struct cell_data {
   std::shared_ptr<logic::info::equipment_info> item;
 };
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public pick::pic_cell<::vesk::ui::common::pic::pic_equipment_with_bg> {
  public:
-  static constexpr double WIDTH = 74;
-  static constexpr double HEIGHT = 74;
-
-  item(std::shared_ptr<platform::texture_atlas> in_atlas, list* in_owner);
+  using pic_cell::pic_cell;
+  // in_data: a cell_data.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
-  bool clear() override;
-  void select();
-  void unselect();
-  bool is_select() const { return is_select_; }
   // -1 for an empty slot.
   int32_t inventory_index() const { return inventory_index_; }
   int32_t equipment_index() const { return equipment_index_; }
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
-  // What a tap on the cell does.
-  void on_tap();
 
  protected:
   void init() override;
 
  private:
-  list* grid_ = nullptr;
   int32_t inventory_index_ = -1;
   int32_t equipment_index_ = -1;
   int32_t base_index_ = -1;
   int32_t grade_ = -1;
-  bool is_select_ = false;
-  platform::owner_token alive_;
-  std::shared_ptr<platform::button> btn_;
-  std::shared_ptr<vesk::ui::common::pic::pic_equipment_with_bg> pic_;
-  std::shared_ptr<platform::image> img_select_;
 };
 
 }  // namespace vesk::contents::equipment::ui::reset::select::list

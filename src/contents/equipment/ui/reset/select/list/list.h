@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "contents/equipment/ui/pick/pick_list.h"
+#include "contents/equipment/ui/reset/select/list/item.h"
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/gpu/list/listvh.h"
 
 namespace vesk::contents::equipment::ui::reset::select::list {
-
-class item;
 
 // What the pane asks the grid for: an equipment type and an order.
 struct request {
@@ -19,7 +19,7 @@ struct request {
   std::optional<::vesk::ui::common::align_btn::obj::align_data> align_data;
 };
 
-class list : public ::vesk::ui::gpu::list::listvh {
+class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
  public:
   static constexpr unsigned COLUMNS = 5;
   static constexpr unsigned ROWS = 8;
@@ -29,9 +29,7 @@ class list : public ::vesk::ui::gpu::list::listvh {
   list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
   // in_data: a request; false (empty grid) for none, a negative type or no order.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
-  // Selects and announces the cell; true without an event when it is already selected.
-  bool select(item* in_cell);
-  bool unselect();
+  // select announces the cell with the equipment manager's "touch".
   // The cell of that owned item takes the selected look without announcing it; false
   // when no cell shows it.
   bool select_using_inventory_index(int32_t in_inventory_index);
@@ -39,17 +37,11 @@ class list : public ::vesk::ui::gpu::list::listvh {
   bool refresh_item(int32_t in_inventory_index);
   // The first cell showing an item of that equipment record, or null.
   item* get_enable_slot(int32_t in_equipment_index) const;
-  bool clear() override;
-  item* selected() const { return selected_; }
   // The cells the last build filled (items and empty slots), in grid order.
   unsigned entry_count() const { return info_index(); }
 
  protected:
-  std::shared_ptr<::vesk::ui::gpu::list::list_item> make_item(
-      const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
-
- private:
-  item* selected_ = nullptr;
+  void announce(item& in_cell) override;
 };
 
 }  // namespace vesk::contents::equipment::ui::reset::select::list

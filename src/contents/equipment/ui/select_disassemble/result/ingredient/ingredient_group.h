@@ -11,6 +11,7 @@ namespace vesk::contents::equipment::ui::select_disassemble::result::ingredient 
 class ingredient_group : public disassemble::ingredient::ingredient_group {
  public:
   static constexpr double OFFSET_X = 62;
+  using disassemble::ingredient::ingredient_group::set_info;
   // The counts, single numbers; false (empty row) without a result or with all zero.
   bool set_info(const std::optional<result_data>& in_data) { return set_info_using_data(in_data); }
 

@@ -1,4 +1,4 @@
-#include "contents/equipment/ui/screen_popup.h"
+#include "ui/common/framed_popup.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
-namespace vesk::contents::equipment::ui {
+namespace vesk::ui::common {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
@@ -19,24 +19,24 @@ namespace {
 constexpr double CLOSE_SIZE = 40;
 }
 
-screen_popup::screen_popup(int in_type, bool in_is_auto_remove, std::string in_atlas_file, std::string in_atlas_folder,
+framed_popup::framed_popup(int in_type, bool in_is_auto_remove, std::string in_atlas_file, std::string in_atlas_folder,
                            bool in_use_base_url)
     : popup(in_type, in_is_auto_remove, true, true),
       atlas_file_(std::move(in_atlas_file)),
       atlas_folder_(std::move(in_atlas_folder)),
       use_base_url_(in_use_base_url) {}
 
-void screen_popup::init() {
+void framed_popup::init() {
   ::vesk::loading::loading_manager::getInstance().show_circle();
   if (!make_atlas(atlas_file_, atlas_folder_, use_base_url_)) init_contents();
 }
 
-void screen_popup::build_frame(double in_width, double in_height, const std::string& in_title) {
+void framed_popup::build_frame(double in_width, double in_height, const std::string& in_title) {
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, in_width, in_height);
   txt_title_ = kit::init_text(g, 20, 12, in_width - 40, 40, 24, 0xF2DB90, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), in_title);
-  std::weak_ptr<screen_popup> weak = self<screen_popup>();
+  std::weak_ptr<framed_popup> weak = self<framed_popup>();
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       [weak](const platform::common_event&) {
@@ -49,7 +49,7 @@ void screen_popup::build_frame(double in_width, double in_height, const std::str
   }
 }
 
-std::shared_ptr<platform::button> screen_popup::make_btn(const std::string& in_texture, const std::string& in_caption,
+std::shared_ptr<platform::button> framed_popup::make_btn(const std::string& in_texture, const std::string& in_caption,
                                                          double in_x, double in_y, double in_width, double in_height,
                                                          std::function<void()> in_fn) {
   auto btn = kit::init_btn(
@@ -70,18 +70,18 @@ std::shared_ptr<platform::button> screen_popup::make_btn(const std::string& in_t
   return btn;
 }
 
-void screen_popup::close() {
+void framed_popup::close() {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
   ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
-void screen_popup::dispose() {
+void framed_popup::dispose() {
   if (is_disposed()) return;
   btn_close_ = kit::clear_btn(btn_close_);
   txt_title_ = kit::clear_text(txt_title_);
   popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui
+}  // namespace vesk::ui::common
