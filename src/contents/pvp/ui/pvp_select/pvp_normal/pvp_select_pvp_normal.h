@@ -20,7 +20,7 @@ class free_count;
 }
 }  // namespace obj
 
-class pvp_select_pvp_normal : public pvp_select::obj::dungeon_tab {
+class pvp_select_pvp_normal : public ::vesk::contents::pvp::ui::pvp_select::obj::dungeon_tab {
  public:
   static constexpr int DUNGEON_INDEX = 34;
 
