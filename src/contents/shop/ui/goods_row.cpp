@@ -106,7 +106,7 @@ bool advert_available(int32_t in_type) {
 
 goods_row::goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
                      int32_t in_tab)
-    : list_item(std::move(in_atlas), in_owner), tab_(in_tab) {}
+    : sized_list_item(std::move(in_atlas), in_owner), tab_(in_tab) {}
 
 void goods_row::init() {
   auto* l = layer_.get();

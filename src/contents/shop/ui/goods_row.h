@@ -20,10 +20,8 @@ namespace vesk::contents::shop::ui {
 
 class buy_btn;
 
-class goods_row : public ::vesk::ui::gpu::list::list_item {
+class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
  public:
-  static constexpr double WIDTH = 256;
-  static constexpr double HEIGHT = 444;
   // The body: what the goods give or do, between the title and the bonus line.
   static constexpr double BODY_Y = 96;
   static constexpr double BODY_HEIGHT = 190;
@@ -33,8 +31,6 @@ class goods_row : public ::vesk::ui::gpu::list::list_item {
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   const goods_row_info& info() const { return info_; }
   const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }

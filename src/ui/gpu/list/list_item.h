@@ -48,4 +48,16 @@ class list_item : public visual_component {
   std::weak_ptr<platform::display_object_container> sprite_;
 };
 
+// A row kind of one fixed size, in_w x in_h: its WIDTH and HEIGHT and the two answers.
+template <int in_w, int in_h>
+class sized_list_item : public list_item {
+ public:
+  static constexpr double WIDTH = in_w;
+  static constexpr double HEIGHT = in_h;
+
+  using list_item::list_item;
+  double width() const override { return WIDTH; }
+  double height() const override { return HEIGHT; }
+};
+
 }  // namespace vesk::ui::gpu::list

@@ -20,7 +20,7 @@ using util = widget::artifact_ui_util;
 using ::vesk::logic::ability::ability_stat_data;
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
+    : sized_list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() { txt_ = util::txt(layer_.get(), 6, 0, WIDTH - 12, HEIGHT, 17, 0xFFFFFF, "left", "center", true); }
 

@@ -27,17 +27,13 @@ class ability_stat_data;
 namespace vesk::contents::artifact::ui::artifact_home::stat_parts {
 
 // One ability total as a formatted line.
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<392, 34> {
  public:
-  static constexpr double WIDTH = 392;
-  static constexpr double HEIGHT = 34;
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   // False when the data is no ability.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
 
  protected:

@@ -11,6 +11,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -96,15 +97,29 @@ std::shared_ptr<::vesk::ui::util::gpu::text_button> box_popup::add_btn(const cha
   return btn;
 }
 
-void box_popup::set_box_face(platform::image* in_img, int in_grade, double in_w, double in_h) const {
+void box_popup::add_box(double in_x, double in_y, double in_w, double in_h) {
+  box_w_ = in_w;
+  box_h_ = in_h;
+  img_box_ = kit::init_img_using_texture(
+      group_.get(), kit::solid_texture(static_cast<int>(in_w), static_cast<int>(in_h), 0x8A5A2B), in_x, in_y);
+}
+
+void box_popup::add_slot_and_desc(double in_x, double in_y, double in_size, double in_desc_h) {
+  auto* g = group_.get();
+  img_slot_ = kit::init_img(g, atlas_, "slot", in_x, in_y);
+  texts::fit_placeholder(img_slot_.get(), atlas_, in_size, in_size);
+  txt_desc_ = kit::init_text(g, 20, 210, width_ - 40, in_desc_h, 19, 0xFFFFFF, texts::font(), "center", "center");
+}
+
+void box_popup::set_box_face(int in_grade) const {
   const char* name = in_grade == reward_box_enum::GRADE_D   ? "box/type1"
                      : in_grade == reward_box_enum::GRADE_C ? "box/type2"
                                                             : nullptr;
-  if (!name || !atlas_ || !in_img) return;
+  if (!name || !atlas_ || !img_box_) return;
   if (auto tex = atlas_->get_texture(name)) {
-    in_img->set_texture(tex);
-    in_img->set_width(static_cast<float>(in_w));
-    in_img->set_height(static_cast<float>(in_h));
+    img_box_->set_texture(tex);
+    img_box_->set_width(static_cast<float>(box_w_));
+    img_box_->set_height(static_cast<float>(box_h_));
   }
 }
 
@@ -119,6 +134,11 @@ void box_popup::dispose() {
   if (is_disposed()) return;
   tutorial_listener_.reset();
   timer_.clear_timeout();
+  if (list_obj_) list_obj_->dispose();
+  list_obj_ = kit::clear_sprite(list_obj_);
+  txt_desc_ = kit::clear_text(txt_desc_);
+  img_box_ = kit::clear_img(img_box_, false);
+  img_slot_ = kit::clear_img(img_slot_, false);
   txt_title_ = kit::clear_text(txt_title_);
   btn_close_ = kit::clear_btn(btn_close_);
   popup::dispose();

@@ -38,6 +38,7 @@ class box_popup : public ::vesk::ui::popup::gpu::popup {
   virtual void on_close();
   void dispose() override;
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
 
  protected:
   // in_atlas names the atlas file and its folder under contents/.
@@ -74,16 +75,29 @@ class box_popup : public ::vesk::ui::popup::gpu::popup {
     return platform::weak_call(
         weak, [in_fn, in_args...](T& in_self, const platform::common_event&) { (in_self.*in_fn)(in_args...); });
   }
-  // The box picture of grade D or C into in_img at in_w x in_h; other grades keep the block.
-  void set_box_face(platform::image* in_img, int in_grade, double in_w, double in_h) const;
+  // The box picture on the group at in_x, in_y: an in_w x in_h block in the box colour
+  // until set_box_face gives it a grade's face.
+  void add_box(double in_x, double in_y, double in_w, double in_h);
+  // The empty reward slot at in_x, in_y fitted to in_size x in_size (the reward's picture
+  // or a question mark goes on it), and the description line under box and slot, in_desc_h high.
+  void add_slot_and_desc(double in_x, double in_y, double in_size, double in_desc_h);
+  // The box picture of grade D or C at the box's size; other grades keep the block.
+  void set_box_face(int in_grade) const;
 
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<platform::image> img_box_;
+  std::shared_ptr<platform::image> img_slot_;
+  std::shared_ptr<platform::text_field> txt_desc_;
+  // The scrolling list of the popups that have one, made on complete_init.
+  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
 
  private:
   std::string atlas_name_;
   double width_;
   double height_;
+  double box_w_ = 0;
+  double box_h_ = 0;
   platform::listener_handle tutorial_listener_;
   ::vesk::logic::util::timeout_obj timer_;
 };

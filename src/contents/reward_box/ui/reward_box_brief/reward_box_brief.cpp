@@ -34,14 +34,11 @@ void reward_box_brief::init_contents() {
   const std::string font = texts::font();
   txt_sub_ = kit::init_text(g, 20, 52, WIDTH - 40, 24, 15, 0xB1A280, font, "center", "center");
   kit::set_text(txt_sub_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD_HELP), {"30"}));
-  img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
-                                         WIDTH / 2 - BOX - 20, 90);
+  add_box(WIDTH / 2 - BOX - 20, 90, BOX, BOX);
   img_box_->set_alpha(0.46f);
-  img_slot_ = kit::init_img(g, atlas_, "slot", WIDTH / 2 + 20, 90);
-  texts::fit_placeholder(img_slot_.get(), atlas_, BOX, BOX);
+  add_slot_and_desc(WIDTH / 2 + 20, 90, BOX, 40);
   auto* question = kit::init_text(g, WIDTH / 2 + 20, 90, BOX, BOX, 48, 0xFFFFFF, font, "center", "center").get();
   kit::set_text(question, "?");
-  txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 40, 19, 0xFFFFFF, font, "center", "center");
   btn_ad_ = add_btn("btn_ad", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_brief::on_ad),
                     lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"}), WIDTH / 2 - BTN_W - 12,
                     HEIGHT - BTN_H - 40, {0, 14, BTN_W, 26, 17});
@@ -80,7 +77,7 @@ bool reward_box_brief::refresh() {
     btn_direct_open_->set_text(texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN));
     price_.set_amount(cost_);
   }
-  set_box_face(img_box_.get(), box->grade(), BOX, BOX);
+  set_box_face(box->grade());
   if (btn_ad_) {
     const bool enable = ::vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
     btn_ad_->set_enabled(enable);
@@ -139,9 +136,6 @@ void reward_box_brief::direct_open() {
 void reward_box_brief::dispose() {
   if (is_disposed()) return;
   txt_sub_ = kit::clear_text(txt_sub_);
-  txt_desc_ = kit::clear_text(txt_desc_);
-  img_box_ = kit::clear_img(img_box_, false);
-  img_slot_ = kit::clear_img(img_slot_, false);
   btn_ad_ = kit::clear_text_btn(btn_ad_);
   price_.clear();
   btn_direct_open_ = kit::clear_text_btn(btn_direct_open_);

@@ -30,7 +30,6 @@ class reward_box_brief : public obj::box_popup {
   void on_tick() override;
 
   int32_t index() const { return index_; }
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_ad() const { return btn_ad_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_open() const { return btn_direct_open_; }
   const std::shared_ptr<platform::image>& img_price() const { return price_.icon; }
@@ -49,9 +48,6 @@ class reward_box_brief : public obj::box_popup {
   double cost_ = -1;
   bool is_used_ = false;
   std::shared_ptr<platform::text_field> txt_sub_;
-  std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::image> img_box_;
-  std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_ad_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_direct_open_;
   obj::star_stone_price price_;

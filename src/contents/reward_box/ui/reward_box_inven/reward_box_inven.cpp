@@ -189,8 +189,6 @@ void reward_box_inven::on_close() {
 void reward_box_inven::dispose() {
   if (is_disposed()) return;
   refresh_listener_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   txt_help1_ = kit::clear_text(txt_help1_);
   txt_help2_ = kit::clear_text(txt_help2_);
   txt_capacity_ = kit::clear_text(txt_capacity_);

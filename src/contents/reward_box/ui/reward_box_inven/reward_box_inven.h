@@ -60,7 +60,6 @@ class reward_box_inven : public obj::box_popup {
   obj::star_stone_price price_;
   std::shared_ptr<platform::image> img_open_d_;
   std::shared_ptr<platform::image> img_open_c_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle refresh_listener_;
 };
 

@@ -30,13 +30,9 @@ constexpr int STATE_FIND_CONFIRM_BTN = 39;
 }  // namespace
 
 void reward_box_reward::init_contents() {
-  auto* g = init_frame(lang_enum::REWARD_BOX_RESULT, 14, 36);
-  const std::string font = texts::font();
-  img_box_ = kit::init_img_using_texture(
-      g, kit::solid_texture(static_cast<int>(BOX_W), static_cast<int>(BOX_H), 0x8A5A2B), WIDTH / 2 - BOX_W - 30, 70);
-  img_slot_ = kit::init_img(g, atlas_, "slot", WIDTH / 2 + 30, 66);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
-  txt_desc_ = kit::init_text(g, 20, 210, WIDTH - 40, 50, 19, 0xFFFFFF, font, "center", "center");
+  (void)init_frame(lang_enum::REWARD_BOX_RESULT, 14, 36);
+  add_box(WIDTH / 2 - BOX_W - 30, 70, BOX_W, BOX_H);
+  add_slot_and_desc(WIDTH / 2 + 30, 66, SLOT, 50);
   btn_confirm_ = add_btn("btn_ad", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward::on_confirm),
                          texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, BTN_Y, {0, 14, BTN_W, 26, 18});
   btn_next_ = add_btn("btn_open", BTN_W, BTN_H, 0x2F7FB0, click(&reward_box_reward::on_next),
@@ -73,7 +69,7 @@ bool reward_box_reward::set_info() {
                 lang_manager::fill(
                     texts::text(lang_enum::REWARD_TAKE_DESC),
                     {::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(reward_.get())}));
-  set_box_face(img_box_.get(), grade_, BOX_W, BOX_H);
+  set_box_face(grade_);
   if (btn_next_ && btn_confirm_) {
     btn_next_->set_visible(next_box_ != nullptr);
     btn_confirm_->set_x(next_box_ ? WIDTH / 2 - BTN_W - 12 : (WIDTH - BTN_W) / 2);
@@ -105,9 +101,6 @@ void reward_box_reward::on_next() {
 
 void reward_box_reward::dispose() {
   if (is_disposed()) return;
-  txt_desc_ = kit::clear_text(txt_desc_);
-  img_box_ = kit::clear_img(img_box_, false);
-  img_slot_ = kit::clear_img(img_slot_, false);
   if (reward_pic_) reward_pic_ = kit::clear_sprite(reward_pic_);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   btn_next_ = kit::clear_text_btn(btn_next_);

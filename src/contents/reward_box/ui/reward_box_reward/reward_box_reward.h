@@ -35,7 +35,6 @@ class reward_box_reward : public obj::box_popup {
   void on_confirm();
   void on_next();
 
-  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_next() const { return btn_next_; }
   const std::shared_ptr<platform::display_object_container>& reward_pic() const { return reward_pic_; }
@@ -52,9 +51,6 @@ class reward_box_reward : public obj::box_popup {
   std::shared_ptr<::vesk::obj::reward::logic::reward_data> reward_;
   int32_t grade_ = -1;
   std::shared_ptr<logic::info::reward_box_info> next_box_;
-  std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::image> img_box_;
-  std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::display_object_container> reward_pic_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_next_;

@@ -22,9 +22,8 @@
 namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
 
 void reward_box_reward_multi::init_contents() {
-  auto* g = init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
-  img_box_ = kit::init_img_using_texture(g, kit::solid_texture(static_cast<int>(BOX), static_cast<int>(BOX), 0x8A5A2B),
-                                         (WIDTH - BOX) / 2, 58);
+  (void)init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
+  add_box((WIDTH - BOX) / 2, 58, BOX, BOX);
   btn_confirm_ =
       add_btn("btn_confirm", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward_multi::on_close),
               texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, {0, 14, BTN_W, 26, 18});
@@ -80,7 +79,7 @@ bool reward_box_reward_multi::refresh() {
   if (!is_built() || is_disposed() || received_.empty()) return false;
   merged_ = merge(received_);
   if (merged_.empty()) return false;
-  set_box_face(img_box_.get(), grade_, BOX, BOX);
+  set_box_face(grade_);
   list::list::sort(merged_);
   if (list_obj_) {
     (void)list_obj_->make_list(atlas_, std::any(merged_));
@@ -91,9 +90,6 @@ bool reward_box_reward_multi::refresh() {
 
 void reward_box_reward_multi::dispose() {
   if (is_disposed()) return;
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
-  img_box_ = kit::clear_img(img_box_, false);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   received_.clear();
   merged_.clear();

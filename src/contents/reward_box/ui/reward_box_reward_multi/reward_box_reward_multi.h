@@ -51,9 +51,7 @@ class reward_box_reward_multi : public obj::box_popup {
   reward_list received_;
   reward_list merged_;
   int32_t grade_ = -1;
-  std::shared_ptr<platform::image> img_box_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
-  std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
 };
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi

@@ -96,7 +96,7 @@ void buy_condition_group::dispose() {
 // --- item ---
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
+    : sized_list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() {
   auto* layer = layer_.get();

@@ -56,10 +56,8 @@ class buy_condition_group : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_;
 };
 
-class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+class item : public ::vesk::ui::gpu::list::sized_list_item<673, 115>, public std::enable_shared_from_this<item> {
  public:
-  static constexpr double WIDTH = 673;
-  static constexpr double HEIGHT = 115;
   static constexpr double DESC_WIDTH = 360;
   static constexpr double DESC_WIDTH_NARROW = 250;
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
@@ -67,8 +65,6 @@ class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   int32_t skill_index() const;
   // What the buttons and a tap on the picture do.
   void on_buy();

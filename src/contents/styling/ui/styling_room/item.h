@@ -28,19 +28,15 @@ namespace vesk::contents::styling::ui::styling_room {
 // The entry of a cell without a costume.
 struct empty_entry {};
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<250, 228> {
  public:
-  static constexpr double WIDTH = 250;
-  static constexpr double HEIGHT = 228;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   ~item() override;
 
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   // What the buttons do (ignored without a costume or while the list is dragged).
   void on_equip();

@@ -17,14 +17,10 @@ struct item_info {
   int pet_index = -1;
 };
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<86, 86> {
  public:
-  static constexpr double WIDTH = 86;
-  static constexpr double HEIGHT = 86;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   int pet_index() const { return pet_index_; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   bool clear() override;

@@ -23,18 +23,13 @@ class price_tag;
 
 namespace vesk::contents::animal::animal_home::shop::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<673, 115> {
  public:
-  static constexpr double WIDTH = 673;
-  static constexpr double HEIGHT = 115;
-
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   // The buy button: the confirmation, then the purchase.
   void on_buy();
 

@@ -22,7 +22,7 @@ using texts = ::vesk::ui::popups::popups_util;
 namespace ta = logic::dungeon_time_attack;
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
+    : sized_list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() {
   auto* l = layer_.get();

@@ -17,16 +17,11 @@ class text_field;
 
 namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<1126, 58> {
  public:
-  static constexpr double WIDTH = 1126;
-  static constexpr double HEIGHT = 58;
-
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   int band() const { return data_.index; }
   std::string distance_text() const;
   std::string reward_text() const;

@@ -20,20 +20,16 @@ class material_data;
 
 namespace vesk::contents::material::ui::inven::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<150, 120> {
  public:
-  static constexpr double WIDTH = 150;
-  static constexpr double HEIGHT = 120;
   static constexpr double PIC = 72;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   ~item() override;
 
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   // The picture's tap: one more of the material in a test build.
   void on_touch_pic();
 

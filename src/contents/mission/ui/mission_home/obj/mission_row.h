@@ -21,15 +21,10 @@ class progress;
 
 namespace vesk::contents::mission::ui::mission_home::obj {
 
-class mission_row : public ::vesk::ui::gpu::list::list_item {
+class mission_row : public ::vesk::ui::gpu::list::sized_list_item<673, 115> {
  public:
-  static constexpr double WIDTH = 673;
-  static constexpr double HEIGHT = 115;
-
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   virtual void on_receive() = 0;
 
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_receive() const { return btn_receive_; }

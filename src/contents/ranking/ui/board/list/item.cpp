@@ -11,7 +11,9 @@ namespace vesk::contents::ranking::ui::board::list {
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
            std::string in_str_stage, int in_party_count)
-    : list_item(std::move(in_atlas), in_owner), str_stage_(std::move(in_str_stage)), party_count_(in_party_count) {}
+    : sized_list_item(std::move(in_atlas), in_owner),
+      str_stage_(std::move(in_str_stage)),
+      party_count_(in_party_count) {}
 
 void item::init() {
   if (contents_ || !layer_) return;

@@ -17,11 +17,8 @@ class contents_rank;
 
 namespace vesk::contents::ranking::ui::board::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<1126, 58> {
  public:
-  static constexpr double WIDTH = 1126;
-  static constexpr double HEIGHT = 58;
-
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
        std::string in_str_stage, int in_party_count);
   // Takes a ranking_data; draws nothing.
@@ -30,8 +27,6 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool refresh_name();
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   const std::shared_ptr<logic::ranking_data>& data() const { return data_; }
   const std::shared_ptr<obj::contents_rank>& contents() const { return contents_; }

@@ -16,18 +16,13 @@ class text_button;
 
 namespace vesk::contents::ranking::ui::hall_of_fame::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<1126, 58> {
  public:
-  static constexpr double WIDTH = 1126;
-  static constexpr double HEIGHT = 58;
-
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   // Takes a hall_of_fame_data.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   const logic::hall_of_fame::hall_of_fame_data* data() const { return has_data_ ? &data_ : nullptr; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }

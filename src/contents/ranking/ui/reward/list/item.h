@@ -15,18 +15,13 @@ namespace contents {
 class contents_abstract;
 }
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<1096, 161> {
  public:
-  static constexpr double WIDTH = 1096;
-  static constexpr double HEIGHT = 161;
-
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   // Takes a record {"type": int}.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   int milestone_type() const { return type_; }
   const std::shared_ptr<contents::contents_abstract>& contents() const { return contents_; }

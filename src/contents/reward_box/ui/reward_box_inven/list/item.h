@@ -24,12 +24,10 @@ struct grid_entry {
   bool is_enable = false;
 };
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<73, 73> {
  public:
-  static constexpr double WIDTH = 73;
-  static constexpr double HEIGHT = 73;
   static constexpr double PIC = 67;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   ~item() override;
 
   bool set_info(const std::any& in_data) override;
@@ -37,8 +35,6 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool reset() override;
   bool clear() override;
   bool refresh_cooltime();
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   void on_touch_pic();
 
   const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }

@@ -14,18 +14,14 @@ class reward_data;
 
 namespace vesk::contents::reward_box::ui::reward_box_reward_multi::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<489, 34> {
  public:
-  static constexpr double WIDTH = 489;
-  static constexpr double HEIGHT = 34;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   ~item() override;
 
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
 
  protected:

@@ -18,19 +18,14 @@ struct pick_row_info {
   bool operator==(const pick_row_info&) const = default;
 };
 
-class pick_item : public ::vesk::ui::gpu::list::list_item {
+class pick_item : public ::vesk::ui::gpu::list::sized_list_item<312, 500> {
  public:
-  static constexpr double WIDTH = 312;
-  static constexpr double HEIGHT = 500;
-
   pick_item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-      : list_item(std::move(in_atlas), in_owner) {}
+      : sized_list_item(std::move(in_atlas), in_owner) {}
   // A pick_row_info; anything else is refused.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   int32_t type() const { return type_; }
   int32_t goods_type() const { return goods_type_; }

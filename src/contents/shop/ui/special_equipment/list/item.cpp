@@ -44,7 +44,7 @@ constexpr double SYMBOL = 83;
 }  // namespace
 
 item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner)
-    : list_item(std::move(in_atlas), in_owner) {}
+    : sized_list_item(std::move(in_atlas), in_owner) {}
 
 void item::init() {
   auto* l = layer_.get();

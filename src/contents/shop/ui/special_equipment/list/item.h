@@ -32,10 +32,8 @@ class hero;
 
 namespace vesk::contents::shop::ui::special_equipment::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
  public:
-  static constexpr double WIDTH = 256;
-  static constexpr double HEIGHT = 444;
   // Where the heroine's feet and the armour's slot stand in the row.
   static constexpr double HERO_X = 90;
   static constexpr double HERO_Y = 236;
@@ -49,8 +47,6 @@ class item : public ::vesk::ui::gpu::list::list_item {
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   int32_t equipment_index() const { return equipment_index_; }
   int32_t goods_type() const { return goods_type_; }

@@ -28,26 +28,22 @@ namespace contents::obj {
 class btn_direct_enter;
 }
 
-class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+class item : public ::vesk::ui::gpu::list::sized_list_item<278, 500>, public std::enable_shared_from_this<item> {
  public:
   static constexpr int TYPE_FIRE_MOUNTAIN = 0;
   static constexpr int TYPE_BOSS_DUNGEON = 1;
   static constexpr int TYPE_DRAGON = 2;
   static constexpr int TYPE_TRIAL = 3;
-  static constexpr double WIDTH = 278;
-  static constexpr double HEIGHT = 500;
 
   // The dungeon (stage id) and game type of a card type; -1 for another type.
   static int32_t dungeon_of(int in_type);
   static int game_type_of(int in_type);
 
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   int type() const { return type_; }
   int32_t dungeon_index() const { return dungeon_of(type_); }

@@ -11,20 +11,16 @@ namespace contents {
 class contents_abstract;
 }
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<514, 500> {
  public:
   static constexpr int TYPE_BOLTERON = 0;
   static constexpr int TYPE_TIME_ATTACK = 1;
-  static constexpr double WIDTH = 514;
-  static constexpr double HEIGHT = 500;
 
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   // A null payload keeps the type.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   int type() const { return type_; }
   const std::shared_ptr<contents::contents_abstract>& contents() const { return contents_; }
 

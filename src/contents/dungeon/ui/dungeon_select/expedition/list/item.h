@@ -24,24 +24,20 @@ class party_overview;
 
 namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list {
 
-class item : public ::vesk::ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+class item : public ::vesk::ui::gpu::list::sized_list_item<278, 525>, public std::enable_shared_from_this<item> {
  public:
   static constexpr int TYPE_CURSED_DOOR = 0;
   static constexpr int TYPE_SLIME_CAVE = 1;
   static constexpr int TYPE_SLIME_GOLE_ROOM = 2;
   static constexpr int TYPE_GOLEM_ROOM = 3;
-  static constexpr double WIDTH = 278;
-  static constexpr double HEIGHT = 525;
 
   // The expedition dungeon (stage id) of a card type; -1 for another type.
   static int32_t dungeon_of(int in_type);
 
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   int type() const { return type_; }
   int32_t dungeon_index() const { return dungeon_of(type_); }

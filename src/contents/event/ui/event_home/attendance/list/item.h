@@ -16,16 +16,12 @@ class attendance_data;
 
 namespace vesk::contents::event::ui::event_home::attendance::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<123, 190> {
  public:
-  static constexpr double WIDTH = 123;
-  static constexpr double HEIGHT = 190;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   const std::shared_ptr<logic::attendance::attendance_data>& data() const { return data_; }
   bool is_taken() const;
   // The cell of the server's day number.

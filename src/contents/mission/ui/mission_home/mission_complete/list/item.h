@@ -14,19 +14,14 @@ class mission_pic_abstract;
 
 namespace vesk::contents::mission::ui::mission_home::mission_complete::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<100, 100> {
  public:
-  static constexpr double WIDTH = 100;
-  static constexpr double HEIGHT = 100;
-
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   // Takes a level record; anything else is refused.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
 
   const std::shared_ptr<logic::mission::data::mission_data>& data() const { return data_; }
   const std::shared_ptr<mission_pic::mission_pic_abstract>& pic() const { return pic_; }

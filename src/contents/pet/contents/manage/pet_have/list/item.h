@@ -27,15 +27,11 @@ struct item_info {
   int32_t show_type = 1;
 };
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<100, 110> {
  public:
-  static constexpr double WIDTH = 100;
-  static constexpr double HEIGHT = 110;
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   void touch();
   int32_t pet_index() const { return info_.pet_index; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_pet>& pic() const { return pic_; }

@@ -16,20 +16,16 @@ class text_field;
 
 namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven::list {
 
-class item : public ::vesk::ui::gpu::list::list_item {
+class item : public ::vesk::ui::gpu::list::sized_list_item<383, 48> {
  public:
   using berry = ::vesk::contents::berry::api::berry_entry;
-  static constexpr double WIDTH = 383;
-  static constexpr double HEIGHT = 48;
 
-  using list_item::list_item;
+  using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
   // The row's tap: the berry window of the row's berry, unless the list is moving.
   bool on_touch();
-  double width() const override { return WIDTH; }
-  double height() const override { return HEIGHT; }
   const berry& data() const { return data_; }
   const std::shared_ptr<platform::image>& icon() const { return img_icon_; }
 
