@@ -41,7 +41,7 @@ int tab_of(const std::any& in_arg) {
 }
 }  // namespace
 
-animal_home::animal_home(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+animal_home::animal_home(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 animal_home::~animal_home() = default;
 
@@ -57,40 +57,16 @@ void animal_home::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 60);
   texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
-  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 40, 26, 0xFFFFFF, texts::font(), "center", "center");
-  if (txt_title_) txt_title_->set_outline(2, 0x000000);
+  add_title(WIDTH, 40, "");
   if (auto bg = atlas_ ? atlas_->get_texture("goods_bg") : nullptr) {
     soul_stone_ = obj::soul_stone_count::create(bg);
     soul_stone_->set_position(static_cast<float>(WIDTH - 240), 66);
     g->add_child(soul_stone_);
   }
-  tab_list_ = tab::tab_list::create(atlas_);
-  tab_list_->set_position(30, 60);
-  g->add_child(tab_list_);
-  std::weak_ptr<animal_home> weak = self<animal_home>();
-  tab_listener_ =
-      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
-                       platform::weak_call(weak, [](animal_home& in_self, const platform::common_event& in_e) {
-                         if (const int* t = in_e.get<int>()) in_self.on_select(*t);
-                       }));
-  auto card_part = card::card::create(atlas_);
-  card_part->set_position(20, 116);
-  parts_.add(card::card::TYPE, card_part);
-  auto shop_part = shop::shop::create(atlas_);
-  shop_part->set_position(33, 114);
-  parts_.add(shop::shop::TYPE, shop_part);
-  for (const auto& [type, p] : parts_.all()) {
-    g->add_child(p);
-    p->hide();
-  }
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](animal_home& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 60, 10, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
+  add_tabs(30, 60);
+  add_part(card::card::TYPE, card::card::create(atlas_), 20, 116);
+  add_part(shop::shop::TYPE, shop::shop::create(atlas_), 33, 114);
+  add_close(WIDTH - 60, 10);
   complete_init();
 }
 
@@ -113,30 +89,24 @@ bool animal_home::refresh() {
   return true;
 }
 
-std::shared_ptr<::vesk::ui::common::part_abstract> animal_home::part(int in_type) const { return parts_.part(in_type); }
-
 void animal_home::on_select(int in_type) {
-  if (!parts_.select(in_type)) return;
+  if (!select_part(in_type)) return;
   kit::set_text(txt_title_.get(), tab_list_->get_name(in_type));
 }
 
-void animal_home::on_close() {
-  if (::vesk::ui::common::close_once(*this, did_click_))
-    (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCE, TUTORIAL_REINFORCE);
+bool animal_home::on_close() {
+  if (!tab_popup::on_close()) return false;
+  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCE, TUTORIAL_REINFORCE);
+  return true;
 }
 
 void animal_home::dispose() {
   if (is_disposed()) return;
-  tab_listener_.reset();
-  parts_.clear();
-  tab_list_ = kit::clear_sprite(tab_list_);
   if (soul_stone_) soul_stone_->dispose();
   soul_stone_.reset();
   img_tab_bg_ = kit::clear_img(img_tab_bg_);
-  txt_title_ = kit::clear_text(txt_title_);
-  btn_close_ = kit::clear_btn(btn_close_);
   temp_tab_ = -1;
-  popup::dispose();
+  tab_popup::dispose();
 }
 
 }  // namespace vesk::contents::animal::animal_home

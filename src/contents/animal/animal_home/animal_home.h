@@ -6,8 +6,7 @@
 #include <any>
 #include <memory>
 
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
 class button;
@@ -27,7 +26,7 @@ namespace obj {
 class soul_stone_count;
 }
 
-class animal_home : public vesk::ui::popup::gpu::popup {
+class animal_home : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
  public:
   static constexpr double WIDTH = 740;
   static constexpr double HEIGHT = 710;
@@ -38,12 +37,9 @@ class animal_home : public vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override;
   void dispose() override;
-  void on_close();
+  // Closes once and moves the reinforcement tutorial on.
+  bool on_close() override;
 
-  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const;
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<obj::soul_stone_count>& soul_stone() const { return soul_stone_; }
 
  protected:
@@ -52,15 +48,10 @@ class animal_home : public vesk::ui::popup::gpu::popup {
   void complete_init() override;
 
  private:
-  void on_select(int in_type);
+  void on_select(int in_type) override;
   int temp_tab_ = -1;
   std::shared_ptr<platform::image> img_tab_bg_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<tab::tab_list> tab_list_;
   std::shared_ptr<obj::soul_stone_count> soul_stone_;
-  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
-  platform::listener_handle tab_listener_;
 };
 
 }  // namespace vesk::contents::animal::animal_home

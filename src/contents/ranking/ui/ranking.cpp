@@ -28,7 +28,7 @@ constexpr int MAIN_DUNGEON = 20;
 constexpr int LAST_TAB = tab::tab_list::TAB_HALL_OF_FAME;
 }  // namespace
 
-ranking::ranking(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+ranking::ranking(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 ranking::~ranking() = default;
 
@@ -62,33 +62,10 @@ void ranking::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_line_ = kit::init_img(g, atlas_, "line", 20, PART_Y - 12);
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 2);
-  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 44, 26, 0xFFFFFF, texts::font(), "center", "center");
-  if (txt_title_) txt_title_->set_outline(2, 0x000000);
-  kit::set_text(txt_title_.get(), texts::text(::vesk::logic::lang::lang_enum::RANKING));
-  for (int type = 0; type <= LAST_TAB; ++type) {
-    auto p = make_part(type, atlas_);
-    if (!p) continue;
-    p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
-    g->add_child(p);
-    p->hide();
-    parts_.add(type, p);
-  }
-  tab_list_ = tab::tab_list::create(atlas_);
-  tab_list_->set_position(static_cast<float>(PART_X), 70);
-  g->add_child(tab_list_);
-  std::weak_ptr<ranking> weak = self<ranking>();
-  tab_listener_ = platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
-                                   platform::weak_call(weak, [](ranking& in_self, const platform::common_event& in_e) {
-                                     if (const int* t = in_e.get<int>()) in_self.on_select(*t);
-                                   }));
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](ranking& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 72, 8, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
+  add_title(WIDTH, 44, texts::text(::vesk::logic::lang::lang_enum::RANKING));
+  for (int type = 0; type <= LAST_TAB; ++type) add_part(type, make_part(type, atlas_), PART_X, PART_Y);
+  add_tabs(PART_X, 70);
+  add_close(WIDTH - 72, 8);
   complete_init();
 }
 
@@ -110,21 +87,13 @@ bool ranking::show(const std::any& in_arg) {
 }
 
 void ranking::on_select(int in_type) {
-  auto p = parts_.select(in_type);
-  if (p) (void)p->set_info({});
+  if (auto p = select_part(in_type)) (void)p->set_info({});
 }
-
-void ranking::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void ranking::dispose() {
   if (is_disposed()) return;
-  tab_listener_.reset();
-  parts_.clear();
-  tab_list_ = kit::clear_sprite(tab_list_);
   img_line_ = kit::clear_img(img_line_);
-  txt_title_ = kit::clear_text(txt_title_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  popup::dispose();
+  tab_popup::dispose();
 }
 
 }  // namespace vesk::contents::ranking::ui

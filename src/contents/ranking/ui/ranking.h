@@ -5,18 +5,12 @@
 #include <any>
 #include <memory>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
-class button;
 class image;
-class text_field;
+class texture_atlas;
 }  // namespace vesk::platform
-namespace vesk::ui::common {
-class part_abstract;
-}
 
 namespace vesk::contents::ranking::ui {
 
@@ -24,7 +18,7 @@ namespace tab {
 class tab_list;
 }
 
-class ranking : public ::vesk::ui::popup::gpu::popup {
+class ranking : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
  public:
   static constexpr double WIDTH = 1200;
   static constexpr double HEIGHT = 680;
@@ -37,13 +31,6 @@ class ranking : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override { return true; }
   void dispose() override;
-  void on_close();
-
-  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const { return parts_.part(in_type); }
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
 
   // The part of a tab kind (0 to 5, and 6 for the milestone rewards, which this popup
   // never asks for); null for another kind.
@@ -56,13 +43,8 @@ class ranking : public ::vesk::ui::popup::gpu::popup {
   void complete_init() override;
 
  private:
-  void on_select(int in_type);
+  void on_select(int in_type) override;
   std::shared_ptr<platform::image> img_line_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<tab::tab_list> tab_list_;
-  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
-  platform::listener_handle tab_listener_;
 };
 
 }  // namespace vesk::contents::ranking::ui

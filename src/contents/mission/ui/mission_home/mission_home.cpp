@@ -36,7 +36,7 @@ constexpr int STATE_FIND_MISSION_TAB = 28;
 constexpr int STATE_FIND_MISSION_HOME_CLOSE_BTN = 30;
 }  // namespace
 
-mission_home::mission_home(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+mission_home::mission_home(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 mission_home::~mission_home() = default;
 
@@ -52,36 +52,15 @@ void mission_home::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_name_bg_ = kit::init_img(g, atlas_, "name_bg", 20, 10);
   texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 40, 44);
-  txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 40, 26, 0xFFFFFF, texts::font(), "center", "center");
-  if (txt_title_) txt_title_->set_outline(2, 0x000000);
-  kit::set_text(txt_title_.get(), texts::text(vesk::logic::lang::lang_enum::MISSION));
+  add_title(WIDTH, 40, texts::text(vesk::logic::lang::lang_enum::MISSION));
   img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 62);
   texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
-  tab_list_ = tab::tab_list::create(atlas_);
-  tab_list_->set_position(40, 62);
-  g->add_child(tab_list_);
-  std::weak_ptr<mission_home> weak = self<mission_home>();
-  tab_listener_ =
-      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
-                       platform::weak_call(weak, [](mission_home& in_self, const platform::common_event& in_e) {
-                         if (const int* t = in_e.get<int>()) in_self.on_select(*t);
-                       }));
-  parts_.add(daily_mission::daily_mission::TYPE, daily_mission::daily_mission::create(atlas_));
-  parts_.add(mission::mission::TYPE, mission::mission::create(atlas_));
-  parts_.add(mission_complete::mission_complete::TYPE, mission_complete::mission_complete::create(atlas_));
-  for (const auto& [type, p] : parts_.all()) {
-    p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
-    g->add_child(p);
-    p->hide();
-  }
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](mission_home& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 72, 8, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
+  add_tabs(40, 62);
+  add_part(daily_mission::daily_mission::TYPE, daily_mission::daily_mission::create(atlas_), PART_X, PART_Y);
+  add_part(mission::mission::TYPE, mission::mission::create(atlas_), PART_X, PART_Y);
+  add_part(mission_complete::mission_complete::TYPE, mission_complete::mission_complete::create(atlas_), PART_X,
+           PART_Y);
+  add_close(WIDTH - 72, 8);
   complete_init();
 }
 
@@ -137,7 +116,7 @@ bool mission_home::refresh() {
   return parts_.current()->refresh();
 }
 
-void mission_home::on_select(int in_type) { (void)parts_.select(in_type); }
+void mission_home::on_select(int in_type) { (void)select_part(in_type); }
 
 void mission_home::on_tutorial_state(const platform::common_event& in_event) {
   if (is_disposed()) return;
@@ -157,24 +136,20 @@ void mission_home::on_tutorial_state(const platform::common_event& in_event) {
   }
 }
 
-void mission_home::on_close() {
-  if (::vesk::ui::common::close_once(*this, did_click_))
-    (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
+bool mission_home::on_close() {
+  if (!tab_popup::on_close()) return false;
+  (void)vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_MISSION_HOME, TUTORIAL_MISSION_HOME);
+  return true;
 }
 
 void mission_home::dispose() {
   if (is_disposed()) return;
-  tab_listener_.reset();
   mission_listener_.reset();
   daily_listener_.reset();
   tutorial_listener_.reset();
-  parts_.clear();
-  tab_list_ = kit::clear_sprite(tab_list_);
   img_name_bg_ = kit::clear_img(img_name_bg_);
   img_tab_bg_ = kit::clear_img(img_tab_bg_);
-  txt_title_ = kit::clear_text(txt_title_);
-  btn_close_ = kit::clear_btn(btn_close_);
-  popup::dispose();
+  tab_popup::dispose();
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home

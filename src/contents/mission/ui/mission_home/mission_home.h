@@ -6,8 +6,7 @@
 #include <any>
 #include <memory>
 
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
 class button;
@@ -24,7 +23,7 @@ namespace tab {
 class tab_list;
 }
 
-class mission_home : public vesk::ui::popup::gpu::popup {
+class mission_home : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
  public:
   static constexpr double WIDTH = 720;
   static constexpr double HEIGHT = 680;
@@ -38,13 +37,8 @@ class mission_home : public vesk::ui::popup::gpu::popup {
   bool hide(bool in_use_tween = true) override;
   bool refresh() override;
   void dispose() override;
-  void on_close();
-
-  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const { return parts_.part(in_type); }
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  // Closes once and moves the mission tutorial on.
+  bool on_close() override;
 
  protected:
   void init() override;
@@ -54,15 +48,10 @@ class mission_home : public vesk::ui::popup::gpu::popup {
   bool remove_event() override;
 
  private:
-  void on_select(int in_type);
+  void on_select(int in_type) override;
   void on_tutorial_state(const platform::common_event& in_event);
   std::shared_ptr<platform::image> img_name_bg_;
   std::shared_ptr<platform::image> img_tab_bg_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<tab::tab_list> tab_list_;
-  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
-  platform::listener_handle tab_listener_;
   platform::listener_handle mission_listener_;
   platform::listener_handle daily_listener_;
   platform::listener_handle tutorial_listener_;

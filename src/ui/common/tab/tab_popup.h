@@ -1,0 +1,92 @@
+#pragma once
+// A popup of tabbed parts: a tab list whose selection shows the part of that tab, a title
+// line and the close button at the top right. A kind builds its frame with add_title,
+// add_tabs, add_part and add_close, says what a selection does beyond showing its part
+// (on_select) and what closing does besides hiding (on_close).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/core/event_dispatcher.h"
+#include "ui/common/tab/tab_parts.h"
+#include "ui/popup/gpu/popup.h"
+
+namespace vesk::platform {
+class button;
+class text_field;
+}  // namespace vesk::platform
+namespace vesk::ui::common {
+class part_abstract;
+}
+
+namespace vesk::ui::common::tab {
+
+class tab_popup_base : public popup::gpu::popup {
+ public:
+  ~tab_popup_base() override;
+  // The close button: hides the popup once; true when this press closed it.
+  virtual bool on_close();
+  void dispose() override;
+  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+
+ protected:
+  tab_popup_base(int in_type, bool in_is_auto_remove);
+  // The title across the popup (20 in from each side, at y 12, in_h high): 26 white
+  // letters outlined in black, reading in_text.
+  void add_title(double in_width, double in_h, const std::string& in_text);
+  // The close button at in_x, in_y.
+  void add_close(double in_x, double in_y);
+  // From now until disposed, in_tabs's selections reach on_select.
+  void listen_tabs(platform::event_dispatcher& in_tabs, const std::string& in_event);
+  virtual void on_select(int in_type) = 0;
+
+  std::shared_ptr<platform::text_field> txt_title_;
+  std::shared_ptr<platform::button> btn_close_;
+
+ private:
+  platform::listener_handle tab_listener_;
+};
+
+// The tab list of kind Tabs (made by Tabs::create from the atlas, selecting through
+// Tabs::EVENT_SELECT) and the parts, of kind Part, by tab type.
+template <class Tabs, class Part = part_abstract>
+class tab_popup : public tab_popup_base {
+ public:
+  std::shared_ptr<Part> part(int in_type) const { return parts_.part(in_type); }
+  const std::shared_ptr<Part>& current_part() const { return parts_.current(); }
+  const std::shared_ptr<Tabs>& tabs() const { return tab_list_; }
+  void dispose() override {
+    if (is_disposed()) return;
+    parts_.clear();
+    tab_list_ = util::gpu::util::clear_sprite(tab_list_);
+    tab_popup_base::dispose();
+  }
+
+ protected:
+  using tab_popup_base::tab_popup_base;
+  // The tab list on the group at in_x, in_y.
+  void add_tabs(double in_x, double in_y) {
+    tab_list_ = Tabs::create(atlas_);
+    tab_list_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+    group_->add_child(tab_list_);
+    listen_tabs(*tab_list_, Tabs::EVENT_SELECT);
+  }
+  // The part of tab in_type on the group at in_x, in_y, hidden until its tab is chosen;
+  // a null part is left out.
+  void add_part(int in_type, std::shared_ptr<Part> in_part, double in_x, double in_y) {
+    if (!in_part) return;
+    in_part->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+    group_->add_child(in_part);
+    in_part->hide();
+    parts_.add(in_type, std::move(in_part));
+  }
+  // Shows the part of the tab and answers it; null for a tab without one.
+  std::shared_ptr<Part> select_part(int in_type) { return parts_.select(in_type); }
+
+  std::shared_ptr<Tabs> tab_list_;
+  tab_parts<Part> parts_;
+};
+
+}  // namespace vesk::ui::common::tab
