@@ -36,7 +36,7 @@ int tab_of(const std::any& in_arg) {
 
 }  // namespace
 
-album::album(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+album::album(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 void album::init() {
   ::vesk::loading::loading_manager::getInstance().show_circle();
@@ -49,34 +49,12 @@ void album::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_layer_ = kit::init_img(g, atlas_, "layer", 20, 124);
   texts::fit_placeholder(img_layer_.get(), atlas_, WIDTH - 40, HEIGHT - 144);
-  txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xF2DB90, texts::font(), "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(::vesk::logic::lang::lang_enum::ALBUM));
-  tab_list_ = tab::tab_list::create(atlas_);
-  tab_list_->set_position(30, 64);
-  g->add_child(tab_list_);
+  add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::ALBUM), {.y = 14, .color = 0xF2DB90, .outlined = false});
+  add_tabs(30, 64);
   img_tab_line_ = kit::init_img(g, atlas_, "tab/tab_line", 20, 114);
   texts::fit_placeholder(img_tab_line_.get(), atlas_, WIDTH - 40, 4);
-  std::weak_ptr<album> weak = self<album>();
-  child_listeners_.push_back(
-      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
-                       platform::weak_call(weak, [](album& in_self, const platform::common_event& in_event) {
-                         if (const int* t = in_event.get<int>()) in_self.on_select(*t);
-                       })));
-  auto pets = pet::album_pet::create(atlas_);
-  pets->set_position(36, 130);
-  parts_.add(pet::album_pet::TYPE, pets);
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](album& in_self, const platform::common_event&) { in_self.on_close(); }), WIDTH - 64,
-      10, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
-  for (const auto& [type, p] : parts_.all()) {
-    p->hide();
-    g->add_child(p);
-  }
+  add_close(WIDTH - 64, 10);
+  add_part(pet::album_pet::TYPE, pet::album_pet::create(atlas_), 36, 130);
   complete_init();
   for (const auto& [type, p] : parts_.all()) p->init_etc();
 }
@@ -88,25 +66,16 @@ bool album::show(const std::any& in_arg) {
   return true;
 }
 
-std::shared_ptr<::vesk::ui::common::part_abstract> album::part(int in_type) const { return parts_.part(in_type); }
-
 void album::on_select(int in_type) {
-  if (auto next = parts_.select(in_type)) next->set_info({});
+  if (auto next = select_part(in_type)) next->set_info({});
 }
-
-void album::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void album::dispose() {
   if (is_disposed()) return;
-  child_listeners_.clear();
-  parts_.clear();
-  tab_list_ = kit::clear_sprite(tab_list_);
   img_layer_ = kit::clear_img(img_layer_, false);
   img_tab_line_ = kit::clear_img(img_tab_line_, false);
-  txt_title_ = kit::clear_text(txt_title_);
-  btn_close_ = kit::clear_btn(btn_close_);
   tab_to_open_ = -1;
-  popup::dispose();
+  tab_popup::dispose();
 }
 
 }  // namespace vesk::contents::album::ui

@@ -5,18 +5,11 @@
 // hiding.
 #include <any>
 #include <memory>
-#include <vector>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
-class button;
-class text_field;
-}  // namespace vesk::platform
-namespace vesk::ui::common {
-class part_abstract;
+class image;
 }
 
 namespace vesk::contents::album::ui {
@@ -25,7 +18,7 @@ namespace tab {
 class tab_list;
 }
 
-class album : public ::vesk::ui::popup::gpu::popup {
+class album : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
  public:
   static constexpr double WIDTH = 1140;
   static constexpr double HEIGHT = 680;
@@ -35,10 +28,6 @@ class album : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
 
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const;
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   int tab_to_open() const { return tab_to_open_; }
 
  protected:
@@ -46,17 +35,11 @@ class album : public ::vesk::ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
-  void on_select(int in_type);
-  void on_close();
+  void on_select(int in_type) override;
 
   int tab_to_open_ = -1;
   std::shared_ptr<platform::image> img_layer_;
   std::shared_ptr<platform::image> img_tab_line_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<tab::tab_list> tab_list_;
-  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::vector<platform::listener_handle> child_listeners_;
 };
 
 }  // namespace vesk::contents::album::ui

@@ -5,11 +5,9 @@
 #include <any>
 #include <memory>
 
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
-class button;
 class image;
 class text_field;
 }  // namespace vesk::platform
@@ -21,7 +19,7 @@ namespace tab {
 class tab_list;
 }
 
-class guide : public vesk::ui::popup::gpu::popup {
+class guide : public ::vesk::ui::common::tab::tab_popup<tab::tab_list, guide_part> {
  public:
   static constexpr double WIDTH = 900;
   static constexpr double HEIGHT = 560;
@@ -32,25 +30,15 @@ class guide : public vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   bool hide(bool in_use_tween = true) override;
   void dispose() override;
-  void on_close();
-
-  std::shared_ptr<guide_part> part(int in_type) const;
-  const std::shared_ptr<guide_part>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
 
  protected:
   void init() override;
   void init_contents() override;
 
  private:
-  void on_select(int in_type);
+  void on_select(int in_type) override;
   std::shared_ptr<platform::image> img_tab_bg_;
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<tab::tab_list> tab_list_;
-  ::vesk::ui::common::tab::tab_parts<guide_part> parts_;
-  platform::listener_handle tab_listener_;
 };
 
 }  // namespace vesk::contents::guide::ui

@@ -18,10 +18,10 @@ tab_popup_base::tab_popup_base(int in_type, bool in_is_auto_remove) : popup(in_t
 
 tab_popup_base::~tab_popup_base() = default;
 
-void tab_popup_base::add_title(double in_width, double in_h, const std::string& in_text) {
-  txt_title_ =
-      kit::init_text(group_.get(), 20, 12, in_width - 40, in_h, 26, 0xFFFFFF, texts::font(), "center", "center");
-  if (txt_title_) txt_title_->set_outline(2, 0x000000);
+void tab_popup_base::add_title(double in_width, const std::string& in_text, const title_style& in_style) {
+  txt_title_ = kit::init_text(group_.get(), in_style.x, in_style.y, in_width - 2 * in_style.x, in_style.height,
+                              in_style.size, in_style.color, texts::font(), "center", "center");
+  if (txt_title_ && in_style.outlined) txt_title_->set_outline(2, 0x000000);
   kit::set_text(txt_title_.get(), in_text);
 }
 

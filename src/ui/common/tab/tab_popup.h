@@ -33,13 +33,24 @@ class tab_popup_base : public popup::gpu::popup {
 
  protected:
   tab_popup_base(int in_type, bool in_is_auto_remove);
-  // The title across the popup (20 in from each side, at y 12, in_h high): 26 white
-  // letters outlined in black, reading in_text.
-  void add_title(double in_width, double in_h, const std::string& in_text);
+  // Where the title sits and how it reads: in_x in from each side of the popup.
+  struct title_style {
+    double x = 20;
+    double y = 12;
+    double height = 40;
+    int size = 26;
+    std::uint32_t color = 0xFFFFFF;
+    bool outlined = true;
+  };
+  // The title across the popup, in_width wide, reading in_text; white letters outlined
+  // in black unless in_style says otherwise.
+  void add_title(double in_width, const std::string& in_text, const title_style& in_style);
+  void add_title(double in_width, const std::string& in_text) { add_title(in_width, in_text, title_style{}); }
   // The close button at in_x, in_y.
   void add_close(double in_x, double in_y);
-  // From now until disposed, in_tabs's selections reach on_select.
+  // From now until disposed or stop_tabs, in_tabs's selections reach on_select.
   void listen_tabs(platform::event_dispatcher& in_tabs, const std::string& in_event);
+  void stop_tabs() { tab_listener_.reset(); }
   virtual void on_select(int in_type) = 0;
 
   std::shared_ptr<platform::text_field> txt_title_;
@@ -66,12 +77,16 @@ class tab_popup : public tab_popup_base {
 
  protected:
   using tab_popup_base::tab_popup_base;
-  // The tab list on the group at in_x, in_y.
-  void add_tabs(double in_x, double in_y) {
+  // The tab list on the group at in_x, in_y; its selections reach on_select from now, or
+  // from listen_tab_list when in_listen is false.
+  void add_tabs(double in_x, double in_y, bool in_listen = true) {
     tab_list_ = Tabs::create(atlas_);
     tab_list_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
     group_->add_child(tab_list_);
-    listen_tabs(*tab_list_, Tabs::EVENT_SELECT);
+    if (in_listen) listen_tab_list();
+  }
+  void listen_tab_list() {
+    if (tab_list_) listen_tabs(*tab_list_, Tabs::EVENT_SELECT);
   }
   // The part of tab in_type on the group at in_x, in_y, hidden until its tab is chosen;
   // a null part is left out.

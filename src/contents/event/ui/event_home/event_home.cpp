@@ -1,6 +1,7 @@
 #include "contents/event/ui/event_home/event_home.h"
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "contents/event/logic/event_manager.h"
@@ -38,7 +39,7 @@ int tab_of(const std::any& in_arg) {
 constexpr double PAGE_Y = 200;
 }  // namespace
 
-event_home::event_home(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+event_home::event_home(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 void event_home::init() {
   ::vesk::loading::loading_manager::getInstance().show_circle();
@@ -51,43 +52,26 @@ void event_home::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_desc_bg_ = kit::init_img(g, atlas_, "desc_bg", 20, 12);
   texts::fit_placeholder(img_desc_bg_.get(), atlas_, WIDTH - 40, 96);
-  txt_title_ = kit::init_text(g, 40, 16, WIDTH - 80, 44, 28, 0xF2DB90, texts::font(), "center", "center");
-  kit::set_text(txt_title_.get(), texts::text(::vesk::logic::lang::lang_enum::EVENT_BTN));
+  add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::EVENT_BTN),
+            {.x = 40, .y = 16, .height = 44, .size = 28, .color = 0xF2DB90, .outlined = false});
   txt_desc_ = kit::init_text(g, 40, 62, WIDTH - 80, 36, 18, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_desc_.get(), texts::text(::vesk::logic::lang::lang_enum::EVENT_DESC));
 
-  const auto& atlas = atlas_;
-  parts_.add(event::event_home_event::TYPE, event::event_home_event::create(atlas));
-  parts_.add(notice::event_home_notice::TYPE, notice::event_home_notice::create(atlas));
-  parts_.add(attendance::event_home_attendance::TYPE, attendance::event_home_attendance::create(atlas));
-  parts_.add(message::event_home_message::TYPE, message::event_home_message::create(atlas));
-  for (const auto& [type, p] : parts_.all()) {
+  const std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> pages{
+      {event::event_home_event::TYPE, event::event_home_event::create(atlas_)},
+      {notice::event_home_notice::TYPE, notice::event_home_notice::create(atlas_)},
+      {attendance::event_home_attendance::TYPE, attendance::event_home_attendance::create(atlas_)},
+      {message::event_home_message::TYPE, message::event_home_message::create(atlas_)}};
+  for (const auto& [type, p] : pages) {
     const double width = type == attendance::event_home_attendance::TYPE ? attendance::event_home_attendance::GRID_WIDTH
                                                                          : event::event_home_event::LIST_WIDTH;
-    p->set_position(static_cast<float>((WIDTH - width) / 2), static_cast<float>(PAGE_Y));
-    p->hide();
-    g->add_child(p);
+    add_part(type, p, (WIDTH - width) / 2, PAGE_Y);
   }
 
-  tab_list_ = tab::tab_list::create(atlas_);
-  tab_list_->set_position(40, 124);
-  g->add_child(tab_list_);
+  add_tabs(40, 124);
   img_line_ = kit::init_img(g, atlas_, "line", 20, 180);
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 4);
-  std::weak_ptr<event_home> weak = self<event_home>();
-  child_listeners_.push_back(
-      platform::listen(*tab_list_, tab::tab_list::EVENT_SELECT,
-                       platform::weak_call(weak, [](event_home& in_self, const platform::common_event& in_event) {
-                         if (const int* t = in_event.get<int>()) in_self.on_select(*t);
-                       })));
-  btn_close_ = kit::init_btn_using_texture(
-      g, texts::common_texture("btn/btn_close6_24"), nullptr,
-      platform::weak_call(weak, [](event_home& in_self, const platform::common_event&) { in_self.on_close(); }),
-      WIDTH - 64, 10, true);
-  if (btn_close_ && btn_close_->width() < 1) {
-    btn_close_->set_width(40);
-    btn_close_->set_height(40);
-  }
+  add_close(WIDTH - 64, 10);
   complete_init();
   for (const auto& [type, p] : parts_.all()) p->init_etc();
 }
@@ -114,25 +98,17 @@ bool event_home::refresh() {
 }
 
 void event_home::on_select(int in_type) {
-  if (in_type < 0 || !parts_.part(in_type)) return;
-  if (auto next = parts_.select(in_type)) next->set_info({});
+  if (auto next = select_part(in_type)) next->set_info({});
 }
-
-void event_home::on_close() { (void)::vesk::ui::common::close_once(*this, did_click_); }
 
 void event_home::dispose() {
   if (is_disposed()) return;
   refresh_listener_.reset();
-  child_listeners_.clear();
-  parts_.clear();
-  tab_list_ = kit::clear_sprite(tab_list_);
   img_desc_bg_ = kit::clear_img(img_desc_bg_, false);
   img_line_ = kit::clear_img(img_line_, false);
-  txt_title_ = kit::clear_text(txt_title_);
   txt_desc_ = kit::clear_text(txt_desc_);
-  btn_close_ = kit::clear_btn(btn_close_);
   temp_tab_ = -1;
-  popup::dispose();
+  tab_popup::dispose();
 }
 
 }  // namespace vesk::contents::event::ui::event_home

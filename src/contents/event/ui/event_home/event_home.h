@@ -6,19 +6,13 @@
 // of the event manager. Built on each show, disposed after hiding.
 #include <any>
 #include <memory>
-#include <vector>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/common/tab/tab_parts.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/common/tab/tab_popup.h"
 
 namespace vesk::platform {
-class button;
+class image;
 class text_field;
 }  // namespace vesk::platform
-namespace vesk::ui::common {
-class part_abstract;
-}
 
 namespace vesk::contents::event::ui::event_home {
 
@@ -26,7 +20,7 @@ namespace tab {
 class tab_list;
 }
 
-class event_home : public ::vesk::ui::popup::gpu::popup {
+class event_home : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
  public:
   static constexpr double WIDTH = 1340;
   static constexpr double HEIGHT = 700;
@@ -37,10 +31,6 @@ class event_home : public ::vesk::ui::popup::gpu::popup {
   bool refresh() override;
   void dispose() override;
 
-  const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  std::shared_ptr<::vesk::ui::common::part_abstract> part(int in_type) const { return parts_.part(in_type); }
-  const std::shared_ptr<::vesk::ui::common::part_abstract>& current_part() const { return parts_.current(); }
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   int temp_tab() const { return temp_tab_; }
 
  protected:
@@ -48,18 +38,12 @@ class event_home : public ::vesk::ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
-  void on_select(int in_type);
-  void on_close();
+  void on_select(int in_type) override;
 
   int temp_tab_ = -1;
   std::shared_ptr<platform::image> img_desc_bg_;
   std::shared_ptr<platform::image> img_line_;
-  std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
-  std::shared_ptr<tab::tab_list> tab_list_;
-  ::vesk::ui::common::tab::tab_parts<::vesk::ui::common::part_abstract> parts_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::vector<platform::listener_handle> child_listeners_;
   platform::listener_handle refresh_listener_;
 };
 

@@ -52,7 +52,7 @@ void mission_home::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   img_name_bg_ = kit::init_img(g, atlas_, "name_bg", 20, 10);
   texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 40, 44);
-  add_title(WIDTH, 40, texts::text(vesk::logic::lang::lang_enum::MISSION));
+  add_title(WIDTH, texts::text(vesk::logic::lang::lang_enum::MISSION));
   img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 62);
   texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
   add_tabs(40, 62);

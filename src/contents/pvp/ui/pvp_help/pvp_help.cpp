@@ -48,7 +48,7 @@ void pvp_help::init_contents() {
   texts::fit_placeholder(img_pvp_.get(), atlas_, 56, 56);
   img_line_ = kit::init_img(g, atlas_, "line", 20, PART_Y - 12);
   texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 2);
-  add_title(WIDTH, 50, texts::text(::vesk::logic::lang::lang_enum::PVP_HELP));
+  add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::PVP_HELP), {.height = 50});
   for (int type : {tab::tab_list::TAB_RULE, tab::tab_list::TAB_REWARD})
     add_part(type, make_help_part(type, atlas_), PART_X, PART_Y);
   add_close(WIDTH - 72, 8);
