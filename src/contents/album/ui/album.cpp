@@ -21,21 +21,6 @@ namespace vesk::contents::album::ui {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
-namespace {
-
-// The tab of the show argument: any number (an int, a double or a JSON number); -1 for
-// anything else.
-int tab_of(const std::any& in_arg) {
-  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
-  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
-  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
-  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_number())
-    return static_cast<int>(j->get<double>());
-  return -1;
-}
-
-}  // namespace
-
 album::album(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
 
 void album::init() {

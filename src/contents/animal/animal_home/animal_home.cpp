@@ -28,16 +28,13 @@ using texts = vesk::ui::popups::popups_util;
 namespace {
 constexpr int TUTORIAL_REINFORCE = 50;
 
-int tab_of(const std::any& in_arg) {
-  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
-  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
-  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
-  // The animal logic's piece shortage asks for the shop as {"tab": 1}.
-  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg)) {
-    if (j->is_number()) return j->get<int>();
-    if (j->is_object() && j->contains("tab") && (*j)["tab"].is_number()) return (*j)["tab"].get<int>();
-  }
-  return -1;
+// The tab a show argument asks for: a number, or {"tab": n} as the animal logic's piece
+// shortage asks for the shop; -1 for anything else.
+int animal_tab_of(const std::any& in_arg) {
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg);
+      j && j->is_object() && j->contains("tab") && (*j)["tab"].is_number())
+    return (*j)["tab"].get<int>();
+  return ::vesk::ui::common::tab::tab_popup_base::tab_of(in_arg);
 }
 }  // namespace
 
@@ -77,7 +74,7 @@ void animal_home::complete_init() {
 }
 
 bool animal_home::show(const std::any& in_arg) {
-  if (in_arg.has_value()) temp_tab_ = tab_of(in_arg);
+  if (in_arg.has_value()) temp_tab_ = animal_tab_of(in_arg);
   if (!popup::show(in_arg)) return false;
   return refresh();
 }

@@ -1,5 +1,8 @@
 #include "ui/common/tab/tab_popup.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -17,6 +20,15 @@ using texts = popups::popups_util;
 tab_popup_base::tab_popup_base(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
 
 tab_popup_base::~tab_popup_base() = default;
+
+int tab_popup_base::tab_of(const std::any& in_arg) {
+  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
+  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
+  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
+  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_number())
+    return static_cast<int>(j->get<double>());
+  return -1;
+}
 
 void tab_popup_base::add_title(double in_width, const std::string& in_text, const title_style& in_style) {
   txt_title_ = kit::init_text(group_.get(), in_style.x, in_style.y, in_width - 2 * in_style.x, in_style.height,

@@ -3,6 +3,7 @@
 // line and the close button at the top right. A kind builds its frame with add_title,
 // add_tabs, add_part and add_close, says what a selection does beyond showing its part
 // (on_select) and what closing does besides hiding (on_close).
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ namespace vesk::ui::common::tab {
 class tab_popup_base : public popup::gpu::popup {
  public:
   ~tab_popup_base() override;
+  // The tab a show argument asks for: any number (an int, an unsigned, a double or a JSON
+  // number); -1 for anything else.
+  static int tab_of(const std::any& in_arg);
   // The close button: hides the popup once; true when this press closed it.
   virtual bool on_close();
   void dispose() override;

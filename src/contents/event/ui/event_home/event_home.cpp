@@ -27,15 +27,6 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
 namespace {
-// The tab of the show argument: any number; -1 for anything else.
-int tab_of(const std::any& in_arg) {
-  if (const int* i = std::any_cast<int>(&in_arg)) return *i;
-  if (const unsigned* u = std::any_cast<unsigned>(&in_arg)) return static_cast<int>(*u);
-  if (const double* d = std::any_cast<double>(&in_arg)) return std::isfinite(*d) ? static_cast<int>(*d) : -1;
-  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_number())
-    return static_cast<int>(j->get<double>());
-  return -1;
-}
 constexpr double PAGE_Y = 200;
 }  // namespace
 
