@@ -17,10 +17,6 @@
 
 namespace vesk::stages::dungeon_bolteron {
 
-dungeon_bolteron::game_data* brain::run_data() const { return run_data_as<dungeon_bolteron::game_data>(); }
-
-bool brain::init_game_data() { return make_game_data<dungeon_bolteron::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   namespace st = dungeon_bolteron::state;
   if (in_type == dungeon_bolteron_enum::STATE_RESET_FORMATION) return std::make_shared<st::state_reset_formation>();

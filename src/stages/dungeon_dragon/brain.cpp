@@ -12,14 +12,6 @@
 
 namespace vesk::stages::dungeon_dragon {
 
-std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return bridge_at(dungeon_dragon_enum::STATE_BRIDGE);
-}
-
-dungeon_dragon::game_data* brain::run_data() const { return run_data_as<dungeon_dragon::game_data>(); }
-
-bool brain::init_game_data() { return make_game_data<dungeon_dragon::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   using en = dungeon_dragon_enum;
   switch (in_type) {

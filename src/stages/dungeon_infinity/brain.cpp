@@ -18,10 +18,6 @@
 
 namespace vesk::stages::dungeon_infinity {
 
-dungeon_infinity::game_data* brain::run_data() const { return run_data_as<dungeon_infinity::game_data>(); }
-
-bool brain::init_game_data() { return make_game_data<dungeon_infinity::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   namespace st = dungeon_infinity::state;
   if (in_type == dungeon_infinity_enum::STATE_RESET_FORMATION) return std::make_shared<st::state_reset_formation>();

@@ -5,23 +5,19 @@
 #include <memory>
 
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
+#include "stages/dungeon_infinity/game_data.h"
 #include "stages/ingame_abstract/dungeon_normal/brain_dungeon_normal_abstract.h"
 
 namespace vesk::stages::dungeon_infinity {
 
-class game_data;
-
-class brain : public ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract {
+class brain : public ingame_abstract::kind_brain<dungeon_infinity_enum, game_data,
+                                                 ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract> {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : brain_dungeon_normal_abstract(in_owner) { construct(); }
+  explicit brain(common_lib::state::state_owner* in_owner) : kind_brain(in_owner) { construct(); }
 
   bool is_tuto_mode() const override { return false; }
 
-  dungeon_infinity::game_data* run_data() const;
-
  protected:
-  bool init_state() override { return register_states(dungeon_infinity_enum::STATE_END); }
-  bool init_game_data() override;
   state_ptr make_state(int in_type) override;
 };
 

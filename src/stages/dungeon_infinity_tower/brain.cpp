@@ -7,14 +7,6 @@
 
 namespace vesk::stages::dungeon_infinity_tower {
 
-dungeon_infinity_tower::game_data* brain::run_data() const { return run_data_as<dungeon_infinity_tower::game_data>(); }
-
-std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return bridge_at(dungeon_infinity_tower_enum::STATE_BRIDGE);
-}
-
-bool brain::init_game_data() { return make_game_data<dungeon_infinity_tower::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   namespace ia = ingame_abstract::state;
   namespace st = dungeon_infinity_tower::state;

@@ -41,10 +41,6 @@ bool brain::set_tuto_reset_formation_state(int in_next_state) {
   return change_state(dungeon_story_enum::STATE_TUTO_RESET_FORMATION);
 }
 
-dungeon_story::game_data* brain::run_data() const { return run_data_as<dungeon_story::game_data>(); }
-
-bool brain::init_game_data() { return make_game_data<dungeon_story::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   namespace ia = ingame_abstract::state;
   namespace st = dungeon_story::state;

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/game_data.h"
 #include "stages/ingame_abstract/dungeon_normal/brain_dungeon_normal_abstract.h"
 
 namespace vesk::stages::dungeon_story {
 
-class game_data;
-
-class brain : public ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract {
+class brain : public ingame_abstract::kind_brain<dungeon_story_enum, game_data,
+                                                 ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract> {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : brain_dungeon_normal_abstract(in_owner) { construct(); }
+  explicit brain(common_lib::state::state_owner* in_owner) : kind_brain(in_owner) { construct(); }
 
   bool is_tuto_mode() const override;
   bool is_origin_speed_mode() const override { return is_idle_mode() || is_tuto_mode(); }
@@ -22,11 +22,8 @@ class brain : public ingame_abstract::dungeon_normal::brain_dungeon_normal_abstr
   bool set_tuto_state(int in_next_state);
   // The tutorial's formation walk, then in_next_state when the tutorial ends.
   bool set_tuto_reset_formation_state(int in_next_state);
-  dungeon_story::game_data* run_data() const;
 
  protected:
-  bool init_state() override { return register_states(dungeon_story_enum::STATE_END); }
-  bool init_game_data() override;
   state_ptr make_state(int in_type) override;
 };
 

@@ -17,14 +17,6 @@
 
 namespace vesk::stages::dungeon_trial {
 
-std::shared_ptr<ingame_abstract::state::state_bridge> brain::get_bridge_state() const {
-  return bridge_at(dungeon_trial_enum::STATE_BRIDGE);
-}
-
-dungeon_trial::game_data* brain::run_data() const { return run_data_as<dungeon_trial::game_data>(); }
-
-bool brain::init_game_data() { return make_game_data<dungeon_trial::game_data>(); }
-
 brain::state_ptr brain::make_state(int in_type) {
   namespace ia = ingame_abstract::state;
   namespace st = dungeon_trial::state;

@@ -120,4 +120,34 @@ class brain_abstract : public platform::event_dispatcher {
   int state_count_ = 0;
 };
 
+// What every kind's brain over Base does alike: its states are numbered 0 ..
+// E::STATE_END - 1 (each made by the kind's make_state) and its run data is a Data.
+template <class E, class Data, class Base = brain_abstract>
+class kind_brain : public Base {
+ public:
+  using Base::Base;
+  Data* run_data() const { return this->template run_data_as<Data>(); }
+
+ protected:
+  bool init_state() override { return this->register_states(E::STATE_END); }
+  bool init_game_data() override { return this->template make_game_data<Data>(); }
+};
+
+// A kind's brain whose named requests go to E's states: a run starts at in_start, the
+// battle and idle questions and changes use E::STATE_BATTLE and E::STATE_IDLE, and the
+// bridge is E::STATE_BRIDGE. The kind adds the requests it has beyond these.
+template <class E, class Data, int in_start>
+class numbered_brain : public kind_brain<E, Data> {
+ public:
+  using kind_brain<E, Data>::kind_brain;
+  bool is_battle_mode() const override { return this->current_state_type() == static_cast<int>(E::STATE_BATTLE); }
+  bool is_idle_mode() const override { return this->current_state_type() == static_cast<int>(E::STATE_IDLE); }
+  bool set_start_game_state() override { return this->change_state(in_start); }
+  bool set_battle_state() override { return this->change_state(E::STATE_BATTLE); }
+  bool set_idle_state() override { return this->change_state(E::STATE_IDLE); }
+  std::shared_ptr<ingame_abstract::state::state_bridge> get_bridge_state() const override {
+    return this->bridge_at(E::STATE_BRIDGE);
+  }
+};
+
 }  // namespace vesk::stages::ingame_abstract
