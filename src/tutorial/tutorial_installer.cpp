@@ -19,16 +19,10 @@
 #include "tutorial/logic/type/feature/type_reward_box.h"
 #include "tutorial/logic/type/feature/type_skill.h"
 #include "tutorial/logic/type/feature/type_speed_buff.h"
-#include "tutorial/logic/type/story/type_dragon_clear.h"
-#include "tutorial/logic/type/story/type_dragon_stone.h"
-#include "tutorial/logic/type/story/type_intro.h"
-#include "tutorial/logic/type/story/type_intro_remembrance.h"
+#include "tutorial/logic/type/story/story_scenes.h"
 #include "tutorial/logic/type/story/type_stage_scene.h"
-#include "tutorial/logic/type/story/type_trial.h"
 #include "tutorial/logic/type/story/type_trial_2nd_start.h"
 #include "tutorial/logic/type/story/type_trial_3rd_start.h"
-#include "tutorial/logic/type/story/type_trial_clear.h"
-#include "tutorial/logic/type/story/type_trial_intro.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
@@ -59,14 +53,12 @@ void add(int in_id) {
 
 void tutorial_installer::add_kinds() {
   namespace story = logic::type::story;
-  add<story::type_intro_remembrance>(tutorial_enum::TYPE_INTRO_REMEMBRANCE);
-  add<story::type_intro>(tutorial_enum::TYPE_INTRO);
-  add<story::type_dragon_stone>(tutorial_enum::TYPE_DRAGON_STONE);
-  add<story::type_dragon_clear>(tutorial_enum::TYPE_DRAGON_CLEAR);
-  add<story::type_trial_intro>(tutorial_enum::TYPE_TRIAL_INTRO);
+  // The story scenes that list their steps in code, each from its script.
+  for (int id : story::story_scene::ids()) {
+    logic::type::type_factory::getInstance().add_kind(
+        id, [id](ui::tutorial* in_tutorial) { return std::make_unique<story::story_scene>(id, in_tutorial); });
+  }
   add<story::type_trial_2nd_start>(tutorial_enum::TYPE_TRIAL_2ND_START);
-  add<story::type_trial_clear>(tutorial_enum::TYPE_TRIAL_CLEAR);
-  add<story::type_trial>(tutorial_enum::TYPE_TRIAL);
   add<story::type_trial_3rd_start>(tutorial_enum::TYPE_TRIAL_3RD_START);
   // The feature tutorials.
   namespace feature = logic::type::feature;

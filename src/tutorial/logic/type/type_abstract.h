@@ -7,7 +7,9 @@
 // Step scripts: a kind keeps its step numbers as members STEP_... (STEP_START first,
 // STEP_END last), all -1 until its constructor numbers them 0, 1, 2, ... through
 // set_index (number_steps), which also stores STEP_END, the number of steps, in
-// step_end_. A step past the script is the end of the tutorial.
+// step_end_. (The feature tutorials and the story scenes of type_scripted_scene list
+// their steps in order instead; step_end_ is the length of the list.) A step past the
+// script is the end of the tutorial.
 #include <any>
 #include <initializer_list>
 #include <string>

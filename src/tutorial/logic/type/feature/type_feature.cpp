@@ -57,38 +57,50 @@ void type_feature::ask(int in_code, const nlohmann::json& in_payload) {
   tutorial_manager::getInstance().dispatch_state_change_event(in_code, in_payload);
 }
 
-bool type_feature::ask_listed(int in_step, std::initializer_list<request> in_requests) {
-  for (const auto& r : in_requests) {
-    if (r.step != in_step) continue;
-    ask(r.code);
-    return true;
-  }
-  return false;
+bool type_feature::set_step(int in_step, const std::any& in_data) {
+  if (!check_step(in_step)) return false;
+  steps_[static_cast<std::size_t>(in_step)](in_data);
+  return true;
 }
 
-bool type_feature::say_listed(int in_step, std::initializer_list<line> in_lines, bool in_tap) {
-  for (const auto& l : in_lines) {
-    if (l.step != in_step) continue;
-    say(l.key, in_tap);
-    return true;
-  }
-  return false;
+void type_feature::step(play_fn in_play) {
+  steps_.push_back(std::move(in_play));
+  step_end_ = static_cast<int>(steps_.size());
 }
 
-void type_feature::plain_step(int in_step, const std::any& in_data, std::initializer_list<int> in_loading,
-                              std::initializer_list<line> in_show_lines) {
-  if (in_step == 0) {
+void type_feature::opening() {
+  step([this](const std::any&) {
     start_step();
     next_step(START_DELAY_MS);
-    return;
-  }
-  for (int loading : in_loading) {
-    if (loading != in_step) continue;
-    block();
-    return;
-  }
-  say_listed(in_step, in_show_lines, false);
-  point(in_data);
+  });
+}
+
+void type_feature::find(int in_code) {
+  step([this, in_code](const std::any&) { ask(in_code); });
+}
+
+void type_feature::find(int in_code, int in_payload) {
+  step([this, in_code, in_payload](const std::any&) { ask(in_code, nlohmann::json(in_payload)); });
+}
+
+void type_feature::show(std::uint32_t in_line) {
+  step([this, in_line](const std::any& in_data) {
+    if (in_line != 0) say(in_line, false);
+    point(in_data);
+  });
+}
+
+void type_feature::guide(int in_code, std::uint32_t in_line) {
+  find(in_code);
+  show(in_line);
+}
+
+void type_feature::loading() {
+  step([this](const std::any&) { block(); });
+}
+
+void type_feature::talk(std::uint32_t in_key) {
+  step([this, in_key](const std::any&) { say(in_key, true); });
 }
 
 }  // namespace vesk::tutorial::logic::type::feature

@@ -2,13 +2,15 @@
 // The common form of the feature tutorials: the heroine says a line in the left message
 // box, the mask leaves one control open, and each step goes on when the screen that owns
 // the control answers a request or reports the player's use of it. A kind derives from
-// this, numbers its STEP_ members in its constructor and writes its set_step from the
-// helpers below. Every run sends ("tuto", NAME, "start") at its first step and
-// ("tuto", NAME, "complete") however it ends.
+// this and lists its steps in order in its constructor (the script helpers below).
+// Every run sends ("tuto", NAME, "start") at its first step and ("tuto", NAME,
+// "complete") however it ends.
+#include <any>
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "tutorial/logic/type/type_abstract.h"
 
@@ -22,6 +24,8 @@ class type_feature : public type_abstract {
   type_feature(int in_type, ui::tutorial* in_tutorial, bool in_push_data_when_skip, std::string in_tag,
                std::string in_name);
 
+  // Plays the step of the script; false for a step outside it (see check_step).
+  bool set_step(int in_step, const std::any& in_data) final;
   bool end(bool in_is_skip) override;
   std::string name() const override { return name_; }
   const std::string& tag() const { return tag_; }
@@ -41,34 +45,36 @@ class type_feature : public type_abstract {
   // The request to the screens on show; the one that owns the control answers.
   void ask(int in_code);
   void ask(int in_code, const nlohmann::json& in_payload);
-  // A kind's find steps that send a request without a payload, as (step, request code).
-  struct request {
-    int step;
-    int code;
-  };
-  // Sends the request listed for the step; false when the step has none.
-  bool ask_listed(int in_step, std::initializer_list<request> in_requests);
-  // A kind's lines, as (step, text key).
-  struct line {
-    int step;
-    std::uint32_t key;
-  };
-  // Says the line listed for the step (with in_tap, the first touch goes on); false when
-  // the step has none.
-  bool say_listed(int in_step, std::initializer_list<line> in_lines, bool in_tap);
-  // The step kinds left once the finds and talks are listed: the start step (step 0: the
-  // whole screen masked, on 10 ms later), a loading step (the whole screen masked) and a
-  // show step (its line, if listed, then the received rectangle pointed at).
-  void plain_step(int in_step, const std::any& in_data, std::initializer_list<int> in_loading,
-                  std::initializer_list<line> in_show_lines);
   // Points at the rectangle the step received; nothing when it carries none.
   void point(const std::any& in_data) { set_mask_info_using_data(in_data); }
   // Records the id as finished at once (a later end does not record it again).
   void save() { push_data(); }
 
+  // The script: a kind's constructor lists its steps in order with these, step n being
+  // the n-th listed (a guide counts as two).
+  using play_fn = std::function<void(const std::any&)>;
+  // A step of the kind's own, handed the step's datum.
+  void step(play_fn in_play);
+  // The start step: "start" tracked, the whole screen masked, on 10 ms later.
+  void opening();
+  // A find step: the request (with its payload) to the screens on show; the one that owns
+  // the control answers with its rectangle.
+  void find(int in_code);
+  void find(int in_code, int in_payload);
+  // A show step: the line of the key (none for 0, no tap), then the received rectangle
+  // pointed at; the control's use goes on.
+  void show(std::uint32_t in_line = 0);
+  // Two steps: the find of in_code and the show of what it found.
+  void guide(int in_code, std::uint32_t in_line = 0);
+  // A loading step: the whole screen masked until the screen goes on.
+  void loading();
+  // A talk step: the heroine's line; the first touch goes on.
+  void talk(std::uint32_t in_key);
+
  private:
   std::string tag_;
   std::string name_;
+  std::vector<play_fn> steps_;
 };
 
 }  // namespace vesk::tutorial::logic::type::feature

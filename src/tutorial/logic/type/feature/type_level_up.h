@@ -9,34 +9,14 @@ namespace vesk::tutorial::logic::type::feature {
 
 class type_level_up : public type_feature {
  public:
-  int STEP_START = -1;
-  int STEP_FIND_LEVEL_UP_MODE_BTN = -1;
-  int STEP_SHOW_LEVEL_UP_MODE_BTN = -1;
-  int STEP_FIND_HERO_CARD = -1;
-  int STEP_SHOW_HERO_CARD = -1;
-  int STEP_TALK_ZEVI_2 = -1;
-  int STEP_END = -1;
-
   explicit type_level_up(ui::tutorial* in_tutorial);
-  bool set_step(int in_step, const std::any& in_data) override;
-
- protected:
-  bool set_index() override;
 };
 
 // Tutorial 54, one line about the tap dragon from stage 7 on; it shares the trace tag and
 // the analytics name of tutorial 2.
 class type_tap_dragon : public type_feature {
  public:
-  int STEP_START = -1;
-  int STEP_TALK_ZEVI_2 = -1;
-  int STEP_END = -1;
-
   explicit type_tap_dragon(ui::tutorial* in_tutorial);
-  bool set_step(int in_step, const std::any& in_data) override;
-
- protected:
-  bool set_index() override;
 };
 
 }  // namespace vesk::tutorial::logic::type::feature

@@ -1,6 +1,5 @@
 #include "tutorial/logic/type/feature/type_pet_take.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -25,71 +24,39 @@ void give_free_draw(int32_t in_pick_type) {
 
 type_pet_take::type_pet_take(int in_type, ui::tutorial* in_tutorial, std::string in_tag, std::string in_name,
                              draw in_draw)
-    : type_feature(in_type, in_tutorial, true, std::move(in_tag), std::move(in_name)), draw_(in_draw) {
-  set_index();
-}
-
-bool type_pet_take::set_index() {
-  // The menu's steps are left out (and stay -1) in a run without the menu.
-  auto menu = [this](int& in_step) { return draw_.through_menu ? &in_step : nullptr; };
-  return number_steps({&STEP_START,
-                       menu(STEP_FIND_MENU_BTN),
-                       menu(STEP_SHOW_MENU_BTN),
-                       menu(STEP_MENU_LOADING),
-                       &STEP_FIND_GACHA_MENU,
-                       &STEP_SHOW_GACHA_MENU,
-                       &STEP_POPUP_LOADING,
-                       &STEP_SHOW_GATE_PET,
-                       &STEP_POPUP_LOADING_2,
-                       &STEP_SHOW_FREE_BTN,
-                       &STEP_PICK_ANI,
-                       &STEP_POPUP_LOADING_3,
-                       &STEP_FIND_PARTY_BTN,
-                       &STEP_SHOW_PARTY_BTN,
-                       &STEP_POPUP_LOADING_4,
-                       &STEP_FIND_MEMBER_CHANGE_BTN,
-                       &STEP_SHOW_PARTY_CHANGE_BTN,
-                       &STEP_FIND_PET_MANAGE_CLOSE_BTN,
-                       &STEP_SHOW_PET_MANAGE_CLOSE_BTN,
-                       &STEP_FIND_PICK_SHOP_CLOSE_BTN,
-                       &STEP_SHOW_PICK_SHOP_CLOSE_BTN,
-                       &STEP_FIND_LAST_BTN,
-                       &STEP_SHOW_LAST_BTN,
-                       &STEP_END});
-}
-
-bool type_pet_take::set_step(int in_step, const std::any& in_data) {
-  if (!check_step(in_step)) return false;
-  // The menu's steps stay -1 in a run without the menu, and no step is -1.
-  if (ask_listed(in_step, {{STEP_FIND_MENU_BTN, tutorial_enum::STATE_FIND_MENU_BTN},
-                           {STEP_FIND_GACHA_MENU, tutorial_enum::STATE_FIND_GACHA_MENU},
-                           {STEP_FIND_PARTY_BTN, tutorial_enum::STATE_FIND_PARTY_BTN},
-                           {STEP_FIND_PET_MANAGE_CLOSE_BTN, tutorial_enum::STATE_FIND_PET_MANAGE_CLOSE_BTN},
-                           {STEP_FIND_PICK_SHOP_CLOSE_BTN, tutorial_enum::STATE_FIND_PICK_SHOP_CLOSE_BTN},
-                           {STEP_FIND_LAST_BTN, draw_.last_request}}))
-    return true;
-  if (in_step == STEP_START) {
+    : type_feature(in_type, in_tutorial, true, std::move(in_tag), std::move(in_name)) {
+  using e = tutorial_enum;
+  step([this, in_draw](const std::any&) {
     start_step();
     // Given and recorded together, before the player can do anything.
-    give_free_draw(draw_.pick_type);
+    give_free_draw(in_draw.pick_type);
     save();
-    if (draw_.start_line != 0) {
-      say(draw_.start_line, true);
+    if (in_draw.start_line != 0) {
+      say(in_draw.start_line, true);
     } else {
       next_step(START_DELAY_MS);
     }
-  } else if (in_step == STEP_FIND_MEMBER_CHANGE_BTN) {
-    ask(tutorial_enum::STATE_FIND_MEMBER_CHANGE_BTN, draw_.party_slot);
-  } else if (in_step == STEP_MENU_LOADING || in_step == STEP_POPUP_LOADING || in_step == STEP_POPUP_LOADING_2 ||
-             in_step == STEP_PICK_ANI || in_step == STEP_POPUP_LOADING_3 || in_step == STEP_POPUP_LOADING_4) {
-    block();
-  } else {
-    if (in_step == STEP_SHOW_MENU_BTN) say(draw_.menu_line, false);
-    if (in_step == STEP_SHOW_PET_MANAGE_CLOSE_BTN && draw_.pet_manage_close_line != 0)
-      say(draw_.pet_manage_close_line, false);
-    point(in_data);
+  });
+  if (in_draw.through_menu) {
+    guide(e::STATE_FIND_MENU_BTN, in_draw.menu_line);
+    loading();
   }
-  return true;
+  guide(e::STATE_FIND_GACHA_MENU);
+  loading();
+  // The pick shop's pet tab and its free draw; the draw's animation.
+  show();
+  loading();
+  show();
+  loading();
+  loading();
+  // The pet put in the party from pet management.
+  guide(e::STATE_FIND_PARTY_BTN);
+  loading();
+  find(e::STATE_FIND_MEMBER_CHANGE_BTN, in_draw.party_slot);
+  show();
+  guide(e::STATE_FIND_PET_MANAGE_CLOSE_BTN, in_draw.pet_manage_close_line);
+  guide(e::STATE_FIND_PICK_SHOP_CLOSE_BTN);
+  guide(in_draw.last_request);
 }
 
 type_pet_take_1::type_pet_take_1(ui::tutorial* in_tutorial)
@@ -114,16 +81,10 @@ type_pet_take_2::type_pet_take_2(ui::tutorial* in_tutorial)
 
 type_pet_card::type_pet_card(ui::tutorial* in_tutorial)
     : type_feature(tutorial_enum::TYPE_PET_CARD, in_tutorial, false, "tuto_pet_card", "pet_card") {
-  set_index();
-}
-
-bool type_pet_card::set_index() { return number_steps({&STEP_START, &STEP_END}); }
-
-bool type_pet_card::set_step(int in_step, const std::any&) {
-  if (!check_step(in_step)) return false;
-  track("start");
-  say(lang_enum::TUTO_PET_CARD_1, true);
-  return true;
+  step([this](const std::any&) {
+    track("start");
+    say(lang_enum::TUTO_PET_CARD_1, true);
+  });
 }
 
 }  // namespace vesk::tutorial::logic::type::feature

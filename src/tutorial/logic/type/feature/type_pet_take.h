@@ -16,34 +16,6 @@ namespace vesk::tutorial::logic::type::feature {
 // menu (find, show, loading); after the pick shop closes it points at one more control
 // (the lobby's start button for 4, the battle menu's close button for 5).
 class type_pet_take : public type_feature {
- public:
-  int STEP_START = -1;
-  int STEP_FIND_MENU_BTN = -1;
-  int STEP_SHOW_MENU_BTN = -1;
-  int STEP_MENU_LOADING = -1;
-  int STEP_FIND_GACHA_MENU = -1;
-  int STEP_SHOW_GACHA_MENU = -1;
-  int STEP_POPUP_LOADING = -1;
-  int STEP_SHOW_GATE_PET = -1;
-  int STEP_POPUP_LOADING_2 = -1;
-  int STEP_SHOW_FREE_BTN = -1;
-  int STEP_PICK_ANI = -1;
-  int STEP_POPUP_LOADING_3 = -1;
-  int STEP_FIND_PARTY_BTN = -1;
-  int STEP_SHOW_PARTY_BTN = -1;
-  int STEP_POPUP_LOADING_4 = -1;
-  int STEP_FIND_MEMBER_CHANGE_BTN = -1;
-  int STEP_SHOW_PARTY_CHANGE_BTN = -1;
-  int STEP_FIND_PET_MANAGE_CLOSE_BTN = -1;
-  int STEP_SHOW_PET_MANAGE_CLOSE_BTN = -1;
-  int STEP_FIND_PICK_SHOP_CLOSE_BTN = -1;
-  int STEP_SHOW_PICK_SHOP_CLOSE_BTN = -1;
-  int STEP_FIND_LAST_BTN = -1;
-  int STEP_SHOW_LAST_BTN = -1;
-  int STEP_END = -1;
-
-  bool set_step(int in_step, const std::any& in_data) override;
-
  protected:
   // What one draw sets: the free draw's pick type, the party slot the pet goes in, the
   // line of the start step (0: none, the start goes on by itself), whether the run opens
@@ -59,10 +31,6 @@ class type_pet_take : public type_feature {
     std::uint32_t pet_manage_close_line;
   };
   type_pet_take(int in_type, ui::tutorial* in_tutorial, std::string in_tag, std::string in_name, draw in_draw);
-  bool set_index() override;
-
- private:
-  draw draw_;
 };
 
 class type_pet_take_1 : public type_pet_take {
@@ -79,14 +47,7 @@ class type_pet_take_2 : public type_pet_take {
 // on what the duplicate became. It leaves the shown popups open.
 class type_pet_card : public type_feature {
  public:
-  int STEP_START = -1;
-  int STEP_END = -1;
-
   explicit type_pet_card(ui::tutorial* in_tutorial);
-  bool set_step(int in_step, const std::any& in_data) override;
-
- protected:
-  bool set_index() override;
 };
 
 }  // namespace vesk::tutorial::logic::type::feature

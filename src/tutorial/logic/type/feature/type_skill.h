@@ -13,33 +13,7 @@ namespace vesk::tutorial::logic::type::feature {
 
 class type_skill : public type_feature {
  public:
-  int STEP_START = -1;
-  int STEP_FIND_MENU_BTN = -1;
-  int STEP_SHOW_MENU_BTN = -1;
-  int STEP_MENU_LOADING = -1;
-  int STEP_FIND_HOME_MENU = -1;
-  int STEP_SHOW_HOME_MENU = -1;
-  int STEP_POPUP_LOADING = -1;
-  int STEP_FIND_SHOP_TAB = -1;
-  int STEP_SHOW_SHOP_TAB = -1;
-  int STEP_FIND_BUY_BTN = -1;
-  int STEP_SHOW_BUY_BTN = -1;
-  int STEP_TALK_HERO = -1;
-  int STEP_FIND_HAVE_TAB = -1;
-  int STEP_SHOW_HAVE_TAB = -1;
-  int STEP_FIND_SLOT = -1;
-  int STEP_SHOW_SLOT = -1;
-  int STEP_FIND_EQUIP_BTN = -1;
-  int STEP_SHOW_EQUIP_BTN = -1;
-  int STEP_TALK_HERO_2 = -1;
-  int STEP_FIND_CLOSE_BTN = -1;
-  int STEP_SHOW_CLOSE_BTN = -1;
-  int STEP_FIND_MENU_CLOSE_BTN = -1;
-  int STEP_SHOW_MENU_CLOSE_BTN = -1;
-  int STEP_END = -1;
-
   explicit type_skill(ui::tutorial* in_tutorial);
-  bool set_step(int in_step, const std::any& in_data) override;
 
  protected:
   // What one home sets: the request that finds its button in the battle menu, whether
@@ -53,10 +27,6 @@ class type_skill : public type_feature {
     std::uint32_t equipped;
   };
   type_skill(int in_type, ui::tutorial* in_tutorial, std::string in_tag, std::string in_name, home in_home);
-  bool set_index() override;
-
- private:
-  home home_;
 };
 
 class type_monster_skill : public type_skill {

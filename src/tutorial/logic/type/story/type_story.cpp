@@ -29,6 +29,15 @@ namespace vesk::tutorial::logic::type::story {
 
 namespace {
 
+// A boss shown again: a tint over its fade-in from half transparency.
+constexpr unsigned BOSS_TINT_COLOR = 0x00FFFF;
+constexpr double BOSS_TINT_SEC = 0.5;
+constexpr double BOSS_TINT_VALUE = 0.6;
+// Where Zevi's figure shows, and its fade.
+constexpr double ZEVI_X = 200;
+constexpr double ZEVI_Y = 400;
+constexpr double ZEVI_FADE_SEC = 1;
+
 nlohmann::json unit_info(int in_unit_type, int in_unit_index) {
   return nlohmann::json{{"unit_type", in_unit_type}, {"unit_index", in_unit_index}};
 }
@@ -166,48 +175,10 @@ bool type_story::talk_onlooker(std::uint32_t in_text_key, int in_side, bool in_t
                  tutorial_manager::getInstance().pic_onlooker(), false);
 }
 
-bool type_story::find_or_talk(int in_step, const std::vector<scene_line>& in_lines) {
-  for (const auto& l : in_lines) {
-    if (l.has_find && l.speaker != SPEAKER_ONLOOKER && in_step == l.talk_step - 1) {
-      if (l.speaker == SPEAKER_ZEVI)
-        request(tutorial_enum::STATE_FIND_ZEVI);
-      else
-        dispatch_find_pet(l.speaker);
-      return true;
-    }
-    if (in_step != l.talk_step) continue;
-    if (l.speaker == SPEAKER_ZEVI)
-      talk_zevi(l.text, l.side, l.touch);
-    else if (l.speaker == SPEAKER_ONLOOKER)
-      talk_onlooker(l.text, l.side, l.touch);
-    else
-      talk_pet(l.speaker, l.text, l.side, l.touch);
-    if (!l.touch) next_step(1000);
-    return true;
-  }
-  return false;
-}
-
-bool type_story::play_cue(int in_step, const std::vector<scene_cue>& in_cues) {
-  for (const auto& c : in_cues) {
-    if (in_step != c.step) continue;
-    set_mask_all_area();
-    request(c.code);
-    return true;
-  }
-  return false;
-}
-
 void type_story::begin_scene() {
   report("start");
   request(tutorial_enum::STATE_HIDE_UI);
   set_mask_all_area();
-}
-
-void type_story::show_ui_then_next() {
-  set_mask_all_area();
-  request(tutorial_enum::STATE_SHOW_UI);
-  next_step(1000);
 }
 
 void type_story::request(int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); }

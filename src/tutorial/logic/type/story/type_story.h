@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "tutorial/logic/type/type_abstract.h"
 
@@ -23,13 +22,6 @@ namespace vesk::tutorial::logic::type::story {
 
 class type_story : public type_abstract {
  public:
-  static constexpr unsigned BOSS_TINT_COLOR = 0x00FFFF;
-  static constexpr double BOSS_TINT_SEC = 0.5;
-  static constexpr double BOSS_TINT_VALUE = 0.6;
-  static constexpr double ZEVI_X = 200;
-  static constexpr double ZEVI_Y = 400;
-  static constexpr double ZEVI_FADE_SEC = 1;
-
   type_story(int in_type, ui::tutorial* in_tutorial);
 
   bool end(bool in_is_skip) override;
@@ -63,31 +55,9 @@ class type_story : public type_abstract {
   static constexpr int SPEAKER_HERO = -1;
   static constexpr int SPEAKER_ZEVI = -2;
   static constexpr int SPEAKER_ONLOOKER = -3;
-  // One line of a scene: its talk step, who speaks, the text, the side of the box, whether
-  // a touch (else a 1 s wait) moves on, and whether the step before it finds the speaker
-  // (the onlooker is never found; a line without a find keeps the rectangle of the one
-  // before).
-  struct scene_line {
-    int talk_step;
-    int speaker;
-    std::uint32_t text;
-    int side;
-    bool touch = true;
-    bool has_find = true;
-  };
-  // Plays in_step when it is a line's talk step or the find step before it; false otherwise.
-  bool find_or_talk(int in_step, const std::vector<scene_line>& in_lines);
-  // A step that has the screen play a part: the whole screen masked and the request sent.
-  struct scene_cue {
-    int step;
-    int code;
-  };
-  // Plays in_step when it is one of the cues; false otherwise.
-  bool play_cue(int in_step, const std::vector<scene_cue>& in_cues);
+  static constexpr int SPEAKER_ZUZUR = -4;
   // The first step of a scene: "start" reported, the interface hidden, the screen masked.
   void begin_scene();
-  // The interface shown again, the screen masked, and the next step after 1 s.
-  void show_ui_then_next();
   static void request(int in_code);
   // in_count effects of the kind at random spots of the screen, one every 0.05 s, each
   // sent a frame after the one before; then a 2 s shake, the sound and the shake sound
