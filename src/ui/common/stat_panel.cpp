@@ -20,13 +20,11 @@ void stat_panel::init_top(const std::shared_ptr<platform::texture_atlas>& in_atl
   if (img_bg_) img_bg_->set_touchable(true);
   txt_level_ = kit::init_text(this, in_level_x, 14, in_level_width, 40, in_level_size, 0xF2DB90, texts::font(), "left",
                               "center");
-  img_line_top_ = kit::init_img(this, in_atlas, "stat/line", 16, 60);
-  texts::fit_placeholder(img_line_top_.get(), in_atlas, WIDTH - 32, 2);
+  img_line_top_ = texts::init_fitted(this, in_atlas, "stat/line", 16, 60, WIDTH - 32, 2);
 }
 
 void stat_panel::init_bottom(const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_line_y) {
-  img_line_btm_ = kit::init_img(this, in_atlas, "stat/line", 16, in_line_y);
-  texts::fit_placeholder(img_line_btm_.get(), in_atlas, WIDTH - 32, 2);
+  img_line_btm_ = texts::init_fitted(this, in_atlas, "stat/line", 16, in_line_y, WIDTH - 32, 2);
   std::weak_ptr<stat_panel> weak = std::static_pointer_cast<stat_panel>(shared_from_this());
   btn_close_ = kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
                                            platform::weak_call(weak,

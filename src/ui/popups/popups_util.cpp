@@ -45,6 +45,15 @@ std::shared_ptr<platform::image> popups_util::init_bg(platform::display_object_c
   return img;
 }
 
+std::shared_ptr<platform::image> popups_util::init_fitted(platform::display_object_container* in_parent,
+                                                          const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                          const std::string& in_name, double in_x, double in_y,
+                                                          double in_width, double in_height) {
+  auto img = ui::util::gpu::util::init_img(in_parent, in_atlas, in_name, in_x, in_y);
+  fit_placeholder(img.get(), in_atlas, in_width, in_height);
+  return img;
+}
+
 void popups_util::fit_placeholder(platform::display_object* in_obj,
                                   const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
                                   double in_height) {

@@ -33,6 +33,12 @@ class popups_util {
   static void fit_placeholder(platform::display_object* in_obj,
                               const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_width,
                               double in_height);
+  // The image in_name of in_atlas on in_parent at in_x, in_y; without the art, its stand-in
+  // sized in_width x in_height (see fit_placeholder).
+  static std::shared_ptr<platform::image> init_fitted(platform::display_object_container* in_parent,
+                                                      const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                      const std::string& in_name, double in_x, double in_y,
+                                                      double in_width, double in_height);
   // The window's frame image "bg" (or another name) of its atlas. Without the art (a
   // placeholder atlas) the stand-in box is stretched to the frame's nominal size, so the
   // contents keep their layout.

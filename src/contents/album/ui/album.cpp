@@ -32,12 +32,10 @@ void album::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_layer_ = kit::init_img(g, atlas_, "layer", 20, 124);
-  texts::fit_placeholder(img_layer_.get(), atlas_, WIDTH - 40, HEIGHT - 144);
+  img_layer_ = texts::init_fitted(g, atlas_, "layer", 20, 124, WIDTH - 40, HEIGHT - 144);
   add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::ALBUM), {.y = 14, .color = 0xF2DB90, .outlined = false});
   add_tabs(30, 64);
-  img_tab_line_ = kit::init_img(g, atlas_, "tab/tab_line", 20, 114);
-  texts::fit_placeholder(img_tab_line_.get(), atlas_, WIDTH - 40, 4);
+  img_tab_line_ = texts::init_fitted(g, atlas_, "tab/tab_line", 20, 114, WIDTH - 40, 4);
   add_close(WIDTH - 64, 10);
   add_part(pet::album_pet::TYPE, pet::album_pet::create(atlas_), 36, 130);
   complete_init();

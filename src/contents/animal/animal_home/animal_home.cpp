@@ -52,8 +52,7 @@ void animal_home::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 60);
-  texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
+  img_tab_bg_ = texts::init_fitted(g, atlas_, "tab_bg", 20, 60, WIDTH - 40, 50);
   add_title(WIDTH, "");
   if (auto bg = atlas_ ? atlas_->get_texture("goods_bg") : nullptr) {
     soul_stone_ = obj::soul_stone_count::create(bg);

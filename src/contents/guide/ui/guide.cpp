@@ -32,8 +32,7 @@ void guide::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_tab_bg_ = kit::init_img(g, atlas_, "tab/tab_bg", 20, 96);
-  texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
+  img_tab_bg_ = texts::init_fitted(g, atlas_, "tab/tab_bg", 20, 96, WIDTH - 40, 50);
   const std::string font = texts::font();
   add_title(WIDTH, texts::text(lang_enum::GUIDE_TITLE));
   txt_desc_ = kit::init_text(g, 30, 56, WIDTH - 60, 34, 18, 0xCCCCCC, font, "left", "center");

@@ -34,11 +34,9 @@ void guide_page::init() {
   pic_->set_position(static_cast<float>(data_.pic_x), static_cast<float>(data_.pic_y));
   add_child(pic_);
   const std::string font = texts::font();
-  img_question_ = kit::init_img(this, atlas_, "guide/question", TEXT_X, 10);
-  texts::fit_placeholder(img_question_.get(), atlas_, 36, 36);
+  img_question_ = texts::init_fitted(this, atlas_, "guide/question", TEXT_X, 10, 36, 36);
   txt_title_ = kit::init_text(this, TEXT_X + 44, 10, TEXT_W - 44, 36, 24, 0xFFFFFF, font, "left", "center");
-  img_title_bg_ = kit::init_img(this, atlas_, "guide/title_bg", TEXT_X, 56);
-  texts::fit_placeholder(img_title_bg_.get(), atlas_, TEXT_W, 34);
+  img_title_bg_ = texts::init_fitted(this, atlas_, "guide/title_bg", TEXT_X, 56, TEXT_W, 34);
   txt_title_sub_ = kit::init_text(this, TEXT_X + 10, 56, TEXT_W - 20, 34, 20, 0x000000, font, "left", "center");
   txt_desc_ = kit::init_text(this, TEXT_X, 104, TEXT_W, 200, 18, 0xFFFFFF, font, "left", "top");
   set_info();

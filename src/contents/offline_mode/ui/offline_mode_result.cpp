@@ -68,8 +68,7 @@ void offline_mode_result::init_contents() {
   auto* g = group_.get();
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_ = kit::init_img(g, atlas_, "img", (WIDTH - 120) / 2, 58);
-  texts::fit_placeholder(img_.get(), atlas_, 120, 90);
+  img_ = texts::init_fitted(g, atlas_, "img", (WIDTH - 120) / 2, 58, 120, 90);
   txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
   txt_gold_ = kit::init_text(g, 20, 152, WIDTH - 40, 40, 30, 0xFFFF00, font, "center", "center");
   txt_desc_ = kit::init_text(g, 20, 196, WIDTH - 40, 90, 18, 0xFFFFFF, font, "center", "center", true);

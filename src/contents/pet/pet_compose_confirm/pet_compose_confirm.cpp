@@ -44,8 +44,7 @@ void pet_compose_confirm::init_contents() {
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT, "bg");
   txt_title_ = kit::init_text(g, 24, 16, WIDTH - 48, 36, 22, 0xFFFFFF, texts::font(), "left", "center");
-  img_line_ = kit::init_img(g, atlas_, "line", 20, 60);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 2);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, 60, WIDTH - 40, 2);
   txt_range_ = kit::init_text(g, 20, 80, WIDTH - 40, 90, 36, 0xFFE08A, texts::font(), "center", "center");
   txt_desc_ = kit::init_text(g, 30, 180, WIDTH - 60, 100, 18, 0xDDDDDD, texts::font(), "center", "center");
   std::weak_ptr<display_object> weak = weak_from_this();

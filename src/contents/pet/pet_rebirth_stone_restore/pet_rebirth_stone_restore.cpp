@@ -47,8 +47,7 @@ void pet_rebirth_stone_restore::init_contents() {
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 20, 16, WIDTH - 80, 40, 24, 0xFFFFFF, texts::font(), "center", "center");
-  img_slot_ = kit::init_img(g, atlas_, "slot", (WIDTH - 100) / 2, 70);
-  texts::fit_placeholder(img_slot_.get(), atlas_, 100, 100);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", (WIDTH - 100) / 2, 70, 100, 100);
   img_goods_ = kit::init_img_using_texture(g, texts::common_texture("goods/rebirth_point"), (WIDTH - 80) / 2, 80);
   texts::fit_placeholder(img_goods_.get(), nullptr, 80, 80);
   txt_value_ = kit::init_text(g, 20, 180, WIDTH - 40, 32, 22, 0xFFE08A, texts::font(), "center", "center");

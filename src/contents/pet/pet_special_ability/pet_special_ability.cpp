@@ -46,10 +46,8 @@ void pet_special_ability::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_symbol_ = kit::init_img(g, atlas_, "symbol", 24, 16);
-  texts::fit_placeholder(img_symbol_.get(), atlas_, 40, 40);
-  img_line_ = kit::init_img(g, atlas_, "line", 20, 66);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 3);
+  img_symbol_ = texts::init_fitted(g, atlas_, "symbol", 24, 16, 40, 40);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, 66, WIDTH - 40, 3);
   pic_ = ::vesk::ui::common::pic::pic::create();
   pic_->set_pic_width(PIC);
   pic_->set_pic_height(PIC);

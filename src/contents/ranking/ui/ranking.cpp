@@ -60,8 +60,7 @@ void ranking::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_line_ = kit::init_img(g, atlas_, "line", 20, PART_Y - 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 2);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, PART_Y - 12, WIDTH - 40, 2);
   add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::RANKING), {.height = 44});
   for (int type = 0; type <= LAST_TAB; ++type) add_part(type, make_part(type, atlas_), PART_X, PART_Y);
   add_tabs(PART_X, 70);

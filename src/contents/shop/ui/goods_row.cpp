@@ -111,8 +111,7 @@ goods_row::goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::
 void goods_row::init() {
   auto* l = layer_.get();
   const std::string font = texts::font();
-  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  img_bg_ = texts::init_fitted(l, atlas_, "list", 0, 0, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(l, 10, 24, WIDTH - 20, 60, 22, 0xFFFFFF, font, "center", "center");
   txt_body_ = kit::init_text(l, 16, BODY_Y, WIDTH - 32, BODY_HEIGHT, 18, 0xD8DEE8, font, "center", "center");
   if (txt_body_) txt_body_->set_auto_scale(true);

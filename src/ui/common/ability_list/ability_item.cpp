@@ -29,10 +29,8 @@ void ability_item::init(const std::shared_ptr<platform::texture_atlas>& in_atlas
   img_touch_ = kit::init_img_using_texture(
       this, kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0), 0, 0, -1, true);
   if (img_touch_) img_touch_->set_alpha(0.01F);
-  img_slot_ = kit::init_img(this, in_atlas, "slot_20", 0, (HEIGHT - SLOT) / 2);
-  texts::fit_placeholder(img_slot_.get(), in_atlas, SLOT, SLOT);
-  img_check_ = kit::init_img(this, in_atlas, "check", 0, (HEIGHT - SLOT) / 2);
-  texts::fit_placeholder(img_check_.get(), in_atlas, SLOT, SLOT);
+  img_slot_ = texts::init_fitted(this, in_atlas, "slot_20", 0, (HEIGHT - SLOT) / 2, SLOT, SLOT);
+  img_check_ = texts::init_fitted(this, in_atlas, "check", 0, (HEIGHT - SLOT) / 2, SLOT, SLOT);
   txt_ = kit::init_text(this, SLOT + 12, 0, WIDTH - SLOT - 12, HEIGHT, 18, COLOR_UNSELECTED, texts::font(), "left",
                         "center");
   kit::set_text(txt_.get(), in_text);

@@ -36,8 +36,7 @@ void blood_tear_detail::init_contents() {
   auto* g = group_.get();
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_slot_ = kit::init_img(g, atlas_, "slot2", WIDTH / 2 - 45, 70);
-  texts::fit_placeholder(img_slot_.get(), atlas_, 90, 90);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot2", WIDTH / 2 - 45, 70, 90, 90);
   img_icon_ = kit::init_img_using_texture(g, texts::common_texture("goods/blood_tear"), WIDTH / 2 - 30, 85);
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 44, 28, 0xFF4444, font, "center", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::BLOOD_TEAR));

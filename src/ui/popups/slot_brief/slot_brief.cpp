@@ -32,8 +32,7 @@ void slot_brief::init_shell() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, width_, height_);
-  img_slot_ = kit::init_img(g, atlas_, "slot", slot_x(), slot_y_);
-  texts::fit_placeholder(img_slot_.get(), atlas_, slot_, slot_);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", slot_x(), slot_y_, slot_, slot_);
   std::weak_ptr<slot_brief> weak = self<slot_brief>();
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,

@@ -56,15 +56,11 @@ void card::init() {
   inven_ = inven::inven::create(atlas_);
   inven_->set_position(12, 0);
   add_child(inven_);
-  img_top_ = kit::init_img(this, atlas_, "card/bg_top", 0, 82);
-  texts::fit_placeholder(img_top_.get(), atlas_, WIDTH, 210);
-  img_overlay_ = kit::init_img(this, atlas_, "card/overlay", 8, 88);
-  texts::fit_placeholder(img_overlay_.get(), atlas_, WIDTH - 16, 198);
-  img_circle_ = kit::init_img(this, atlas_, "card/circle", 40, 236);
-  texts::fit_placeholder(img_circle_.get(), atlas_, 160, 30);
+  img_top_ = texts::init_fitted(this, atlas_, "card/bg_top", 0, 82, WIDTH, 210);
+  img_overlay_ = texts::init_fitted(this, atlas_, "card/overlay", 8, 88, WIDTH - 16, 198);
+  img_circle_ = texts::init_fitted(this, atlas_, "card/circle", 40, 236, 160, 30);
   // The line that parts the animal's picture and texts from the tab bar below.
-  img_line_ = kit::init_img(this, atlas_, "card/line", 16, 295);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 32, 3);
+  img_line_ = texts::init_fitted(this, atlas_, "card/line", 16, 295, WIDTH - 32, 3);
   model_layer_ = platform::make_node<platform::display_object_container>();
   model_layer_->set_position(120, 248);
   model_layer_->set_touchable(false);
@@ -74,8 +70,7 @@ void card::init() {
   add_child(lv_);
   txt_name_ = kit::init_text(this, 230, 94, WIDTH - 250, 30, 22, 0xFFFFFF, font, "left", "center");
   txt_desc_ = kit::init_text(this, 230, 128, WIDTH - 250, 44, 16, 0xCCCCCC, font, "left", "top");
-  img_ability_symbol_ = kit::init_img(this, atlas_, "card/star", 230, 176);
-  texts::fit_placeholder(img_ability_symbol_.get(), atlas_, 24, 24);
+  img_ability_symbol_ = texts::init_fitted(this, atlas_, "card/star", 230, 176, 24, 24);
   txt_ability_title_ = kit::init_text(this, 260, 176, WIDTH - 280, 24, 17, 0xFFE08A, font, "left", "center");
   kit::set_text(txt_ability_title_.get(), texts::text(lang_enum::ABILITY));
   txt_ability_ = kit::init_text(this, 230, 200, WIDTH - 250, 90, 16, COLOR_ABILITY, font, "left", "top", true);
@@ -87,8 +82,7 @@ void card::init() {
     texts::fit_placeholder(btn_party_->btn().get(), atlas_, 140, 34);
     btn_party_->set_enabled(false);
   }
-  img_tab_bg_ = kit::init_img(this, atlas_, "tab_bg", 0, 300);
-  texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH, 50);
+  img_tab_bg_ = texts::init_fitted(this, atlas_, "tab_bg", 0, 300, WIDTH, 50);
   tab_list_ = tab::tab_list::create(atlas_, {lang_enum::LEVELUP}, 96);
   tab_list_->set_position(16, 300);
   add_child(tab_list_);

@@ -30,8 +30,7 @@ void tab_item::init_text(const std::string& in_caption) {
 }
 
 void tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_check_ = kit::init_img(this, in_atlas, "tab/check", 0, (HEIGHT - 22) / 2);
-  texts::fit_placeholder(img_check_.get(), in_atlas, 22, 22);
+  img_check_ = texts::init_fitted(this, in_atlas, "tab/check", 0, (HEIGHT - 22) / 2, 22, 22);
   if (img_check_) img_check_->set_touchable(false);
 }
 

@@ -60,14 +60,12 @@ void event_gift::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 44, 28, 0xF2DB90, texts::font(), "center", "center");
   txt_desc_ = kit::init_text(g, 30, 66, WIDTH - 60, 70, 18, 0xFFFFFF, texts::font(), "center", "center");
-  img_slot_ = kit::init_img(g, atlas_, "slot", (WIDTH - SLOT) / 2, 146);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", (WIDTH - SLOT) / 2, 146, SLOT, SLOT);
   img_gift_ = kit::init_img_using_texture(g, texts::common_texture("reward_icon/present"), (WIDTH - 80) / 2, 160);
   txt_gift_ =
       kit::init_text(g, (WIDTH - SLOT) / 2, 146 + SLOT - 30, SLOT, 28, 16, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_gift_.get(), text("EVENT_GIFT"));
-  img_line_ = kit::init_img(g, atlas_, "line", 30, 284);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 60, 3);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 30, 284, WIDTH - 60, 3);
   txt_help_ = kit::init_text(g, 30, 294, WIDTH - 60, 60, 18, 0xCCCCCC, texts::font(), "center", "center");
   if (keys) {
     kit::set_text(txt_title_.get(), text(keys->title));

@@ -41,8 +41,7 @@ void event_home::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_desc_bg_ = kit::init_img(g, atlas_, "desc_bg", 20, 12);
-  texts::fit_placeholder(img_desc_bg_.get(), atlas_, WIDTH - 40, 96);
+  img_desc_bg_ = texts::init_fitted(g, atlas_, "desc_bg", 20, 12, WIDTH - 40, 96);
   add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::EVENT_BTN),
             {.x = 40, .y = 16, .height = 44, .size = 28, .color = 0xF2DB90, .outlined = false});
   txt_desc_ = kit::init_text(g, 40, 62, WIDTH - 80, 36, 18, 0xFFFFFF, texts::font(), "center", "center");
@@ -60,8 +59,7 @@ void event_home::init_contents() {
   }
 
   add_tabs(40, 124);
-  img_line_ = kit::init_img(g, atlas_, "line", 20, 180);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 4);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, 180, WIDTH - 40, 4);
   add_close(WIDTH - 64, 10);
   complete_init();
   for (const auto& [type, p] : parts_.all()) p->init_etc();

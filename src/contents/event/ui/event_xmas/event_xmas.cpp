@@ -34,8 +34,7 @@ void event_xmas::init_contents() {
   auto* g = group_.get();
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_pic_ = kit::init_img(g, atlas_, "pic", 20, 70);
-  texts::fit_placeholder(img_pic_.get(), atlas_, 260, 360);
+  img_pic_ = texts::init_fitted(g, atlas_, "pic", 20, 70, 260, 360);
   txt_title_ = kit::init_text(g, 20, 12, WIDTH - 40, 48, 30, 0xFFE08A, font, "center", "center");
   kit::set_text(txt_title_.get(), TITLE);
   txt_title_->set_outline(2, 0x7A1010);

@@ -28,8 +28,7 @@ void event_xmas_ingame::init_contents() {
   auto* g = group_.get();
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_icon_ = kit::init_img(g, atlas_, "icon", 24, 60);
-  texts::fit_placeholder(img_icon_.get(), atlas_, 110, 110);
+  img_icon_ = texts::init_fitted(g, atlas_, "icon", 24, 60, 110, 110);
   txt_title_ = kit::init_text(g, 150, 20, WIDTH - 220, 44, 26, 0xFFE08A, font, "left", "center");
   kit::set_text(txt_title_.get(), TITLE);
   txt_title_->set_outline(2, 0x7A1010);

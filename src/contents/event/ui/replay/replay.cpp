@@ -53,8 +53,7 @@ void replay::init_contents() {
   texts::fit_placeholder(title.get(), atlas_, 200, 48);
   txt_desc_ = kit::init_text(g, 30, 96, WIDTH - 60, 30, 18, 0xFFFFFF, texts::font(), "left", "center");
   kit::set_text(txt_desc_.get(), text("REPLAY_DESC"));
-  img_line_ = kit::init_img(g, atlas_, "line", 30, 130);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 60, 3);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 30, 130, WIDTH - 60, 3);
 
   list_obj_ = ::vesk::ui::common::list_obj::create();
   list_obj_->set_position(static_cast<float>((WIDTH - ROW_WIDTH) / 2), static_cast<float>(LIST_Y));

@@ -51,8 +51,7 @@ void reward_clear::init_contents() {
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
-  img_line_top_ = kit::init_img(g, atlas_, "line", 18, 62);
-  texts::fit_placeholder(img_line_top_.get(), atlas_, WIDTH - 36, 2);
+  img_line_top_ = texts::init_fitted(g, atlas_, "line", 18, 62, WIDTH - 36, 2);
   pic_boss_ = ::vesk::ui::common::pic::pic::create();
   pic_boss_->set_pic_width(CLEAR_BOSS);
   pic_boss_->set_pic_height(CLEAR_BOSS);
@@ -65,8 +64,7 @@ void reward_clear::init_contents() {
   if (pic_reward_->img_frame()) texts::fit_placeholder(pic_reward_->img_frame().get(), atlas_, CLEAR_SLOT, CLEAR_SLOT);
   g->add_child(pic_reward_);
   txt_reward_ = kit::init_text(g, 20, 206, WIDTH - 40, 30, 20, 0xFFFFFF, font, "center", "center", true);
-  img_line_btm_ = kit::init_img(g, atlas_, "line", 18, 246);
-  texts::fit_placeholder(img_line_btm_.get(), atlas_, WIDTH - 36, 2);
+  img_line_btm_ = texts::init_fitted(g, atlas_, "line", 18, 246, WIDTH - 36, 2);
   txt_desc_ = kit::init_text(g, 20, 258, WIDTH - 40, 60, 16, 0xCCCCCC, font, "center", "center");
   kit::set_text(txt_desc_.get(), clear_popup_text("EXPEDITION_CLEAR_RESULT_DESC"));
   std::weak_ptr<reward_clear> weak = self<reward_clear>();

@@ -33,8 +33,7 @@ void reward_daily::init_contents() {
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(
                                       "EXPEDITION_REWARD_DAILY_COMPLETE"));
-  img_line_ = kit::init_img(g, atlas_, "line", 18, 62);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 36, 2);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 18, 62, WIDTH - 36, 2);
   std::weak_ptr<reward_daily> weak = self<reward_daily>();
   auto on_close = platform::weak_call(weak, [](reward_daily& in_self) { in_self.close(); });
   single_ = type_single::create(atlas_, WIDTH, on_close);

@@ -50,8 +50,7 @@ type_abstract::~type_abstract() = default;
 
 void type_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   const double slot_x = (WIDTH - PIC) / 2;
-  img_slot_ = kit::init_img(this, in_atlas, "slot", slot_x, 0);
-  texts::fit_placeholder(img_slot_.get(), in_atlas, PIC, PIC);
+  img_slot_ = texts::init_fitted(this, in_atlas, "slot", slot_x, 0, PIC, PIC);
   if (auto tex = logic::ingredient_manager::getInstance().get_tex(type_)) {
     img_pic_ = kit::init_img_using_texture(this, tex, slot_x, 0);
     img_pic_->set_width(PIC);

@@ -54,8 +54,7 @@ void ingredient_compose::init_contents() {
   build_frame(WIDTH, HEIGHT, texts::text(lang_enum::INGREDIENT_COMPOSE_TITLE));
   auto* g = group_.get();
   const double pic_x = 30;
-  img_slot_ = kit::init_img(g, atlas_, "slot", pic_x, TOP);
-  texts::fit_placeholder(img_slot_.get(), atlas_, TARGET_PIC, TARGET_PIC);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", pic_x, TOP, TARGET_PIC, TARGET_PIC);
   txt_target_ = kit::init_text(g, pic_x + TARGET_PIC + 16, TOP, WIDTH - TARGET_PIC - 80, TARGET_PIC, 20, 0xFFFFFF,
                                texts::font(), "left", "center", true);
   sources_ = source_group::create(atlas_);

@@ -35,8 +35,7 @@ source_item::~source_item() = default;
 void source_item::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   img_line_ = kit::init_img(this, in_atlas, "line");
   texts::fit_placeholder(img_line_.get(), in_atlas, WIDTH, 3);
-  img_frame_ = kit::init_img(this, in_atlas, "slot_black", 0, SLOT_TOP);
-  texts::fit_placeholder(img_frame_.get(), in_atlas, SLOT, SLOT);
+  img_frame_ = texts::init_fitted(this, in_atlas, "slot_black", 0, SLOT_TOP, SLOT, SLOT);
   const std::string font = texts::font();
   txt_need_ = kit::init_text(this, 0, SLOT_TOP + SLOT - 20, SLOT - 3, 18, 14, 0xFFFFFF, font, "right", "center");
   txt_desc_ =

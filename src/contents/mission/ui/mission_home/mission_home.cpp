@@ -50,11 +50,9 @@ void mission_home::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_name_bg_ = kit::init_img(g, atlas_, "name_bg", 20, 10);
-  texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 40, 44);
+  img_name_bg_ = texts::init_fitted(g, atlas_, "name_bg", 20, 10, WIDTH - 40, 44);
   add_title(WIDTH, texts::text(vesk::logic::lang::lang_enum::MISSION));
-  img_tab_bg_ = kit::init_img(g, atlas_, "tab_bg", 20, 62);
-  texts::fit_placeholder(img_tab_bg_.get(), atlas_, WIDTH - 40, 50);
+  img_tab_bg_ = texts::init_fitted(g, atlas_, "tab_bg", 20, 62, WIDTH - 40, 50);
   add_tabs(40, 62);
   add_part(daily_mission::daily_mission::TYPE, daily_mission::daily_mission::create(atlas_), PART_X, PART_Y);
   add_part(mission::mission::TYPE, mission::mission::create(atlas_), PART_X, PART_Y);

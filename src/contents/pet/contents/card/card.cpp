@@ -74,10 +74,8 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/bg");
   img_layer_ = texts::init_bg(this, in_atlas, WIDTH, GROWTH_Y - 10, "card/layer");
   img_overlay_ = texts::init_bg(this, in_atlas, LEFT_WIDTH, GROWTH_Y - 10, "card/overlay");
-  img_name_bg_ = kit::init_img(this, in_atlas, "card/name_bg", 20, MODEL_BOTTOM_Y + 48);
-  texts::fit_placeholder(img_name_bg_.get(), in_atlas, LEFT_WIDTH - 40, 38);
-  img_circle_ = kit::init_img(this, in_atlas, "card/circle", 100, MODEL_BOTTOM_Y - 30);
-  texts::fit_placeholder(img_circle_.get(), in_atlas, 180, 50);
+  img_name_bg_ = texts::init_fitted(this, in_atlas, "card/name_bg", 20, MODEL_BOTTOM_Y + 48, LEFT_WIDTH - 40, 38);
+  img_circle_ = texts::init_fitted(this, in_atlas, "card/circle", 100, MODEL_BOTTOM_Y - 30, 180, 50);
   layer_model_ = platform::make_node<platform::display_object_container>();
   add_child(layer_model_);
   std::weak_ptr<card> weak = std::static_pointer_cast<card>(shared_from_this());

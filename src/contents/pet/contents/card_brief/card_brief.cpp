@@ -58,8 +58,7 @@ void card_brief::build(const std::shared_ptr<platform::texture_atlas>& in_atlas)
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/bg");
   img_overlay_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/overlay");
-  img_circle_ = kit::init_img(this, in_atlas, "card/circle", 70, MODEL_BOTTOM_Y - 50);
-  texts::fit_placeholder(img_circle_.get(), in_atlas, WIDTH - 140, 80);
+  img_circle_ = texts::init_fitted(this, in_atlas, "card/circle", 70, MODEL_BOTTOM_Y - 50, WIDTH - 140, 80);
   // The model sits above the background pictures and below stars, texts and buttons.
   layer_model_ = platform::make_node<platform::display_object_container>();
   add_child(layer_model_);

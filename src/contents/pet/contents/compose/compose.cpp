@@ -49,8 +49,7 @@ void compose::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/bg");
   img_overlay_ = kit::init_img(this, in_atlas, "card/overlay");
   texts::fit_placeholder(img_overlay_.get(), in_atlas, 1, 1);
-  img_name_bg_ = kit::init_img(this, in_atlas, "card/name_bg", 20, 14);
-  texts::fit_placeholder(img_name_bg_.get(), in_atlas, WIDTH - 40, 40);
+  img_name_bg_ = texts::init_fitted(this, in_atlas, "card/name_bg", 20, 14, WIDTH - 40, 40);
   txt_title_ = kit::init_text(this, 20, 14, WIDTH - 40, 40, 24, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), lang.get_text_using_str("PET_COMPOSE_TITLE1"));
   txt_desc_ = kit::init_text(this, 20, 58, WIDTH - 40, 24, 15, 0xCCCCCC, texts::font(), "center", "center");

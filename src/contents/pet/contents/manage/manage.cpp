@@ -39,10 +39,8 @@ std::shared_ptr<manage> manage::create(const std::shared_ptr<platform::texture_a
 
 void manage::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "manage/bg");
-  img_name_bg_ = kit::init_img(this, in_atlas, "manage/name_bg", 20, 12);
-  texts::fit_placeholder(img_name_bg_.get(), in_atlas, WIDTH - 100, 40);
-  img_tab_bg_ = kit::init_img(this, in_atlas, "manage/tab_bg", 16, 96);
-  texts::fit_placeholder(img_tab_bg_.get(), in_atlas, WIDTH - 32, 48);
+  img_name_bg_ = texts::init_fitted(this, in_atlas, "manage/name_bg", 20, 12, WIDTH - 100, 40);
+  img_tab_bg_ = texts::init_fitted(this, in_atlas, "manage/tab_bg", 16, 96, WIDTH - 32, 48);
   txt_title_ = kit::init_text(this, 20, 12, WIDTH - 100, 40, 24, 0xF2DB90, texts::font(), "center", "center");
   txt_desc_ = kit::init_text(this, 24, 56, WIDTH - 48, 36, 15, 0xCCCCCC, texts::font(), "center", "center");
   tab_list_ = tab::tab_list::create(in_atlas);

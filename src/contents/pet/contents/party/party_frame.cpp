@@ -19,12 +19,10 @@ void party_frame::build_frame(const std::shared_ptr<platform::texture_atlas>& in
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/bg");
   img_overlay_ = kit::init_img(this, in_atlas, "card/overlay");
   texts::fit_placeholder(img_overlay_.get(), in_atlas, 1, 1);
-  img_name_bg_ = kit::init_img(this, in_atlas, "card/name_bg", 20, 14);
-  texts::fit_placeholder(img_name_bg_.get(), in_atlas, WIDTH - 40, 40);
+  img_name_bg_ = texts::init_fitted(this, in_atlas, "card/name_bg", 20, 14, WIDTH - 40, 40);
   txt_title_ = kit::init_text(this, 20, 14, WIDTH - 40, 40, 24, 0xFFFFFF, texts::font(), "center", "center");
   txt_desc_ = kit::init_text(this, 20, 58, WIDTH - 40, in_desc_height, 15, 0xCCCCCC, texts::font(), "center", "center");
-  img_team_line_ = kit::init_img(this, in_atlas, "card/team_line", 20, in_line_y);
-  texts::fit_placeholder(img_team_line_.get(), in_atlas, WIDTH - 40, 2);
+  img_team_line_ = texts::init_fitted(this, in_atlas, "card/team_line", 20, in_line_y, WIDTH - 40, 2);
   txt_stat_ = kit::init_text(this, 20, 450, WIDTH - 40, 26, 18, 0xFFE08A, texts::font(), "left", "center");
   kit::set_text(txt_stat_.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_STAT"));
   stat_group_ = stat::stat_group::create();

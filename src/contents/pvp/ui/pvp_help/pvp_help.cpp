@@ -44,10 +44,8 @@ void pvp_help::init_contents() {
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   add_tabs(PART_X, 74);
-  img_pvp_ = kit::init_img(g, atlas_, "img_pvp", 24, 10);
-  texts::fit_placeholder(img_pvp_.get(), atlas_, 56, 56);
-  img_line_ = kit::init_img(g, atlas_, "line", 20, PART_Y - 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 2);
+  img_pvp_ = texts::init_fitted(g, atlas_, "img_pvp", 24, 10, 56, 56);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, PART_Y - 12, WIDTH - 40, 2);
   add_title(WIDTH, texts::text(::vesk::logic::lang::lang_enum::PVP_HELP), {.height = 50});
   for (int type : {tab::tab_list::TAB_RULE, tab::tab_list::TAB_REWARD})
     add_part(type, make_help_part(type, atlas_), PART_X, PART_Y);

@@ -29,15 +29,6 @@ using ::vesk::logic::lang::lang_manager;
 constexpr uint32_t COLOR_WIN = 0x00FFFF;
 constexpr uint32_t COLOR_LOSE = 0xFF0000;
 
-std::shared_ptr<platform::image> fitted(platform::display_object_container* in_parent,
-                                        const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                        const std::string& in_name, double in_x, double in_y, double in_w,
-                                        double in_h) {
-  auto out = kit::init_img(in_parent, in_atlas, in_name, in_x, in_y);
-  texts::fit_placeholder(out.get(), in_atlas, in_w, in_h);
-  return out;
-}
-
 }  // namespace
 
 pvp_result::pvp_result(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
@@ -53,13 +44,13 @@ void pvp_result::init_contents() {
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 30, 14, WIDTH - 60, 40, 24, 0xFFFFFF, font, "left", "center");
-  img_line_top_ = fitted(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
+  img_line_top_ = texts::init_fitted(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
   txt_result_ = kit::init_text(g, 20, 80, WIDTH - 40, 70, 52, COLOR_WIN, font, "center", "center");
   txt_desc_ = kit::init_text(g, 20, 160, WIDTH - 40, 40, 20, COLOR_WIN, font, "center", "center");
   rank_ = obj::pvp_result_rank::create(atlas_);
   rank_->set_position(static_cast<float>((WIDTH - obj::pvp_result_rank::WIDTH) / 2), 220);
   g->add_child(rank_);
-  img_line_btm_ = fitted(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
+  img_line_btm_ = texts::init_fitted(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
   std::weak_ptr<pvp_result> weak = self<pvp_result>();
   if (auto tex = atlas_ ? atlas_->get_texture("btn_exit") : nullptr) {
     btn_confirm_ = kit::init_text_btn(

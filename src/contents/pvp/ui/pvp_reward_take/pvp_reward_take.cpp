@@ -25,15 +25,6 @@ using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
-std::shared_ptr<platform::image> fitted_image(platform::display_object_container* in_parent,
-                                              const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                              const std::string& in_name, double in_x, double in_y, double in_w,
-                                              double in_h) {
-  auto out = kit::init_img(in_parent, in_atlas, in_name, in_x, in_y);
-  texts::fit_placeholder(out.get(), in_atlas, in_w, in_h);
-  return out;
-}
-
 }  // namespace
 
 pvp_reward_take::pvp_reward_take(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
@@ -49,12 +40,12 @@ void pvp_reward_take::init_contents() {
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 44, 28, 0xFF6600, font, "center", "center");
-  img_line_top_ = fitted_image(g, atlas_, "line", 18, 64, WIDTH - 36, 2);
-  img_slot_ = fitted_image(g, atlas_, "slot", WIDTH / 2 - 40, 80, 80, 80);
+  img_line_top_ = texts::init_fitted(g, atlas_, "line", 18, 64, WIDTH - 36, 2);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", WIDTH / 2 - 40, 80, 80, 80);
   if (auto tex = texts::common_texture("goods/blood_tear"))
     img_icon_ = kit::init_img_using_texture(g, tex, WIDTH / 2 - 30, 90);
   txt_reward_ = kit::init_text(g, 20, 170, WIDTH - 40, 36, 24, 0xFF0000, font, "center", "center");
-  img_line_btm_ = fitted_image(g, atlas_, "line", 18, 214, WIDTH - 36, 2);
+  img_line_btm_ = texts::init_fitted(g, atlas_, "line", 18, 214, WIDTH - 36, 2);
   txt_record_title_ = kit::init_text(g, 20, 224, WIDTH - 40, 30, 20, 0xFFEE44, font, "center", "center");
   kit::set_text(txt_record_title_.get(), texts::text(lang_enum::PVP_REWARD_RECORD_TITLE));
   txt_record_ = kit::init_text(g, 20, 256, WIDTH - 40, 60, 20, 0xFFFFFF, font, "center", "center");

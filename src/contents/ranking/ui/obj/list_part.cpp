@@ -20,10 +20,7 @@ using texts = ::vesk::ui::popups::popups_util;
 list_part::list_part(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, double in_list_y)
     : part_abstract(in_type, std::move(in_atlas)), list_y_(in_list_y) {}
 
-void list_part::init() {
-  img_line_ = kit::init_img(this, atlas_, "line", 0, list_y_ + LIST_HEIGHT + 6);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH, 2);
-}
+void list_part::init() { img_line_ = texts::init_fitted(this, atlas_, "line", 0, list_y_ + LIST_HEIGHT + 6, WIDTH, 2); }
 
 std::shared_ptr<platform::text_field> list_part::init_help(uint32_t in_key) {
   auto help = kit::init_text(this, 4, 0, WIDTH - 8, 34, 18, 0xD8DEEA, texts::font(), "left", "top");

@@ -46,8 +46,7 @@ void rebirth_buff::init_contents() {
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::REBIRTH_BUFF_TITLE));
   if (txt_title_) txt_title_->set_outline(2, 0x000000);
-  img_slot_ = kit::init_img(g, atlas_, "slot2", (WIDTH - 100) / 2, 70);
-  texts::fit_placeholder(img_slot_.get(), atlas_, 100, 100);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot2", (WIDTH - 100) / 2, 70, 100, 100);
   img_icon_ = kit::init_img_using_texture(g, texts::common_texture("goods/rebirth_point"), (WIDTH - 60) / 2, 90);
   texts::fit_placeholder(img_icon_.get(), nullptr, 60, 60);
   txt_ratio_ = kit::init_text(g, 20, 180, WIDTH - 40, 34, 24, 0xFFE08A, font, "center", "center");

@@ -66,10 +66,8 @@ void rebirth::init_contents() {
   kit::set_text(txt_title_.get(), texts::text(lang_enum::REBIRTH));
   if (txt_title_) txt_title_->set_outline(2, 0x000000);
   txt_count_ = kit::init_text(g, 30 + 100, 16, 240, 40, 20, 0xFFE08A, font, "left", "center");
-  img_ = kit::init_img(g, atlas_, "img", 30, 70);
-  texts::fit_placeholder(img_.get(), atlas_, 200, 200);
-  img_line_ = kit::init_img(g, atlas_, "line", 250, 112);
-  texts::fit_placeholder(img_line_.get(), atlas_, 360, 4);
+  img_ = texts::init_fitted(g, atlas_, "img", 30, 70, 200, 200);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 250, 112, 360, 4);
   txt_desc_title_ = kit::init_text(g, 250, 70, 360, 36, 22, 0xFFE08A, font, "left", "center");
   kit::set_text(txt_desc_title_.get(), texts::text(lang_enum::REBIRTH_DESC_TITLE));
   txt_desc_ = kit::init_text(g, 250, 122, 360, 110, 17, 0xFFFFFF, font, "left", "top");
@@ -79,8 +77,7 @@ void rebirth::init_contents() {
                                                      thousands(logic::rebirth_enum::HERO_MAX_LV_ADD)}));
 
   // The reward box: the points a rebirth pays now.
-  img_slot_ = kit::init_img(g, atlas_, "slot", 30, 286);
-  texts::fit_placeholder(img_slot_.get(), atlas_, 580, 70);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", 30, 286, 580, 70);
   img_point_ = kit::init_img_using_texture(g, texts::common_texture("goods/rebirth_point"), 44, 296);
   texts::fit_placeholder(img_point_.get(), nullptr, 50, 50);
   txt_reward_title_ = kit::init_text(g, 104, 290, 490, 30, 18, 0xFFE08A, font, "left", "center");

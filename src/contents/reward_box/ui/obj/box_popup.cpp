@@ -106,8 +106,7 @@ void box_popup::add_box(double in_x, double in_y, double in_w, double in_h) {
 
 void box_popup::add_slot_and_desc(double in_x, double in_y, double in_size, double in_desc_h) {
   auto* g = group_.get();
-  img_slot_ = kit::init_img(g, atlas_, "slot", in_x, in_y);
-  texts::fit_placeholder(img_slot_.get(), atlas_, in_size, in_size);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", in_x, in_y, in_size, in_size);
   txt_desc_ = kit::init_text(g, 20, 210, width_ - 40, in_desc_h, 19, 0xFFFFFF, texts::font(), "center", "center");
 }
 

@@ -64,8 +64,7 @@ void pick_shop::init_contents() {
   init_group();
   auto* g = group_.get();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_line_ = kit::init_img(g, atlas_, "line", PAGE_X, 116);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 2 * PAGE_X, 4);
+  img_line_ = texts::init_fitted(g, atlas_, "line", PAGE_X, 116, WIDTH - 2 * PAGE_X, 4);
   txt_title_ = kit::init_text(g, 24, 8, 500, 48, 28, 0xFFFFFF, texts::font(), "left", "center");
   kit::set_text(txt_title_.get(), vesk::logic::lang::lang_manager::getInstance().get_text_using_str("GACHA"));
   // Made in the order pet, equipment, ring pet.

@@ -28,8 +28,8 @@ void gate_abstract::construct(const std::shared_ptr<platform::texture_atlas>& in
     texts::fit_placeholder(btn_.get(), in_atlas, WIDTH, HEIGHT);
     init_img_deco(in_atlas);
     init_deco(in_atlas);
-    img_action_bg_ = kit::init_img(this, in_atlas, "btn_buy", (WIDTH - ACTION_W) / 2, ACTION_Y);
-    texts::fit_placeholder(img_action_bg_.get(), in_atlas, ACTION_W, ACTION_H);
+    img_action_bg_ =
+        texts::init_fitted(this, in_atlas, "btn_buy", (WIDTH - ACTION_W) / 2, ACTION_Y, ACTION_W, ACTION_H);
     if (img_action_bg_) img_action_bg_->set_touchable(false);
     txt_title_ = kit::init_text(this, 0, 14, WIDTH, 40, 24, 0xFFFFFF, texts::font(), "center", "center");
     txt_go_ = kit::init_text(this, (WIDTH - ACTION_W) / 2, ACTION_Y, ACTION_W, ACTION_H, 22, 0xFFFFFF, texts::font(),

@@ -50,8 +50,7 @@ void pick_shop_home::init_contents() {
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   const std::string font = texts::font();
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
-  img_desc_bg_ = kit::init_img(g, atlas_, "desc_bg", 30, 70);
-  texts::fit_placeholder(img_desc_bg_.get(), atlas_, WIDTH - 60, 80);
+  img_desc_bg_ = texts::init_fitted(g, atlas_, "desc_bg", 30, 70, WIDTH - 60, 80);
   txt_title_ = kit::init_text(g, 30, 10, 600, 50, 28, 0xFFFFFF, font, "left", "center");
   kit::set_text(txt_title_.get(), lang.get_text_using_str("GACHA"));
   txt_desc_ = kit::init_text(g, 50, 74, WIDTH - 100, 72, 18, 0xFFFFFF, font, "left", "center");

@@ -47,10 +47,8 @@ void shop::init_contents() {
   tab_listener_ = platform::listen(
       *tab_list_, tab_list::EVENT_SELECT,
       platform::weak_call(weak, [](shop& in_self, const platform::common_event& in_e) { in_self.on_select(in_e); }));
-  img_desc_bg_ = kit::init_img(g, atlas_, "desc_bg", PAGE_X, PAGE_Y);
-  texts::fit_placeholder(img_desc_bg_.get(), atlas_, WIDTH - 2 * PAGE_X, 60);
-  img_line_ = kit::init_img(g, atlas_, "line", PAGE_X, 116);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 2 * PAGE_X, 4);
+  img_desc_bg_ = texts::init_fitted(g, atlas_, "desc_bg", PAGE_X, PAGE_Y, WIDTH - 2 * PAGE_X, 60);
+  img_line_ = texts::init_fitted(g, atlas_, "line", PAGE_X, 116, WIDTH - 2 * PAGE_X, 4);
   txt_title_ = kit::init_text(g, 24, 8, 500, 48, 28, 0xFFFFFF, font, "left", "center");
   kit::set_text(txt_title_.get(), vesk::logic::lang::lang_manager::getInstance().get_text_using_str("SHOP"));
   for (int tab : PAGE_ORDER) {

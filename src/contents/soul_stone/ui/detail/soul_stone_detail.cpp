@@ -52,8 +52,7 @@ void soul_stone_detail::init_contents() {
   kit::set_text(txt_title_.get(), texts::text(lang_enum::SOUL_STONE));
   const double slot_x = (WIDTH - SLOT) / 2;
   // The atlas's second slot picture.
-  img_slot_ = kit::init_img(g, atlas_, "slot2", slot_x, SLOT_Y);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT, SLOT);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot2", slot_x, SLOT_Y, SLOT, SLOT);
   auto tex = logic::soul_stone_manager::getInstance().get_pic_tex();
   if (!tex) tex = platform::placeholder::make_texture("reward_icon/soul_stone", ICON, ICON);
   img_icon_ = kit::init_img_using_texture(g, tex, slot_x + (SLOT - ICON) / 2, SLOT_Y + (SLOT - ICON) / 2);

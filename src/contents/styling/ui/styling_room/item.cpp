@@ -50,12 +50,10 @@ void item::init() {
   auto* l = layer_.get();
   img_bg_ = kit::init_img(l, atlas_, "item_bg");
   texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
-  img_layer_ = kit::init_img(l, atlas_, "layer", 10, NAME_Y + NAME_HEIGHT + 4);
-  texts::fit_placeholder(img_layer_.get(), atlas_, WIDTH - 20, BTN_Y - NAME_Y - NAME_HEIGHT - 10);
-  img_circle_ = kit::init_img(l, atlas_, "circle", WIDTH / 2 - 60, BTN_Y - 40);
-  texts::fit_placeholder(img_circle_.get(), atlas_, 120, 30);
-  img_name_bg_ = kit::init_img(l, atlas_, "name_bg", 10, NAME_Y);
-  texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 20, NAME_HEIGHT);
+  img_layer_ = texts::init_fitted(l, atlas_, "layer", 10, NAME_Y + NAME_HEIGHT + 4, WIDTH - 20,
+                                  BTN_Y - NAME_Y - NAME_HEIGHT - 10);
+  img_circle_ = texts::init_fitted(l, atlas_, "circle", WIDTH / 2 - 60, BTN_Y - 40, 120, 30);
+  img_name_bg_ = texts::init_fitted(l, atlas_, "name_bg", 10, NAME_Y, WIDTH - 20, NAME_HEIGHT);
   txt_name_ = kit::init_text(l, 10, NAME_Y, WIDTH - 20, NAME_HEIGHT, 18, 0xFFFFFF, texts::font(), "center", "center");
   txt_name_->set_touchable(false);
 

@@ -45,8 +45,7 @@ void styling_room::init_contents() {
   kit::set_text(txt_title_.get(), texts::text(lang_enum::HERO_STYLING_TITLE));
   txt_desc_ = kit::init_text(g, 30, 60, WIDTH - 60, 50, 17, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_desc_.get(), texts::text(lang_enum::HERO_STYLING_DESC));
-  img_line_ = kit::init_img(g, atlas_, "line", 20, LIST_Y - 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 40, 4);
+  img_line_ = texts::init_fitted(g, atlas_, "line", 20, LIST_Y - 12, WIDTH - 40, 4);
   std::weak_ptr<styling_room> weak = self<styling_room>();
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,

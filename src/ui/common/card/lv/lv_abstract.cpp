@@ -33,8 +33,7 @@ void lv_abstract::build(const std::shared_ptr<platform::texture_atlas>& in_atlas
                         uint32_t in_color, const std::string& in_title_key) {
   txt_title_ = kit::init_text(this, -10, 0, WIDTH + 20, 20, 13, in_color, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_title_key));
-  img_bg_ = kit::init_img(this, in_atlas, in_bg_name, 0, 20);
-  texts::fit_placeholder(img_bg_.get(), in_atlas, WIDTH, HEIGHT - 20);
+  img_bg_ = texts::init_fitted(this, in_atlas, in_bg_name, 0, 20, WIDTH, HEIGHT - 20);
   txt_value_ = kit::init_text(this, 0, 20, WIDTH, HEIGHT - 20, 20, in_color, texts::font(), "center", "center");
 }
 

@@ -39,10 +39,8 @@ std::string quoted(const std::string& in_name) {
 
 void item::init() {
   auto* l = layer_.get();
-  img_bg_ = kit::init_img(l, atlas_, "shop/list", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
-  img_line_ = kit::init_img(l, atlas_, "shop/list_line", 120, 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, 2, HEIGHT - 24);
+  img_bg_ = texts::init_fitted(l, atlas_, "shop/list", 0, 0, WIDTH, HEIGHT);
+  img_line_ = texts::init_fitted(l, atlas_, "shop/list_line", 120, 12, 2, HEIGHT - 24);
   pic_ = vesk::ui::common::pic::pic::create();
   pic_->set_pic_width(PIC);
   pic_->set_pic_height(PIC);

@@ -21,11 +21,10 @@ constexpr double CHECK_RIGHT = 230 + 16;
 void item::init() {
   row_item::init();
   auto* l = layer_.get();
-  img_slot_ = kit::init_img(l, atlas_, "slot", SLOT_X, (height() - SLOT_SIZE) / 2);
-  texts::fit_placeholder(img_slot_.get(), atlas_, SLOT_SIZE, SLOT_SIZE);
+  img_slot_ = texts::init_fitted(l, atlas_, "slot", SLOT_X, (height() - SLOT_SIZE) / 2, SLOT_SIZE, SLOT_SIZE);
   if (txt_title()) txt_title()->set_x(static_cast<float>(TITLE_X));
-  img_check_ = kit::init_img(l, atlas_, "check", width() - CHECK_RIGHT - CHECK_SIZE, (height() - CHECK_SIZE) / 2);
-  texts::fit_placeholder(img_check_.get(), atlas_, CHECK_SIZE, CHECK_SIZE);
+  img_check_ = texts::init_fitted(l, atlas_, "check", width() - CHECK_RIGHT - CHECK_SIZE, (height() - CHECK_SIZE) / 2,
+                                  CHECK_SIZE, CHECK_SIZE);
   for (const auto& img : {img_slot_, img_check_})
     if (img) img->set_touchable(false);
   (void)refresh();

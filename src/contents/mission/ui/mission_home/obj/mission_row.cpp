@@ -20,10 +20,8 @@ using progress_t = mission::list::obj::progress;
 
 void mission_row::init() {
   auto* l = layer_.get();
-  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
-  img_line_ = kit::init_img(l, atlas_, "list_line", 122, 12);
-  texts::fit_placeholder(img_line_.get(), atlas_, 2, HEIGHT - 24);
+  img_bg_ = texts::init_fitted(l, atlas_, "list", 0, 0, WIDTH, HEIGHT);
+  img_line_ = texts::init_fitted(l, atlas_, "list_line", 122, 12, 2, HEIGHT - 24);
   init_pic();
   const std::string font = texts::font();
   txt_name_ = kit::init_text(l, 136, 10, 340, 30, 20, 0xFFE08A, font, "left", "center");

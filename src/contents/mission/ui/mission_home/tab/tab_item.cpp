@@ -67,8 +67,8 @@ void tab_item::place_check_beside_caption() {
 void tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   // The stand-in mark is a dot of its own size, so that it fits beside the widest caption.
   constexpr double STAND_IN_CHECK = 12;
-  img_check_ = kit::init_img(this, in_atlas, "tab/check", 6, (HEIGHT - STAND_IN_CHECK) / 2);
-  texts::fit_placeholder(img_check_.get(), in_atlas, STAND_IN_CHECK, STAND_IN_CHECK);
+  img_check_ =
+      texts::init_fitted(this, in_atlas, "tab/check", 6, (HEIGHT - STAND_IN_CHECK) / 2, STAND_IN_CHECK, STAND_IN_CHECK);
   if (img_check_) img_check_->set_touchable(false);
 }
 

@@ -32,8 +32,7 @@ std::shared_ptr<skill_desc> skill_desc::create(const std::shared_ptr<platform::t
 void skill_desc::build(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_icon_name,
                        double in_text_width, double in_text_size) {
   if (in_atlas && in_atlas->get_texture(in_icon_name)) {
-    img_icon_ = kit::init_img(this, in_atlas, in_icon_name, 0, 2);
-    texts::fit_placeholder(img_icon_.get(), in_atlas, ICON_SIZE, ICON_SIZE);
+    img_icon_ = texts::init_fitted(this, in_atlas, in_icon_name, 0, 2, ICON_SIZE, ICON_SIZE);
   }
   txt_name_ = kit::init_text(this, ICON_SIZE + 6, 0, in_text_width - ICON_SIZE - 6, NAME_HEIGHT, 18, 0xFF66FF,
                              texts::font(), "left", "center");

@@ -34,8 +34,7 @@ pet_compose::pet_compose(std::shared_ptr<platform::texture_atlas> in_atlas)
     : grid_page(TYPE, std::move(in_atlas), sort_kind::SHOW_TYPE_COMPOSE, sort_kind::TYPE_PICK_NORMAL) {}
 
 void pet_compose::init() {
-  img_name_bg_ = kit::init_img(this, atlas_, "manage/name_bg", 0, 8);
-  texts::fit_placeholder(img_name_bg_.get(), atlas_, WIDTH - 220, 36);
+  img_name_bg_ = texts::init_fitted(this, atlas_, "manage/name_bg", 0, 8, WIDTH - 220, 36);
   txt_desc_ = kit::init_text(this, 10, 8, WIDTH - 240, 36, 16, 0xFFFFFF, texts::font(), "left", "center");
   kit::set_text(txt_desc_.get(),
                 ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PET_COMPOSE_DESC3"));

@@ -38,8 +38,7 @@ void party_pet_item::build(const std::shared_ptr<platform::texture_atlas>& in_at
   pic_->set_pic_height(SIZE);
   pic_->set_touchable(false);
   add_child(pic_);
-  img_arrow_ = kit::init_img(this, in_atlas, "card/arrow", SIZE / 2 - 16, -36);
-  texts::fit_placeholder(img_arrow_.get(), in_atlas, 32, 32);
+  img_arrow_ = texts::init_fitted(this, in_atlas, "card/arrow", SIZE / 2 - 16, -36, 32, 32);
   img_touch_ = kit::init_img_using_texture(this, kit::solid_texture(static_cast<int>(SIZE), static_cast<int>(SIZE), 0),
                                            0, 0, -1, true);
   img_touch_->set_alpha(0.01F);

@@ -15,15 +15,6 @@ namespace {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 
-std::shared_ptr<platform::image> fitted(platform::display_object_container* in_parent,
-                                        const std::shared_ptr<platform::texture_atlas>& in_atlas,
-                                        const std::string& in_name, double in_x, double in_y, double in_w,
-                                        double in_h) {
-  auto out = kit::init_img(in_parent, in_atlas, in_name, in_x, in_y);
-  texts::fit_placeholder(out.get(), in_atlas, in_w, in_h);
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<pvp_result_rank> pvp_result_rank::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -32,9 +23,9 @@ std::shared_ptr<pvp_result_rank> pvp_result_rank::create(const std::shared_ptr<p
 
 pvp_result_rank::pvp_result_rank(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   const std::string font = texts::font();
-  img_bg_ = fitted(this, in_atlas, "list/list", 0, 0, WIDTH, HEIGHT);
-  img_line1_ = fitted(this, in_atlas, "list/line", 110, 10, 2, HEIGHT - 20);
-  img_line2_ = fitted(this, in_atlas, "list/line", 300, 10, 2, HEIGHT - 20);
+  img_bg_ = texts::init_fitted(this, in_atlas, "list/list", 0, 0, WIDTH, HEIGHT);
+  img_line1_ = texts::init_fitted(this, in_atlas, "list/line", 110, 10, 2, HEIGHT - 20);
+  img_line2_ = texts::init_fitted(this, in_atlas, "list/line", 300, 10, 2, HEIGHT - 20);
   txt_rank_ = kit::init_text(this, 0, 0, 110, HEIGHT, 26, 0xFFEE44, font, "center", "center");
   txt_name_ = kit::init_text(this, 112, 0, 188, HEIGHT, 20, 0xFFFFFF, font, "center", "center");
   txt_score_ = kit::init_text(this, 302, 0, WIDTH - 302 - 16, HEIGHT, 20, 0xFFFFFF, font, "right", "center", true);

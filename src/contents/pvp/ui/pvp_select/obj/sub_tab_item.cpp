@@ -30,8 +30,7 @@ void sub_tab_item::init_btn(const std::shared_ptr<platform::texture>& in_texture
 }
 
 void sub_tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_check_ = kit::init_img(this, in_atlas, "tab2/check", 8, (HEIGHT - 22) / 2);
-  texts::fit_placeholder(img_check_.get(), in_atlas, 22, 22);
+  img_check_ = texts::init_fitted(this, in_atlas, "tab2/check", 8, (HEIGHT - 22) / 2, 22, 22);
   if (img_check_) img_check_->set_touchable(false);
 }
 

@@ -33,8 +33,7 @@ std::string item::str_time(int32_t in_seconds) {
 
 void item::init() {
   auto* l = layer_.get();
-  img_bg_ = kit::init_img(l, atlas_, "slot", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  img_bg_ = texts::init_fitted(l, atlas_, "slot", 0, 0, WIDTH, HEIGHT);
   img_bg_->set_touchable(false);
   img_box_ = kit::init_img_using_texture(l, kit::solid_texture(static_cast<int>(PIC), static_cast<int>(PIC), 0x8A5A2B),
                                          (WIDTH - PIC) / 2, (HEIGHT - PIC) / 2);

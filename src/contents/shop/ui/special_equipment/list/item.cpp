@@ -49,8 +49,7 @@ item::item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::l
 void item::init() {
   auto* l = layer_.get();
   const std::string font = texts::font();
-  img_bg_ = kit::init_img(l, atlas_, "list", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), atlas_, WIDTH, HEIGHT);
+  img_bg_ = texts::init_fitted(l, atlas_, "list", 0, 0, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(l, 10, 14, WIDTH - 20, 40, 22, 0xFFFFFF, font, "center", "center");
   // The heroine stands in the left of the picture band, the armour's slot to her right.
   hero_ = platform::make_node<::vesk::obj::hero::ui::hero>(
@@ -65,18 +64,15 @@ void item::init() {
                                        if (need_refresh_model_) (void)refresh_model();
                                      }));
   l->add_child(hero_);
-  img_slot_ = kit::init_img(l, atlas_, "equipment/slot", SLOT_X, SLOT_Y);
-  texts::fit_placeholder(img_slot_.get(), atlas_, 63, 63);
+  img_slot_ = texts::init_fitted(l, atlas_, "equipment/slot", SLOT_X, SLOT_Y, 63, 63);
   pic_symbol_ = ::vesk::ui::common::pic::pic::create();
   pic_symbol_->set_position(static_cast<float>(WIDTH - SYMBOL - 10), static_cast<float>(SLOT_Y + 70));
   pic_symbol_->set_pic_width(SYMBOL);
   pic_symbol_->set_pic_height(SYMBOL);
   pic_symbol_->set_touchable(false);
   l->add_child(pic_symbol_);
-  img_line_ = kit::init_img(l, atlas_, "list_line", 10, 250);
-  texts::fit_placeholder(img_line_.get(), atlas_, WIDTH - 20, 2);
-  img_product_bg_ = kit::init_img(l, atlas_, "product_desc_bg", 10, 262);
-  texts::fit_placeholder(img_product_bg_.get(), atlas_, WIDTH - 20, 80);
+  img_line_ = texts::init_fitted(l, atlas_, "list_line", 10, 250, WIDTH - 20, 2);
+  img_product_bg_ = texts::init_fitted(l, atlas_, "product_desc_bg", 10, 262, WIDTH - 20, 80);
   txt_product_ = kit::init_text(l, 16, 266, WIDTH - 32, 28, 18, 0xFFE08A, font, "left", "center");
   kit::set_text(txt_product_.get(), text("PRODUCT_DESC"));
   txt_product_line_ = kit::init_text(l, 16, 298, WIDTH - 32, 40, 18, 0xFFFFFF, font, "left", "top");

@@ -39,8 +39,7 @@ void btn_buy::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   texts::fit_placeholder(btn_.get(), in_atlas, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(this, 0, 4, WIDTH, 30, 20, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_title_.get(), texts::text(lang_enum::BUY));
-  img_slot_ = kit::init_img(this, in_atlas, "shop/slot", 20, 38);
-  texts::fit_placeholder(img_slot_.get(), in_atlas, WIDTH - 40, 34);
+  img_slot_ = texts::init_fitted(this, in_atlas, "shop/slot", 20, 38, WIDTH - 40, 34);
   price_ = ::vesk::contents::animal::animal_home::obj::price_tag::create(WIDTH - 60, 0xFFFFFF);
   price_->set_position(40, 40);
   add_child(price_);

@@ -21,8 +21,7 @@ std::shared_ptr<progress> progress::create(const std::shared_ptr<platform::textu
 }
 
 void progress::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_bg_ = kit::init_img(this, in_atlas, "count_bg", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), in_atlas, WIDTH, HEIGHT);
+  img_bg_ = texts::init_fitted(this, in_atlas, "count_bg", 0, 0, WIDTH, HEIGHT);
   if (img_bg_) img_bg_->set_touchable(false);
   txt_ = kit::init_text(this, 8, 0, WIDTH - 20, HEIGHT, 16, 0xFFFFFF, texts::font(), "right", "center");
   if (txt_) txt_->set_touchable(false);

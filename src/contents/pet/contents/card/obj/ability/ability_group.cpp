@@ -42,8 +42,7 @@ void ability_group::build(const std::shared_ptr<platform::texture_atlas>& in_atl
                           const std::string& in_btn_name, double in_text_width, double in_text_size) {
   double x = 0;
   if (in_atlas && in_atlas->get_texture(in_icon_name)) {
-    img_icon_ = kit::init_img(this, in_atlas, in_icon_name, 0, 2);
-    texts::fit_placeholder(img_icon_.get(), in_atlas, ICON_SIZE, ICON_SIZE);
+    img_icon_ = texts::init_fitted(this, in_atlas, in_icon_name, 0, 2, ICON_SIZE, ICON_SIZE);
     x = ICON_SIZE + 6;
   }
   txt_title_ = kit::init_text(this, x, 0, 160, TITLE_HEIGHT, 18, 0x66FF66, texts::font(), "left", "center");

@@ -19,8 +19,7 @@ std::shared_ptr<progress> progress::create(const std::shared_ptr<platform::textu
 }
 
 void progress::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_bg_ = kit::init_img(this, in_atlas, "btn_reward", 0, 0);
-  texts::fit_placeholder(img_bg_.get(), in_atlas, WIDTH, HEIGHT);
+  img_bg_ = texts::init_fitted(this, in_atlas, "btn_reward", 0, 0, WIDTH, HEIGHT);
   if (img_bg_) {
     img_bg_->set_alpha(0.38F);
     img_bg_->set_touchable(false);

@@ -101,8 +101,7 @@ contents_abstract::contents_abstract(const kind& in_kind, ::vesk::ui::gpu::list:
     : pick_panel(in_kind.list_type, in_owner, std::move(in_atlas)), kind_(in_kind), pick_type_(in_kind.pick_type) {}
 
 void contents_abstract::init() {
-  img_circle_ = kit::init_img(this, atlas_, "circle", 56, 90);
-  texts::fit_placeholder(img_circle_.get(), atlas_, 200, 200);
+  img_circle_ = texts::init_fitted(this, atlas_, "circle", 56, 90, 200, 200);
   if (img_circle_) img_circle_->set_touchable(false);
   pick_panel::init();
   txt_fix_count_ = kit::init_text(this, 10, 400, WIDTH - 20, 24, 16, 0xFFE08A, texts::font(), "center", "center");
