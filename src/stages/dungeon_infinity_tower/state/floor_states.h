@@ -49,28 +49,29 @@ class state_intro_run : public quiet_state {
   bool did_refresh_enemy_pos_ = false;
 };
 
+// The battle of the floor's one act; its win marks the battle won and shows the floor
+// with the clear word.
 class state_battle : public ingame_abstract::state::run_battle_state {
  public:
   state_battle();
-  void enter(state_owner* in_owner) override;
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage) override;
 };
 
-class state_make_monster : public quiet_state {
+// Each floor's enemies are made on a reset stage.
+class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
   // Real seconds after which a floor whose enemies never arrived is made again.
   static constexpr double REBUILD_AFTER_S = 30;
   static constexpr const char* MAKE_ERROR = "[dungeon_infinity_tower state_make_monster] make monster error!";
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
+  state_make_monster() : wave_make_state(&tower_owner, REBUILD_AFTER_S, nullptr, MAKE_ERROR) {}
+  // The current floor's enemies (make_floor).
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) override;
   // Reserves floor in_floor's enemies and has them made (through the asset loader when
   // asked); false when nothing could be reserved.
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
+  bool make_floor(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
 
  private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
+  bool begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) override;
 };
 
 class state_stage_clear : public quiet_state {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_lib/state/state.h"
+#include "stages/dungeon_time_attack/dungeon_time_attack_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_check_game_end.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
@@ -28,6 +29,9 @@ namespace vesk::stages::dungeon_time_attack::state {
 
 using common_lib::state::state_owner;
 using ingame_abstract::state::quiet_state;
+
+// The time-attack stage of an owner; null for any other owner.
+ingame_abstract::stage_ingame_abstract* time_attack_owner(state_owner* in_owner);
 
 // One enemy of an act's wave.
 struct wave_entry {
@@ -65,40 +69,25 @@ class state_intro_run : public quiet_state {
   std::weak_ptr<obj::unit::unit> leader_;
 };
 
-class state_run : public quiet_state {
- public:
-  static constexpr double DURATION = 0.7;
+using state_run = ingame_abstract::state::walk_on_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL, 0.7>;
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
-};
-
-class state_make_monster : public quiet_state {
+// The field scrolls only while the first act's wave is made, not between acts.
+class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
   // Real seconds after which a wave not yet in is built again without the loader.
   static constexpr double DURATION = 30;
   static constexpr const char* MAKE_ERROR = "[dungeon_time_attack state_make_monster] make monster error!";
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
+  state_make_monster() : wave_make_state(&time_attack_owner, DURATION, nullptr, MAKE_ERROR) {}
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) override;
 
  private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
-  double speed_ = 0;
-  bool is_move_land_ = false;
+  bool begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) override;
 };
 
-class state_monster_appear : public ingame_abstract::state::wave_appear_state {
- public:
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-};
+using state_monster_appear =
+    ingame_abstract::state::wave_appear_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL,
+                                             dungeon_time_attack_enum::STATE_MONSTER_APPEAR_MOVE>;
 
 class state_monster_appear_again : public quiet_state {
  public:
@@ -106,11 +95,9 @@ class state_monster_appear_again : public quiet_state {
   void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
-class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_step<&time_attack_owner> {
  public:
-  void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
 };
 
 class state_battle : public quiet_state {
