@@ -94,11 +94,9 @@ void state_intro_run::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   auto& bm = logic::battle::battle_manager::getInstance();
-  time_ = 0;
   speed_ = en::INTRO_RUN_VEL;
-  show_word_time_ = bm.game_speed_divide(SHOW_WORD_TIME);
-  did_show_word_ = false;
-  hero_goal_x_ = HERO_GOAL_RATIO * logic::enums::WIDTH;
+  start_word_clock(SHOW_WORD_TIME);
+  goal_x_ = HERO_GOAL_RATIO * logic::enums::WIDTH;
   bm.set_is_battle_both_side(false);
   auto& mine = obj::team::util::util_my_team::getInstance();
   mine.refresh_pos(false);
@@ -120,20 +118,17 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
-  time_ += in_elapsed;
-  if (!did_show_word_ && time_ >= show_word_time_) {
-    did_show_word_ = true;
+  if (is_start_word_due(in_elapsed))
     if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(WORD_FADE_S);
-  }
   stage->update_bg_effect(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(speed_ * in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
   // The battle starts as soon as the heroine arrives, whether or not the word has shown.
-  if (!hero || hero->x() >= hero_goal_x_) b->change_state(en::STATE_BATTLE);
+  if (!hero || hero->x() >= goal_x_) b->change_state(en::STATE_BATTLE);
 }
 
 void state_intro_run::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+  intro_walk_state::exit(in_owner);
   did_refresh_enemy_pos_ = false;
 }
 

@@ -117,11 +117,9 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!stage || !stage->controller()) return;
   auto& bm = logic::battle::battle_manager::getInstance();
   auto& mine = obj::team::util::util_my_team::getInstance();
-  time_ = 0;
   speed_ = en::RUN_VEL;
-  show_game_start_ui_time_ = bm.game_speed_divide(SHOW_GAME_START_UI_TIME);
-  did_show_game_start_ui_ = false;
-  dest_x_ = mine.home_pos_x();
+  start_word_clock(SHOW_GAME_START_UI_TIME);
+  goal_x_ = mine.home_pos_x();
   // Whoever started the run has tested the fee; here it is paid.
   ta::dungeon_time_attack_info_manager::getInstance().set_add_time_count(0);
   (void)ta::dungeon_time_attack_manager::getInstance().use_admission_fee(true);
@@ -149,26 +147,21 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain() : nullptr;
   if (!b || !stage->controller()) return;
-  time_ += in_elapsed;
-  if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
-    did_show_game_start_ui_ = true;
+  if (is_start_word_due(in_elapsed))
     if (auto* ui = stage->ui_scene(); ui && ui->game_start()) (void)ui->game_start()->show(GAME_START_FADE_S);
-  }
   ia::update_scenery(*stage, in_elapsed);
   const auto leader = leader_.lock();
   // Without a pet there is no leader; the entry refuses an empty party, so this only
   // guards against a party emptied meanwhile.
-  if (leader && leader->x() < dest_x_) {
-    const double step = std::min(speed_ * in_elapsed, MAX_STEP);
-    if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->move(step);
-    (void)stage->controller()->move_land(-step);
+  if (leader && leader->x() < goal_x_) {
+    walk_in_frame(*stage, in_elapsed);
     return;
   }
-  if (did_show_game_start_ui_) b->change_state(en::STATE_RUN);
+  if (did_show_game_start_ui()) b->change_state(en::STATE_RUN);
 }
 
 void state_intro_run::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+  intro_walk_state::exit(in_owner);
   leader_.reset();
 }
 
@@ -270,8 +263,6 @@ bool state_battle::check_clear(ingame_abstract::stage_ingame_abstract* in_stage)
   auto* c = in_stage ? in_stage->controller() : nullptr;
   return c && c->is_clear(false) && set_clear(in_stage);
 }
-
-void state_battle::exit(state_owner* in_owner) { ia::end_battle(stage_of(in_owner)); }
 
 bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* stage = dynamic_cast<stage_dungeon_time_attack*>(in_stage);

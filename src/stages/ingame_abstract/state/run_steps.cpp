@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/state/run_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,7 +44,7 @@ namespace vesk::stages::ingame_abstract::state {
 namespace ns = ingame_abstract::dungeon_normal::state;
 
 void run_battle_state::enter(common_lib::state::state_owner* in_owner) {
-  auto* stage = kind_.stage_of(in_owner);
+  auto* stage = battle_stage(in_owner);
   if (!stage || !stage->game_data_abstract() || !stage->controller()) return;
   check_game_end_.reset();
   start_battle(*stage);
@@ -52,7 +53,7 @@ void run_battle_state::enter(common_lib::state::state_owner* in_owner) {
 }
 
 void run_battle_state::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
-  auto* stage = kind_.stage_of(in_owner);
+  auto* stage = battle_stage(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* c = stage ? stage->controller() : nullptr;
   if (!data || !c) return;
@@ -64,10 +65,34 @@ void run_battle_state::execute(common_lib::state::state_owner* in_owner, double 
     set_clear(stage);
 }
 
-void run_battle_state::exit(common_lib::state::state_owner* in_owner) { end_battle(kind_.stage_of(in_owner)); }
+void intro_walk_state::exit(common_lib::state::state_owner* in_owner) {
+  if (is_refused_) return;
+  if (auto* stage = stage_of_(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+void intro_walk_state::start_word_clock(double in_delay) {
+  time_ = 0;
+  show_game_start_ui_time_ = logic::battle::battle_manager::getInstance().game_speed_divide(in_delay);
+  did_show_game_start_ui_ = false;
+}
+
+bool intro_walk_state::is_start_word_due(double in_elapsed) {
+  time_ += in_elapsed;
+  if (did_show_game_start_ui_ || time_ < show_game_start_ui_time_) return false;
+  did_show_game_start_ui_ = true;
+  return true;
+}
+
+void intro_walk_state::walk_in_frame(stage_ingame_abstract& in_stage, double in_elapsed) {
+  const double step = std::min(speed_ * in_elapsed, MAX_STEP);
+  if (auto cs = in_stage.character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
+  if (auto* c = in_stage.controller()) c->move_land(-step);
+}
+
+void battle_state::exit(common_lib::state::state_owner* in_owner) { end_battle(battle_stage(in_owner)); }
 
 bool run_battle_state::set_clear(stage_ingame_abstract* in_stage) {
-  auto* stage = in_stage ? kind_.stage_of(in_stage) : nullptr;
+  auto* stage = in_stage ? battle_stage(in_stage) : nullptr;
   auto* b = win_act(stage, kind_.marks_battle_clear);
   if (!b) return false;
   if (!stage->game_data_abstract()->is_stage_clear())

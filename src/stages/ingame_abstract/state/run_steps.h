@@ -35,12 +35,69 @@ class quiet_state : public common_lib::state::state {
   void dispose() override {}
 };
 
+// A state that counts its own time in time_ (each state starts and counts it its way).
+class timed_state : public quiet_state {
+ protected:
+  double time_ = 0;
+};
+
+// The party's walk-in at a run's start. The kind sets speed_ (its walk speed) and goal_x_
+// (where the walk ends) as it enters; walk_in_frame moves the party a frame's step, at
+// most MAX_STEP, and scrolls the land back as far. Where the kind shows a start word,
+// start_word_clock sets its delay on enter and is_start_word_due counts the frames in
+// time_, true once, on the frame the word is due. On exit the ui shows, unless the kind
+// found the entry refused.
+class intro_walk_state : public timed_state {
+ public:
+  static constexpr double MAX_STEP = 100;
+
+  void exit(common_lib::state::state_owner* in_owner) override;
+  bool did_show_game_start_ui() const { return did_show_game_start_ui_; }
+  double show_game_start_ui_time() const { return show_game_start_ui_time_; }
+  // The entry fee was refused: the run does not start and the stage leaves.
+  bool is_refused() const { return is_refused_; }
+
+ protected:
+  explicit intro_walk_state(owner_stage_fn in_stage_of) : stage_of_(in_stage_of) {}
+
+  // The clock starts: the word is due in_delay battle seconds (divided by the game
+  // speed) from now.
+  void start_word_clock(double in_delay);
+  bool is_start_word_due(double in_elapsed);
+  void walk_in_frame(stage_ingame_abstract& in_stage, double in_elapsed);
+
+  double speed_ = 0;
+  double goal_x_ = 0;
+  bool is_refused_ = false;
+
+ private:
+  owner_stage_fn stage_of_;
+  double show_game_start_ui_time_ = 0;
+  bool did_show_game_start_ui_ = false;
+};
+
+// What every run's battle holds: the periodic end check, and on exit (end_battle) the
+// battles stop, the run data's end flag is cleared and the speed refreshed.
+class battle_state : public quiet_state {
+ public:
+  void exit(common_lib::state::state_owner* in_owner) override;
+
+ protected:
+  explicit battle_state(owner_stage_fn in_stage_of) : stage_of_(in_stage_of) {}
+
+  stage_ingame_abstract* battle_stage(common_lib::state::state_owner* in_owner) const { return stage_of_(in_owner); }
+
+  util::util_check_game_end check_game_end_;
+
+ private:
+  owner_stage_fn stage_of_;
+};
+
 // The battle of a run. On enter (with the stage's run data and controller) the end check
 // starts over, the fight starts, the kind's own start steps run and the speed refreshes.
 // Each frame the kind's battle frame, then the periodic end check: a lost battle goes to
-// set_fail, else a won one to set_clear. On exit the battles stop, the run data's end
-// flag is cleared and the speed refreshed.
-class run_battle_state : public quiet_state {
+// set_fail, else a won one to set_clear; on exit battle_state's end.
+class run_battle_state : public battle_state {
  public:
   // The kind's stage of an owner (null for any other owner: the state does nothing).
   using stage_of_fn = stage_ingame_abstract* (*)(common_lib::state::state_owner*);
@@ -69,7 +126,6 @@ class run_battle_state : public quiet_state {
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
   // A won act (win_act): before the last act's end a bridge of CLEAR_BRIDGE_S to the
   // kind's next act state; after it the enemies hide, the kind's clear word shows and the
   // bridge goes to the clear state. False without the kind's stage, its run data or brain.
@@ -78,10 +134,9 @@ class run_battle_state : public quiet_state {
   bool set_fail(stage_ingame_abstract* in_stage);
 
  protected:
-  explicit run_battle_state(const kind& in_kind) : kind_(in_kind) {}
+  explicit run_battle_state(const kind& in_kind) : battle_state(in_kind.stage_of), kind_(in_kind) {}
 
  private:
-  util::util_check_game_end check_game_end_;
   kind kind_;
 };
 
@@ -106,7 +161,7 @@ void battle_frame_of(stage_ingame_abstract& in_stage, double in_elapsed) {
 // step runs; each frame (with the stage's brain and controller) walk_on_frame at the
 // kind's run speed, and once the walk has lasted its duration the brain makes the next
 // wave; on exit the ui shows.
-class walk_on_state : public quiet_state {
+class walk_on_state : public timed_state {
  public:
   // The kind's step after the walk's start; null for none.
   using start_fn = void (*)(stage_ingame_abstract&);
@@ -124,7 +179,6 @@ class walk_on_state : public quiet_state {
   double vel_;
   double duration_;
   start_fn on_start_;
-  double time_ = 0;
 };
 
 // The walk on of a kind whose stage StageOf gives: at Vel for Duration seconds, with
@@ -213,7 +267,7 @@ class wave_appear_step final : public wave_appear_state {
 // The approach of a wave over the duration and at the velocity the set-up hands over;
 // time_ counts the approach from the enter, which has the boss, where there is one,
 // show its notice. Each kind moves the sides its own way; on exit settle_wave.
-class wave_approach_state : public quiet_state {
+class wave_approach_state : public timed_state {
  public:
   void enter(common_lib::state::state_owner* in_owner) override;
   void exit(common_lib::state::state_owner* in_owner) override;
@@ -224,7 +278,6 @@ class wave_approach_state : public quiet_state {
  protected:
   explicit wave_approach_state(owner_stage_fn in_stage_of) : stage_of_(in_stage_of) {}
 
-  double time_ = 0;
   double duration_ = 0;
   double vel_ = 0;
 

@@ -88,7 +88,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!c) return;
   auto& side = obj::team::util::util_my_team::getInstance();
   speed_ = act_en::RUN_VEL;
-  hero_goal_x_ = side.home_pos_x();
+  goal_x_ = side.home_pos_x();
   // A refused payment (a free entry spent since the fee was tested, too few stones)
   // starts no fight: the wallet has shown its shortage popup and the stage leaves.
   // It leaves on the state's first frame, outside this state change.
@@ -114,18 +114,10 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
     did_leave_ = true;
     return;
   }
-  const double step = std::min(speed_ * in_elapsed, MAX_STEP);
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
-  if (auto* c = stage->controller()) c->move_land(-step);
+  walk_in_frame(*stage, in_elapsed);
   ia::update_scenery(*stage, in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
-  if (!hero || hero->x() >= hero_goal_x_) b->change_state(act_en::STATE_RUN);
-}
-
-void state_intro_run::exit(state_owner* in_owner) {
-  if (is_refused_) return;
-  if (auto* stage = act_stage_of(in_owner); stage && stage->controller())
-    stage->controller()->set_visible_ui(true, false);
+  if (!hero || hero->x() >= goal_x_) b->change_state(act_en::STATE_RUN);
 }
 
 // --- run into the act ----------------------------------------------------------------

@@ -13,11 +13,6 @@
 #include "common_lib/state/state.h"
 #include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
-#include "stages/ingame_abstract/util/util_make_monster.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
 
 namespace vesk::stages::ingame_abstract::act_dungeon::state {
 
@@ -28,20 +23,15 @@ using act_state = ingame_abstract::state::quiet_state;
 // The act dungeon stage of an owner; null for any other owner.
 ingame_abstract::stage_ingame_abstract* act_owner(state_owner* in_owner);
 
-class state_intro_run : public act_state {
+// The party walks in at the run speed to its home line; the entry fee is paid as it
+// starts.
+class state_intro_run : public ingame_abstract::state::intro_walk_state {
  public:
-  static constexpr double MAX_STEP = 100;
-
+  state_intro_run() : intro_walk_state(&act_owner) {}
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  // The entry fee was refused: the run does not start and the stage leaves.
-  bool is_refused() const { return is_refused_; }
 
  private:
-  double speed_ = 0;
-  double hero_goal_x_ = 0;
-  bool is_refused_ = false;
   bool did_leave_ = false;
 };
 
@@ -84,16 +74,13 @@ class state_battle : public ingame_abstract::state::run_battle_state {
   state_battle();
 };
 
-class state_reset_formation : public act_state {
+class state_reset_formation : public ingame_abstract::state::timed_state {
  public:
   static constexpr double DURATION = 1;
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
 };
 
 class state_stage_clear : public act_state {
@@ -111,7 +98,7 @@ class state_result : public ingame_abstract::state::scenery_state<&act_owner> {
   void enter(state_owner* in_owner) override;
 };
 
-class state_stage_fail : public act_state {
+class state_stage_fail : public ingame_abstract::state::timed_state {
  public:
   static constexpr double FAIL_WORD_FADE_S = 0.7;
   // Real seconds before the result popup.
@@ -122,7 +109,6 @@ class state_stage_fail : public act_state {
   void exit(state_owner* in_owner) override;
 
  private:
-  double time_ = 0;
   bool did_show_result_ = false;
 };
 
