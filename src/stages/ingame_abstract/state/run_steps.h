@@ -1,9 +1,11 @@
 #pragma once
 // What the run states of the battle kinds share (the act dungeons, the infinity tower,
 // the time attack and the normal dungeons): a state base that does nothing unless it
-// says so, the battle state of a run that the periodic end check decides, and the small
-// steps several kinds' states take alike. Each kind keeps its own states, numbers and
-// stage; these pieces only do what those states did alike.
+// says so and one that counts its time, the walk-in at a run's start, the battle of a run
+// that the periodic end check decides, the walk on between waves, the making of a wave,
+// its appearance and approach, and the small steps several kinds' states take alike.
+// Each kind keeps its own states, numbers and stage; these pieces only do what those
+// states did alike.
 #include <nlohmann/json.hpp>
 
 #include "common_lib/state/state.h"
@@ -99,14 +101,12 @@ class battle_state : public quiet_state {
 // set_fail, else a won one to set_clear; on exit battle_state's end.
 class run_battle_state : public battle_state {
  public:
-  // The kind's stage of an owner (null for any other owner: the state does nothing).
-  using stage_of_fn = stage_ingame_abstract* (*)(common_lib::state::state_owner*);
   // The kind's battle frame on its stage.
   using frame_fn = void (*)(stage_ingame_abstract&, double);
 
   // What one kind's battle does its own way.
   struct kind {
-    stage_of_fn stage_of;
+    owner_stage_fn stage_of;
     frame_fn frame;
     // Where a lost battle goes, and where the bridge after the last act's win goes.
     int fail_state;
@@ -198,7 +198,7 @@ class walk_on_step final : public walk_on_state {
 // is_wave_rebuild_due) is made again without the loader, after the kind's rebuild note
 // where it has one. A wave that cannot be made is traced with make_error; the state
 // stays and the watchdog retries.
-class wave_make_state : public quiet_state {
+class wave_make_state : public timed_state {
  public:
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
@@ -230,7 +230,6 @@ class wave_make_state : public quiet_state {
   double rebuild_after_s_;
   const char* rebuild_note_;
   const char* make_error_;
-  double time_ = 0;
 };
 
 // The set-up of a wave's approach at VEL_OFFSET of the kind's run speed: on enter (with
