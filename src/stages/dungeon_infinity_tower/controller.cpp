@@ -117,7 +117,7 @@ bool controller::check_enable_start(int in_floor) {
   if (auto cs = s->character_scene()) cs->reset_before_start();
   s->reset();
   auto maker = std::dynamic_pointer_cast<state::state_make_monster>(b->get_state(en::STATE_MAKE_MONSTER));
-  if (!maker || !maker->make_monster(s, true, data->stage_level())) {
+  if (!maker || !maker->make_floor(s, true, data->stage_level())) {
     // Nothing to wait for: traced, and the start is tried again after the rebuild time.
     platform::trace(s->tag(), state::state_make_monster::MAKE_ERROR);
     if (auto* t = timeout_obj())

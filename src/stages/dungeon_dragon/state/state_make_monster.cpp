@@ -3,7 +3,6 @@
 #include <any>
 #include <stdexcept>
 
-#include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"
@@ -41,14 +40,7 @@ void state_make_monster::execute(common_lib::state::state_owner* in_owner, doubl
   auto* stage = dragon_stage_of(in_owner);
   if (!stage) return;
   stage->update_bg(in_elapsed);
-  time_ += logic::game::game_manager::getInstance().elapsed_time();
-  if (time_ <= DURATION) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) {
-    cs->enemy_team()->clear_items();
-    cs->enemy_team()->reset_reserve_data();
-  }
-  (void)make_monster(*stage, false);
+  if (ingame_abstract::state::is_wave_rebuild_due(*stage, time_, DURATION)) (void)make_monster(*stage, false);
 }
 
 }  // namespace vesk::stages::dungeon_dragon::state

@@ -26,6 +26,8 @@ constexpr double CLEAR_WORD_FADE_S = 1;
 constexpr double CLEAR_STATE_AFTER_S = 0.5;
 }  // namespace
 
+state_battle::state_battle() : battle_state(&ingame_abstract::state::owner_as<stage_dungeon_expedition>) {}
+
 void state_battle::enter(common_lib::state::state_owner* in_owner) {
   refresh_speed();
   save_time_ = 0;
@@ -58,10 +60,7 @@ void state_battle::execute(common_lib::state::state_owner* in_owner, double in_e
 }
 
 void state_battle::exit(common_lib::state::state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
-  refresh_speed();
+  battle_state::exit(in_owner);
   (void)logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 

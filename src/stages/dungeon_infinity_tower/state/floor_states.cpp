@@ -94,11 +94,9 @@ void state_intro_run::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   auto& bm = logic::battle::battle_manager::getInstance();
-  time_ = 0;
   speed_ = en::INTRO_RUN_VEL;
-  show_word_time_ = bm.game_speed_divide(SHOW_WORD_TIME);
-  did_show_word_ = false;
-  hero_goal_x_ = HERO_GOAL_RATIO * logic::enums::WIDTH;
+  start_word_clock(SHOW_WORD_TIME);
+  goal_x_ = HERO_GOAL_RATIO * logic::enums::WIDTH;
   bm.set_is_battle_both_side(false);
   auto& mine = obj::team::util::util_my_team::getInstance();
   mine.refresh_pos(false);
@@ -120,57 +118,45 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
-  time_ += in_elapsed;
-  if (!did_show_word_ && time_ >= show_word_time_) {
-    did_show_word_ = true;
+  if (is_start_word_due(in_elapsed))
     if (auto* ui = stage->ui_scene(); ui && ui->game_start()) ui->game_start()->show(WORD_FADE_S);
-  }
   stage->update_bg_effect(in_elapsed);
   if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(speed_ * in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
   // The battle starts as soon as the heroine arrives, whether or not the word has shown.
-  if (!hero || hero->x() >= hero_goal_x_) b->change_state(en::STATE_BATTLE);
+  if (!hero || hero->x() >= goal_x_) b->change_state(en::STATE_BATTLE);
 }
 
 void state_intro_run::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+  intro_walk_state::exit(in_owner);
   did_refresh_enemy_pos_ = false;
 }
 
 // --- battle --------------------------------------------------------------------------
 
-state_battle::state_battle()
-    : run_battle_state(&ia::owner_as<stage_dungeon_infinity_tower>, &ia::battle_frame_of<stage_dungeon_infinity_tower>,
-                       en::STATE_STAGE_FAIL) {}
+namespace {
 
-void state_battle::enter(state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->game_data_abstract()) return;
-  check_game_end_.reset();
-  ia::start_battle(*stage);
-  refresh_speed();
-}
+int tower_next_act_state(const ingame_abstract::stage_ingame_abstract&) { return en::STATE_MAKE_MONSTER; }
 
-bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* stage = dynamic_cast<stage_dungeon_infinity_tower*>(in_stage);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!data || !b) return false;
-  ia::advance_act(*stage, *data);
-  data->set_is_battle_clear(true);
-  if (!data->is_stage_clear()) return b->set_bridge_state(en::STATE_MAKE_MONSTER, CLEAR_BRIDGE_S);
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (auto* ui = stage->ui_scene(); ui && ui->result_clear()) {
-    ui->result_clear()->set_info(data->stage_level());
-    ui->result_clear()->show(CLEAR_WORD_FADE_S);
+void tower_clear_word(ingame_abstract::stage_ingame_abstract& in_stage,
+                      const ingame_abstract::game_data_abstract& in_data) {
+  if (auto* ui = static_cast<stage_dungeon_infinity_tower&>(in_stage).ui_scene(); ui && ui->result_clear()) {
+    ui->result_clear()->set_info(in_data.stage_level());
+    ui->result_clear()->show(state_battle::CLEAR_WORD_FADE_S);
   }
-  return b->set_bridge_state(en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
 }
+
+}  // namespace
+
+state_battle::state_battle()
+    : run_battle_state({&ia::owner_as<stage_dungeon_infinity_tower>, &ia::battle_frame_of<stage_dungeon_infinity_tower>,
+                        en::STATE_STAGE_FAIL, en::STATE_STAGE_CLEAR, true, nullptr, &tower_next_act_state,
+                        &tower_clear_word}) {}
 
 // --- making a floor's enemies ------------------------------------------------------------
 
-bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader,
-                                      int in_floor) {
+bool state_make_monster::make_floor(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader,
+                                    int in_floor) {
   using me = obj::monster::logic::data::monster_enum;
   using ue = obj::unit::unit_enum;
   auto* data = in_stage ? in_stage->game_data_abstract() : nullptr;
@@ -215,23 +201,15 @@ bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in
   return util_make_monster_.load_enemy(in_stage, in_use_loader);
 }
 
-void state_make_monster::enter(state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  if (!stage) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene()) cs->reset_before_start();
-  stage->reset();
-  const int floor = stage->game_data_abstract() ? stage->game_data_abstract()->stage_level() : 0;
-  // A floor that cannot be built is traced; the state stays and the rebuild retries.
-  if (!make_monster(stage, true, floor)) platform::trace(stage->tag(), MAKE_ERROR);
+bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) {
+  const int floor = in_stage && in_stage->game_data_abstract() ? in_stage->game_data_abstract()->stage_level() : 0;
+  return make_floor(in_stage, in_use_loader, floor);
 }
 
-void state_make_monster::execute(state_owner* in_owner, double /*in_elapsed*/) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->game_data_abstract()) return;
-  if (!ia::is_wave_rebuild_due(*stage, time_, REBUILD_AFTER_S)) return;
-  if (!make_monster(stage, false, stage->game_data_abstract()->stage_level()))
-    platform::trace(stage->tag(), MAKE_ERROR);
+bool state_make_monster::begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) {
+  if (auto cs = in_stage.character_scene()) cs->reset_before_start();
+  static_cast<stage_dungeon_infinity_tower&>(in_stage).reset();
+  return true;
 }
 
 // --- clear ---------------------------------------------------------------------------------
@@ -254,9 +232,7 @@ void state_stage_clear::enter(state_owner* in_owner) {
   dungeons.set_current_stage(en::DUNGEON_ID, floor + 1, false);
   dungeons.add_play_count(en::DUNGEON_ID, false);
   dungeons.save();
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
-  ns::remove_not_enable_move_items(*stage);
-  b->set_bridge_state(en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
+  ia::turn_to_walk_off(*stage, *b, en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
 
 // --- result ----------------------------------------------------------------------------
@@ -265,9 +241,7 @@ void state_result::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
-  refresh_speed();
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+  ia::lighten_finished_run(*stage);
   const nlohmann::json arg{{"reward", ia::gained_rewards_json(*data)}, {"stage_lv", data->stage_level() - 1}};
   if (!popup_manager::getInstance().show(popup_enums::POPUP_INFINITY_TOWER_RESULT, arg))
     (void)logic::game::game_etc_manager::getInstance().exit_ingame();

@@ -11,11 +11,6 @@
 #include "common_lib/state/state.h"
 #include "stages/dungeon_infinity_tower/dungeon_infinity_tower_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
-#include "stages/ingame_abstract/util/util_make_monster.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
 
 namespace vesk::stages::dungeon_infinity_tower::state {
 
@@ -25,7 +20,9 @@ using ingame_abstract::state::quiet_state;
 // The tower stage of an owner; null for any other owner.
 ingame_abstract::stage_ingame_abstract* tower_owner(state_owner* in_owner);
 
-class state_intro_run : public quiet_state {
+// The party runs in from the left to a fifth of the screen; the start word shows on the
+// way.
+class state_intro_run : public ingame_abstract::state::intro_walk_state {
  public:
   static constexpr double SHOW_WORD_TIME = 0.1;
   static constexpr double WORD_FADE_S = 1;
@@ -33,44 +30,40 @@ class state_intro_run : public quiet_state {
   static constexpr double HERO_GOAL_RATIO = 0.2;
   static constexpr double ENEMY_OFFSET_X = 200;
 
+  state_intro_run() : intro_walk_state(&tower_owner) {}
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
   // Set by the climb, which has placed the enemies already.
   void set_did_refresh_enemy_pos(bool in_v) { did_refresh_enemy_pos_ = in_v; }
-  bool did_show_word() const { return did_show_word_; }
 
  private:
-  double time_ = 0;
-  double speed_ = 0;
-  double show_word_time_ = 0;
-  double hero_goal_x_ = 0;
-  bool did_show_word_ = false;
   bool did_refresh_enemy_pos_ = false;
 };
 
+// The battle of the floor's one act; its win marks the battle won and shows the floor
+// with the clear word.
 class state_battle : public ingame_abstract::state::run_battle_state {
  public:
   state_battle();
-  void enter(state_owner* in_owner) override;
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage) override;
 };
 
-class state_make_monster : public quiet_state {
+// Each floor's enemies are made on a reset stage.
+class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
   // Real seconds after which a floor whose enemies never arrived is made again.
   static constexpr double REBUILD_AFTER_S = 30;
   static constexpr const char* MAKE_ERROR = "[dungeon_infinity_tower state_make_monster] make monster error!";
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
+  state_make_monster() : wave_make_state(&tower_owner, REBUILD_AFTER_S, nullptr, MAKE_ERROR) {}
+  // The current floor's enemies (make_floor).
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) override;
   // Reserves floor in_floor's enemies and has them made (through the asset loader when
   // asked); false when nothing could be reserved.
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
+  bool make_floor(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader, int in_floor);
 
  private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
+  bool begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) override;
 };
 
 class state_stage_clear : public quiet_state {
@@ -108,7 +101,7 @@ class state_stage_fail : public quiet_state {
   void enter(state_owner* in_owner) override;
 };
 
-class state_stage_fail_move : public quiet_state {
+class state_stage_fail_move : public ingame_abstract::state::timed_state {
  public:
   static constexpr double OFF_SCREEN_X = -50;
 
@@ -120,7 +113,6 @@ class state_stage_fail_move : public quiet_state {
  private:
   void show_fail_popup();
 
-  double time_ = 0;
   double duration_ = 0;
   bool did_show_popup_ = false;
   bool did_see_popup_ = false;

@@ -73,18 +73,9 @@ std::shared_ptr<obj::unit::unit> find_leader() {
   return nullptr;
 }
 
-bool hand_over_to_appear_move(state_owner* in_owner, double in_duration, double in_vel) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b) return false;
-  auto move = std::dynamic_pointer_cast<state_monster_appear_move>(b->get_state(en::STATE_MONSTER_APPEAR_MOVE));
-  if (!move) return false;
-  move->set_duration(in_duration);
-  move->set_vel(in_vel);
-  return b->change_state_using_state(move);
-}
-
 }  // namespace
+
+ingame_abstract::stage_ingame_abstract* time_attack_owner(state_owner* in_owner) { return stage_of(in_owner); }
 
 std::vector<wave_entry> wave_of_act(int in_act) {
   if (in_act < 1) return {};
@@ -126,11 +117,9 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!stage || !stage->controller()) return;
   auto& bm = logic::battle::battle_manager::getInstance();
   auto& mine = obj::team::util::util_my_team::getInstance();
-  time_ = 0;
   speed_ = en::RUN_VEL;
-  show_game_start_ui_time_ = bm.game_speed_divide(SHOW_GAME_START_UI_TIME);
-  did_show_game_start_ui_ = false;
-  dest_x_ = mine.home_pos_x();
+  start_word_clock(SHOW_GAME_START_UI_TIME);
+  goal_x_ = mine.home_pos_x();
   // Whoever started the run has tested the fee; here it is paid.
   ta::dungeon_time_attack_info_manager::getInstance().set_add_time_count(0);
   (void)ta::dungeon_time_attack_manager::getInstance().use_admission_fee(true);
@@ -158,49 +147,22 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain() : nullptr;
   if (!b || !stage->controller()) return;
-  time_ += in_elapsed;
-  if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
-    did_show_game_start_ui_ = true;
+  if (is_start_word_due(in_elapsed))
     if (auto* ui = stage->ui_scene(); ui && ui->game_start()) (void)ui->game_start()->show(GAME_START_FADE_S);
-  }
   ia::update_scenery(*stage, in_elapsed);
   const auto leader = leader_.lock();
   // Without a pet there is no leader; the entry refuses an empty party, so this only
   // guards against a party emptied meanwhile.
-  if (leader && leader->x() < dest_x_) {
-    const double step = std::min(speed_ * in_elapsed, MAX_STEP);
-    if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->move(step);
-    (void)stage->controller()->move_land(-step);
+  if (leader && leader->x() < goal_x_) {
+    walk_in_frame(*stage, in_elapsed);
     return;
   }
-  if (did_show_game_start_ui_) b->change_state(en::STATE_RUN);
+  if (did_show_game_start_ui()) b->change_state(en::STATE_RUN);
 }
 
 void state_intro_run::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+  intro_walk_state::exit(in_owner);
   leader_.reset();
-}
-
-// --- run ---------------------------------------------------------------------------
-
-void state_run::enter(state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->controller()) return;
-  time_ = 0;
-  ia::clear_field_for_walk(*stage);
-}
-
-void state_run::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b || !stage->controller()) return;
-  ia::walk_on_frame(*stage, -en::RUN_VEL * in_elapsed, in_elapsed);
-  time_ += in_elapsed;
-  if (time_ >= DURATION) b->change_state(en::STATE_MAKE_MONSTER);
-}
-
-void state_run::exit(state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
 }
 
 // --- make monster -----------------------------------------------------------------------
@@ -216,40 +178,15 @@ bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in
   return util_make_monster_.load_enemy(stage, in_use_loader);
 }
 
-void state_make_monster::enter(state_owner* in_owner) {
-  auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!b) return;
-  speed_ = logic::battle::battle_manager::getInstance().game_speed_multiply(en::RUN_VEL);
-  // The field scrolls only before the first act, not between acts.
-  is_move_land_ = b->prev_state_type() == en::STATE_RUN;
-  time_ = 0;
-  // A wave that cannot be made now is logged; the rebuild of the execute step retries it.
-  if (!make_monster(stage, true)) platform::trace(stage->tag(), MAKE_ERROR);
-}
-
-void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = stage_of(in_owner);
-  if (!stage || !stage->controller()) return;
-  if (is_move_land_) {
-    (void)stage->controller()->move_land(-speed_ * in_elapsed);
-    ia::update_scenery(*stage, in_elapsed);
-  }
-  if (!ia::is_wave_rebuild_due(*stage, time_, DURATION)) return;
-  if (!make_monster(stage, false)) platform::trace(stage->tag(), MAKE_ERROR);
+bool state_make_monster::begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) {
+  auto* b = static_cast<stage_dungeon_time_attack&>(in_stage).brain();
+  if (!b) return false;
+  scroll_vel_ = logic::battle::battle_manager::getInstance().game_speed_multiply(en::RUN_VEL);
+  scrolls_ = b->prev_state_type() == en::STATE_RUN;
+  return true;
 }
 
 // --- monster appear ---------------------------------------------------------------------
-
-void state_monster_appear::enter(state_owner* in_owner) {
-  if (!stage_of(in_owner)) return;
-  duration_ = ia::start_wave_approach(en::RUN_VEL * VEL_OFFSET);
-  logic::battle::battle_manager::getInstance().sort_character_all(-1);
-}
-
-void state_monster_appear::execute(state_owner* in_owner, double) {
-  (void)hand_over_to_appear_move(in_owner, duration_, -en::RUN_VEL * VEL_OFFSET);
-}
 
 void state_monster_appear_again::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
@@ -265,15 +202,7 @@ void state_monster_appear_again::enter(state_owner* in_owner) {
 }
 
 void state_monster_appear_again::execute(state_owner* in_owner, double) {
-  (void)hand_over_to_appear_move(in_owner, 0, -en::RUN_VEL);
-}
-
-void state_monster_appear_move::enter(state_owner* in_owner) {
-  time_ = 0;
-  auto* stage = stage_of(in_owner);
-  auto cs = stage ? stage->character_scene() : nullptr;
-  if (!cs || !cs->enemy_team()) return;
-  if (auto boss = cs->enemy_team()->get_boss()) (void)ns::show_boss_notice(*boss);
+  (void)ia::hand_over_approach(stage_of(in_owner), en::STATE_MONSTER_APPEAR_MOVE, 0, -en::RUN_VEL);
 }
 
 void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed) {
@@ -293,8 +222,6 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
   if (cs && cs->my_team()) (void)cs->my_team()->move_home(in_elapsed, false, true, false);
   ia::update_scenery(*stage, in_elapsed);
 }
-
-void state_monster_appear_move::exit(state_owner* in_owner) { ia::settle_wave(stage_of(in_owner)); }
 
 // --- battle --------------------------------------------------------------------------
 
@@ -337,15 +264,10 @@ bool state_battle::check_clear(ingame_abstract::stage_ingame_abstract* in_stage)
   return c && c->is_clear(false) && set_clear(in_stage);
 }
 
-void state_battle::exit(state_owner* in_owner) { ia::end_battle(stage_of(in_owner)); }
-
 bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
   auto* stage = dynamic_cast<stage_dungeon_time_attack*>(in_stage);
-  auto* data = stage ? stage->game_data() : nullptr;
-  auto* b = stage ? stage->brain() : nullptr;
-  if (!data || !b) return false;
-  ia::advance_act(*stage, *data);
-  data->set_is_battle_clear(true);
+  auto* b = ia::win_act(stage, true);
+  if (!b) return false;
   (void)stage->update_distance();
   return b->set_bridge_state(en::STATE_MAKE_MONSTER, NEXT_ACT_BRIDGE_S);
 }

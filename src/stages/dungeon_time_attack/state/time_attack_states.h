@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "common_lib/state/state.h"
+#include "stages/dungeon_time_attack/dungeon_time_attack_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
-#include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::obj::unit {
 class unit;
@@ -20,14 +19,14 @@ class unit;
 namespace vesk::obj::unit::util {
 class unit_deal_data;
 }
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
 
 namespace vesk::stages::dungeon_time_attack::state {
 
 using common_lib::state::state_owner;
 using ingame_abstract::state::quiet_state;
+
+// The time-attack stage of an owner; null for any other owner.
+ingame_abstract::stage_ingame_abstract* time_attack_owner(state_owner* in_owner);
 
 // One enemy of an act's wave.
 struct wave_entry {
@@ -44,61 +43,41 @@ std::vector<wave_entry> wave_of_act(int in_act);
 // The pets' damage, highest first (null units skipped).
 std::vector<obj::unit::util::unit_deal_data> make_deal_vec();
 
-class state_intro_run : public quiet_state {
+// The first living pet leads the walk-in to the home line; the start word shows on the
+// way.
+class state_intro_run : public ingame_abstract::state::intro_walk_state {
  public:
   static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
-  static constexpr double MAX_STEP = 100;
   static constexpr double GAME_START_FADE_S = 1;
 
+  state_intro_run() : intro_walk_state(&time_attack_owner) {}
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-  bool did_show_game_start_ui() const { return did_show_game_start_ui_; }
-  double show_game_start_ui_time() const { return show_game_start_ui_time_; }
 
  private:
-  double time_ = 0;
-  double speed_ = 0;
-  double show_game_start_ui_time_ = 0;
-  double dest_x_ = 0;
-  bool did_show_game_start_ui_ = false;
   std::weak_ptr<obj::unit::unit> leader_;
 };
 
-class state_run : public quiet_state {
- public:
-  static constexpr double DURATION = 0.7;
+using state_run = ingame_abstract::state::walk_on_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL, 0.7>;
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
-};
-
-class state_make_monster : public quiet_state {
+// The field scrolls only while the first act's wave is made, not between acts.
+class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
   // Real seconds after which a wave not yet in is built again without the loader.
   static constexpr double DURATION = 30;
   static constexpr const char* MAKE_ERROR = "[dungeon_time_attack state_make_monster] make monster error!";
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
+  state_make_monster() : wave_make_state(&time_attack_owner, DURATION, nullptr, MAKE_ERROR) {}
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) override;
 
  private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
-  double speed_ = 0;
-  bool is_move_land_ = false;
+  bool begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) override;
 };
 
-class state_monster_appear : public ingame_abstract::state::wave_appear_state {
- public:
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-};
+using state_monster_appear =
+    ingame_abstract::state::wave_appear_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL,
+                                             dungeon_time_attack_enum::STATE_MONSTER_APPEAR_MOVE>;
 
 class state_monster_appear_again : public quiet_state {
  public:
@@ -106,20 +85,20 @@ class state_monster_appear_again : public quiet_state {
   void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
-class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_step<&time_attack_owner> {
  public:
-  void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
 };
 
-class state_battle : public quiet_state {
+// The battle runs the clock: a won act goes on to the next wave, the time's end to the
+// result.
+class state_battle : public ingame_abstract::state::battle_state {
  public:
   static constexpr double NEXT_ACT_BRIDGE_S = 0.1;
 
+  state_battle() : battle_state(&time_attack_owner) {}
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
   // The act's last enemy is down: act + 1, the distance shown, the next wave after
   // 0.1 s. False without the stage or its run data.
   bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
@@ -127,7 +106,6 @@ class state_battle : public quiet_state {
 
  private:
   bool check_clear(ingame_abstract::stage_ingame_abstract* in_stage);
-  ingame_abstract::util::util_check_game_end check_game_end_;
 };
 
 class state_result : public quiet_state {

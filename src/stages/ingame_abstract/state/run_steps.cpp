@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/state/run_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
+#include "platform/core/trace.h"
 #include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/dungeon_normal/state/normal_state_util.h"
@@ -41,12 +43,21 @@ namespace vesk::stages::ingame_abstract::state {
 
 namespace ns = ingame_abstract::dungeon_normal::state;
 
+void run_battle_state::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = battle_stage(in_owner);
+  if (!stage || !stage->game_data_abstract() || !stage->controller()) return;
+  check_game_end_.reset();
+  start_battle(*stage);
+  if (kind_.on_start) kind_.on_start(*stage);
+  ns::refresh_speed();
+}
+
 void run_battle_state::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = battle_stage(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   auto* c = stage ? stage->controller() : nullptr;
   if (!data || !c) return;
-  frame_(*stage, in_elapsed);
+  kind_.frame(*stage, in_elapsed);
   if (!check_game_end_.update(logic::game::game_manager::getInstance().elapsed_time(), data->is_game_end_ing())) return;
   if (c->is_failed(false))
     set_fail(stage);
@@ -54,11 +65,129 @@ void run_battle_state::execute(common_lib::state::state_owner* in_owner, double 
     set_clear(stage);
 }
 
-void run_battle_state::exit(common_lib::state::state_owner* in_owner) { end_battle(battle_stage(in_owner)); }
+void intro_walk_state::exit(common_lib::state::state_owner* in_owner) {
+  if (is_refused_) return;
+  if (auto* stage = stage_of_(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+void intro_walk_state::start_word_clock(double in_delay) {
+  time_ = 0;
+  show_game_start_ui_time_ = logic::battle::battle_manager::getInstance().game_speed_divide(in_delay);
+  did_show_game_start_ui_ = false;
+}
+
+bool intro_walk_state::is_start_word_due(double in_elapsed) {
+  time_ += in_elapsed;
+  if (did_show_game_start_ui_ || time_ < show_game_start_ui_time_) return false;
+  did_show_game_start_ui_ = true;
+  return true;
+}
+
+void intro_walk_state::walk_in_frame(stage_ingame_abstract& in_stage, double in_elapsed) {
+  const double step = std::min(speed_ * in_elapsed, MAX_STEP);
+  if (auto cs = in_stage.character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
+  if (auto* c = in_stage.controller()) c->move_land(-step);
+}
+
+void battle_state::exit(common_lib::state::state_owner* in_owner) { end_battle(battle_stage(in_owner)); }
+
+bool run_battle_state::set_clear(stage_ingame_abstract* in_stage) {
+  auto* stage = in_stage ? battle_stage(in_stage) : nullptr;
+  auto* b = win_act(stage, kind_.marks_battle_clear);
+  if (!b) return false;
+  if (!stage->game_data_abstract()->is_stage_clear())
+    return b->set_bridge_state(kind_.next_act_state(*stage), CLEAR_BRIDGE_S);
+  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
+  kind_.show_clear_word(*stage, *stage->game_data_abstract());
+  return b->set_bridge_state(kind_.clear_state, CLEAR_BRIDGE_S);
+}
 
 bool run_battle_state::set_fail(stage_ingame_abstract* in_stage) {
   auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
-  return b && b->change_state(fail_state_);
+  return b && b->change_state(kind_.fail_state);
+}
+
+brain_abstract* win_act(stage_ingame_abstract* in_stage, bool in_marks_battle_clear) {
+  auto* data = in_stage ? in_stage->game_data_abstract() : nullptr;
+  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
+  if (!data || !b) return nullptr;
+  advance_act(*in_stage, *data);
+  if (in_marks_battle_clear) data->set_is_battle_clear(true);
+  return b;
+}
+
+void walk_on_state::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of_(in_owner);
+  if (!stage || !stage->game_data_abstract() || !stage->controller()) return;
+  time_ = 0;
+  clear_field_for_walk(*stage);
+  if (on_start_) on_start_(*stage);
+}
+
+void walk_on_state::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of_(in_owner);
+  auto* b = stage ? stage->brain_abstract() : nullptr;
+  if (!b || !stage->controller()) return;
+  walk_on_frame(*stage, -vel_ * in_elapsed, in_elapsed);
+  time_ += in_elapsed;
+  if (time_ >= duration_) b->set_make_monster_state();
+}
+
+void walk_on_state::exit(common_lib::state::state_owner* in_owner) {
+  if (auto* stage = stage_of_(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
+
+void wave_make_state::enter(common_lib::state::state_owner* in_owner) {
+  auto* stage = stage_of_(in_owner);
+  if (!stage || !begin_wave(*stage)) return;
+  time_ = 0;
+  make_or_trace(*stage, true);
+}
+
+void wave_make_state::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
+  auto* stage = stage_of_(in_owner);
+  if (!stage || !stage->game_data_abstract() || !stage->controller()) return;
+  if (scrolls_) {
+    (void)stage->controller()->move_land(-scroll_vel_ * in_elapsed);
+    update_scenery(*stage, in_elapsed);
+  }
+  if (!is_wave_rebuild_due(*stage, time_, rebuild_after_s_)) return;
+  if (rebuild_note_) platform::trace(stage->tag(), rebuild_note_);
+  make_or_trace(*stage, false);
+}
+
+void wave_make_state::make_or_trace(stage_ingame_abstract& in_stage, bool in_use_loader) {
+  if (!make_monster(&in_stage, in_use_loader)) platform::trace(in_stage.tag(), make_error(in_stage));
+}
+
+void wave_appear_state::enter(common_lib::state::state_owner* in_owner) {
+  if (!stage_of_(in_owner)) return;
+  duration_ = start_wave_approach(run_vel_ * VEL_OFFSET);
+  logic::battle::battle_manager::getInstance().sort_character_all(-1);
+}
+
+void wave_appear_state::execute(common_lib::state::state_owner* in_owner, double) {
+  (void)hand_over_approach(stage_of_(in_owner), move_state_, duration_, -run_vel_ * VEL_OFFSET);
+}
+
+void wave_approach_state::enter(common_lib::state::state_owner* in_owner) {
+  time_ = 0;
+  auto* stage = stage_of_(in_owner);
+  auto cs = stage ? stage->character_scene() : nullptr;
+  if (!cs || !cs->enemy_team()) return;
+  if (auto boss = cs->enemy_team()->get_boss()) (void)ns::show_boss_notice(*boss);
+}
+
+void wave_approach_state::exit(common_lib::state::state_owner* in_owner) { settle_wave(stage_of_(in_owner)); }
+
+bool hand_over_approach(stage_ingame_abstract* in_stage, int in_move_state, double in_duration, double in_vel) {
+  auto* b = in_stage ? in_stage->brain_abstract() : nullptr;
+  if (!b) return false;
+  auto move = std::dynamic_pointer_cast<wave_approach_state>(b->get_state(in_move_state));
+  if (!move) return false;
+  move->set_duration(in_duration);
+  move->set_vel(in_vel);
+  return b->change_state_using_state(move);
 }
 
 bool boss_pause_state::is_pause_over(stage_ingame_abstract& in_stage, double in_elapsed) {
@@ -194,6 +323,20 @@ void walk_off_after_clear(stage_ingame_abstract* in_stage, double in_elapsed, do
   update_scenery(*in_stage, in_elapsed);
   if (ns::move_my_side_off(in_vel * in_elapsed, logic::enums::WIDTH + in_margin)) return;
   b->change_state(in_next_state);
+}
+
+void turn_to_walk_off(stage_ingame_abstract& in_stage, brain_abstract& in_brain, int in_walk_state,
+                      double in_bridge_s) {
+  if (auto cs = in_stage.character_scene(); cs && cs->my_team())
+    cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
+  ns::remove_not_enable_move_items(in_stage);
+  in_brain.set_bridge_state(in_walk_state, in_bridge_s);
+}
+
+void lighten_finished_run(stage_ingame_abstract& in_stage) {
+  if (auto cs = in_stage.character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
+  ns::refresh_speed();
+  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 
 void begin_story_dungeon_intro(stage_ingame_abstract& in_stage, int in_lv, int in_dungeon_id, double in_hero_x,

@@ -50,6 +50,7 @@ using act_en = act_dungeon_enum;
 namespace act_ns = ingame_abstract::dungeon_normal::state;
 namespace ia = ingame_abstract::state;
 
+constexpr double ACT_WORD_FADE_S = 1;
 constexpr int ACT_SKILL_HEAL = 4;
 constexpr int ACT_BUFF_HEAL = 9;
 
@@ -87,7 +88,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!c) return;
   auto& side = obj::team::util::util_my_team::getInstance();
   speed_ = act_en::RUN_VEL;
-  hero_goal_x_ = side.home_pos_x();
+  goal_x_ = side.home_pos_x();
   // A refused payment (a free entry spent since the fee was tested, too few stones)
   // starts no fight: the wallet has shown its shortage popup and the stage leaves.
   // It leaves on the state's first frame, outside this state change.
@@ -113,44 +114,18 @@ void state_intro_run::execute(state_owner* in_owner, double in_elapsed) {
     did_leave_ = true;
     return;
   }
-  const double step = std::min(speed_ * in_elapsed, MAX_STEP);
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
-  if (auto* c = stage->controller()) c->move_land(-step);
+  walk_in_frame(*stage, in_elapsed);
   ia::update_scenery(*stage, in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
-  if (!hero || hero->x() >= hero_goal_x_) b->change_state(act_en::STATE_RUN);
-}
-
-void state_intro_run::exit(state_owner* in_owner) {
-  if (is_refused_) return;
-  if (auto* stage = act_stage_of(in_owner); stage && stage->controller())
-    stage->controller()->set_visible_ui(true, false);
+  if (!hero || hero->x() >= goal_x_) b->change_state(act_en::STATE_RUN);
 }
 
 // --- run into the act ----------------------------------------------------------------
 
-void state_run::enter(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  if (!data || !stage->controller()) return;
-  time_ = 0;
-  ia::clear_field_for_walk(*stage);
-  if (auto* ui = stage->act_ui_scene(); ui && ui->act() && ui->act()->set_info(data->act()))
+void show_act_word(ingame_abstract::stage_ingame_abstract& in_stage) {
+  auto& stage = static_cast<stage_act_dungeon_abstract&>(in_stage);
+  if (auto* ui = stage.act_ui_scene(); ui && ui->act() && ui->act()->set_info(stage.game_data_abstract()->act()))
     ui->act()->show(ACT_WORD_FADE_S);
-}
-
-void state_run::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = act_stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  time_ += in_elapsed;
-  ia::walk_on_frame(*stage, -act_en::RUN_VEL * in_elapsed, in_elapsed);
-  if (time_ >= DURATION) b->set_make_monster_state();
-}
-
-void state_run::exit(state_owner* in_owner) {
-  if (auto* stage = act_stage_of(in_owner); stage && stage->controller())
-    stage->controller()->set_visible_ui(true, false);
 }
 
 // --- making the act's monsters ---------------------------------------------------------
@@ -162,53 +137,19 @@ bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in
   return util_make_monster_.load_enemy(in_stage, in_use_loader);
 }
 
-void state_make_monster::enter(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  if (!data) return;
-  speed_ = act_en::RUN_VEL * data->game_speed();
-  time_ = 0;
-  // An act that cannot be built is traced; the state stays and the watchdog retries.
-  if (!make_monster(stage, true)) platform::trace(stage->tag(), stage->info().make_error);
+bool state_make_monster::begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) {
+  auto* data = in_stage.game_data_abstract();
+  if (!data) return false;
+  scroll_vel_ = act_en::RUN_VEL * data->game_speed();
+  scrolls_ = true;
+  return true;
 }
 
-void state_make_monster::execute(state_owner* in_owner, double in_elapsed) {
-  auto* stage = act_stage_of(in_owner);
-  if (!stage || !stage->game_data_abstract()) return;
-  if (auto* c = stage->controller()) c->move_land(-speed_ * in_elapsed);
-  ia::update_scenery(*stage, in_elapsed);
-  if (!ia::is_wave_rebuild_due(*stage, time_, DURATION)) return;
-  platform::trace(stage->tag(), "reset_make_monster");
-  if (!make_monster(stage, false)) platform::trace(stage->tag(), stage->info().make_error);
+const char* state_make_monster::make_error(const ingame_abstract::stage_ingame_abstract& in_stage) const {
+  return static_cast<const stage_act_dungeon_abstract&>(in_stage).info().make_error;
 }
 
 // --- monsters coming in -------------------------------------------------------------
-
-void state_monster_appear::enter(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  if (!stage) return;
-  duration_ = ia::start_wave_approach(act_en::RUN_VEL * VEL_OFFSET);
-  logic::battle::battle_manager::getInstance().sort_character_all(-1);
-}
-
-void state_monster_appear::execute(state_owner* in_owner, double) {
-  auto* stage = act_stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b) return;
-  auto next = std::dynamic_pointer_cast<state_monster_appear_move>(b->get_state(act_en::STATE_MONSTER_APPEAR_MOVE));
-  if (!next) return;
-  next->set_duration(duration_);
-  next->set_vel(-act_en::RUN_VEL * VEL_OFFSET);
-  b->change_state(act_en::STATE_MONSTER_APPEAR_MOVE);
-}
-
-void state_monster_appear_move::enter(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  if (!stage) return;
-  time_ = 0;
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team())
-    if (auto boss = cs->enemy_team()->get_boss()) act_ns::show_boss_notice(*boss);
-}
 
 void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed) {
   auto* stage = act_stage_of(in_owner);
@@ -232,35 +173,30 @@ void state_monster_appear_move::execute(state_owner* in_owner, double in_elapsed
     b->set_battle_state();
 }
 
-void state_monster_appear_move::exit(state_owner* in_owner) { ia::settle_wave(act_stage_of(in_owner)); }
-
 // --- battle ----------------------------------------------------------------------------
 
-state_battle::state_battle()
-    : run_battle_state(&ia::owner_as<stage_act_dungeon_abstract>, &ia::battle_frame_of<stage_act_dungeon_abstract>,
-                       act_en::STATE_STAGE_FAIL) {}
+namespace {
 
-void state_battle::enter(state_owner* in_owner) {
-  auto* stage = act_stage_of(in_owner);
-  if (!stage || !stage->controller()) return;
-  check_game_end_.reset();
-  ia::start_battle(*stage);
-  stage->controller()->reset_camera();
+void act_battle_start(ingame_abstract::stage_ingame_abstract& in_stage) {
+  in_stage.controller()->reset_camera();
   logic::battle::battle_manager::getInstance().sort_character_all(-1);
-  act_ns::refresh_speed();
 }
 
-bool state_battle::set_clear(ingame_abstract::stage_ingame_abstract* in_stage) {
-  auto* stage = dynamic_cast<stage_act_dungeon_abstract*>(in_stage);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!data || !b) return false;
-  ia::advance_act(*stage, *data);
-  if (!data->is_stage_clear()) return b->set_bridge_state(stage->info().state_reset_formation, CLEAR_BRIDGE_S);
-  if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
-  if (auto* ui = stage->act_ui_scene(); ui && ui->result_clear()) ui->result_clear()->show(CLEAR_WORD_FADE_S);
-  return b->set_bridge_state(act_en::STATE_STAGE_CLEAR, CLEAR_BRIDGE_S);
+int act_next_act_state(const ingame_abstract::stage_ingame_abstract& in_stage) {
+  return static_cast<const stage_act_dungeon_abstract&>(in_stage).info().state_reset_formation;
 }
+
+void act_clear_word(ingame_abstract::stage_ingame_abstract& in_stage, const ingame_abstract::game_data_abstract&) {
+  if (auto* ui = static_cast<stage_act_dungeon_abstract&>(in_stage).act_ui_scene(); ui && ui->result_clear())
+    ui->result_clear()->show(state_battle::CLEAR_WORD_FADE_S);
+}
+
+}  // namespace
+
+state_battle::state_battle()
+    : run_battle_state({&ia::owner_as<stage_act_dungeon_abstract>, &ia::battle_frame_of<stage_act_dungeon_abstract>,
+                        act_en::STATE_STAGE_FAIL, act_en::STATE_STAGE_CLEAR, false, &act_battle_start,
+                        &act_next_act_state, &act_clear_word}) {}
 
 // --- regroup between acts ---------------------------------------------------------------
 
@@ -305,9 +241,7 @@ void state_stage_clear::enter(state_owner* in_owner) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
   stage->controller()->gain_all_reward();
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->set_dir(obj::unit::unit_enum::DIR_RIGHT);
-  act_ns::remove_not_enable_move_items(*stage);
-  b->set_bridge_state(act_en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
+  ia::turn_to_walk_off(*stage, *b, act_en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
 
 // --- result ------------------------------------------------------------------------------
@@ -322,9 +256,7 @@ void state_result::enter(state_owner* in_owner) {
   dungeons.add_play_count(stage->info().dungeon_id, false);
   dungeons.save();
   if (auto hero = stage->hero()) hero->set_idle();
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->reset_buff_all();
-  act_ns::refresh_speed();
-  logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
+  ia::lighten_finished_run(*stage);
   act_show_result(*stage, *data, data->max_act(), true);
 }
 

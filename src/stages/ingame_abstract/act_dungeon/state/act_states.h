@@ -13,11 +13,6 @@
 #include "common_lib/state/state.h"
 #include "stages/ingame_abstract/act_dungeon/act_dungeon_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
-#include "stages/ingame_abstract/util/util_make_monster.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
 
 namespace vesk::stages::ingame_abstract::act_dungeon::state {
 
@@ -28,83 +23,64 @@ using act_state = ingame_abstract::state::quiet_state;
 // The act dungeon stage of an owner; null for any other owner.
 ingame_abstract::stage_ingame_abstract* act_owner(state_owner* in_owner);
 
-class state_intro_run : public act_state {
+// The party walks in at the run speed to its home line; the entry fee is paid as it
+// starts.
+class state_intro_run : public ingame_abstract::state::intro_walk_state {
  public:
-  static constexpr double MAX_STEP = 100;
-
+  state_intro_run() : intro_walk_state(&act_owner) {}
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-  // The entry fee was refused: the run does not start and the stage leaves.
-  bool is_refused() const { return is_refused_; }
 
  private:
-  double speed_ = 0;
-  double hero_goal_x_ = 0;
-  bool is_refused_ = false;
   bool did_leave_ = false;
 };
 
-class state_run : public act_state {
- public:
-  static constexpr double DURATION = 0.3;
-  static constexpr double ACT_WORD_FADE_S = 1;
+// The act's number shows as the party walks on into it.
+void show_act_word(ingame_abstract::stage_ingame_abstract& in_stage);
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
+using state_run = ingame_abstract::state::walk_on_step<&act_owner, act_dungeon_enum::RUN_VEL, 0.3, &show_act_word>;
 
- private:
-  double time_ = 0;
-};
-
-class state_make_monster : public act_state {
+class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
   // Real seconds after which an act whose monsters never arrived is made again.
   static constexpr double DURATION = 20;
 
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
+  state_make_monster() : wave_make_state(&act_owner, DURATION, "reset_make_monster", "") {}
   // Reserves the current act's enemies (the stage's) and has them made, through the
   // asset loader when asked; false when the act has none or nothing could be reserved.
-  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader);
+  bool make_monster(ingame_abstract::stage_ingame_abstract* in_stage, bool in_use_loader) override;
 
  private:
-  ingame_abstract::util::util_make_monster util_make_monster_;
-  double time_ = 0;
-  double speed_ = 0;
+  // The field scrolls at the run speed while the act's enemies are made.
+  bool begin_wave(ingame_abstract::stage_ingame_abstract& in_stage) override;
+  // The stage's own text.
+  const char* make_error(const ingame_abstract::stage_ingame_abstract& in_stage) const override;
 };
 
-class state_monster_appear : public ingame_abstract::state::wave_appear_state {
+using state_monster_appear = ingame_abstract::state::wave_appear_step<&act_owner, act_dungeon_enum::RUN_VEL,
+                                                                      act_dungeon_enum::STATE_MONSTER_APPEAR_MOVE>;
+
+// The approach ends in the kind's boss pause before a boss act's battle, where the kind
+// has one.
+class state_monster_appear_move : public ingame_abstract::state::wave_approach_step<&act_owner> {
  public:
-  void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
 };
 
-class state_monster_appear_move : public ingame_abstract::state::wave_approach_state {
- public:
-  void enter(state_owner* in_owner) override;
-  void execute(state_owner* in_owner, double in_elapsed) override;
-  void exit(state_owner* in_owner) override;
-};
-
+// The battle: the camera resets and the characters sort as it starts; a won act that is
+// not the last regroups in the kind's reset formation state.
 class state_battle : public ingame_abstract::state::run_battle_state {
  public:
   state_battle();
-  void enter(state_owner* in_owner) override;
-  bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage) override;
 };
 
-class state_reset_formation : public act_state {
+class state_reset_formation : public ingame_abstract::state::timed_state {
  public:
   static constexpr double DURATION = 1;
 
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
   void exit(state_owner* in_owner) override;
-
- private:
-  double time_ = 0;
 };
 
 class state_stage_clear : public act_state {
@@ -122,7 +98,7 @@ class state_result : public ingame_abstract::state::scenery_state<&act_owner> {
   void enter(state_owner* in_owner) override;
 };
 
-class state_stage_fail : public act_state {
+class state_stage_fail : public ingame_abstract::state::timed_state {
  public:
   static constexpr double FAIL_WORD_FADE_S = 0.7;
   // Real seconds before the result popup.
@@ -133,7 +109,6 @@ class state_stage_fail : public act_state {
   void exit(state_owner* in_owner) override;
 
  private:
-  double time_ = 0;
   bool did_show_result_ = false;
 };
 

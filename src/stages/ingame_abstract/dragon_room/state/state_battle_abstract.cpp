@@ -25,6 +25,11 @@ void dragon_room_refresh_speed() {
 }
 }  // namespace
 
+state_battle_abstract::state_battle_abstract(int in_battle_state, int in_fail_state)
+    : battle_state(&ingame_abstract::state::owner_as<stage_dragon_room_abstract>),
+      battle_state_(in_battle_state),
+      fail_state_(in_fail_state) {}
+
 void state_battle_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = dragon_room_stage_of(in_owner);
   if (!stage) return;
@@ -53,10 +58,7 @@ void state_battle_abstract::execute(common_lib::state::state_owner* in_owner, do
 }
 
 void state_battle_abstract::exit(common_lib::state::state_owner* in_owner) {
-  logic::battle::battle_manager::getInstance().set_is_battle_enabled(false);
-  if (auto* stage = dragon_room_stage_of(in_owner); stage && stage->game_data_abstract())
-    stage->game_data_abstract()->set_is_game_end_ing(false);
-  dragon_room_refresh_speed();
+  battle_state::exit(in_owner);
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }
 

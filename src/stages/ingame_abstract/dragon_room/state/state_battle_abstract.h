@@ -5,11 +5,7 @@
 // at once; what a clear does is the kind's. Either is refused outside this state. One
 // object serves every run of its stage's brain.
 #include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dragon_room {
 class stage_dragon_room_abstract;
@@ -17,19 +13,18 @@ class stage_dragon_room_abstract;
 
 namespace vesk::stages::ingame_abstract::dragon_room::state {
 
-class state_battle_abstract : public common_lib::state::state {
+// On exit the run battle's end, then the character layer lightens.
+class state_battle_abstract : public ingame_abstract::state::battle_state {
  public:
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
   void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
   virtual bool set_clear(stage_ingame_abstract* in_stage) = 0;
   bool set_fail(stage_ingame_abstract* in_stage);
 
  protected:
   // in_battle_state, in_fail_state: the kind's numbers of this state and of its fail state.
-  state_battle_abstract(int in_battle_state, int in_fail_state)
-      : battle_state_(in_battle_state), fail_state_(in_fail_state) {}
+  state_battle_abstract(int in_battle_state, int in_fail_state);
 
   // The kind's own preparation on entry, before the battle is enabled. Nothing by default.
   virtual void prepare_battle(stage_dragon_room_abstract&) {}
@@ -37,7 +32,6 @@ class state_battle_abstract : public common_lib::state::state {
  private:
   int battle_state_;
   int fail_state_;
-  util::util_check_game_end check_game_end_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::dragon_room::state

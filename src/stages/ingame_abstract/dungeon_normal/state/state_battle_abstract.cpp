@@ -21,6 +21,10 @@
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
+state_battle_abstract::state_battle_abstract(int in_reset_formation_state)
+    : battle_state(&ingame_abstract::state::owner_as<stage_dungeon_normal_abstract>),
+      reset_formation_state_(in_reset_formation_state) {}
+
 void state_battle_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
@@ -58,17 +62,11 @@ void state_battle_abstract::execute(common_lib::state::state_owner* in_owner, do
   if (has_time_limit() && !data->is_game_end_ing() && check_stage_fail_.update(real_s)) set_fail(stage);
 }
 
-void state_battle_abstract::exit(common_lib::state::state_owner* in_owner) {
-  ingame_abstract::state::end_battle(stage_of(in_owner));
-}
-
 bool state_battle_abstract::set_clear(stage_ingame_abstract* in_stage) {
   auto* stage = dynamic_cast<stage_dungeon_normal_abstract*>(in_stage);
-  auto* data = stage ? stage->game_data_abstract() : nullptr;
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!data || !b) return false;
-  ingame_abstract::state::advance_act(*stage, *data);
-  data->set_is_battle_clear(true);
+  auto* b = ingame_abstract::state::win_act(stage, true);
+  if (!b) return false;
+  auto* data = stage->game_data_abstract();
   if (data->is_stage_clear()) {
     if (auto cs = stage->character_scene(); cs && cs->enemy_team()) cs->enemy_team()->hide_all();
     if (auto* ui = stage->ui_scene()) {

@@ -4,12 +4,8 @@
 // it. The kind gives its reset-formation state and adds its own steps at the start of
 // a battle and after each battle frame.
 #include "common_lib/state/state.h"
-#include "stages/ingame_abstract/util/util_check_game_end.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 #include "stages/ingame_abstract/util/util_check_stage_fail.h"
-
-namespace vesk::stages::ingame_abstract {
-class stage_ingame_abstract;
-}
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 class stage_dungeon_normal_abstract;
@@ -17,7 +13,7 @@ class stage_dungeon_normal_abstract;
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
-class state_battle_abstract : public common_lib::state::state {
+class state_battle_abstract : public ingame_abstract::state::battle_state {
  public:
   static constexpr double CLEAR_BRIDGE_S = 1;
   static constexpr double BOSS_ACT_BRIDGE_S = 0.5;
@@ -27,15 +23,13 @@ class state_battle_abstract : public common_lib::state::state {
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
   // The act's last enemy is down: the party moves on, the act advances, the next
   // state follows through the bridge. False without the stage or its run data.
   bool set_clear(stage_ingame_abstract* in_stage);
   bool set_fail(stage_ingame_abstract* in_stage);
 
  protected:
-  explicit state_battle_abstract(int in_reset_formation_state) : reset_formation_state_(in_reset_formation_state) {}
+  explicit state_battle_abstract(int in_reset_formation_state);
 
   // At the battle's start, after the battle-clear flag is reset.
   virtual void on_battle_start(stage_dungeon_normal_abstract&) {}
@@ -47,7 +41,6 @@ class state_battle_abstract : public common_lib::state::state {
   virtual bool shows_next_stage() const { return true; }
 
  private:
-  util::util_check_game_end check_game_end_;
   util::util_check_stage_fail check_stage_fail_;
   int reset_formation_state_;
 };

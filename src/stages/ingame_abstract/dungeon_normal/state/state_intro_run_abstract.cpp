@@ -1,6 +1,5 @@
 #include "stages/ingame_abstract/dungeon_normal/state/state_intro_run_abstract.h"
 
-#include <algorithm>
 #include <string>
 
 #include "logic/battle/battle_manager.h"
@@ -26,16 +25,17 @@
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
+state_intro_run_abstract::state_intro_run_abstract()
+    : intro_walk_state(&ingame_abstract::state::owner_as<stage_dungeon_normal_abstract>) {}
+
 void state_intro_run_abstract::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->controller()) return;
   auto& bm = logic::battle::battle_manager::getInstance();
   auto& side = obj::team::util::util_my_team::getInstance();
-  time_ = 0;
   speed_ = dungeon_normal_enum::RUN_VEL;
-  show_game_start_ui_time_ = bm.game_speed_divide(SHOW_GAME_START_UI_TIME);
-  did_show_game_start_ui_ = false;
-  hero_goal_x_ = side.home_pos_x();
+  start_word_clock(SHOW_GAME_START_UI_TIME);
+  goal_x_ = side.home_pos_x();
   side.refresh_pos(false);
   side.refresh_start_pos(true, side.start_pos_x());
   // The bottom HUD names the mode and the stage, the level in yellow.
@@ -58,28 +58,18 @@ void state_intro_run_abstract::execute(common_lib::state::state_owner* in_owner,
   auto* stage = stage_of(in_owner);
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b || !stage->controller()) return;
-  time_ += in_elapsed;
-  if (!did_show_game_start_ui_ && time_ >= show_game_start_ui_time_) {
+  if (is_start_word_due(in_elapsed))
     if (auto* ui = shows_start_word() ? stage->ui_scene() : nullptr; ui && ui->game_start())
       ui->game_start()->show(GAME_START_FADE_S);
-    did_show_game_start_ui_ = true;
-  }
-  stage->update_bg(in_elapsed);
-  stage->update_bg_effect(in_elapsed);
+  ingame_abstract::state::update_scenery(*stage, in_elapsed);
   const auto hero = obj::team::util::util_my_team::getInstance().hero();
-  if (!hero || hero->x() < hero_goal_x_) {
-    const double step = std::min(speed_ * in_elapsed, MAX_STEP);
-    if (auto cs = stage->character_scene(); cs && cs->my_team()) cs->my_team()->move(step);
-    stage->controller()->move_land(-step);
+  if (!hero || hero->x() < goal_x_) {
+    walk_in_frame(*stage, in_elapsed);
     return;
   }
-  if (!did_show_game_start_ui_) return;
+  if (!did_show_game_start_ui()) return;
   if (start_tuto_after_intro(*stage)) return;
   b->change_state(dungeon_normal_enum::STATE_RUN);
-}
-
-void state_intro_run_abstract::exit(common_lib::state::state_owner* in_owner) {
-  if (auto* stage = stage_of(in_owner); stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
 }
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

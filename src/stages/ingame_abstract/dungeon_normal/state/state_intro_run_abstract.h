@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common_lib/state/state.h"
+#include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::ingame_abstract::dungeon_normal {
 class stage_dungeon_normal_abstract;
@@ -13,18 +14,17 @@ class stage_dungeon_normal_abstract;
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
-class state_intro_run_abstract : public common_lib::state::state {
+class state_intro_run_abstract : public ingame_abstract::state::intro_walk_state {
  public:
   static constexpr double SHOW_GAME_START_UI_TIME = 0.5;
-  static constexpr double MAX_STEP = 100;
   static constexpr double GAME_START_FADE_S = 1;
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
-  void exit(common_lib::state::state_owner* in_owner) override;
-  void dispose() override {}
 
  protected:
+  state_intro_run_abstract();
+
   // The text index of the bottom HUD's profile text while the mode runs (read when the
   // state is entered: the text indices are filled when the texts load).
   virtual std::uint32_t mode_text() const = 0;
@@ -34,13 +34,6 @@ class state_intro_run_abstract : public common_lib::state::state {
   // Whether the run (re)starts the expedition timer and shows the start word.
   virtual bool starts_expedition_timer() const { return true; }
   virtual bool shows_start_word() const { return true; }
-
- private:
-  double time_ = 0;
-  double speed_ = 0;
-  double show_game_start_ui_time_ = 0;
-  bool did_show_game_start_ui_ = false;
-  double hero_goal_x_ = 0;
 };
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal::state
