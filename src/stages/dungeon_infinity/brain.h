@@ -6,19 +6,32 @@
 
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
 #include "stages/dungeon_infinity/game_data.h"
+#include "stages/dungeon_infinity/state/state_battle.h"
+#include "stages/dungeon_infinity/state/state_boss_ready.h"
+#include "stages/dungeon_infinity/state/state_intro_run.h"
+#include "stages/dungeon_infinity/state/state_make_monster.h"
+#include "stages/dungeon_infinity/state/state_monster_appear.h"
+#include "stages/dungeon_infinity/state/state_monster_appear_again.h"
+#include "stages/dungeon_infinity/state/state_monster_appear_move.h"
+#include "stages/dungeon_infinity/state/state_reset_formation.h"
+#include "stages/dungeon_infinity/state/state_result.h"
+#include "stages/dungeon_infinity/state/state_run.h"
+#include "stages/dungeon_infinity/state/state_stage_clear.h"
+#include "stages/dungeon_infinity/state/state_stage_clear_move.h"
+#include "stages/dungeon_infinity/state/state_stage_fail.h"
+#include "stages/dungeon_infinity/state/state_stage_fail_move.h"
 #include "stages/ingame_abstract/dungeon_normal/brain_dungeon_normal_abstract.h"
 
 namespace vesk::stages::dungeon_infinity {
 
-class brain : public ingame_abstract::kind_brain<dungeon_infinity_enum, game_data,
-                                                 ingame_abstract::dungeon_normal::brain_dungeon_normal_abstract> {
+class brain final : public ingame_abstract::dungeon_normal::normal_kind_brain<
+                        dungeon_infinity_enum, game_data, state::state_reset_formation, state::state_battle,
+                        state::state_make_monster, state::state_monster_appear, state::state_run, state::state_result,
+                        state::state_stage_clear, state::state_stage_clear_move, state::state_stage_fail,
+                        state::state_stage_fail_move, state::state_intro_run, state::state_monster_appear_move,
+                        state::state_monster_appear_again, state::state_boss_ready> {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : kind_brain(in_owner) { construct(); }
-
-  bool is_tuto_mode() const override { return false; }
-
- protected:
-  state_ptr make_state(int in_type) override;
+  using normal_kind_brain::normal_kind_brain;
 };
 
 }  // namespace vesk::stages::dungeon_infinity

@@ -6,19 +6,23 @@
 
 #include "stages/dungeon_infinity_tower/dungeon_infinity_tower_enum.h"
 #include "stages/dungeon_infinity_tower/game_data.h"
+#include "stages/dungeon_infinity_tower/state/floor_states.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/state/state_bridge.h"
+#include "stages/ingame_abstract/state/state_idle.h"
 
 namespace vesk::stages::dungeon_infinity_tower {
 
-class brain : public ingame_abstract::numbered_brain<dungeon_infinity_tower_enum, game_data,
-                                                     dungeon_infinity_tower_enum::STATE_INTRO_RUN> {
+class brain final : public ingame_abstract::listed_brain<
+                        dungeon_infinity_tower_enum, game_data, dungeon_infinity_tower_enum::STATE_INTRO_RUN,
+                        ingame_abstract::state::state_idle, state::state_battle, state::state_make_monster,
+                        ingame_abstract::state::state_bridge, state::state_result, state::state_stage_clear,
+                        state::state_stage_clear_move, state::state_stage_fail, state::state_stage_fail_move,
+                        state::state_intro_run, state::state_stage_move> {
  public:
-  explicit brain(common_lib::state::state_owner* in_owner) : numbered_brain(in_owner) { construct(); }
+  using listed_brain::listed_brain;
 
   bool set_make_monster_state() override { return change_state(dungeon_infinity_tower_enum::STATE_MAKE_MONSTER); }
-
- protected:
-  state_ptr make_state(int in_type) override;
 };
 
 }  // namespace vesk::stages::dungeon_infinity_tower

@@ -6,22 +6,27 @@
 
 #include "stages/dungeon_time_attack/dungeon_time_attack_enum.h"
 #include "stages/dungeon_time_attack/game_data.h"
+#include "stages/dungeon_time_attack/state/time_attack_states.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/state/state_bridge.h"
+#include "stages/ingame_abstract/state/state_idle.h"
 
 namespace vesk::stages::dungeon_time_attack {
 
-class brain : public ingame_abstract::numbered_brain<dungeon_time_attack_enum, game_data,
-                                                     dungeon_time_attack_enum::STATE_INTRO_RUN> {
+// The states in number order; number 10 (the boss pause) has none.
+class brain final
+    : public ingame_abstract::listed_brain<
+          dungeon_time_attack_enum, game_data, dungeon_time_attack_enum::STATE_INTRO_RUN,
+          ingame_abstract::state::state_idle, state::state_battle, state::state_make_monster,
+          state::state_monster_appear, ingame_abstract::state::state_bridge, state::state_run, state::state_result,
+          state::state_intro_run, state::state_monster_appear_move, state::state_monster_appear_again> {
  public:
   using en = dungeon_time_attack_enum;
-  explicit brain(common_lib::state::state_owner* in_owner) : numbered_brain(in_owner) { construct(); }
+  using listed_brain::listed_brain;
 
   bool set_monster_appear_state() override { return change_state(en::STATE_MONSTER_APPEAR); }
   bool set_monster_appear_again_state() override { return change_state(en::STATE_MONSTER_APPEAR_AGAIN); }
   bool set_make_monster_state() override { return change_state(en::STATE_MAKE_MONSTER); }
-
- protected:
-  state_ptr make_state(int in_type) override;
 };
 
 }  // namespace vesk::stages::dungeon_time_attack

@@ -150,4 +150,19 @@ class numbered_brain : public kind_brain<E, Data> {
   }
 };
 
+// A numbered brain whose states are States in number order (void where a number has
+// none); it makes them as it is made.
+template <class E, class Data, int in_start, class... States>
+class listed_brain : public numbered_brain<E, Data, in_start> {
+ public:
+  explicit listed_brain(common_lib::state::state_owner* in_owner) : numbered_brain<E, Data, in_start>(in_owner) {
+    this->construct();
+  }
+
+ protected:
+  brain_abstract::state_ptr make_state(int in_type) override {
+    return brain_abstract::make_numbered<States...>(in_type);
+  }
+};
+
 }  // namespace vesk::stages::ingame_abstract

@@ -44,4 +44,22 @@ class brain_dungeon_normal_abstract : public brain_abstract {
   }
 };
 
+// The brain of a normal dungeon kind with nothing of its own: its states numbered in E,
+// the formation walk a ResetFormation and the others States in make_normal_state's order
+// (void where the kind has none), its run data a Data.
+template <class E, class Data, class ResetFormation, class... States>
+class normal_kind_brain : public kind_brain<E, Data, brain_dungeon_normal_abstract> {
+ public:
+  explicit normal_kind_brain(common_lib::state::state_owner* in_owner)
+      : kind_brain<E, Data, brain_dungeon_normal_abstract>(in_owner) {
+    this->construct();
+  }
+
+ protected:
+  brain_abstract::state_ptr make_state(int in_type) override {
+    if (in_type == E::STATE_RESET_FORMATION) return std::make_shared<ResetFormation>();
+    return brain_dungeon_normal_abstract::make_normal_state<States...>(in_type);
+  }
+};
+
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal
