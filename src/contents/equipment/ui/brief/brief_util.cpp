@@ -12,6 +12,8 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -52,6 +54,25 @@ bool brief_util::need_ani_of(const nlohmann::json& in_record) {
   const auto it = in_record.find("need_ani");
   return it != in_record.end() && it->is_boolean() && it->get<bool>();
 }
+
+bool brief_util::index_of_arg(const std::any& in_arg, int32_t& out_index) {
+  if (const auto* index = std::any_cast<int32_t>(&in_arg)) {
+    out_index = *index;
+    return true;
+  }
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg); record && record->is_number_integer()) {
+    out_index = record->get<int32_t>();
+    return true;
+  }
+  return false;
+}
+
+int32_t brief_util::int_of(const nlohmann::json& in_record, const char* in_key) {
+  const auto it = in_record.find(in_key);
+  return it != in_record.end() && it->is_number_integer() ? it->get<int32_t>() : -1;
+}
+
+void brief_util::play_button() { sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON); }
 
 void brief_util::fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds) {
   for (const auto& b : in_buttons) {

@@ -40,7 +40,7 @@ void ring_pet_card_choice::init_extra() {
 
 void ring_pet_card_choice::click_pick() {
   if (did_confirm_ || is_disposed()) return;
-  const auto record = logic::ring_pet::ring_pet_manager::getInstance().get_data(ring_pet_index_);
+  const auto record = logic::ring_pet::ring_pet_manager::getInstance().get_data(index_);
   if (!record) return;
   ::vesk::ui::popups::popups_util::play_click();
   std::weak_ptr<ring_pet_card_choice> weak = self<ring_pet_card_choice>();
@@ -59,7 +59,7 @@ void ring_pet_card_choice::confirm() {
   did_click_ = true;
   // The pick shop's offer draws inside this event while both popups fade out.
   ::vesk::logic::game::game_manager::getInstance().dispatch_event(::vesk::logic::game::game_enum::EVENT_RING_PET_CHOICE,
-                                                                  std::any(static_cast<int>(ring_pet_index_)));
+                                                                  std::any(static_cast<int>(index_)));
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
   popups.hide(kinds::POPUP_RING_PET_CHOICE);
   ::vesk::ui::popups::popups_util::play_click();

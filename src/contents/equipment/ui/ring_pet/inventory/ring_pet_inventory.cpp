@@ -32,7 +32,7 @@ std::shared_ptr<ring_pet_inventory> ring_pet_inventory::create(const std::shared
        ring_pets ? popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE : popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
        true},
       [ring_pets](const auto& in_bg, const auto& in_plus) -> std::shared_ptr<capacity::stat_obj_capacity> {
-        if (ring_pets) return ring_pet_capacity::create(in_bg, in_plus);
+        if (ring_pets) return make_ring_pet_capacity(in_bg, in_plus);
         return capacity::equipment_capacity::create(in_bg, in_plus);
       });
   return out;
