@@ -5,6 +5,7 @@
 // beside the capacity and, under the top row, the scrolling grid in the sort control's
 // order. The inventory that holds it gives the pictures' folder, its capacity line, its
 // grid and what a new order asks of the grid; the parts are children of that inventory.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,10 +67,14 @@ class inventory_frame {
   // capacity redrawn.
   void refresh(const order_taker& in_make);
   void refresh_scroll();
+  // Rebuilds the grid for in_request (the grid's own request record) and its scroll;
+  // false without a list holder or when the grid shows nothing.
+  bool make_grid(const std::any& in_request);
   // The list's events (and the capacity's, where it follows) on or off with the visibility.
   void show(platform::display_object_container* in_owner);
   void hide(platform::display_object_container* in_owner);
-  void dispose();
+  // Hides the parts (as hide does) and lets them go.
+  void dispose(platform::display_object_container* in_owner);
 
   bool has_list() const { return list_obj_ != nullptr; }
   bool did_add_event() const { return did_add_event_; }

@@ -55,16 +55,9 @@ bool ring_pet_inventory::init_etc() {
 }
 
 bool ring_pet_inventory::make_list(int in_sort_kind, int in_direction) {
-  const auto& holder = frame_.list_holder();
-  if (!holder) return false;
   const align_data order(in_sort_kind, in_direction);
-  const bool ok =
-      kind_ == kind::ring_pet
-          ? holder->make_list(frame_.atlas(), std::any(request{order}))
-          : holder->make_list(frame_.atlas(),
-                              std::any(rings::request{static_cast<int>(logic::equipment_enum::TYPE_RING), order}));
-  holder->refresh_scroll_rect();
-  return ok;
+  if (kind_ == kind::ring_pet) return frame_.make_grid(std::any(request{order}));
+  return frame_.make_grid(std::any(rings::request{static_cast<int>(logic::equipment_enum::TYPE_RING), order}));
 }
 
 bool ring_pet_inventory::refresh() {
@@ -96,8 +89,7 @@ void ring_pet_inventory::reset_list_rect() { frame_.refresh_scroll(); }
 
 void ring_pet_inventory::dispose() {
   if (is_disposed()) return;
-  hide();
-  frame_.dispose();
+  frame_.dispose(this);
   display_object_container::dispose();
 }
 
