@@ -7,12 +7,14 @@
 //   closes it. Shown with the record index (int32_t, or a json number), kept when given;
 //   the kinds build their list, add their buttons and fill the card;
 // - browse_brief: an unowned brief stepping through a list (List) with a left and a
-//   right arrow, each labelled with the 1-based position it leads to; an index of -1
-//   shows the head of the list.
+//   right arrow, each labelled with the 1-based position it leads to. Shown with a json
+//   record: the index under List::INDEX_KEY (-1 shows the head of the list) and what the
+//   list reads to build itself; the list is built on each show and may be empty.
 // Made by the popup manager on first use, disposed after hiding.
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "contents/equipment/ui/brief/brief_util.h"
@@ -145,6 +147,17 @@ class browse_brief : public Base {
   const List& list() const { return list_; }
 
  protected:
+  void store_arg(const std::any& in_arg) override {
+    const auto* record = std::any_cast<nlohmann::json>(&in_arg);
+    if (!record || !record->is_object()) return;
+    this->index_ = brief_util::int_of(*record, List::INDEX_KEY);
+    list_.take_record(*record);
+  }
+  // A record the list does not know leaves it empty; the popup still opens.
+  bool prepare_show() override {
+    (void)list_.refresh();
+    return true;
+  }
   bool refresh() override {
     if (this->index_ == -1) this->index_ = list_.get_equipment_index(0);
     if (!Base::refresh()) return false;
