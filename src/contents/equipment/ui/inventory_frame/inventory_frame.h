@@ -97,4 +97,33 @@ class inventory_frame {
   std::vector<platform::listener_handle> listeners_;
 };
 
+// An inventory that holds the frame (Base: the node it is): shown and hidden with the
+// frame's events, its parts let go with it, and the frame's buttons, sort control and
+// list holder at hand.
+template <class Base>
+class framed_inventory : public Base {
+ public:
+  void show() { frame_.show(this); }
+  void hide() { frame_.hide(this); }
+  void dispose() override {
+    if (this->is_disposed()) return;
+    frame_.dispose(this);
+    Base::dispose();
+  }
+
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
+    return frame_.btn_disassemble();
+  }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
+    return frame_.align_btn();
+  }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return frame_.list_holder(); }
+
+ protected:
+  framed_inventory() = default;
+
+  inventory_frame frame_;
+};
+
 }  // namespace vesk::contents::equipment::ui::inventory_frame

@@ -87,10 +87,4 @@ grid_item* inventory::get_equipment_slot(int32_t in_equipment_index) const {
   return g ? g->get_enable_slot(in_equipment_index) : nullptr;
 }
 
-void inventory::dispose() {
-  if (is_disposed()) return;
-  frame_.dispose(this);
-  display_object_container::dispose();
-}
-
 }  // namespace vesk::contents::equipment::ui::equipment_manage::inventory

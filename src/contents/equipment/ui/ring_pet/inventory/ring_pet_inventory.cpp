@@ -87,10 +87,4 @@ bool ring_pet_inventory::unselect_item() {
 
 void ring_pet_inventory::reset_list_rect() { frame_.refresh_scroll(); }
 
-void ring_pet_inventory::dispose() {
-  if (is_disposed()) return;
-  frame_.dispose(this);
-  display_object_container::dispose();
-}
-
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory
