@@ -4,6 +4,7 @@
 // place in its inventory. Writes and reads its save record {"in_i", "e_i", "l", "i_l",
 // "s", "a"} and repairs values that no longer fit the tables. Owned by its inventory.
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -85,5 +86,15 @@ class stat_obj_info : public common_lib::data::data_object {
   std::optional<stat_vec> stat_vec_;
   std::optional<ability_vec> ability_vec_;
 };
+
+// A new copy (Info, not in the inventory: index -1) of the kind in_obj_index with every
+// stat rolled; none for a negative index.
+template <class Info>
+std::shared_ptr<Info> make_rolled(int32_t in_obj_index) {
+  if (in_obj_index < 0) return nullptr;
+  auto item = std::make_shared<Info>(-1, in_obj_index);
+  item->make_all_stat();
+  return item;
+}
 
 }  // namespace vesk::contents::equipment::logic::stat_obj
