@@ -75,6 +75,9 @@ class stat_obj_info : public common_lib::data::data_object {
  protected:
   void set_obj_index(int32_t in_index) { obj_index_ = in_index; }
   void set_stat_vec(std::optional<stat_vec> in_stats) { stat_vec_ = std::move(in_stats); }
+  // Rolls every stat and ability of the kind in_data anew (the stats sorted); false
+  // without a kind.
+  bool roll_all(const stat_obj_data* in_data);
   void set_ability_vec(std::optional<ability_vec> in_abilities) { ability_vec_ = std::move(in_abilities); }
   std::optional<stat_vec>& stat_vec_mut() { return stat_vec_; }
 
