@@ -108,7 +108,7 @@ bool util_reinforcement::pay_cost(const reinforcement_data& in_price) {
     return false;
   }
   return ::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(in_price.pay_type), in_price.cost,
-                                                               "equipment reinforcement", false);
+                                                                "equipment reinforcement", false);
 }
 
 void util_reinforcement::notice_step(const std::string& in_name, int32_t in_lv) {

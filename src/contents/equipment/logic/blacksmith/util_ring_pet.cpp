@@ -32,7 +32,8 @@ ring_pet::material::ring_pet_material_info_manager& materials() {
 }
 
 bool is_material_short(const reinforcement_ring_pet_data& in_price) {
-  return in_price.need_ring_pet_material >= 1 && materials().get_count(MATERIAL_INDEX) < in_price.need_ring_pet_material;
+  return in_price.need_ring_pet_material >= 1 &&
+         materials().get_count(MATERIAL_INDEX) < in_price.need_ring_pet_material;
 }
 
 // f(base, step): the base at level 1, one step more per level above.

@@ -11,8 +11,8 @@ namespace vesk::contents::equipment::logic::data {
 using vesk::logic::util::util;
 
 bool equipment_data::load(const nlohmann::json& in_record) {
-  stat_obj_data::load(
-      in_record, tables_of<equipment_ability_data::local_data, equipment_ability_detail_data::local_data>());
+  stat_obj_data::load(in_record,
+                      tables_of<equipment_ability_data::local_data, equipment_ability_detail_data::local_data>());
   base_index_ = util::get_int_value(in_record, "ba_i", -1);
   pick_enable_ = util::get_bool_value(in_record, "p_e", false);
   is_unique_ = util::get_bool_value(in_record, "i_u", false);

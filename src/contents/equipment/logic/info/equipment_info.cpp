@@ -56,9 +56,7 @@ bool equipment_info::clone(const equipment_info* in_source) {
   return true;
 }
 
-bool equipment_info::make_all_stat() {
-  return roll_all(data_.get());
-}
+bool equipment_info::make_all_stat() { return roll_all(data_.get()); }
 
 bool equipment_info::stat_reset_all() {
   if (!data_) return false;

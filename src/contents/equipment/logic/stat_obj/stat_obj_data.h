@@ -32,8 +32,8 @@ class stat_obj_data : public common_lib::data::data_object {
   // Where a kind's ability candidates come from: its pool and detail tables.
   struct ability_tables {
     std::shared_ptr<equipment_ability_data::equipment_ability_data> (*pool)(int32_t in_pool_index) = nullptr;
-    std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> (*detail)(
-        int32_t in_detail_index) = nullptr;
+    std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> (*detail)(int32_t in_detail_index) =
+        nullptr;
   };
   // The tables of the loaders Pool and Detail (process-wide, by index).
   template <class Pool, class Detail>

@@ -12,13 +12,13 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/util/util_buff.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/tutorial_service.h"
-#include "contents/equipment/logic/util/util_buff.h"
 
 namespace vesk::contents::equipment::logic::util {
 

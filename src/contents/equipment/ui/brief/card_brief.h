@@ -171,11 +171,11 @@ class browse_brief : public Base {
     this->group_->add_child(page_arrow_);
     page_arrow_->hide();
     std::weak_ptr<browse_brief> weak = this->template self<browse_brief>();
-    arrow_listener_ = platform::listen(
-        *page_arrow_, page_arrow::EVENT_CLICK,
-        platform::weak_call(weak, [](browse_brief& in_self, const platform::common_event& in_event) {
-          if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
-        }));
+    arrow_listener_ =
+        platform::listen(*page_arrow_, page_arrow::EVENT_CLICK,
+                         platform::weak_call(weak, [](browse_brief& in_self, const platform::common_event& in_event) {
+                           if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
+                         }));
   }
 
   List list_;

@@ -86,8 +86,8 @@ bool stat_obj_capacity::remove_event() {
 }
 
 bool stat_obj_capacity::set_text() {
-  return kit::set_text(txt_count_.get(),
-                       lang_manager::fill("{0}/{1}", {std::to_string(source_.held()), std::to_string(source_.slots())}));
+  return kit::set_text(txt_count_.get(), lang_manager::fill("{0}/{1}", {std::to_string(source_.held()),
+                                                                        std::to_string(source_.slots())}));
 }
 
 bool stat_obj_capacity::is_already_max() const { return source_.slots() >= source_.max_slots; }

@@ -12,7 +12,6 @@
 
 namespace vesk::contents::equipment::logic::ring_pet::info {
 
-
 ring_pet_info::ring_pet_info(int32_t in_inventory_index, int32_t in_ring_pet_index)
     : stat_obj_info(in_inventory_index, in_ring_pet_index) {
   link();
@@ -36,9 +35,7 @@ bool ring_pet_info::clone(const ring_pet_info* in_source) {
   return true;
 }
 
-bool ring_pet_info::make_all_stat() {
-  return roll_all(data_.get());
-}
+bool ring_pet_info::make_all_stat() { return roll_all(data_.get()); }
 
 bool ring_pet_info::toggle_lock() {
   stat_obj_info::toggle_lock();

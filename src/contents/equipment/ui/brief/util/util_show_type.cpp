@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 
 namespace vesk::contents::equipment::ui::brief::util {
 

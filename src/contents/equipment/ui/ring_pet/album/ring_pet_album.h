@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "contents/equipment/ui/common/catalogue_popup.h"
 #include "contents/equipment/ui/ring_pet/choice/list/item.h"
 #include "contents/equipment/ui/ring_pet/choice/list/list.h"
-#include "contents/equipment/ui/common/catalogue_popup.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::album {
 

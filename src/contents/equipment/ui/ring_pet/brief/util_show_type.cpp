@@ -18,9 +18,10 @@ void util_show_type::take_record(const nlohmann::json& in_record) {
 
 bool util_show_type::refresh() {
   auto& facade = logic::ring_pet::ring_pet_manager::getInstance();
-  auto found = composition_type_ < 0
-                   ? logic::ring_pet::data::local_data::getInstance().get_data_vec_using_grade(ring_pet_enum::GRADE_UNIQUE)
-                   : facade.get_pick_enable_vec(composition_type_, ring_pet_enum::GRADE_UNIQUE);
+  auto found =
+      composition_type_ < 0
+          ? logic::ring_pet::data::local_data::getInstance().get_data_vec_using_grade(ring_pet_enum::GRADE_UNIQUE)
+          : facade.get_pick_enable_vec(composition_type_, ring_pet_enum::GRADE_UNIQUE);
   if (!found) {
     list_.reset();
     return false;

@@ -25,7 +25,8 @@ std::vector<int32_t> list::entries(int32_t in_card_type) {
   std::vector<int32_t> out;
   const int32_t composition = rp::ring_pet_manager::get_composition_type_using_card_type(in_card_type);
   if (composition < 0) return out;
-  const auto records = rp::ring_pet_manager::getInstance().get_pick_enable_vec(composition, rp::ring_pet_enum::GRADE_UNIQUE);
+  const auto records =
+      rp::ring_pet_manager::getInstance().get_pick_enable_vec(composition, rp::ring_pet_enum::GRADE_UNIQUE);
   if (!records) return out;
   for (const auto& r : *records)
     if (r) out.push_back(r->index());
