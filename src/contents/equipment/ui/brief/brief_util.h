@@ -51,6 +51,12 @@ struct brief_util {
   static int32_t int_of(const nlohmann::json& in_record, const char* in_key);
   // The common button sound.
   static void play_button();
+  // The choice cards' confirmation of a pick: the common confirm popup titled in_title
+  // asking for in_name (in green); in_yes runs on the confirmation.
+  static bool confirm_choice(const std::string& in_name, const std::string& in_title, std::function<void()> in_yes);
+  // After a confirmed pick: the choice list (in_list_kind) closes, then with the click
+  // the card (in_card_kind).
+  static void close_choice(unsigned in_list_kind, unsigned in_card_kind);
   // Shows the buttons from clear to opaque over in_seconds on the real-time clock.
   static void fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds);
 };

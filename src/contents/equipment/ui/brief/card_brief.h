@@ -49,6 +49,14 @@ class card_brief : public Base {
     return true;
   }
   void clear_view() { view_ = ::vesk::ui::util::gpu::util::clear_sprite(view_); }
+  // The briefs that reveal their card (Base: reveal_brief): in_view on a new group, its
+  // end of reveal heard and the close button at its top right.
+  void add_revealing_view(std::shared_ptr<View> in_view) {
+    this->init_group();
+    add_view(std::move(in_view));
+    this->listen_reveal_end(*view_, View::EVENT_SHOW_ANI_COMPLETE);
+    this->make_close_btn(this->group_.get(), View::WIDTH - 8, 8);
+  }
 
   std::shared_ptr<View> view_;
 };

@@ -38,12 +38,9 @@ std::shared_ptr<logic::info::equipment_info> item_of_inventory_index(const nlohm
 equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove) : card_brief(in_type, in_is_auto_remove) {}
 
 void equipment_brief::init_contents() {
-  init_group();
+  add_revealing_view(equipment_content_have::create(atlas_));
   auto* g = group_.get();
-  add_view(equipment_content_have::create(atlas_));
-  listen_reveal_end(*view_, equipment_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = equipment_content_have::WIDTH;
-  make_close_btn(g, w - 8, 8);
   std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
   auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
   btn_equip_ = brief_util::make_caption_btn(

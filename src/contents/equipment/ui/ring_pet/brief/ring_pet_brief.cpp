@@ -29,12 +29,9 @@ constexpr double BTN_Y = ring_pet_content_have::HEIGHT - 58;
 ring_pet_brief::ring_pet_brief(int in_type, bool in_is_auto_remove) : card_brief(in_type, in_is_auto_remove) {}
 
 void ring_pet_brief::init_contents() {
-  init_group();
+  add_revealing_view(ring_pet_content_have::create(atlas_));
   auto* g = group_.get();
-  add_view(ring_pet_content_have::create(atlas_));
-  listen_reveal_end(*view_, ring_pet_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = ring_pet_content_have::WIDTH;
-  make_close_btn(g, w - 8, 8);
   std::weak_ptr<ring_pet_brief> weak = self<ring_pet_brief>();
   btn_equip_ = brief_util::make_caption_btn(
       g, atlas_, "equipment_info/btn_equip2",

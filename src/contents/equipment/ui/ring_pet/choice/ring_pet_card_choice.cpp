@@ -26,7 +26,6 @@ using ui::brief::brief_util;
 namespace {
 // The pick button stands inside the card's foot, where the unowned card shows nothing.
 constexpr double BTN_Y = ring_pet_content_not_have::HEIGHT - 58;
-constexpr const char* PICK_COLOR = "33FF00";
 }  // namespace
 
 void ring_pet_card_choice::init_extra() {
@@ -44,13 +43,9 @@ void ring_pet_card_choice::click_pick() {
   if (!record) return;
   ::vesk::ui::popups::popups_util::play_click();
   std::weak_ptr<ring_pet_card_choice> weak = self<ring_pet_card_choice>();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      screen_text::text("CONFIRM"),
-      screen_text::fill(screen_text::text("PET_CHOICE_CONFIRM"), {kit::str_html_text(record->name(), PICK_COLOR)}),
-      [weak] {
-        if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
-      },
-      true, screen_text::text("RING_PET_CHOICE"));
+  (void)brief_util::confirm_choice(record->name(), screen_text::text("RING_PET_CHOICE"), [weak] {
+    if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
+  });
 }
 
 void ring_pet_card_choice::confirm() {
@@ -60,10 +55,7 @@ void ring_pet_card_choice::confirm() {
   // The pick shop's offer draws inside this event while both popups fade out.
   ::vesk::logic::game::game_manager::getInstance().dispatch_event(::vesk::logic::game::game_enum::EVENT_RING_PET_CHOICE,
                                                                   std::any(static_cast<int>(index_)));
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  popups.hide(kinds::POPUP_RING_PET_CHOICE);
-  ::vesk::ui::popups::popups_util::play_click();
-  popups.hide(static_cast<unsigned>(type()));
+  brief_util::close_choice(kinds::POPUP_RING_PET_CHOICE, static_cast<unsigned>(type()));
 }
 
 void ring_pet_card_choice::dispose() {
