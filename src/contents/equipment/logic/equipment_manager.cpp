@@ -350,10 +350,6 @@ int32_t equipment_manager::grade_compare(int32_t in_left, int32_t in_right) {
   return equipment_enum::GRADE_COMPARE_RESULT_SAME;
 }
 
-void equipment_manager::dispatch_event(const std::string& in_name, int32_t in_value) {
-  (void)dispatch_event_with(in_name, in_value);
-}
-
 bool equipment_manager::dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip,
                                        int32_t in_unit_type, int32_t in_unit_index) {
   (void)dispatch_event_with(EVENT_EQUIP,
@@ -371,12 +367,6 @@ bool equipment_manager::dispatch_touch_for_choice(int32_t in_equipment_index) {
   (void)dispatch_event_with(EVENT_TOUCH_FOR_CHOICE, in_equipment_index);
   return true;
 }
-
-void equipment_manager::dispatch_refresh_item(int32_t in_inventory_index) {
-  dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index);
-}
-
-void equipment_manager::dispatch_refresh() { dispatch_event(EVENT_REFRESH, -1); }
 
 bool equipment_manager::dispatch_refresh_free_count(int32_t in_type, int32_t in_count) {
   (void)dispatch_event_with(EVENT_REFRESH_FREE_COUNT, free_count_event{in_type, in_count});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/logic/item_hub.h"
 #include "contents/equipment/logic/util/util_album.h"
 #include "contents/equipment/logic/util/util_buff.h"
 #include "contents/equipment/logic/util/util_equip.h"
@@ -50,18 +51,14 @@ using equip_event = ::vesk::contents::equipment::api::equip_event;
 using touch_event = ::vesk::contents::equipment::api::touch_event;
 using free_count_event = ::vesk::contents::equipment::api::free_count_event;
 
-class equipment_manager : public platform::event_dispatcher {
+class equipment_manager : public item_hub {
  public:
   static constexpr const char* SYMBOL_PATH = "overview_img/equipment/symbol/";
   static constexpr const char* TYPE_PATH = "overview_img/equipment/type/";
 
-  static constexpr const char* EVENT_EQUIP = "equip";
-  static constexpr const char* EVENT_TOUCH = "touch";
+  // Besides item_hub's "equip", "touch", "refresh_item", "refresh" and "buy_add_max":
   static constexpr const char* EVENT_TOUCH_FOR_CHOICE = "touch_for_choice";
-  static constexpr const char* EVENT_REFRESH_ITEM = "refresh_item";
-  static constexpr const char* EVENT_REFRESH = "refresh";
   static constexpr const char* EVENT_EQUIP_ALBUM = "equip_album";
-  static constexpr const char* EVENT_BUY_ADD_MAX = "buy_add_max";
   static constexpr const char* EVENT_REFRESH_FREE_COUNT = "refresh_free_count";
   static constexpr const char* EVENT_REFRESH_PICK = "refresh_pick";
   static constexpr const char* EVENT_PICK_MULTI = "pick_multi";
@@ -286,16 +283,13 @@ class equipment_manager : public platform::event_dispatcher {
   static int32_t grade_compare(int32_t in_left, int32_t in_right);
 
   // --- events ---
-  using platform::event_dispatcher::dispatch_event;
-  // Any event with a bare integer payload ("refresh_pick", "equip_album").
-  void dispatch_event(const std::string& in_name, int32_t in_value);
+  // dispatch_event with a bare integer payload ("refresh_pick", "equip_album"),
+  // dispatch_refresh_item and dispatch_refresh: item_hub's.
   bool dispatch_equip(int32_t in_part, int32_t in_inventory_index, bool in_is_equip, int32_t in_unit_type,
                       int32_t in_unit_index);
   bool dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state);
   // Not sent for a negative index.
   bool dispatch_touch_for_choice(int32_t in_equipment_index);
-  void dispatch_refresh_item(int32_t in_inventory_index);
-  void dispatch_refresh();
   bool dispatch_refresh_free_count(int32_t in_type, int32_t in_count);
   void dispatch_pick_multi(int32_t in_card_type);
   // Not sent for a negative index.

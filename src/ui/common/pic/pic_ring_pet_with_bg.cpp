@@ -27,8 +27,8 @@ std::shared_ptr<platform::texture> pic_ring_pet_with_bg::get_icon_tex(int in_gra
 
 void pic_ring_pet_with_bg::build() {
   bg_ = pic::create();
-  bg_->set_pic_width(89);
-  bg_->set_pic_height(102);
+  bg_->set_pic_width(WIDTH);
+  bg_->set_pic_height(HEIGHT);
   add_child(bg_);
   // The equipment model's item frame.
   bg_->set_pic_using_texture(logic::services::equipment().get_pic_bg_tex());

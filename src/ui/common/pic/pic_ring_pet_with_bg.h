@@ -15,6 +15,9 @@ class pic;
 
 class pic_ring_pet_with_bg : public platform::display_object_container {
  public:
+  // The item background's box.
+  static constexpr double WIDTH = 89;
+  static constexpr double HEIGHT = 102;
   static constexpr const char* EVENT_SHOW_ANI_COMPLETE = "show_ani_complete";
   static constexpr double SHOW_ANI_TIME = 0.6;
   static constexpr int GRADE_UNIQUE = 1;

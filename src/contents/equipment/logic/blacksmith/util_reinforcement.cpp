@@ -91,10 +91,30 @@ int32_t util_reinforcement::is_enable_reinforcement(const info::equipment_info* 
 int32_t util_reinforcement::is_enable_reinforcement_using_data(
     const std::optional<reinforcement_data>& in_price) const {
   if (!in_price) return reinforcement_enum::RESULT_FAIL_UNKNOWN;
-  if (!has_ingredients(*in_price)) return reinforcement_enum::RESULT_FAIL_INGREDIENT_SHORTAGE;
-  if (!::vesk::logic::user::user_data::getInstance().has_cost(static_cast<int32_t>(in_price->pay_type), in_price->cost))
+  return check_price(*in_price);
+}
+
+int32_t util_reinforcement::check_price(const reinforcement_data& in_price) {
+  if (!has_ingredients(in_price)) return reinforcement_enum::RESULT_FAIL_INGREDIENT_SHORTAGE;
+  if (!::vesk::logic::user::user_data::getInstance().has_cost(static_cast<int32_t>(in_price.pay_type), in_price.cost))
     return reinforcement_enum::RESULT_FAIL_COST_SHORTAGE;
   return reinforcement_enum::RESULT_OK;
+}
+
+bool util_reinforcement::pay_cost(const reinforcement_data& in_price) {
+  if (!has_ingredients(in_price)) {
+    (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",
+                                        nullptr);
+    return false;
+  }
+  return ::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(in_price.pay_type), in_price.cost,
+                                                                "equipment reinforcement", false);
+}
+
+void util_reinforcement::notice_step(const std::string& in_name, int32_t in_lv) {
+  auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
+  (void)services::popups().show_notice(::vesk::logic::lang::lang_manager::fill(
+      texts.get_text_using_str("EQUIPMENT_REINFORCEMENT_SUCC"), {in_name, std::to_string(in_lv)}));
 }
 
 bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
@@ -110,14 +130,7 @@ bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
   // transaction.
   common_lib::save_data::save_transaction transaction;
   if (!is_free_tutorial_step(*in_item)) {
-    if (!has_ingredients(*price)) {
-      (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",
-                                          nullptr);
-      return false;
-    }
-    if (!::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(price->pay_type), price->cost,
-                                                                "equipment reinforcement", false))
-      return false;
+    if (!pay_cost(*price)) return false;
     for (const auto& line : price->need_items) {
       if (!services::ingredients().use_item(static_cast<int32_t>(line.type), static_cast<int32_t>(line.count), true))
         return false;
@@ -132,11 +145,7 @@ bool util_reinforcement::reinforcement(info::equipment_info* in_item) const {
   if (is_a) (void)missions.add_value(MISSION_REINFORCEMENT_A, 1, false, true);
   missions.save();
 
-  if (!services::tutorial().is_playing(0)) {
-    auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
-    (void)services::popups().show_notice(::vesk::logic::lang::lang_manager::fill(
-        texts.get_text_using_str("EQUIPMENT_REINFORCEMENT_SUCC"), {in_item->name(), std::to_string(lv)}));
-  }
+  if (!services::tutorial().is_playing(0)) notice_step(in_item->name(), lv);
 
   auto& facade = equipment_manager::getInstance();
   facade.dispatch_refresh_item(in_item->inventory_index());

@@ -4,6 +4,7 @@
 // Owned by the blacksmith facade; keeps no state between calls.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "contents/equipment/logic/blacksmith/blacksmith_records.h"
 
@@ -28,6 +29,14 @@ class util_reinforcement {
 
   // Whether the player owns every ingredient line of the list (an empty list does not).
   static bool has_ingredients(const reinforcement_data& in_price);
+
+  // What the equipment and ring pet steps share: the check of a price's ingredients and
+  // cost (1 an ingredient short, 2 the wallet short, 0 ready); the payment of its cost
+  // once its ingredients are there (their shortage notice otherwise), false when either
+  // is short; and the notice of a step done.
+  static int32_t check_price(const reinforcement_data& in_price);
+  static bool pay_cost(const reinforcement_data& in_price);
+  static void notice_step(const std::string& in_name, int32_t in_lv);
 };
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

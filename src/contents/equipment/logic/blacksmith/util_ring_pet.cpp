@@ -13,8 +13,6 @@
 #include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/logic/ring_pet/util/util_equip.h"
-#include "logic/game/UserCurrency.h"
-#include "logic/lang/lang_manager.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
@@ -25,13 +23,17 @@ namespace vesk::contents::equipment::logic::blacksmith {
 namespace {
 
 namespace services = ::vesk::logic::services;
-using ::vesk::logic::lang::lang_manager;
 
 constexpr int32_t MATERIAL_INDEX = 0;
 
 ring_pet::info::ring_pet_info_manager& inventory() { return ring_pet::info::ring_pet_info_manager::getInstance(); }
 ring_pet::material::ring_pet_material_info_manager& materials() {
   return ring_pet::material::ring_pet_material_info_manager::getInstance();
+}
+
+bool is_material_short(const reinforcement_ring_pet_data& in_price) {
+  return in_price.need_ring_pet_material >= 1 &&
+         materials().get_count(MATERIAL_INDEX) < in_price.need_ring_pet_material;
 }
 
 // f(base, step): the base at level 1, one step more per level above.
@@ -88,12 +90,8 @@ int32_t util_reinforcement_ring_pet::is_enable_using_data(
     const std::optional<reinforcement_ring_pet_data>& in_price) const {
   if (conf::is_test()) return reinforcement_enum::RESULT_OK;
   if (!in_price) return reinforcement_enum::RESULT_FAIL_UNKNOWN;
-  if (in_price->need_ring_pet_material >= 1 && materials().get_count(MATERIAL_INDEX) < in_price->need_ring_pet_material)
-    return reinforcement_enum::RESULT_FAIL_RING_PET_MATERIAL_SHORTAGE;
-  if (!util_reinforcement::has_ingredients(*in_price)) return reinforcement_enum::RESULT_FAIL_INGREDIENT_SHORTAGE;
-  if (!::vesk::logic::user::user_data::getInstance().has_cost(static_cast<int32_t>(in_price->pay_type), in_price->cost))
-    return reinforcement_enum::RESULT_FAIL_COST_SHORTAGE;
-  return reinforcement_enum::RESULT_OK;
+  if (is_material_short(*in_price)) return reinforcement_enum::RESULT_FAIL_RING_PET_MATERIAL_SHORTAGE;
+  return util_reinforcement::check_price(*in_price);
 }
 
 bool util_reinforcement_ring_pet::reinforcement(int32_t in_inventory_index) const {
@@ -110,21 +108,12 @@ bool util_reinforcement_ring_pet::reinforcement(int32_t in_inventory_index) cons
   // transaction.
   common_lib::save_data::save_transaction transaction;
   if (!conf::is_test()) {
-    const bool material_short =
-        price->need_ring_pet_material >= 1 && materials().get_count(MATERIAL_INDEX) < price->need_ring_pet_material;
-    if (material_short) {
+    if (is_material_short(*price)) {
       (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "RING_PET_MATERIAL_NOT_ENOUGH",
                                           "", nullptr);
       return false;
     }
-    if (!util_reinforcement::has_ingredients(*price)) {
-      (void)services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "INGREDIENT_NOT_ENOUGH", "",
-                                          nullptr);
-      return false;
-    }
-    if (!::vesk::logic::user::user_data::getInstance().sub_cost(static_cast<int32_t>(price->pay_type), price->cost,
-                                                                "equipment reinforcement", false))
-      return false;
+    if (!util_reinforcement::pay_cost(*price)) return false;
     if (price->need_ring_pet_material >= 1) (void)materials().use_item(MATERIAL_INDEX, price->need_ring_pet_material);
     for (const auto& line : price->need_items)
       (void)services::ingredients().use_item(static_cast<int32_t>(line.type), static_cast<int32_t>(line.count), true);
@@ -132,9 +121,7 @@ bool util_reinforcement_ring_pet::reinforcement(int32_t in_inventory_index) cons
 
   item->set_reinforcement_lv(lv);
   (void)inventory().save();
-  auto& texts = lang_manager::getInstance();
-  (void)services::popups().show_notice(
-      lang_manager::fill(texts.get_text_using_str("EQUIPMENT_REINFORCEMENT_SUCC"), {item->name(), std::to_string(lv)}));
+  util_reinforcement::notice_step(item->name(), lv);
   auto& facade = ring_pet::ring_pet_manager::getInstance();
   facade.dispatch_refresh_item(in_inventory_index);
   // A worn ring pet's stats and its activation at +5 count from this step on, not from
@@ -204,13 +191,7 @@ std::optional<sell_result_data> util_sell_ring_pet::sell(int32_t in_inventory_in
   const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item || item->is_lock() || !item->data()) return std::nullopt;
   (void)ring_pet::ring_pet_manager::getInstance().unequip_all(in_inventory_index, true);
-  auto result = sell_using_vec({item});
-  if (!result) return std::nullopt;
-  auto& texts = lang_manager::getInstance();
-  (void)services::popups().show_notice(
-      lang_manager::fill(texts.get_text_using_str("GOLD_TAKE_NOTICE"),
-                         {::vesk::logic::game::UserCurrency::thousandsSeperate(result->gold)}));
-  return result;
+  return util_sell::notice_gold(sell_using_vec({item}));
 }
 
 std::optional<sell_result_data> util_sell_ring_pet::sell_using_vec(const ring_pet_list& in_items) const {
@@ -237,11 +218,7 @@ bool util_sell_ring_pet::show_confirm_popup(int32_t in_inventory_index, std::fun
   if (in_inventory_index < 0 || !in_callback) return false;
   const auto item = inventory().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data()) return false;
-  auto& texts = lang_manager::getInstance();
-  const std::string message = lang_manager::fill(
-      texts.get_text_using_str("SELL_CONFIRM"),
-      {coloured_name(*item), ::vesk::logic::game::UserCurrency::thousandsSeperate(get_price(item->grade()))});
-  return services::popups().show_confirm_popup_with_title("EQUIPMENT_SELL", message, std::move(in_callback));
+  return util_sell::show_confirm(coloured_name(*item), get_price(item->grade()), std::move(in_callback));
 }
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

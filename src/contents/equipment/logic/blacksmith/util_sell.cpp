@@ -59,13 +59,16 @@ std::optional<sell_result_data> util_sell::sell(int32_t in_inventory_index) cons
   const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
   // A unique item is refused here, before it leaves its wearers: the list would skip it.
   if (!is_enable(item.get())) return std::nullopt;
-  auto result = sell_using_vec({item});
-  if (!result) return std::nullopt;
+  return notice_gold(sell_using_vec({item}));
+}
+
+std::optional<sell_result_data> util_sell::notice_gold(std::optional<sell_result_data> in_result) {
+  if (!in_result) return std::nullopt;
   auto& texts = lang_manager::getInstance();
   (void)services::popups().show_notice(
       lang_manager::fill(texts.get_text_using_str("GOLD_TAKE_NOTICE"),
-                         {::vesk::logic::game::UserCurrency::thousandsSeperate(result->gold)}));
-  return result;
+                         {::vesk::logic::game::UserCurrency::thousandsSeperate(in_result->gold)}));
+  return in_result;
 }
 
 std::optional<sell_result_data> util_sell::sell_using_vec(const item_list& in_items) const {
@@ -92,10 +95,14 @@ bool util_sell::show_confirm_popup(int32_t in_inventory_index, std::function<voi
   if (in_inventory_index < 0 || !in_callback) return false;
   const auto item = info::equipment_info_manager::getInstance().get_info_using_inventory_index(in_inventory_index);
   if (!item || !item->data()) return false;
+  return show_confirm(coloured_name(*item), get_price(item->grade()), std::move(in_callback));
+}
+
+bool util_sell::show_confirm(const std::string& in_coloured_name, double in_price, std::function<void()> in_callback) {
   auto& texts = lang_manager::getInstance();
-  const std::string message = lang_manager::fill(
-      texts.get_text_using_str("SELL_CONFIRM"),
-      {coloured_name(*item), ::vesk::logic::game::UserCurrency::thousandsSeperate(get_price(item->grade()))});
+  const std::string message =
+      lang_manager::fill(texts.get_text_using_str("SELL_CONFIRM"),
+                         {in_coloured_name, ::vesk::logic::game::UserCurrency::thousandsSeperate(in_price)});
   return services::popups().show_confirm_popup_with_title("EQUIPMENT_SELL", message, std::move(in_callback));
 }
 

@@ -35,6 +35,12 @@ class util_sell {
   // None for an empty list; items the forge does not sell are skipped.
   std::optional<sell_result_data> sell_using_vec(const item_list& in_items) const;
   bool show_confirm_popup(int32_t in_inventory_index, std::function<void()> in_callback) const;
+
+  // What the equipment and ring pet sales share: the toast of the gold a sale earned
+  // (none for no result, which it passes on), and the confirmation of selling one item
+  // (its coloured name and price) that runs in_callback.
+  static std::optional<sell_result_data> notice_gold(std::optional<sell_result_data> in_result);
+  static bool show_confirm(const std::string& in_coloured_name, double in_price, std::function<void()> in_callback);
 };
 
 }  // namespace vesk::contents::equipment::logic::blacksmith

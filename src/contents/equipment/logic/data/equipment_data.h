@@ -25,12 +25,6 @@ class equipment_data : public stat_obj::stat_obj_data {
   int32_t unit_type() const { return unit_type_; }
   int32_t equipment_sub_index() const { return equipment_sub_index_; }
 
- protected:
-  std::shared_ptr<equipment_ability_data::equipment_ability_data> get_equipment_ability_data(
-      int32_t in_pool_index) const override;
-  std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> get_ability_detail_data(
-      int32_t in_detail_index) const override;
-
  private:
   int32_t base_index_ = -1;
   bool pick_enable_ = false;

@@ -21,13 +21,6 @@ int32_t equipment_fix_grade_info_manager::add_count(int32_t in_type) {
   return count;
 }
 
-bool equipment_fix_grade_info_manager::reset_count(int32_t in_type) {
-  if (!is_enable_type(in_type)) return false;
-  counts_[static_cast<std::size_t>(in_type)] = 0;
-  save();
-  return true;
-}
-
 bool equipment_fix_grade_info_manager::restore_count(int32_t in_type, int32_t in_count) {
   if (!is_enable_type(in_type)) return false;
   counts_[static_cast<std::size_t>(in_type)] = in_count;
@@ -35,23 +28,7 @@ bool equipment_fix_grade_info_manager::restore_count(int32_t in_type, int32_t in
   return true;
 }
 
-int32_t equipment_fix_grade_info_manager::get_count(int32_t in_type) const {
-  return is_enable_type(in_type) ? counts_[static_cast<std::size_t>(in_type)] : -1;
-}
-
-bool equipment_fix_grade_info_manager::reset(bool in_is_save) {
-  counts_.fill(0);
-  if (in_is_save) save();
-  return true;
-}
-
 void equipment_fix_grade_info_manager::save() const { (void)data::save_data_fix_grade::getInstance().save(); }
-
-nlohmann::json equipment_fix_grade_info_manager::save_info() const {
-  nlohmann::json out = nlohmann::json::object();
-  for (std::size_t i = 0; i < counts_.size(); ++i) out[std::to_string(i)] = {{"c", counts_[i]}};
-  return out;
-}
 
 bool equipment_fix_grade_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;

@@ -56,13 +56,7 @@ bool equipment_info::clone(const equipment_info* in_source) {
   return true;
 }
 
-bool equipment_info::make_all_stat() {
-  if (!data_) return false;
-  set_stat_vec(util_make_random_info::getInstance().make_stat(data_.get()));
-  set_ability_vec(util_make_random_info::getInstance().make_ability(data_.get()));
-  sort_stat_vec();
-  return true;
-}
+bool equipment_info::make_all_stat() { return roll_all(data_.get()); }
 
 bool equipment_info::stat_reset_all() {
   if (!data_) return false;

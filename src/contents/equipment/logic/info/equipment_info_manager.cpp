@@ -65,10 +65,7 @@ equipment_info_struct* equipment_info_manager::find(const bucket_map& in_map, in
 }
 
 std::shared_ptr<equipment_info> equipment_info_manager::make_info(int32_t in_equipment_index) const {
-  if (in_equipment_index < 0) return nullptr;
-  auto item = std::make_shared<equipment_info>(-1, in_equipment_index);
-  item->make_all_stat();
-  return item;
+  return stat_obj::make_rolled<equipment_info>(in_equipment_index);
 }
 
 int32_t equipment_info_manager::add_item_using_data_index(int32_t in_equipment_index, bool in_is_save,

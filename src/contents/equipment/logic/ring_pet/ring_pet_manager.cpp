@@ -176,16 +176,6 @@ void ring_pet_manager::dispatch_equip(int32_t in_inventory_index, bool in_is_equ
   (void)dispatch_event_with(EVENT_EQUIP, ring_pet_equip_event{in_inventory_index, in_is_equip, in_pet_index});
 }
 
-void ring_pet_manager::dispatch_refresh_item(int32_t in_inventory_index) {
-  dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index);
-}
-
-void ring_pet_manager::dispatch_refresh() { dispatch_event(EVENT_REFRESH, -1); }
-
 void ring_pet_manager::dispatch_pick() { (void)dispatch_event_with(EVENT_PICK); }
-
-void ring_pet_manager::dispatch_event(const std::string& in_name, int32_t in_value) {
-  (void)dispatch_event_with(in_name, in_value);
-}
 
 }  // namespace vesk::contents::equipment::logic::ring_pet

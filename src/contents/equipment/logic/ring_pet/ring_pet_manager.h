@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contents/equipment/api/equipment_events.h"
+#include "contents/equipment/logic/item_hub.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "contents/equipment/logic/ring_pet/util/util_buff.h"
 #include "contents/equipment/logic/ring_pet/util/util_equip.h"
@@ -33,14 +34,10 @@ using ring_pet_touch_event = ::vesk::contents::equipment::api::ring_pet_touch_ev
 // Payload of "equip".
 using ring_pet_equip_event = ::vesk::contents::equipment::api::ring_pet_equip_event;
 
-class ring_pet_manager : public platform::event_dispatcher {
+class ring_pet_manager : public item_hub {
  public:
-  static constexpr const char* EVENT_TOUCH = "touch";
-  static constexpr const char* EVENT_EQUIP = "equip";
-  static constexpr const char* EVENT_REFRESH_ITEM = "refresh_item";
-  static constexpr const char* EVENT_REFRESH = "refresh";
+  // Besides item_hub's "touch", "equip", "refresh_item", "refresh" and "buy_add_max":
   static constexpr const char* EVENT_PICK = "pick";
-  static constexpr const char* EVENT_BUY_ADD_MAX = "buy_add_max";
 
   static ring_pet_manager& getInstance();
 
@@ -79,10 +76,8 @@ class ring_pet_manager : public platform::event_dispatcher {
 
   void dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state);
   void dispatch_equip(int32_t in_inventory_index, bool in_is_equip, int32_t in_pet_index);
-  void dispatch_refresh_item(int32_t in_inventory_index);
-  void dispatch_refresh();
+  // dispatch_refresh_item, dispatch_refresh and dispatch_event: item_hub's.
   void dispatch_pick();
-  void dispatch_event(const std::string& in_name, int32_t in_value);
 
   bool set_equip(int32_t in_pet_index, int32_t in_inventory_index, int32_t in_dungeon_index, bool in_need_save,
                  bool in_need_notice) const {

@@ -11,19 +11,19 @@ namespace vesk::contents::equipment::logic::stat_obj {
 
 using logic_util = ::vesk::logic::util::util;
 
-bool stat_obj_data::load(const nlohmann::json& in_record) {
+bool stat_obj_data::load(const nlohmann::json& in_record, const ability_tables& in_tables) {
   index_ = logic_util::get_int_value(in_record, "i", -1);
   grade_ = logic_util::get_int_value(in_record, "g", -1);
   const int32_t pool_index = logic_util::get_int_value(in_record, "o_i", -1);
-  if (pool_index < 0) return true;
-  const auto pool = get_equipment_ability_data(pool_index);
+  if (pool_index < 0 || !in_tables.pool || !in_tables.detail) return true;
+  const auto pool = in_tables.pool(pool_index);
   if (!pool || pool->ability_index_vec().empty()) return true;
   ability_count_min_ = 1;
   ability_count_max_ = pool->count_max();
   ability_vec_.emplace();
   for (int32_t detail_index : pool->ability_index_vec()) {
     if (detail_index < 0) continue;
-    const auto detail = get_ability_detail_data(detail_index);
+    const auto detail = in_tables.detail(detail_index);
     if (detail && detail->data()) ability_vec_->push_back(*detail->data());
   }
   return true;
@@ -65,16 +65,6 @@ const stat_obj_data::ability_range* stat_obj_data::get_ability_data(int32_t in_a
   if (ability_vec_)
     for (const auto& range : *ability_vec_)
       if (range.index() == in_ability_id) return &range;
-  return nullptr;
-}
-
-std::shared_ptr<equipment_ability_data::equipment_ability_data> stat_obj_data::get_equipment_ability_data(
-    int32_t) const {
-  return nullptr;
-}
-
-std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> stat_obj_data::get_ability_detail_data(
-    int32_t) const {
   return nullptr;
 }
 

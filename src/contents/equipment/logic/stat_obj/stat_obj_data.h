@@ -29,10 +29,26 @@ class stat_obj_data : public common_lib::data::data_object {
   using stat_range = stat_data::equipment_stat_minmax_data;
   using ability_range = vesk::logic::ability::ability_stat_minmax_data;
 
+  // Where a kind's ability candidates come from: its pool and detail tables.
+  struct ability_tables {
+    std::shared_ptr<equipment_ability_data::equipment_ability_data> (*pool)(int32_t in_pool_index) = nullptr;
+    std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> (*detail)(int32_t in_detail_index) =
+        nullptr;
+  };
+  // The tables of the loaders Pool and Detail (process-wide, by index).
+  template <class Pool, class Detail>
+  static ability_tables tables_of() {
+    return {[](int32_t in_index) { return Pool::getInstance().get_data_using_index(in_index); },
+            [](int32_t in_index) { return Detail::getInstance().get_data_using_index(in_index); }};
+  }
+
   ~stat_obj_data() override = default;
 
-  // "i", "g" and the ability pool named by "o_i" (through the two hooks); always true.
-  virtual bool load(const nlohmann::json& in_record);
+  // "i", "g" and the ability pool named by "o_i" in in_tables (none without tables);
+  // always true.
+  bool load(const nlohmann::json& in_record, const ability_tables& in_tables);
+  // The base fields without ability tables; the kinds read theirs.
+  virtual bool load(const nlohmann::json& in_record) { return load(in_record, {}); }
   // The main stat range from "s_i", "s_mi", "s_ma"; false for no record.
   bool load_stat(const nlohmann::json* in_record);
   // The extra stat counts and the candidates of slots 1 to in_slot_count (a candidate
@@ -55,13 +71,6 @@ class stat_obj_data : public common_lib::data::data_object {
   int32_t ability_count_max() const { return ability_count_max_; }
   // None when the kind has no ability pool.
   const std::optional<std::vector<ability_range>>& ability_vec() const { return ability_vec_; }
-
- protected:
-  // Each kind answers from its own pool and detail tables; the base has none.
-  virtual std::shared_ptr<equipment_ability_data::equipment_ability_data> get_equipment_ability_data(
-      int32_t in_pool_index) const;
-  virtual std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> get_ability_detail_data(
-      int32_t in_detail_index) const;
 
  private:
   int32_t index_ = -1;

@@ -130,6 +130,14 @@ const ability_stat_data* stat_obj_info::get_ability(int32_t in_position) const {
   return &(*ability_vec_)[static_cast<std::size_t>(in_position)];
 }
 
+bool stat_obj_info::roll_all(const stat_obj_data* in_data) {
+  if (!in_data) return false;
+  set_stat_vec(util::util_make_random_info::getInstance().make_stat(in_data));
+  set_ability_vec(util::util_make_random_info::getInstance().make_ability(in_data));
+  sort_stat_vec();
+  return true;
+}
+
 std::optional<stat_data> stat_obj_info::get_stat_include_reinforcement_using_index(int32_t in_stat_id) const {
   const auto* stat = get_stat_using_index(in_stat_id);
   if (!stat) return std::nullopt;

@@ -4,6 +4,7 @@
 // place in its inventory. Writes and reads its save record {"in_i", "e_i", "l", "i_l",
 // "s", "a"} and repairs values that no longer fit the tables. Owned by its inventory.
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -74,6 +75,9 @@ class stat_obj_info : public common_lib::data::data_object {
  protected:
   void set_obj_index(int32_t in_index) { obj_index_ = in_index; }
   void set_stat_vec(std::optional<stat_vec> in_stats) { stat_vec_ = std::move(in_stats); }
+  // Rolls every stat and ability of the kind in_data anew (the stats sorted); false
+  // without a kind.
+  bool roll_all(const stat_obj_data* in_data);
   void set_ability_vec(std::optional<ability_vec> in_abilities) { ability_vec_ = std::move(in_abilities); }
   std::optional<stat_vec>& stat_vec_mut() { return stat_vec_; }
 
@@ -85,5 +89,15 @@ class stat_obj_info : public common_lib::data::data_object {
   std::optional<stat_vec> stat_vec_;
   std::optional<ability_vec> ability_vec_;
 };
+
+// A new copy (Info, not in the inventory: index -1) of the kind in_obj_index with every
+// stat rolled; none for a negative index.
+template <class Info>
+std::shared_ptr<Info> make_rolled(int32_t in_obj_index) {
+  if (in_obj_index < 0) return nullptr;
+  auto item = std::make_shared<Info>(-1, in_obj_index);
+  item->make_all_stat();
+  return item;
+}
 
 }  // namespace vesk::contents::equipment::logic::stat_obj

@@ -12,13 +12,13 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/util/util_buff.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/tutorial_service.h"
-#include "obj/unit/unit_manager.h"
 
 namespace vesk::contents::equipment::logic::util {
 
@@ -162,12 +162,7 @@ bool util_album::refresh_global_buff(bool in_need_dispatch) const {
     if (!check_complete(page.get()) || !page->ability_data()) continue;
     for (int32_t d : dungeons) (void)store.add(1, d, PART, page->ability_data());
   }
-  auto& units = obj::unit::unit_manager::getInstance();
-  if (in_need_dispatch) {
-    (void)units.dispatch_refresh_stat(-1);
-  } else {
-    (void)units.reset_did_refresh_stat();
-  }
+  util_buff::refresh_unit_stat(in_need_dispatch);
   return true;
 }
 

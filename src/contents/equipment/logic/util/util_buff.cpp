@@ -91,13 +91,17 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
     const int32_t ring = facade.get_equipped_inventory_index(E::PART_RING, 1, pet, dungeon);
     add_item(TEAM_MY, dungeon, ring < 0 ? nullptr : mine(ring).get());
   }
+  refresh_unit_stat(in_need_dispatch);
+  return true;
+}
+
+void util_buff::refresh_unit_stat(bool in_need_dispatch) {
   auto& units = obj::unit::unit_manager::getInstance();
   if (in_need_dispatch) {
     (void)units.dispatch_refresh_stat(-1);
   } else {
     (void)units.reset_did_refresh_stat();
   }
-  return true;
 }
 
 bool util_buff::refresh_global_buff_enemy() const {

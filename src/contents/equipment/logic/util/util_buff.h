@@ -18,6 +18,10 @@ class util_buff {
   // The opponent's side for the PvP dungeon, always rebuilt.
   bool refresh_global_buff_enemy() const;
   bool is_refreshed(int32_t in_dungeon_index) const { return refreshed_.contains(in_dungeon_index); }
+  // After a rebuild of an own part of the store (equipment, album, ring pets): the units
+  // rebuild and announce their stats with in_need_dispatch, otherwise their stats are
+  // marked stale.
+  static void refresh_unit_stat(bool in_need_dispatch);
 
  private:
   std::map<int32_t, bool> refreshed_;

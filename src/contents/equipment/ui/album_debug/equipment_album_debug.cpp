@@ -11,11 +11,8 @@
 #include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "platform/core/weak_call.h"
-#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "ui/common/list_obj.h"
-#include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::album_debug {
@@ -23,22 +20,17 @@ namespace vesk::contents::equipment::ui::album_debug {
 using kit = ::vesk::ui::util::gpu::util;
 namespace eq = ::vesk::contents::equipment::logic;
 
-namespace {
-constexpr double PAD = 20;
+// The tab row above the grid.
 constexpr double TAB_Y = 16;
-constexpr double GRID_Y = 80;
-constexpr double CLOSE = 40;
-}  // namespace
 
 equipment_album_debug::equipment_album_debug(int in_type, bool in_is_auto_remove)
-    : screen_popup(in_type, in_is_auto_remove, "pet_manage", "contents/pet_manage/") {}
+    : catalogue_popup(in_type, in_is_auto_remove) {}
 
 void equipment_album_debug::init_contents() {
   init_group();
   const double w = ::vesk::logic::enums::WIDTH;
   const double h = ::vesk::logic::enums::HEIGHT;
-  img_bg_ =
-      kit::init_img_using_texture(group_.get(), kit::solid_texture(static_cast<int>(w), static_cast<int>(h), 0x333333));
+  add_panel();
   tab_list_ = tab::tab_list::create(atlas_);
   tab_list_->set_position(static_cast<float>(PAD), static_cast<float>(TAB_Y));
   group_->add_child(tab_list_);
@@ -48,12 +40,9 @@ void equipment_album_debug::init_contents() {
       platform::weak_call(weak, [](equipment_album_debug& in_self, const platform::common_event& in_event) {
         if (const int* t = in_event.get<int>()) in_self.on_select(*t);
       })));
-  list_obj_ = ::vesk::ui::common::list_obj::create();
-  group_->add_child(list_obj_);
-  auto viewport = kit::make_list_bg(list_obj_.get(), PAD, GRID_Y, w - MODEL_WIDTH - 2 * PAD, h - GRID_Y - PAD);
-  auto rows = std::make_shared<list::list>(list_obj_.get(), viewport);
-  list_obj_->set_list(rows);
-  list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  add_grid(w - MODEL_WIDTH - 2 * PAD, [](::vesk::ui::common::list_obj* in_holder, auto in_viewport) {
+    return std::make_shared<list::list>(in_holder, std::move(in_viewport));
+  });
   img_model_ = kit::init_img_using_texture(
       group_.get(),
       kit::solid_texture(static_cast<int>(MODEL_WIDTH - PAD), static_cast<int>(h - GRID_Y - PAD), 0x2A2A2A),
@@ -64,19 +53,12 @@ void equipment_album_debug::init_contents() {
   model_->set_position(static_cast<float>(w - (MODEL_WIDTH + PAD) / 2),
                        static_cast<float>(GRID_Y + (h - GRID_Y) * 0.6));
   group_->add_child(model_);
-  btn_close_ = kit::init_btn_using_texture(
-      group_.get(),
-      ::vesk::ui::util::gpu::util::solid_texture(static_cast<int>(CLOSE), static_cast<int>(CLOSE), 0x555555), nullptr,
-      platform::weak_call(weak, [](equipment_album_debug& in_self, const platform::common_event&) { in_self.close(); }),
-      w - CLOSE - 12, 12, true);
-  if (auto tex = ::vesk::ui::popups::popups_util::common_texture("btn/btn_close6_24")) btn_close_->set_up_texture(tex);
+  add_close_btn();
   complete_init();
 }
 
 bool equipment_album_debug::show(const std::any& in_arg) {
-  if (!popup::show(in_arg)) return false;
-  // Only the close button and the back key close the catalogue.
-  remove_click_event();
+  if (!show_catalogue(in_arg)) return false;
   std::weak_ptr<equipment_album_debug> weak = self<equipment_album_debug>();
   overview_listener_ = platform::listen(
       eq::equipment_manager::getInstance(), eq::equipment_manager::EVENT_SHOW_OVERVIEW_IN_MODEL,
@@ -100,10 +82,6 @@ void equipment_album_debug::on_select(int in_tab) {
   list_obj_->refresh_scroll_rect();
 }
 
-std::shared_ptr<::vesk::ui::gpu::list::list> equipment_album_debug::grid() const {
-  return list_obj_ ? list_obj_->get_list() : nullptr;
-}
-
 bool equipment_album_debug::show_overview_in_model(int32_t in_equipment_index) {
   auto& manager = eq::equipment_manager::getInstance();
   const auto record = manager.get_data(in_equipment_index);
@@ -125,10 +103,8 @@ void equipment_album_debug::dispose() {
   img_model_ = kit::clear_img(img_model_, true);
   if (model_) model_->dispose();
   model_.reset();
-  if (list_obj_) list_obj_->dispose();
-  list_obj_ = kit::clear_sprite(list_obj_);
   shown_type_ = -1;
-  screen_popup::dispose();
+  catalogue_popup::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::album_debug

@@ -8,11 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "contents/equipment/ui/screen_popup.h"
-
-namespace vesk::ui::gpu::list {
-class list;
-}
+#include "contents/equipment/ui/common/catalogue_popup.h"
 
 namespace vesk::obj::hero::ui {
 class hero;
@@ -24,7 +20,7 @@ namespace tab {
 class tab_list;
 }
 
-class equipment_album_debug : public screen_popup {
+class equipment_album_debug : public common::catalogue_popup {
  public:
   static constexpr double MODEL_WIDTH = 300;
 
@@ -34,7 +30,6 @@ class equipment_album_debug : public screen_popup {
   void dispose() override;
 
   const std::shared_ptr<tab::tab_list>& tabs() const { return tab_list_; }
-  std::shared_ptr<::vesk::ui::gpu::list::list> grid() const;
   int32_t shown_type() const { return shown_type_; }
   // The heroine of the active loadout, made for screens, standing in the strip.
   const std::shared_ptr<::vesk::obj::hero::ui::hero>& model() const { return model_; }

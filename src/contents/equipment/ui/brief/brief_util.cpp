@@ -6,12 +6,17 @@
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/screen_text.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/anim/tween.h"
 #include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "sound/sound_enum.h"
+#include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -51,6 +56,39 @@ bool brief_util::is_set_grade(int32_t in_equipment_index) {
 bool brief_util::need_ani_of(const nlohmann::json& in_record) {
   const auto it = in_record.find("need_ani");
   return it != in_record.end() && it->is_boolean() && it->get<bool>();
+}
+
+bool brief_util::index_of_arg(const std::any& in_arg, int32_t& out_index) {
+  if (const auto* index = std::any_cast<int32_t>(&in_arg)) {
+    out_index = *index;
+    return true;
+  }
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg); record && record->is_number_integer()) {
+    out_index = record->get<int32_t>();
+    return true;
+  }
+  return false;
+}
+
+int32_t brief_util::int_of(const nlohmann::json& in_record, const char* in_key) {
+  const auto it = in_record.find(in_key);
+  return it != in_record.end() && it->is_number_integer() ? it->get<int32_t>() : -1;
+}
+
+void brief_util::play_button() { sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON); }
+
+bool brief_util::confirm_choice(const std::string& in_name, const std::string& in_title, std::function<void()> in_yes) {
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      screen_text::text("CONFIRM"),
+      screen_text::fill(screen_text::text("PET_CHOICE_CONFIRM"), {kit::str_html_text(in_name, "33FF00")}),
+      std::move(in_yes), true, in_title);
+}
+
+void brief_util::close_choice(unsigned in_list_kind, unsigned in_card_kind) {
+  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
+  popups.hide(in_list_kind);
+  ::vesk::ui::popups::popups_util::play_click();
+  popups.hide(in_card_kind);
 }
 
 void brief_util::fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // Parts the equipment brief popups share: their atlas, the close and caption buttons
 // (not made when the picture is missing) and the set effect popup they open.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,19 @@ struct brief_util {
   static bool is_set_grade(int32_t in_equipment_index);
   // Whether the popup's record asks for the reveal ("need_ani": true).
   static bool need_ani_of(const nlohmann::json& in_record);
+  // A record index given bare (int32_t) or as a json number; false, with out_index
+  // unchanged, for anything else.
+  static bool index_of_arg(const std::any& in_arg, int32_t& out_index);
+  // The whole number under in_key of a json record; -1 without one.
+  static int32_t int_of(const nlohmann::json& in_record, const char* in_key);
+  // The common button sound.
+  static void play_button();
+  // The choice cards' confirmation of a pick: the common confirm popup titled in_title
+  // asking for in_name (in green); in_yes runs on the confirmation.
+  static bool confirm_choice(const std::string& in_name, const std::string& in_title, std::function<void()> in_yes);
+  // After a confirmed pick: the choice list (in_list_kind) closes, then with the click
+  // the card (in_card_kind).
+  static void close_choice(unsigned in_list_kind, unsigned in_card_kind);
   // Shows the buttons from clear to opaque over in_seconds on the real-time clock.
   static void fade_in(const std::vector<std::shared_ptr<platform::display_object>>& in_buttons, double in_seconds);
 };

@@ -35,16 +35,12 @@ std::shared_ptr<logic::info::equipment_info> item_of_inventory_index(const nlohm
 
 }  // namespace
 
-equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove) : reveal_brief(in_type, in_is_auto_remove) {}
+equipment_brief::equipment_brief(int in_type, bool in_is_auto_remove) : card_brief(in_type, in_is_auto_remove) {}
 
 void equipment_brief::init_contents() {
-  init_group();
+  add_revealing_view(equipment_content_have::create(atlas_));
   auto* g = group_.get();
-  view_ = equipment_content_have::create(atlas_);
-  g->add_child(view_);
-  listen_reveal_end(*view_, equipment_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = equipment_content_have::WIDTH;
-  make_close_btn(g, w - 8, 8);
   std::weak_ptr<equipment_brief> weak = self<equipment_brief>();
   auto& texts = ::vesk::logic::lang::lang_manager::getInstance();
   btn_equip_ = brief_util::make_caption_btn(
@@ -58,13 +54,6 @@ void equipment_brief::init_contents() {
       w / 2 + 8, BTN_Y);
   complete_init();
   refresh_pos_except_stat();
-}
-
-bool equipment_brief::set_group_rect() {
-  if (!view_) return false;
-  group_width_ = equipment_content_have::WIDTH;
-  group_height_ = equipment_content_have::HEIGHT;
-  return true;
 }
 
 bool equipment_brief::show(const std::any& in_arg) {
@@ -166,7 +155,7 @@ void equipment_brief::dispose() {
   tutorial_listener_.reset();
   btn_equip_ = kit::clear_text_btn(btn_equip_);
   btn_set_ = kit::clear_text_btn(btn_set_);
-  view_ = kit::clear_sprite(view_);
+  clear_view();
   item_.reset();
   popup::dispose();
 }

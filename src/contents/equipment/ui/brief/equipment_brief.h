@@ -10,7 +10,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "contents/equipment/ui/brief/card_brief.h"
 #include "contents/equipment/ui/brief/reveal_brief.h"
+#include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::ui::util::gpu {
@@ -20,13 +22,9 @@ namespace vesk::contents::equipment::logic::info {
 class equipment_info;
 }
 
-namespace vesk::contents::equipment::ui::contents {
-class equipment_content_have;
-}
-
 namespace vesk::contents::equipment::ui::brief {
 
-class equipment_brief : public reveal_brief {
+class equipment_brief : public card_brief<contents::equipment_content_have, reveal_brief> {
  public:  // The tutorial's request to point at the close button.
   static constexpr int STATE_FIND_CLOSE_BTN = 30;
   static constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
@@ -45,13 +43,11 @@ class equipment_brief : public reveal_brief {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
 
-  const std::shared_ptr<contents::equipment_content_have>& view() const { return view_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
 
  protected:
   void init_contents() override;
-  bool set_group_rect() override;
   bool refresh() override;
   bool add_event() override;
   bool remove_event() override;
@@ -64,7 +60,6 @@ class equipment_brief : public reveal_brief {
   void on_tutorial_state(const nlohmann::json& in_record);
   bool is_set_item() const;
 
-  std::shared_ptr<contents::equipment_content_have> view_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_set_;
   std::shared_ptr<logic::info::equipment_info> item_;

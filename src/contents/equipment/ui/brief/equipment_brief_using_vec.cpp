@@ -19,7 +19,7 @@ void equipment_brief_using_vec::store_arg(const std::any& in_arg) {
   } else {
     return;
   }
-  equipment_index_ = -1;
+  index_ = -1;
 }
 
 bool equipment_brief_using_vec::prepare_show() { return list_.refresh_using_equipment_index_vec(&indexes_); }

@@ -15,10 +15,6 @@ class equipment_capacity : public stat_obj_capacity {
 
  protected:
   equipment_capacity() = default;
-  bool show_add_max_confirm_popup() override;
-  bool set_text() override;
-  bool is_already_max() const override;
-  platform::listener_handle listen_purchase() override;
 };
 
 }  // namespace vesk::contents::equipment::ui::capacity

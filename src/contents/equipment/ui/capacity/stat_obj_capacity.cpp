@@ -1,9 +1,16 @@
 #include "contents/equipment/ui/capacity/stat_obj_capacity.h"
 
+#include <string>
+#include <utility>
+
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -11,13 +18,24 @@ namespace vesk::contents::equipment::ui::capacity {
 
 using kit = vesk::ui::util::gpu::util;
 using texts = vesk::ui::popups::popups_util;
+using vesk::logic::lang::lang_enum;
+using vesk::logic::lang::lang_manager;
 
 namespace {
 constexpr double BTN = 30;
 }
 
+std::shared_ptr<stat_obj_capacity> stat_obj_capacity::create(const std::shared_ptr<platform::texture>& in_bg_tex,
+                                                             const std::shared_ptr<platform::texture>& in_btn_tex,
+                                                             source in_source) {
+  auto widget = platform::make_node<stat_obj_capacity>();
+  widget->construct(in_bg_tex, in_btn_tex, std::move(in_source));
+  return widget;
+}
+
 void stat_obj_capacity::construct(const std::shared_ptr<platform::texture>& in_bg_tex,
-                                  const std::shared_ptr<platform::texture>& in_btn_tex) {
+                                  const std::shared_ptr<platform::texture>& in_btn_tex, source in_source) {
+  source_ = std::move(in_source);
   img_bg_ = kit::init_img_using_texture(this, in_bg_tex);
   if (img_bg_) {
     img_bg_->set_width(static_cast<float>(WIDTH));
@@ -43,8 +61,8 @@ void stat_obj_capacity::construct(const std::shared_ptr<platform::texture>& in_b
 bool stat_obj_capacity::add_event() {
   if (did_add_event_) return false;
   did_add_event_ = true;
+  std::weak_ptr<display_object> weak = weak_from_this();
   if (img_bg_) {
-    std::weak_ptr<display_object> weak = weak_from_this();
     img_bg_->set_touchable(true);
     listeners_.push_back(platform::listen(*img_bg_, platform::display_events::TOUCH,
                                           [weak, bg = img_bg_.get()](const platform::common_event& e) {
@@ -53,7 +71,10 @@ bool stat_obj_capacity::add_event() {
                                               self->on_touch_add();
                                           }));
   }
-  listeners_.push_back(listen_purchase());
+  listeners_.push_back(platform::listen(source_.hub(), source_.purchase_event, [weak](const platform::common_event& e) {
+    auto self = std::static_pointer_cast<stat_obj_capacity>(weak.lock());
+    if (self && !self->is_disposed()) self->onRefresh(e);
+  }));
   return true;
 }
 
@@ -62,6 +83,22 @@ bool stat_obj_capacity::remove_event() {
   did_add_event_ = false;
   listeners_.clear();
   return true;
+}
+
+bool stat_obj_capacity::set_text() {
+  return kit::set_text(txt_count_.get(), lang_manager::fill("{0}/{1}", {std::to_string(source_.held()),
+                                                                        std::to_string(source_.slots())}));
+}
+
+bool stat_obj_capacity::is_already_max() const { return source_.slots() >= source_.max_slots; }
+
+bool stat_obj_capacity::show_add_max_confirm_popup() {
+  if (is_already_max()) return false;
+  const std::string msg = lang_manager::fill(
+      texts::text(lang_enum::EQUIPMENT_INVEN_SLOT_ADD_CONFIRM),
+      {vesk::logic::game::UserCurrency::thousandsSeperate(source_.add_cost()), std::to_string(source_.add_slots)});
+  return vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      texts::text(lang_enum::CONFIRM), msg, [buy = source_.buy] { buy(); }, true);
 }
 
 void stat_obj_capacity::onRefresh(const platform::common_event&) { (void)refresh(); }

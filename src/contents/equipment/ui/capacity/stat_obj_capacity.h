@@ -1,9 +1,13 @@
 #pragma once
 // The capacity line over an item inventory list: "<held>/<slots>" and a plus button that
-// offers 20 more slots for star stones. The base draws and wires; a subclass names the
-// counts, the limit, the purchase and its manager's purchase event through the hooks.
-// Its inventory part owns it and calls refresh on every refresh of its own.
+// offers more slots for star stones up to the limit, redrawn by its manager's purchase
+// event. The base draws, wires and sells; the kind's source names the counts, the
+// limit, the price, the purchase and the manager. Its inventory part owns it and calls
+// refresh on every refresh of its own.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/display_object_container.h"
@@ -21,6 +25,25 @@ class stat_obj_capacity : public platform::display_object_container {
  public:
   static constexpr double WIDTH = 150;
   static constexpr double HEIGHT = 30;
+
+  // What one kind of inventory counts and sells.
+  struct source {
+    std::function<int32_t()> held;
+    std::function<int32_t()> slots;
+    // The slots past which nothing more is sold.
+    int32_t max_slots = 0;
+    // The slots one purchase adds, and its price in star stones.
+    int32_t add_slots = 0;
+    std::function<int32_t()> add_cost;
+    std::function<void()> buy;
+    // The manager whose purchase event (in_event) redraws the line while attached.
+    std::function<platform::event_dispatcher&()> hub;
+    std::string purchase_event;
+  };
+
+  static std::shared_ptr<stat_obj_capacity> create(const std::shared_ptr<platform::texture>& in_bg_tex,
+                                                   const std::shared_ptr<platform::texture>& in_btn_tex,
+                                                   source in_source);
 
   // Writes the text, then hides the plus button at the limit (the text takes its room).
   bool refresh();
@@ -40,14 +63,14 @@ class stat_obj_capacity : public platform::display_object_container {
   stat_obj_capacity() = default;
   // Builds the parts and attaches the events; the maker calls it once.
   void construct(const std::shared_ptr<platform::texture>& in_bg_tex,
-                 const std::shared_ptr<platform::texture>& in_btn_tex);
-  virtual bool show_add_max_confirm_popup() { return false; }
-  virtual bool set_text() { return false; }
-  virtual bool is_already_max() const { return true; }
-  // The subclass's manager's purchase event, heard while attached.
-  virtual platform::listener_handle listen_purchase() { return {}; }
+                 const std::shared_ptr<platform::texture>& in_btn_tex, source in_source);
 
  private:
+  bool show_add_max_confirm_popup();
+  bool set_text();
+  bool is_already_max() const;
+
+  source source_;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_count_;
   std::shared_ptr<platform::button> btn_plus_;

@@ -19,8 +19,6 @@ namespace {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
-constexpr double BTN_WIDTH = 200;
-constexpr double BTN_HEIGHT = 54;
 }  // namespace
 
 disassemble_popup::disassemble_popup(int in_type, bool in_is_auto_remove)
@@ -67,6 +65,12 @@ void disassemble_popup::add_btns(const std::shared_ptr<platform::texture>& in_te
                                     texts::text(lang_enum::CONFIRM), x, y, 0, 14, BTN_WIDTH, 26, 22, 0xFFFFFF);
   if (in_fit && btn_confirm_) texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, BTN_WIDTH, BTN_HEIGHT);
   kit::set_visible(btn_confirm_.get(), false);
+}
+
+std::shared_ptr<platform::texture> disassemble_popup::btn_texture_or_plain(const std::string& in_name,
+                                                                           uint32_t in_color) const {
+  auto tex = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture(in_name) : nullptr;
+  return tex ? tex : kit::solid_texture(static_cast<int>(BTN_WIDTH), static_cast<int>(BTN_HEIGHT), in_color);
 }
 
 bool disassemble_popup::show(const std::any& in_arg) {

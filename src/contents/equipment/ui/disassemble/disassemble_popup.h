@@ -8,6 +8,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/disassemble/ingredient/ingredient_group.h"
@@ -25,6 +26,8 @@ class disassemble_popup : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double WIDTH = 460;
   static constexpr double HEIGHT = 470;
+  static constexpr double BTN_WIDTH = 200;
+  static constexpr double BTN_HEIGHT = 54;
 
   // The argument: the inventory index (int32_t), kept when given.
   bool show(const std::any& in_arg = {}) override;
@@ -51,6 +54,9 @@ class disassemble_popup : public ::vesk::ui::popup::gpu::popup {
   // Both buttons of in_texture in one place, the confirm button hidden; fitted to their
   // nominal size over a placeholder atlas when in_fit.
   void add_btns(const std::shared_ptr<platform::texture>& in_texture, bool in_fit);
+  // The picture in_name of the window's own atlas, or a plain one of the buttons' size
+  // in in_color where the atlas lacks it or stands in for a missing one.
+  std::shared_ptr<platform::texture> btn_texture_or_plain(const std::string& in_name, uint32_t in_color) const;
   // The badge at in_lv, the row's preview for in_grade and the disassemble button.
   void show_item(int32_t in_lv, int32_t in_grade);
   // What a disassembly gave: the confirm button and the caption of the take.

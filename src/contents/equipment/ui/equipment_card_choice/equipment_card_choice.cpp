@@ -3,6 +3,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/contents/equipment_content_not_have.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "logic/game/game_enum.h"
@@ -71,13 +72,9 @@ void equipment_card_choice::click_pick() {
   texts::play_click();
   const std::string name = logic::equipment_manager::getInstance().set_name_using_equipment_index(equipment_index_);
   std::weak_ptr<equipment_card_choice> weak = self<equipment_card_choice>();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      screen_text::text("CONFIRM"),
-      screen_text::fill(screen_text::text("PET_CHOICE_CONFIRM"), {kit::str_html_text(name, "33FF00")}),
-      [weak] {
-        if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
-      },
-      true, screen_text::text("PET_CHOICE"));
+  (void)brief::brief_util::confirm_choice(name, screen_text::text("PET_CHOICE"), [weak] {
+    if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
+  });
 }
 
 void equipment_card_choice::confirm() {
@@ -85,10 +82,7 @@ void equipment_card_choice::confirm() {
   did_confirm_ = true;
   ::vesk::logic::game::game_manager::getInstance().dispatch_event(
       ::vesk::logic::game::game_enum::EVENT_EQUIPMENT_CHOICE, std::any(static_cast<int>(equipment_index_)));
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  popups.hide(kinds::POPUP_EQUIPMENT_CHOICE);
-  texts::play_click();
-  popups.hide(static_cast<unsigned>(type()));
+  brief::brief_util::close_choice(kinds::POPUP_EQUIPMENT_CHOICE, static_cast<unsigned>(type()));
 }
 
 void equipment_card_choice::dispose() {

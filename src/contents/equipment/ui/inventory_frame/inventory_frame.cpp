@@ -106,6 +106,13 @@ void inventory_frame::refresh_scroll() {
   if (list_obj_) (void)list_obj_->refresh_scroll_rect();
 }
 
+bool inventory_frame::make_grid(const std::any& in_request) {
+  if (!list_obj_) return false;
+  const bool ok = list_obj_->make_list(atlas_, in_request);
+  list_obj_->refresh_scroll_rect();
+  return ok;
+}
+
 void inventory_frame::show(platform::display_object_container* in_owner) {
   in_owner->set_visible(true);
   if (did_add_event_) return;
@@ -122,7 +129,8 @@ void inventory_frame::hide(platform::display_object_container* in_owner) {
   if (capacity_ && layout_.capacity_follows_show) (void)capacity_->remove_event();
 }
 
-void inventory_frame::dispose() {
+void inventory_frame::dispose(platform::display_object_container* in_owner) {
+  hide(in_owner);
   listeners_.clear();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);

@@ -5,6 +5,7 @@
 // beside the capacity and, under the top row, the scrolling grid in the sort control's
 // order. The inventory that holds it gives the pictures' folder, its capacity line, its
 // grid and what a new order asks of the grid; the parts are children of that inventory.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,10 +67,14 @@ class inventory_frame {
   // capacity redrawn.
   void refresh(const order_taker& in_make);
   void refresh_scroll();
+  // Rebuilds the grid for in_request (the grid's own request record) and its scroll;
+  // false without a list holder or when the grid shows nothing.
+  bool make_grid(const std::any& in_request);
   // The list's events (and the capacity's, where it follows) on or off with the visibility.
   void show(platform::display_object_container* in_owner);
   void hide(platform::display_object_container* in_owner);
-  void dispose();
+  // Hides the parts (as hide does) and lets them go.
+  void dispose(platform::display_object_container* in_owner);
 
   bool has_list() const { return list_obj_ != nullptr; }
   bool did_add_event() const { return did_add_event_; }
@@ -90,6 +95,35 @@ class inventory_frame {
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment> btn_align_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::vector<platform::listener_handle> listeners_;
+};
+
+// An inventory that holds the frame (Base: the node it is): shown and hidden with the
+// frame's events, its parts let go with it, and the frame's buttons, sort control and
+// list holder at hand.
+template <class Base>
+class framed_inventory : public Base {
+ public:
+  void show() { frame_.show(this); }
+  void hide() { frame_.hide(this); }
+  void dispose() override {
+    if (this->is_disposed()) return;
+    frame_.dispose(this);
+    Base::dispose();
+  }
+
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
+    return frame_.btn_disassemble();
+  }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
+    return frame_.align_btn();
+  }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return frame_.list_holder(); }
+
+ protected:
+  framed_inventory() = default;
+
+  inventory_frame frame_;
 };
 
 }  // namespace vesk::contents::equipment::ui::inventory_frame

@@ -29,6 +29,15 @@ void pick_cell::add_cover(int in_width, int in_height, float in_alpha) {
 
 void pick_cell::show_cover() { kit::set_visible(img_select_.get(), is_select_); }
 
+bool pick_cell::take_index(const std::any& in_data, int32_t& out_index) {
+  const auto* index = std::any_cast<int32_t>(&in_data);
+  if (!index) return false;
+  out_index = *index;
+  is_select_ = false;
+  (void)refresh();
+  return true;
+}
+
 void pick_cell::select() {
   is_select_ = true;
   kit::set_visible(img_select_.get(), true);

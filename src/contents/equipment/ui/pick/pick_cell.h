@@ -3,6 +3,8 @@
 // a button face over the whole cell that takes the tap, and a tinted cover that shows
 // while the cell is picked. The list that owns the cell decides what a pick does (see
 // pick_list.h); the kinds add what the cell shows between the face and the cover.
+#include <any>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/owner_token.h"
@@ -47,6 +49,9 @@ class pick_cell : public ::vesk::ui::gpu::list::list_item {
   void show_cover();
   // Whether a tap picks the cell (an empty slot may refuse).
   virtual bool is_pickable() const { return true; }
+  // A cell whose data is one index (int32_t): takes it into out_index, unpicked, and
+  // redraws; false, with nothing changed, for other data.
+  bool take_index(const std::any& in_data, int32_t& out_index);
 
   bool is_select_ = false;
 

@@ -11,7 +11,7 @@
 namespace vesk::contents::equipment::logic::ring_pet::data {
 
 bool ring_pet_data::load(const nlohmann::json& in_record) {
-  stat_obj_data::load(in_record);
+  stat_obj_data::load(in_record, tables_of<ability_local_data, ability_detail_local_data>());
   pet_index_ = vesk::logic::util::util::get_int_value(in_record, "p_i", -1);
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   if (grade() == ring_pet_enum::GRADE_NORMAL) {
@@ -22,16 +22,6 @@ bool ring_pet_data::load(const nlohmann::json& in_record) {
     if (!pet_name.empty()) name_ += "_" + pet_name;
   }
   return true;
-}
-
-std::shared_ptr<equipment_ability_data::equipment_ability_data> ring_pet_data::get_equipment_ability_data(
-    int32_t in_pool_index) const {
-  return ability_local_data::getInstance().get_data_using_index(in_pool_index);
-}
-
-std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> ring_pet_data::get_ability_detail_data(
-    int32_t in_detail_index) const {
-  return ability_detail_local_data::getInstance().get_data_using_index(in_detail_index);
 }
 
 }  // namespace vesk::contents::equipment::logic::ring_pet::data

@@ -17,12 +17,6 @@ class ring_pet_data : public stat_obj::stat_obj_data {
   int32_t pet_index() const { return pet_index_; }
   const std::string& name() const { return name_; }
 
- protected:
-  std::shared_ptr<equipment_ability_data::equipment_ability_data> get_equipment_ability_data(
-      int32_t in_pool_index) const override;
-  std::shared_ptr<equipment_ability_detail_data::equipment_ability_detail_data> get_ability_detail_data(
-      int32_t in_detail_index) const override;
-
  private:
   int32_t pet_index_ = -1;
   std::string name_;

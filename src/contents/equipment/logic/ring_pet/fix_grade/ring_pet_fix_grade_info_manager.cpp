@@ -26,30 +26,7 @@ int32_t ring_pet_fix_grade_info_manager::add_count(int32_t in_composition_type) 
   return count;
 }
 
-bool ring_pet_fix_grade_info_manager::reset_count(int32_t in_composition_type) {
-  if (!is_enable_type(in_composition_type)) return false;
-  counts_[static_cast<std::size_t>(in_composition_type)] = 0;
-  save();
-  return true;
-}
-
-int32_t ring_pet_fix_grade_info_manager::get_count(int32_t in_composition_type) const {
-  return is_enable_type(in_composition_type) ? counts_[static_cast<std::size_t>(in_composition_type)] : -1;
-}
-
-bool ring_pet_fix_grade_info_manager::reset(bool in_is_save) {
-  counts_.fill(0);
-  if (in_is_save) save();
-  return true;
-}
-
 bool ring_pet_fix_grade_info_manager::save() { return data::save_data_fix_grade::getInstance().save(); }
-
-nlohmann::json ring_pet_fix_grade_info_manager::save_info() const {
-  nlohmann::json out = nlohmann::json::object();
-  for (std::size_t type = 0; type < counts_.size(); ++type) out[std::to_string(type)] = {{"c", counts_[type]}};
-  return out;
-}
 
 bool ring_pet_fix_grade_info_manager::load_info(const nlohmann::json* in_value) {
   if (!in_value || !in_value->is_object()) return false;

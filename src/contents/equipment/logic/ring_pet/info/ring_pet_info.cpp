@@ -7,13 +7,10 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
-#include "contents/equipment/logic/stat_obj/util/util_make_random_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 
 namespace vesk::contents::equipment::logic::ring_pet::info {
-
-using stat_obj::util::util_make_random_info;
 
 ring_pet_info::ring_pet_info(int32_t in_inventory_index, int32_t in_ring_pet_index)
     : stat_obj_info(in_inventory_index, in_ring_pet_index) {
@@ -38,13 +35,7 @@ bool ring_pet_info::clone(const ring_pet_info* in_source) {
   return true;
 }
 
-bool ring_pet_info::make_all_stat() {
-  if (!data_) return false;
-  set_stat_vec(util_make_random_info::getInstance().make_stat(data_.get()));
-  set_ability_vec(util_make_random_info::getInstance().make_ability(data_.get()));
-  sort_stat_vec();
-  return true;
-}
+bool ring_pet_info::make_all_stat() { return roll_all(data_.get()); }
 
 bool ring_pet_info::toggle_lock() {
   stat_obj_info::toggle_lock();

@@ -30,10 +30,7 @@ void ring_pet_info_manager::clear() {
 }
 
 std::shared_ptr<ring_pet_info> ring_pet_info_manager::make_info(int32_t in_ring_pet_index) const {
-  if (in_ring_pet_index < 0) return nullptr;
-  auto item = std::make_shared<ring_pet_info>(-1, in_ring_pet_index);
-  item->make_all_stat();
-  return item;
+  return stat_obj::make_rolled<ring_pet_info>(in_ring_pet_index);
 }
 
 int32_t ring_pet_info_manager::add_item_using_data_index(int32_t in_ring_pet_index, bool in_is_save,

@@ -5,6 +5,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
+#include "contents/equipment/logic/util/util_buff.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
@@ -13,7 +14,6 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
-#include "obj/unit/unit_manager.h"
 
 namespace vesk::contents::equipment::logic::ring_pet::util {
 
@@ -85,12 +85,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
     if (pet_index < 0) continue;
     add_abilities(TEAM_MY, key, worn(pets.get_item(pet_index), key, false).get());
   }
-  auto& units = obj::unit::unit_manager::getInstance();
-  if (in_need_dispatch) {
-    (void)units.dispatch_refresh_stat(-1);
-  } else {
-    (void)units.reset_did_refresh_stat();
-  }
+  logic::util::util_buff::refresh_unit_stat(in_need_dispatch);
   return true;
 }
 

@@ -1,8 +1,11 @@
 #include "contents/equipment/ui/brief/util/util_show_type.h"
 
+#include <nlohmann/json.hpp>
+
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 
 namespace vesk::contents::equipment::ui::brief::util {
 
@@ -28,6 +31,11 @@ int32_t min_grade_of(int32_t in_show_type) {
 
 }  // namespace
 
+void util_show_type::take_record(const nlohmann::json& in_record) {
+  equipment_type_ = brief_util::int_of(in_record, "equipment_type");
+  show_type_ = brief_util::int_of(in_record, "grade_type");
+}
+
 bool util_show_type::refresh(int32_t in_equipment_type, int32_t in_show_type) {
   auto& table = logic::data::local_data::getInstance();
   if (in_show_type == static_cast<int32_t>(equipment_enum::GRADE_TYPE_RING_SNIPER)) {
@@ -51,19 +59,9 @@ bool util_show_type::refresh_using_equipment_index_vec(const std::vector<int32_t
   return true;
 }
 
-int32_t util_show_type::get_equipment_index(int32_t in_position) const {
-  if (!list_ || in_position < 0 || in_position >= size()) return -1;
-  const auto& record = (*list_)[static_cast<std::size_t>(in_position)];
-  return record ? record->index() : -1;
+void util_show_type::clear() {
+  list_.reset();
+  equipment_type_ = show_type_ = -1;
 }
-
-int32_t util_show_type::get_item_index(int32_t in_equipment_index) const {
-  if (in_equipment_index < 0 || !list_) return -1;
-  for (std::size_t i = 0; i < list_->size(); ++i)
-    if ((*list_)[i] && (*list_)[i]->index() == in_equipment_index) return static_cast<int32_t>(i);
-  return -1;
-}
-
-int32_t util_show_type::size() const { return list_ ? static_cast<int32_t>(list_->size()) : 0; }
 
 }  // namespace vesk::contents::equipment::ui::brief::util

@@ -30,14 +30,7 @@ void deck_row::init() {
   (void)refresh();
 }
 
-bool deck_row::set_info(const std::any& in_data) {
-  const auto* index = std::any_cast<int32_t>(&in_data);
-  if (!index) return false;
-  deck_index_ = *index;
-  is_select_ = false;
-  (void)refresh();
-  return true;
-}
+bool deck_row::set_info(const std::any& in_data) { return take_index(in_data, deck_index_); }
 
 bool deck_row::refresh() {
   if (!layer_) return false;

@@ -55,12 +55,8 @@ std::shared_ptr<capacity::equipment_capacity> inventory::capacity() const {
 }
 
 bool inventory::make_grid(int in_sort_kind, int in_direction) {
-  const auto& holder = frame_.list_holder();
-  if (!holder) return false;
-  const bool ok = holder->make_list(
-      frame_.atlas(), std::any(reset::select::list::request{equipment_type_, align_data(in_sort_kind, in_direction)}));
-  holder->refresh_scroll_rect();
-  return ok;
+  return frame_.make_grid(
+      std::any(reset::select::list::request{equipment_type_, align_data(in_sort_kind, in_direction)}));
 }
 
 bool inventory::refresh(int32_t in_equipment_type) {
@@ -89,13 +85,6 @@ bool inventory::unselect_item() {
 grid_item* inventory::get_equipment_slot(int32_t in_equipment_index) const {
   const auto g = grid();
   return g ? g->get_enable_slot(in_equipment_index) : nullptr;
-}
-
-void inventory::dispose() {
-  if (is_disposed()) return;
-  hide();
-  frame_.dispose();
-  display_object_container::dispose();
 }
 
 }  // namespace vesk::contents::equipment::ui::equipment_manage::inventory

@@ -20,7 +20,7 @@ class list;
 
 namespace vesk::contents::equipment::ui::equipment_manage::inventory {
 
-class inventory : public platform::display_object_container {
+class inventory : public inventory_frame::framed_inventory<platform::display_object_container> {
  public:
   static constexpr double WIDTH = 600;
   static constexpr double HEIGHT = 270;
@@ -35,21 +35,11 @@ class inventory : public platform::display_object_container {
   bool unselect_item();
   // The grid's cell showing an item of that record (tutorial pointing), or null.
   reset::select::list::item* get_equipment_slot(int32_t in_equipment_index) const;
-  void show() { frame_.show(this); }
-  void hide() { frame_.hide(this); }
-  void dispose() override;
 
   int32_t equipment_type() const { return equipment_type_; }
   int32_t equipment_set_index() const { return equipment_set_index_; }
   std::shared_ptr<reset::select::list::list> grid() const;
   std::shared_ptr<capacity::equipment_capacity> capacity() const;
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
-    return frame_.btn_disassemble();
-  }
-  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
-    return frame_.align_btn();
-  }
 
  protected:
   inventory() = default;
@@ -59,7 +49,6 @@ class inventory : public platform::display_object_container {
 
   int32_t equipment_set_index_ = -1;
   int32_t equipment_type_ = -1;
-  inventory_frame::inventory_frame frame_;
 };
 
 }  // namespace vesk::contents::equipment::ui::equipment_manage::inventory

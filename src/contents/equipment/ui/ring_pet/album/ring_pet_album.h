@@ -9,13 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "contents/equipment/ui/common/catalogue_popup.h"
 #include "contents/equipment/ui/ring_pet/choice/list/item.h"
 #include "contents/equipment/ui/ring_pet/choice/list/list.h"
-#include "contents/equipment/ui/screen_popup.h"
-
-namespace vesk::ui::gpu::list {
-class list;
-}
 
 namespace vesk::contents::equipment::ui::ring_pet::album {
 
@@ -44,13 +40,10 @@ class album_list : public choice::list::list {
       const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
 };
 
-class ring_pet_album : public screen_popup {
+class ring_pet_album : public common::catalogue_popup {
  public:
   ring_pet_album(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
-  void dispose() override;
-
-  std::shared_ptr<::vesk::ui::gpu::list::list> grid() const;
 
  protected:
   void init_contents() override;

@@ -26,16 +26,12 @@ namespace {
 constexpr double BTN_Y = ring_pet_content_have::HEIGHT - 58;
 }  // namespace
 
-ring_pet_brief::ring_pet_brief(int in_type, bool in_is_auto_remove) : reveal_brief(in_type, in_is_auto_remove) {}
+ring_pet_brief::ring_pet_brief(int in_type, bool in_is_auto_remove) : card_brief(in_type, in_is_auto_remove) {}
 
 void ring_pet_brief::init_contents() {
-  init_group();
+  add_revealing_view(ring_pet_content_have::create(atlas_));
   auto* g = group_.get();
-  view_ = ring_pet_content_have::create(atlas_);
-  g->add_child(view_);
-  listen_reveal_end(*view_, ring_pet_content_have::EVENT_SHOW_ANI_COMPLETE);
   const double w = ring_pet_content_have::WIDTH;
-  make_close_btn(g, w - 8, 8);
   std::weak_ptr<ring_pet_brief> weak = self<ring_pet_brief>();
   btn_equip_ = brief_util::make_caption_btn(
       g, atlas_, "equipment_info/btn_equip2",
@@ -44,13 +40,6 @@ void ring_pet_brief::init_contents() {
       (w - brief_util::BTN_W) / 2, BTN_Y);
   complete_init();
   refresh_pos_except_stat();
-}
-
-bool ring_pet_brief::set_group_rect() {
-  if (!view_) return false;
-  group_width_ = ring_pet_content_have::WIDTH;
-  group_height_ = ring_pet_content_have::HEIGHT;
-  return true;
 }
 
 bool ring_pet_brief::show(const std::any& in_arg) {
@@ -99,7 +88,7 @@ void ring_pet_brief::dispose() {
   if (is_disposed()) return;
   dispose_reveal({btn_equip_});
   btn_equip_ = kit::clear_text_btn(btn_equip_);
-  view_ = kit::clear_sprite(view_);
+  clear_view();
   item_.reset();
   is_enable_equip_ = false;
   popup::dispose();

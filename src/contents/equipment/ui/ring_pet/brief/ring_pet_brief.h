@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "contents/equipment/ui/brief/card_brief.h"
 #include "contents/equipment/ui/brief/reveal_brief.h"
+#include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
 
 namespace vesk::ui::util::gpu {
 class text_button;
@@ -15,13 +17,10 @@ class text_button;
 namespace vesk::contents::equipment::logic::ring_pet::info {
 class ring_pet_info;
 }
-namespace vesk::contents::equipment::ui::ring_pet::contents {
-class ring_pet_content_have;
-}
 
 namespace vesk::contents::equipment::ui::ring_pet::brief {
 
-class ring_pet_brief : public ui::brief::reveal_brief {
+class ring_pet_brief : public ui::brief::card_brief<contents::ring_pet_content_have, ui::brief::reveal_brief> {
  public:
   ring_pet_brief(int in_type, bool in_is_auto_remove);
 
@@ -30,13 +29,11 @@ class ring_pet_brief : public ui::brief::reveal_brief {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
 
-  const std::shared_ptr<contents::ring_pet_content_have>& view() const { return view_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_equip() const { return btn_equip_; }
   bool is_enable_equip() const { return is_enable_equip_; }
 
  protected:
   void init_contents() override;
-  bool set_group_rect() override;
   bool refresh() override;
   bool start_reveal() override;
   std::vector<std::shared_ptr<platform::display_object>> buttons_after_reveal() override;
@@ -44,7 +41,6 @@ class ring_pet_brief : public ui::brief::reveal_brief {
  private:
   void on_equip();
 
-  std::shared_ptr<contents::ring_pet_content_have> view_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_equip_;
   std::shared_ptr<logic::ring_pet::info::ring_pet_info> item_;
   bool is_enable_equip_ = false;

@@ -1,20 +1,27 @@
 #include "contents/equipment/ui/ring_pet/brief/util_show_type.h"
 
+#include <nlohmann/json.hpp>
+
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
+#include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::brief {
 
-namespace {
-constexpr int32_t GRADE_UNIQUE = 1;
+using logic::ring_pet::ring_pet_enum;
+
+void util_show_type::take_record(const nlohmann::json& in_record) {
+  composition_type_ = ui::brief::brief_util::int_of(in_record, "composition_type");
 }
 
-bool util_show_type::refresh(int32_t in_composition_type) {
+bool util_show_type::refresh() {
   auto& facade = logic::ring_pet::ring_pet_manager::getInstance();
-  auto found = in_composition_type < 0
-                   ? logic::ring_pet::data::local_data::getInstance().get_data_vec_using_grade(GRADE_UNIQUE)
-                   : facade.get_pick_enable_vec(in_composition_type, GRADE_UNIQUE);
+  auto found =
+      composition_type_ < 0
+          ? logic::ring_pet::data::local_data::getInstance().get_data_vec_using_grade(ring_pet_enum::GRADE_UNIQUE)
+          : facade.get_pick_enable_vec(composition_type_, ring_pet_enum::GRADE_UNIQUE);
   if (!found) {
     list_.reset();
     return false;
@@ -24,17 +31,9 @@ bool util_show_type::refresh(int32_t in_composition_type) {
   return true;
 }
 
-int32_t util_show_type::get_equipment_index(int32_t in_position) const {
-  if (!list_ || in_position < 0 || in_position >= size()) return -1;
-  const auto& entry = (*list_)[static_cast<size_t>(in_position)];
-  return entry ? entry->index() : -1;
-}
-
-int32_t util_show_type::get_item_index(int32_t in_ring_pet_index) const {
-  if (in_ring_pet_index < 0 || !list_) return -1;
-  for (int32_t i = 0; i < size(); ++i)
-    if ((*list_)[static_cast<size_t>(i)] && (*list_)[static_cast<size_t>(i)]->index() == in_ring_pet_index) return i;
-  return -1;
+void util_show_type::clear() {
+  list_.reset();
+  composition_type_ = -1;
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief

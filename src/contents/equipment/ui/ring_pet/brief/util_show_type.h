@@ -2,9 +2,9 @@
 // The browse list of the ring pet brief with arrows: the normal ring pet, then the
 // unique ring pets of a draw pool (or of the whole table for a pool below 0).
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
+#include <nlohmann/json_fwd.hpp>
+
+#include "contents/equipment/ui/brief/util/show_list.h"
 
 namespace vesk::contents::equipment::logic::ring_pet::data {
 class ring_pet_data;
@@ -12,19 +12,20 @@ class ring_pet_data;
 
 namespace vesk::contents::equipment::ui::ring_pet::brief {
 
-class util_show_type {
+class util_show_type : public ui::brief::util::show_list<logic::ring_pet::data::ring_pet_data> {
  public:
-  // False, with no list, for a pool the draw does not know.
-  bool refresh(int32_t in_composition_type);
-  // The table index at the position; -1 past the end or for a missing entry.
-  int32_t get_equipment_index(int32_t in_position) const;
-  // The first position of the ring pet; -1 for a negative index, no list or no match.
-  int32_t get_item_index(int32_t in_ring_pet_index) const;
-  int32_t size() const { return list_ ? static_cast<int32_t>(list_->size()) : 0; }
-  void clear() { list_.reset(); }
+  // The key of the first ring pet to show in the popup's record.
+  static constexpr const char* INDEX_KEY = "ring_pet_index";
+
+  // Keeps the draw pool the popup's record names ("composition_type"; -1 without one).
+  void take_record(const nlohmann::json& in_record);
+  // The list of the kept pool; false, with no list, for a pool the draw does not know.
+  bool refresh();
+  // Forgets the list and the kept pool.
+  void clear();
 
  private:
-  std::optional<std::vector<std::shared_ptr<logic::ring_pet::data::ring_pet_data>>> list_;
+  int32_t composition_type_ = -1;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief

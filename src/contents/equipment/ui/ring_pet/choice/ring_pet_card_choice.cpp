@@ -26,7 +26,6 @@ using ui::brief::brief_util;
 namespace {
 // The pick button stands inside the card's foot, where the unowned card shows nothing.
 constexpr double BTN_Y = ring_pet_content_not_have::HEIGHT - 58;
-constexpr const char* PICK_COLOR = "33FF00";
 }  // namespace
 
 void ring_pet_card_choice::init_extra() {
@@ -40,17 +39,13 @@ void ring_pet_card_choice::init_extra() {
 
 void ring_pet_card_choice::click_pick() {
   if (did_confirm_ || is_disposed()) return;
-  const auto record = logic::ring_pet::ring_pet_manager::getInstance().get_data(ring_pet_index_);
+  const auto record = logic::ring_pet::ring_pet_manager::getInstance().get_data(index_);
   if (!record) return;
   ::vesk::ui::popups::popups_util::play_click();
   std::weak_ptr<ring_pet_card_choice> weak = self<ring_pet_card_choice>();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      screen_text::text("CONFIRM"),
-      screen_text::fill(screen_text::text("PET_CHOICE_CONFIRM"), {kit::str_html_text(record->name(), PICK_COLOR)}),
-      [weak] {
-        if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
-      },
-      true, screen_text::text("RING_PET_CHOICE"));
+  (void)brief_util::confirm_choice(record->name(), screen_text::text("RING_PET_CHOICE"), [weak] {
+    if (auto s = weak.lock(); s && !s->is_disposed()) s->confirm();
+  });
 }
 
 void ring_pet_card_choice::confirm() {
@@ -59,11 +54,8 @@ void ring_pet_card_choice::confirm() {
   did_click_ = true;
   // The pick shop's offer draws inside this event while both popups fade out.
   ::vesk::logic::game::game_manager::getInstance().dispatch_event(::vesk::logic::game::game_enum::EVENT_RING_PET_CHOICE,
-                                                                  std::any(static_cast<int>(ring_pet_index_)));
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  popups.hide(kinds::POPUP_RING_PET_CHOICE);
-  ::vesk::ui::popups::popups_util::play_click();
-  popups.hide(static_cast<unsigned>(type()));
+                                                                  std::any(static_cast<int>(index_)));
+  brief_util::close_choice(kinds::POPUP_RING_PET_CHOICE, static_cast<unsigned>(type()));
 }
 
 void ring_pet_card_choice::dispose() {

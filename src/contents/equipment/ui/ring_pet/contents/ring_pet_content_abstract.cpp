@@ -21,7 +21,7 @@ using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::ui::common::pic::pic_ring_pet_with_bg;
 
 namespace {
-constexpr double PIC_X = (ring_pet_content_abstract::WIDTH - 89) / 2;
+constexpr double PIC_X = (ring_pet_content_abstract::WIDTH - pic_ring_pet_with_bg::WIDTH) / 2;
 constexpr double PIC_Y = 114;
 constexpr double LINE_X = ui::contents::card_head::LINE_X;
 constexpr double LINE1_Y = 104;

@@ -3,6 +3,7 @@
 #include "common_lib/font/font_finder.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
+#include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/hero/ui/equipment_manage/detail/ability/ability_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
@@ -21,7 +22,6 @@ using obj::hero::ui::equipment_manage::detail::stat::stat_group;
 
 namespace {
 constexpr double ABILITY_GAP = 10;
-constexpr int32_t GRADE_UNIQUE = 1;
 }  // namespace
 
 std::shared_ptr<ring_pet_content_have> ring_pet_content_have::create(
@@ -85,7 +85,7 @@ bool ring_pet_content_have::set_info(int32_t in_inventory_index, int32_t in_dung
   ability_group_->set_position(static_cast<float>(CONTENT_X), static_cast<float>(ability_y));
   ability_group_->set_info_ring_pet(&item->ability_vec_data(), skill_index);
 
-  is_notice_due_ = item->grade() == GRADE_UNIQUE && !is_active;
+  is_notice_due_ = item->grade() == logic::ring_pet::ring_pet_enum::GRADE_UNIQUE && !is_active;
   txt_notice_->set_position(static_cast<float>(CONTENT_X),
                             static_cast<float>(ability_y + ability_group_->new_text_pos_y()));
   txt_notice_->set_visible(is_notice_due_);

@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
+#include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/contents/ability_range/ability_range_group.h"
 #include "contents/equipment/ui/contents/stat_range/stat_range_group.h"
@@ -20,7 +21,6 @@ using ui::contents::stat_range::stat_range_group;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr int32_t UNIQUE_GRADE = 1;
 constexpr double DESC_LINE_H = 40;
 constexpr double DESC_GAP = 12;
 // The ring pet card sets its ranges tighter than the equipment card.
@@ -83,7 +83,7 @@ bool ring_pet_content_not_have::set_info(int32_t in_ring_pet_index, int32_t) {
   if (record->ability_count_max() >= 1)
     kit::set_text(txt_ability_count_.get(), lang_manager::fill(texts.get_text_using_str("ABILITY_RANDOM_DESC"),
                                                                {std::to_string(record->ability_count_min())}));
-  const bool is_unique = record->grade() == UNIQUE_GRADE;
+  const bool is_unique = record->grade() == logic::ring_pet::ring_pet_enum::GRADE_UNIQUE;
   txt_ability_count_->set_visible(is_unique);
   txt_desc_->set_visible(is_unique);
   if (is_unique) {

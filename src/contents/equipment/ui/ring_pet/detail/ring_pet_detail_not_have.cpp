@@ -1,16 +1,13 @@
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail_not_have.h"
 
-#include "common_lib/image/image_manager.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_not_have.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
-#include "platform/display/texture.h"
-#include "sound/sound_enum.h"
-#include "sound/sound_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::detail {
@@ -36,18 +33,15 @@ void ring_pet_detail_not_have::build(const std::shared_ptr<platform::texture_atl
   if (!in_atlas) return;
   content_ = contents::ring_pet_content_not_have::create(in_atlas, false);
   add_child(content_);
-  auto close_tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-      common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close6_24");
-  if (!close_tex) return;
   std::weak_ptr<ring_pet_detail_not_have> weak = std::static_pointer_cast<ring_pet_detail_not_have>(shared_from_this());
-  btn_close_ = kit::init_btn_using_texture(
-      this, close_tex, nullptr,
+  btn_close_ = ui::brief::brief_util::make_close_btn(
+      this,
       platform::weak_call(weak,
                           [](ring_pet_detail_not_have& in_self, const platform::common_event&) {
-                            sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
+                            ui::brief::brief_util::play_button();
                             in_self.hide();
                           }),
-      content_->width() - close_tex->width() - 8, 8, true);
+      content_->width() - 8, 8);
 }
 
 bool ring_pet_detail_not_have::set_info(int32_t in_pet_index) {

@@ -26,12 +26,7 @@ namespace vesk::contents::equipment::ui::ring_pet::disassemble {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
-
-namespace {
-constexpr double PIC_W = 89;
-constexpr double BTN_WIDTH = 200;
-constexpr double BTN_HEIGHT = 54;
-}  // namespace
+using ::vesk::ui::common::pic::pic_ring_pet_with_bg;
 
 ring_pet_disassemble::ring_pet_disassemble(int in_type, bool in_is_auto_remove)
     : disassemble_popup(in_type, in_is_auto_remove) {}
@@ -44,11 +39,9 @@ void ring_pet_disassemble::init() {
 
 void ring_pet_disassemble::init_contents() {
   init_group();
-  pic_ = ::vesk::ui::common::pic::pic_ring_pet_with_bg::create();
-  build_frame(pic_, PIC_W, 62, platform::make_node<ring_pet_ingredient_group>(WIDTH / 2));
-  auto tex = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture("btn_action") : nullptr;
-  if (!tex) tex = kit::solid_texture(static_cast<int>(BTN_WIDTH), static_cast<int>(BTN_HEIGHT), 0x3F7F4F);
-  add_btns(tex, false);
+  pic_ = pic_ring_pet_with_bg::create();
+  build_frame(pic_, pic_ring_pet_with_bg::WIDTH, 62, platform::make_node<ring_pet_ingredient_group>(WIDTH / 2));
+  add_btns(btn_texture_or_plain("btn_action", 0x3F7F4F), false);
   complete_init();
 }
 

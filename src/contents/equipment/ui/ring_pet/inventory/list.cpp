@@ -30,14 +30,7 @@ void item::init() {
   (void)refresh();
 }
 
-bool item::set_info(const std::any& in_data) {
-  const auto* index = std::any_cast<int32_t>(&in_data);
-  if (!index) return false;
-  inventory_index_ = *index;
-  is_select_ = false;
-  (void)refresh();
-  return true;
-}
+bool item::set_info(const std::any& in_data) { return take_index(in_data, inventory_index_); }
 
 bool item::refresh() {
   if (!layer_) return false;
@@ -56,9 +49,6 @@ bool item::clear() {
   return pic_cell::clear();
 }
 
-list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : pick_list(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
-
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* req = restart<request>(in_data);
   if (!req || !req->align_data) return false;
@@ -66,21 +56,13 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
   std::vector<std::shared_ptr<rp::info::ring_pet_info>> held;
   for (int32_t index : inventory.index_vec())
     if (auto info = inventory.get_info_using_inventory_index(index)) held.push_back(std::move(info));
-  pick::sort_by_align(held, *req->align_data);
-  std::vector<std::any> entries;
-  for (const auto& info : held) entries.emplace_back(info->inventory_index());
-  while (entries.size() < DEFAULT_ITEM_COUNT) entries.emplace_back(int32_t{-1});
-  return fill(in_atlas, entries);
+  return fill_sorted(
+      in_atlas, std::move(held), *req->align_data, [](const auto& in_info) { return in_info->inventory_index(); },
+      std::any(int32_t{-1}));
 }
 
 void list::announce(item& in_cell) {
   rp::ring_pet_manager::getInstance().dispatch_touch(in_cell.inventory_index(), EQUIP_STATE_LIST);
-}
-
-item* list::get_cell(int32_t in_inventory_index) const {
-  if (in_inventory_index < 0) return nullptr;
-  return find_cell(
-      [in_inventory_index](const item& in_cell) { return in_cell.inventory_index() == in_inventory_index; });
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

@@ -12,7 +12,6 @@
 #include "contents/equipment/ui/pick/pick_list.h"
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
-#include "ui/gpu/list/listvh.h"
 
 namespace vesk::platform {
 class text_field;
@@ -44,19 +43,15 @@ class item : public pick::pic_cell<::vesk::ui::common::pic::pic_ring_pet_with_bg
   std::shared_ptr<platform::text_field> txt_lv_;
 };
 
-class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
+// Seven cells to a row, at least 21.
+class list : public pick::item_grid<item, 7, 21> {
  public:
-  static constexpr unsigned COLUMNS = 7;
-  static constexpr unsigned ROWS = 8;
-  static constexpr unsigned DEFAULT_ITEM_COUNT = 21;
-  static constexpr double GAP = 4;
-
-  list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
+  using item_grid::item_grid;
   // in_data: a request; false (empty grid) without an order.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
   // select sends the ring pet manager's "touch" of the cell.
   // The cell showing that ring pet, or null.
-  item* get_cell(int32_t in_inventory_index) const;
+  item* get_cell(int32_t in_inventory_index) const { return cell_of(in_inventory_index); }
 
   int32_t pet_index = -1;
   int32_t dungeon_index = -1;

@@ -8,17 +8,7 @@
 
 namespace vesk::contents::equipment::ui::ring_pet::inventory {
 
-class ring_pet_capacity : public capacity::stat_obj_capacity {
- public:
-  static std::shared_ptr<ring_pet_capacity> create(const std::shared_ptr<platform::texture>& in_bg_tex,
-                                                   const std::shared_ptr<platform::texture>& in_btn_tex);
-
- protected:
-  ring_pet_capacity() = default;
-  bool show_add_max_confirm_popup() override;
-  bool set_text() override;
-  bool is_already_max() const override;
-  platform::listener_handle listen_purchase() override;
-};
+std::shared_ptr<capacity::stat_obj_capacity> make_ring_pet_capacity(
+    const std::shared_ptr<platform::texture>& in_bg_tex, const std::shared_ptr<platform::texture>& in_btn_tex);
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

@@ -32,7 +32,7 @@ std::shared_ptr<ring_pet_inventory> ring_pet_inventory::create(const std::shared
        ring_pets ? popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE : popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
        true},
       [ring_pets](const auto& in_bg, const auto& in_plus) -> std::shared_ptr<capacity::stat_obj_capacity> {
-        if (ring_pets) return ring_pet_capacity::create(in_bg, in_plus);
+        if (ring_pets) return make_ring_pet_capacity(in_bg, in_plus);
         return capacity::equipment_capacity::create(in_bg, in_plus);
       });
   return out;
@@ -55,16 +55,9 @@ bool ring_pet_inventory::init_etc() {
 }
 
 bool ring_pet_inventory::make_list(int in_sort_kind, int in_direction) {
-  const auto& holder = frame_.list_holder();
-  if (!holder) return false;
   const align_data order(in_sort_kind, in_direction);
-  const bool ok =
-      kind_ == kind::ring_pet
-          ? holder->make_list(frame_.atlas(), std::any(request{order}))
-          : holder->make_list(frame_.atlas(),
-                              std::any(rings::request{static_cast<int>(logic::equipment_enum::TYPE_RING), order}));
-  holder->refresh_scroll_rect();
-  return ok;
+  if (kind_ == kind::ring_pet) return frame_.make_grid(std::any(request{order}));
+  return frame_.make_grid(std::any(rings::request{static_cast<int>(logic::equipment_enum::TYPE_RING), order}));
 }
 
 bool ring_pet_inventory::refresh() {
@@ -93,12 +86,5 @@ bool ring_pet_inventory::unselect_item() {
 }
 
 void ring_pet_inventory::reset_list_rect() { frame_.refresh_scroll(); }
-
-void ring_pet_inventory::dispose() {
-  if (is_disposed()) return;
-  hide();
-  frame_.dispose();
-  display_object_container::dispose();
-}
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

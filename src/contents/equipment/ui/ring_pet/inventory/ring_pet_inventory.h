@@ -13,7 +13,7 @@
 
 namespace vesk::contents::equipment::ui::ring_pet::inventory {
 
-class ring_pet_inventory : public ::vesk::contents::equipment::api::inventory_panel {
+class ring_pet_inventory : public inventory_frame::framed_inventory<::vesk::contents::equipment::api::inventory_panel> {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 200;
@@ -28,22 +28,11 @@ class ring_pet_inventory : public ::vesk::contents::equipment::api::inventory_pa
   bool set_list_info(int32_t in_pet_index, int32_t in_dungeon_index) override;
   bool unselect_item() override;
   void reset_list_rect() override;
-  void show() override { frame_.show(this); }
-  void hide() override { frame_.hide(this); }
-  void dispose() override;
 
   kind list_kind() const { return kind_; }
   int32_t pet_index() const { return pet_index_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<capacity::stat_obj_capacity>& capacity() const { return frame_.capacity(); }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_sell() const { return frame_.btn_sell(); }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_select_disassemble() const {
-    return frame_.btn_disassemble();
-  }
-  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_equipment>& align_btn() const {
-    return frame_.align_btn();
-  }
-  const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return frame_.list_holder(); }
 
  protected:
   ring_pet_inventory() = default;
@@ -54,7 +43,6 @@ class ring_pet_inventory : public ::vesk::contents::equipment::api::inventory_pa
   kind kind_ = kind::ring_pet;
   int32_t pet_index_ = -1;
   int32_t dungeon_index_ = -1;
-  inventory_frame::inventory_frame frame_;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::inventory

@@ -9,9 +9,6 @@
 
 namespace vesk::contents::equipment::ui::reset::select::list {
 
-list::list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport)
-    : pick_list(in_owner, std::move(in_viewport), COLUMNS, ROWS, GAP, GAP) {}
-
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) {
   const auto* req = restart<request>(in_data);
   if (!req || req->type < 0 || !req->align_data) return false;
@@ -22,25 +19,17 @@ bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const 
       if (auto info = bucket->get_info_using_inventory_index(index)) items.push_back(std::move(info));
     }
   }
-  pick::sort_by_align(items, *req->align_data);
-  std::vector<std::any> entries;
-  for (auto& info : items) entries.emplace_back(cell_data{info});
-  while (entries.size() < DEFAULT_ITEM_COUNT) entries.emplace_back(cell_data{});
-  return fill(in_atlas, entries);
+  return fill_sorted(
+      in_atlas, std::move(items), *req->align_data, [](const auto& in_info) { return cell_data{in_info}; },
+      std::any(cell_data{}));
 }
 
 void list::announce(item& in_cell) {
   (void)logic::equipment_manager::getInstance().dispatch_touch(in_cell.inventory_index(), -1);
 }
 
-namespace {
-auto shows(int32_t in_inventory_index) {
-  return [in_inventory_index](const item& in_cell) { return in_cell.inventory_index() == in_inventory_index; };
-}
-}  // namespace
-
 bool list::select_using_inventory_index(int32_t in_inventory_index) {
-  auto* cell = in_inventory_index < 0 ? nullptr : find_cell(shows(in_inventory_index));
+  auto* cell = cell_of(in_inventory_index);
   if (!cell) return false;
   if (selected_ && selected_ != cell) selected_->unselect();
   cell->select();
@@ -49,7 +38,7 @@ bool list::select_using_inventory_index(int32_t in_inventory_index) {
 }
 
 bool list::refresh_item(int32_t in_inventory_index) {
-  auto* cell = in_inventory_index < 0 ? nullptr : find_cell(shows(in_inventory_index));
+  auto* cell = cell_of(in_inventory_index);
   if (!cell) return false;
   const bool was_selected = cell->is_select();
   (void)cell->set_info(

@@ -9,7 +9,6 @@
 #include "contents/equipment/ui/pick/pick_list.h"
 #include "contents/equipment/ui/reset/select/list/item.h"
 #include "ui/common/align_btn/obj/align_data.h"
-#include "ui/gpu/list/listvh.h"
 
 namespace vesk::contents::equipment::ui::reset::select::list {
 
@@ -19,14 +18,10 @@ struct request {
   std::optional<::vesk::ui::common::align_btn::obj::align_data> align_data;
 };
 
-class list : public pick::pick_list<item, ::vesk::ui::gpu::list::listvh> {
+// Five cells to a row, at least 35.
+class list : public pick::item_grid<item, 5, 35> {
  public:
-  static constexpr unsigned COLUMNS = 5;
-  static constexpr unsigned ROWS = 8;
-  static constexpr unsigned DEFAULT_ITEM_COUNT = 35;
-  static constexpr double GAP = 4;
-
-  list(::vesk::ui::gpu::list::list_owner_interface* in_owner, std::shared_ptr<container> in_viewport);
+  using item_grid::item_grid;
   // in_data: a request; false (empty grid) for none, a negative type or no order.
   bool make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any& in_data) override;
   // select announces the cell with the equipment manager's "touch".
