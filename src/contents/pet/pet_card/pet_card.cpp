@@ -21,9 +21,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
-#include "ui/common/page_arrow.h"
 #include "ui/common/tab/tab_btn_interface.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/stat_obj/detail/stat_obj_detail.h"
 #include "ui/util/gpu/util.h"
 
@@ -44,7 +42,7 @@ constexpr const char* EVENT_EQUIPMENT_DETAIL_HIDE = "equipment_detail_hide";
 constexpr const char* EVENT_RING_PET_DETAIL_HIDE = "ring_pet_detail_hide";
 }  // namespace
 
-pet_card::pet_card(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+pet_card::pet_card(int in_type, bool in_is_auto_remove) : card_popup(in_type, in_is_auto_remove) {}
 
 pet_card::~pet_card() = default;
 
@@ -56,27 +54,9 @@ void pet_card::init() {
 
 void pet_card::init_contents() {
   init_group();
-  std::weak_ptr<pet_card> weak = self<pet_card>();
   card_ = contents::card::card::create(atlas_);
   group_->add_child(card_);
-  using card_t = contents::card::card;
-  const auto on = [&](const char* in_name, void (pet_card::*in_fn)()) {
-    child_listeners_.push_back(platform::listen(
-        *card_, in_name,
-        platform::weak_call(weak, [in_fn](pet_card& in_self, const platform::common_event&) { (in_self.*in_fn)(); })));
-  };
-  on(card_t::EVENT_HIDE, &pet_card::on_hide_request);
-  on(card_t::EVENT_STAT_CLICK, &pet_card::on_stat_click);
-  on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &pet_card::on_ring_pet_overview_click);
-  const double mid_y = card_->card_height() / 2;
-  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -80, mid_y, card_->card_width() + 20, mid_y);
-  group_->add_child(page_arrow_);
-  child_listeners_.push_back(
-      platform::listen(*page_arrow_, ::vesk::ui::common::page_arrow::EVENT_CLICK,
-                       platform::weak_call(weak, [](pet_card& in_self, const platform::common_event& in_event) {
-                         if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
-                       })));
-  page_arrow_->hide();
+  init_card(*card_, card_->card_width(), card_->card_height() / 2);
   card_->init_etc();
   complete_init();
   // After the base completion, which centres the window on the whole screen: the card's
@@ -109,17 +89,12 @@ bool pet_card::show(const std::any& in_arg) {
 }
 
 void pet_card::listen_after_show() {
-  show_listeners_.clear();
+  listen_pet_refresh();
   std::weak_ptr<pet_card> weak = self<pet_card>();
   using ev = const platform::common_event&;
   const auto add = [&](platform::event_dispatcher& in_sender, const char* in_name, auto in_fn) {
     show_listeners_.push_back(platform::listen(in_sender, in_name, platform::weak_call(weak, in_fn)));
   };
-  add(pet_manager::getInstance(), pet_manager::EVENT_REFRESH, [](pet_card& in_self, ev in_e) {
-    if (const auto* pet = in_e.get<int32_t>(); pet && *pet == in_self.pet_index_) (void)in_self.refresh();
-  });
-  add(::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
-      [](pet_card& in_self, ev) { in_self.on_refresh_pos(); });
   add(::vesk::logic::services::tutorial().events(), EVENT_CHANGE_TUTO_STATE, [](pet_card& in_self, ev in_e) {
     const auto* record = common_lib::event::event_data_as<nlohmann::json>(in_e);
     if (record && record->is_object()) in_self.on_tutorial_state(record->value("type", -1));
@@ -172,10 +147,7 @@ void pet_card::hide_panel(const std::shared_ptr<::vesk::ui::stat_obj::detail::st
   if (in_panel && in_panel->visible()) in_panel->hide();
 }
 
-double pet_card::side_panel_x() const {
-  // Clear of the right arrow, so that a panel never covers it.
-  return card_->card_width() + (page_arrow_ && page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
-}
+double pet_card::side_panel_x() const { return card_popup::side_panel_x(card_->card_width()); }
 
 bool pet_card::open_detail(std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& io_panel,
                            bool in_is_ring_pet, int32_t in_inventory_index) {
@@ -235,14 +207,7 @@ void pet_card::refill_stat() {
   if (stat_) (void)stat_->refill(pet_index_, dungeon_index_, party_index_);
 }
 
-void pet_card::refresh_arrows() { util_show_type_.place_arrows(*page_arrow_, pet_index_); }
-
-void pet_card::on_arrow(int in_position) {
-  if (is_disposed()) return;
-  const int32_t pet = util_show_type_.get_pet_index(in_position);
-  if (pet < 0) return;
-  pet_index_ = pet;
-  (void)refresh();
+void pet_card::after_arrow() {
   card_->unselect_equip();
   hide_panel(equipment_detail_);
   hide_panel(ring_pet_detail_);
@@ -285,9 +250,7 @@ void pet_card::on_tutorial_state(int in_type) {
 }
 
 void pet_card::on_hide_request() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
+  if (!hide_once()) return;
   (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTO_REINFORCEMENT, TUTO_REINFORCEMENT);
 }
 
@@ -331,20 +294,13 @@ void pet_card::on_refresh_pos() {
 
 void pet_card::dispose() {
   if (is_disposed()) return;
-  show_listeners_.clear();
-  child_listeners_.clear();
+  stop_listening();
   card_ = kit::clear_sprite(card_);
-  stat_ = kit::clear_sprite(stat_);
   equipment_detail_ = kit::clear_sprite(equipment_detail_);
   ring_pet_detail_ = kit::clear_sprite(ring_pet_detail_);
-  ring_pet_overview_ = kit::clear_sprite(ring_pet_overview_);
-  page_arrow_ = kit::clear_sprite(page_arrow_);
-  util_show_type_.clear();
-  pet_index_ = -1;
   dungeon_index_ = -1;
   party_index_ = -1;
-  show_type_ = -1;
-  popup::dispose();
+  card_popup::dispose();
 }
 
 }  // namespace vesk::contents::pet::pet_card

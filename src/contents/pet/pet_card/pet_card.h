@@ -8,29 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "contents/pet/pet_card/util/util_show_type.h"
-#include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
+#include "contents/pet/pet_card/util/card_popup.h"
 
-namespace vesk::ui::common {
-class page_arrow;
-}
 namespace vesk::ui::stat_obj::detail {
 class stat_obj_detail;
 }
-namespace vesk::contents::pet::contents {
-class stat;
-namespace card {
+namespace vesk::contents::pet::contents::card {
 class card;
 }
-}  // namespace vesk::contents::pet::contents
 
 namespace vesk::contents::pet::pet_card {
 
-class pet_card : public ::vesk::ui::popup::gpu::popup {
+class pet_card : public util::card_popup {
  public:
-  static constexpr double PANEL_GAP = 12;
-  static constexpr double ARROW_ROOM = 70;
   static constexpr int TUTO_REINFORCEMENT = 50;
   static constexpr int REQUEST_CLOSE_BTN = 30;
   static constexpr int REQUEST_REINFORCEMENT_TAB = 35;
@@ -44,10 +34,9 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   bool refresh() override;
   void dispose() override;
 
-  void on_arrow(int in_position);
-  void on_stat_click();
-  void on_ring_pet_overview_click();
-  void on_hide_request();
+  void on_stat_click() override;
+  void on_ring_pet_overview_click() override;
+  void on_hide_request() override;
   void on_tutorial_state(int in_type);
   // A "touch" of the equipment or of the ring pet manager: the item's detail panel opens
   // beside the card for the card's pet and dungeon (built on the first touch), the other
@@ -55,16 +44,9 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   void on_touch_equipment(int32_t in_inventory_index);
   void on_touch_ring_pet(int32_t in_inventory_index);
 
-  int32_t pet_index() const { return pet_index_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   int32_t party_index() const { return party_index_; }
-  int32_t show_type() const { return show_type_; }
-  const util::util_show_type& show_list() const { return util_show_type_; }
   const std::shared_ptr<contents::card::card>& card() const { return card_; }
-  const std::shared_ptr<contents::stat>& stat_panel() const { return stat_; }
-  // The ring pet panel of the pet; null until its button is first pressed.
-  const std::shared_ptr<platform::display_object_container>& ring_pet_overview() const { return ring_pet_overview_; }
-  const std::shared_ptr<::vesk::ui::common::page_arrow>& arrows() const { return page_arrow_; }
   // The detail panels of a ring and of a ring pet; null until the first touch.
   const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& equipment_detail() const {
     return equipment_detail_;
@@ -72,17 +54,16 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& ring_pet_detail() const {
     return ring_pet_detail_;
   }
-  double group_width() const { return group_width_; }
 
  protected:
   void init() override;
   void init_contents() override;
   bool set_group_rect() override;
+  void on_refresh_pos() override;
+  void after_arrow() override;
 
  private:
-  void refresh_arrows();
   void refill_stat();
-  void on_refresh_pos();
   void listen_after_show();
   void on_equip_changed(bool in_need_unselect);
   double side_panel_x() const;
@@ -93,19 +74,11 @@ class pet_card : public ::vesk::ui::popup::gpu::popup {
                      int32_t in_inventory_index);
   static void hide_panel(const std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail>& in_panel);
 
-  int32_t pet_index_ = -1;
   int32_t dungeon_index_ = -1;
   int32_t party_index_ = -1;
-  int32_t show_type_ = -1;
-  util::util_show_type util_show_type_;
   std::shared_ptr<contents::card::card> card_;
-  std::shared_ptr<contents::stat> stat_;
-  std::shared_ptr<platform::display_object_container> ring_pet_overview_;
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> equipment_detail_;
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> ring_pet_detail_;
-  std::shared_ptr<::vesk::ui::common::page_arrow> page_arrow_;
-  std::vector<platform::listener_handle> child_listeners_;
-  std::vector<platform::listener_handle> show_listeners_;
 };
 
 }  // namespace vesk::contents::pet::pet_card

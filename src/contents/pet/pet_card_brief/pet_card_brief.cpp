@@ -2,19 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common_lib/event/common_event.h"
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
 #include "loading/loading_manager.h"
-#include "logic/game/game_enum.h"
-#include "logic/game/game_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "platform/core/weak_call.h"
-#include "ui/common/page_arrow.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_card_brief {
@@ -23,7 +17,7 @@ using kit = ::vesk::ui::util::gpu::util;
 using ::vesk::obj::pet::logic::pet_manager;
 using ::vesk::obj::pet::logic::info::pet_info_manager;
 
-pet_card_brief::pet_card_brief(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
+pet_card_brief::pet_card_brief(int in_type, bool in_is_auto_remove) : card_popup(in_type, in_is_auto_remove) {}
 
 pet_card_brief::~pet_card_brief() = default;
 
@@ -35,28 +29,9 @@ void pet_card_brief::init() {
 
 void pet_card_brief::init_contents() {
   init_group();
-  std::weak_ptr<pet_card_brief> weak = self<pet_card_brief>();
   card_ = contents::card_brief::card_brief::create(atlas_, contents::card_brief::card_brief::TYPE_SHOW);
   group_->add_child(card_);
-  using card_t = contents::card_brief::card_brief;
-  const auto on = [&](const char* in_name, void (pet_card_brief::*in_fn)()) {
-    child_listeners_.push_back(platform::listen(
-        *card_, in_name, platform::weak_call(weak, [in_fn](pet_card_brief& in_self, const platform::common_event&) {
-          (in_self.*in_fn)();
-        })));
-  };
-  on(card_t::EVENT_HIDE, &pet_card_brief::on_hide_request);
-  on(card_t::EVENT_STAT_CLICK, &pet_card_brief::on_stat_click);
-  on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &pet_card_brief::on_ring_pet_overview_click);
-  const double mid_y = card_->height() / 2;
-  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -80, mid_y, card_->card_width() + 20, mid_y);
-  group_->add_child(page_arrow_);
-  child_listeners_.push_back(
-      platform::listen(*page_arrow_, ::vesk::ui::common::page_arrow::EVENT_CLICK,
-                       platform::weak_call(weak, [](pet_card_brief& in_self, const platform::common_event& in_event) {
-                         if (const int* position = in_event.get<int>()) in_self.on_arrow(*position);
-                       })));
-  page_arrow_->hide();
+  init_card(*card_, card_->card_width(), card_->height() / 2);
   complete_init();
   set_group_rect();
   (void)refresh_pos_except_stat();
@@ -84,23 +59,8 @@ bool pet_card_brief::show(const std::any& in_arg) {
     hide(false);
     return true;
   }
-  listen_after_show();
+  listen_pet_refresh();
   return true;
-}
-
-void pet_card_brief::listen_after_show() {
-  show_listeners_.clear();
-  std::weak_ptr<pet_card_brief> weak = self<pet_card_brief>();
-  show_listeners_.push_back(
-      platform::listen(pet_manager::getInstance(), pet_manager::EVENT_REFRESH,
-                       platform::weak_call(weak, [](pet_card_brief& in_self, const platform::common_event& in_event) {
-                         if (const auto* pet = in_event.get<int32_t>(); pet && *pet == in_self.pet_index_)
-                           (void)in_self.refresh();
-                       })));
-  show_listeners_.push_back(platform::listen(
-      ::vesk::logic::game::game_manager::getInstance(), ::vesk::logic::game::game_enum::EVENT_REFRESH_POS,
-      platform::weak_call(weak,
-                          [](pet_card_brief& in_self, const platform::common_event&) { in_self.on_refresh_pos(); })));
 }
 
 bool pet_card_brief::refresh() {
@@ -115,38 +75,19 @@ bool pet_card_brief::refresh() {
   return true;
 }
 
-void pet_card_brief::refresh_arrows() { util_show_type_.place_arrows(*page_arrow_, pet_index_); }
-
-void pet_card_brief::on_arrow(int in_position) {
-  if (is_disposed()) return;
-  const int32_t pet = util_show_type_.get_pet_index(in_position);
-  if (pet < 0) return;
-  pet_index_ = pet;
-  (void)refresh();
-}
-
 void pet_card_brief::on_stat_click() {
   if (did_click_ || is_disposed() || !card_) return;
   if (ring_pet_overview_) ring_pet_overview_->set_visible(false);
   contents::stat::toggle(stat_, *group_, atlas_, panel_x(), pet_index_, -1, -1);
 }
 
-double pet_card_brief::panel_x() const {
-  // Clear of the right arrow, so that the panel never covers it.
-  return card_->card_width() + (page_arrow_->visible() ? ARROW_ROOM : 0) + PANEL_GAP;
-}
+double pet_card_brief::panel_x() const { return side_panel_x(card_->card_width()); }
 
 void pet_card_brief::on_ring_pet_overview_click() {
   if (did_click_ || is_disposed()) return;
   if (stat_ && stat_->visible()) stat_->hide();
   if (card_ && contents::ring_pet_overview::toggle(ring_pet_overview_, *group_, atlas_, panel_x(), pet_index_))
     on_refresh_pos();
-}
-
-void pet_card_brief::on_hide_request() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
 bool pet_card_brief::set_group_rect() {
@@ -165,17 +106,10 @@ void pet_card_brief::on_refresh_pos() {
 
 void pet_card_brief::dispose() {
   if (is_disposed()) return;
-  show_listeners_.clear();
-  child_listeners_.clear();
+  stop_listening();
   card_ = kit::clear_sprite(card_);
-  stat_ = kit::clear_sprite(stat_);
-  ring_pet_overview_ = kit::clear_sprite(ring_pet_overview_);
-  page_arrow_ = kit::clear_sprite(page_arrow_);
-  util_show_type_.clear();
-  pet_index_ = -1;
-  show_type_ = -1;
   pet_index_vec_.reset();
-  popup::dispose();
+  card_popup::dispose();
 }
 
 }  // namespace vesk::contents::pet::pet_card_brief

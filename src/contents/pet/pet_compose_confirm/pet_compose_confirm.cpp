@@ -7,13 +7,10 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
-#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_compose_confirm {
@@ -24,13 +21,11 @@ using ::vesk::logic::lang::lang_manager;
 using ::vesk::obj::pet::logic::pet_enum;
 
 namespace {
-constexpr int BTN_W = 170;
-constexpr int BTN_H = 50;
 const std::string& word(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 }  // namespace
 
 pet_compose_confirm::pet_compose_confirm(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : yes_no_popup(in_type, in_is_auto_remove) {}
 
 pet_compose_confirm::~pet_compose_confirm() = default;
 
@@ -47,22 +42,7 @@ void pet_compose_confirm::init_contents() {
   img_line_ = texts::init_fitted(g, atlas_, "line", 20, 60, WIDTH - 40, 2);
   txt_range_ = kit::init_text(g, 20, 80, WIDTH - 40, 90, 36, 0xFFE08A, texts::font(), "center", "center");
   txt_desc_ = kit::init_text(g, 30, 180, WIDTH - 60, 100, 18, 0xDDDDDD, texts::font(), "center", "center");
-  std::weak_ptr<display_object> weak = weak_from_this();
-  auto on = [weak](void (pet_compose_confirm::*in_fn)()) {
-    return [weak, in_fn](const platform::common_event&) {
-      if (auto self = std::static_pointer_cast<pet_compose_confirm>(weak.lock())) ((*self).*in_fn)();
-    };
-  };
-  auto yes_tex = atlas_ ? atlas_->get_texture("btn_yes") : nullptr;
-  auto no_tex = atlas_ ? atlas_->get_texture("btn_no") : nullptr;
-  btn_yes_ = kit::init_text_btn(g, yes_tex ? yes_tex : kit::solid_texture(BTN_W, BTN_H, 0x3C8A4F), nullptr, true,
-                                on(&pet_compose_confirm::on_yes), word("YES"), 60, HEIGHT - BTN_H - 30, 0, 0, BTN_W,
-                                BTN_H, 20, 0xFFFFFF);
-  btn_no_ = kit::init_text_btn(g, no_tex ? no_tex : kit::solid_texture(BTN_W, BTN_H, 0x8A3C3C), nullptr, true,
-                               on(&pet_compose_confirm::on_no), word("NO"), WIDTH - BTN_W - 60, HEIGHT - BTN_H - 30, 0,
-                               0, BTN_W, BTN_H, 20, 0xFFFFFF);
-  for (const auto* btn : {&btn_yes_, &btn_no_})
-    if (*btn) texts::fit_placeholder((*btn)->btn().get(), atlas_, BTN_W, BTN_H);
+  init_yes_no(WIDTH, HEIGHT);
   complete_init();
 }
 
@@ -71,11 +51,7 @@ bool pet_compose_confirm::show(const std::any& in_arg) {
     pick_type_ = data->pick_type;
     callback_ = data->callback;
   }
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    hide(false);
-    return false;
-  }
+  if (!show_filled(in_arg)) return false;
   // Only its buttons close it.
   remove_click_event();
   return true;
@@ -103,22 +79,13 @@ void pet_compose_confirm::on_yes() {
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
-void pet_compose_confirm::on_no() {
-  if (did_click_) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void pet_compose_confirm::dispose() {
   if (is_disposed()) return;
   img_line_ = kit::clear_img(img_line_, false);
   for (auto* text : {&txt_title_, &txt_desc_, &txt_range_}) *text = kit::clear_text(*text);
-  btn_yes_ = kit::clear_text_btn(btn_yes_);
-  btn_no_ = kit::clear_text_btn(btn_no_);
   callback_ = nullptr;
   pick_type_ = -1;
-  popup::dispose();
+  yes_no_popup::dispose();
 }
 
 }  // namespace vesk::contents::pet::pet_compose_confirm

@@ -9,22 +9,16 @@
 #include <functional>
 #include <memory>
 
-#include "ui/popup/gpu/popup.h"
+#include "contents/pet/contents/yes_no_popup.h"
 
 namespace vesk::platform {
 class image;
 class text_field;
 }  // namespace vesk::platform
-namespace vesk::ui::common {
-class star_group;
-}
-namespace vesk::ui::util::gpu {
-class text_button;
-}
 
 namespace vesk::contents::pet::pet_compose_confirm {
 
-class pet_compose_confirm : public ::vesk::ui::popup::gpu::popup {
+class pet_compose_confirm : public contents::yes_no_popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 400;
@@ -34,16 +28,14 @@ class pet_compose_confirm : public ::vesk::ui::popup::gpu::popup {
 
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override;
-  void on_yes();
-  void on_no();
+  void on_yes() override;
+  void on_no() override { close_once(); }
   void dispose() override;
 
   int32_t pick_type() const { return pick_type_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<platform::text_field>& txt_range() const { return txt_range_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_yes() const { return btn_yes_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_no() const { return btn_no_; }
 
  protected:
   void init() override;
@@ -56,8 +48,6 @@ class pet_compose_confirm : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_range_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_yes_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_no_;
 };
 
 }  // namespace vesk::contents::pet::pet_compose_confirm

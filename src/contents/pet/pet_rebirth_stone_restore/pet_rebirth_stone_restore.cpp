@@ -14,7 +14,6 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -27,13 +26,11 @@ using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_manager;
 
 namespace {
-constexpr int BTN_W = 170;
-constexpr int BTN_H = 50;
 const std::string& word(const char* in_key) { return lang_manager::getInstance().get_text_using_str(in_key); }
 }  // namespace
 
 pet_rebirth_stone_restore::pet_rebirth_stone_restore(int in_type, bool in_is_auto_remove)
-    : popup(in_type, in_is_auto_remove, true, true) {}
+    : yes_no_popup(in_type, in_is_auto_remove) {}
 
 pet_rebirth_stone_restore::~pet_rebirth_stone_restore() = default;
 
@@ -55,24 +52,14 @@ void pet_rebirth_stone_restore::init_contents() {
   txt_confirm_ = kit::init_text(g, 30, 284, WIDTH - 60, 28, 17, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(txt_confirm_.get(), word("REBIRTH_STONE_RESTORE_CONFIRM"));
   std::weak_ptr<display_object> weak = weak_from_this();
-  auto on = [weak](void (pet_rebirth_stone_restore::*in_fn)()) {
-    return [weak, in_fn](const platform::common_event&) {
-      if (auto self = std::static_pointer_cast<pet_rebirth_stone_restore>(weak.lock())) ((*self).*in_fn)();
-    };
-  };
-  btn_close_ = kit::init_btn_using_texture(g, texts::common_texture("btn/btn_close6_24"), nullptr,
-                                           on(&pet_rebirth_stone_restore::close), WIDTH - 56, 8, true);
+  btn_close_ = kit::init_btn_using_texture(
+      g, texts::common_texture("btn/btn_close6_24"), nullptr,
+      [weak](const platform::common_event&) {
+        if (auto self = std::static_pointer_cast<pet_rebirth_stone_restore>(weak.lock())) self->close();
+      },
+      WIDTH - 56, 8, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 48, 48);
-  auto yes_tex = atlas_ ? atlas_->get_texture("btn_yes") : nullptr;
-  auto no_tex = atlas_ ? atlas_->get_texture("btn_no") : nullptr;
-  btn_yes_ = kit::init_text_btn(g, yes_tex ? yes_tex : kit::solid_texture(BTN_W, BTN_H, 0x3C8A4F), nullptr, true,
-                                on(&pet_rebirth_stone_restore::on_yes), word("YES"), 60, HEIGHT - BTN_H - 30, 0, 0,
-                                BTN_W, BTN_H, 20, 0xFFFFFF);
-  btn_no_ = kit::init_text_btn(g, no_tex ? no_tex : kit::solid_texture(BTN_W, BTN_H, 0x8A3C3C), nullptr, true,
-                               on(&pet_rebirth_stone_restore::close), word("NO"), WIDTH - BTN_W - 60,
-                               HEIGHT - BTN_H - 30, 0, 0, BTN_W, BTN_H, 20, 0xFFFFFF);
-  for (const auto* btn : {&btn_yes_, &btn_no_})
-    if (*btn) texts::fit_placeholder((*btn)->btn().get(), atlas_, BTN_W, BTN_H);
+  init_yes_no(WIDTH, HEIGHT);
   complete_init();
   // Below the currency bar.
   (void)refresh_pos_except_stat();
@@ -83,12 +70,7 @@ bool pet_rebirth_stone_restore::show(const std::any& in_arg) {
     pet_index_ = record->value("pet_index", -1);
     is_help_ = record->value("is_help", false);
   }
-  if (!popup::show(in_arg)) return false;
-  if (!refresh()) {
-    hide(false);
-    return false;
-  }
-  return true;
+  return show_filled(in_arg);
 }
 
 bool pet_rebirth_stone_restore::refresh() {
@@ -132,23 +114,14 @@ void pet_rebirth_stone_restore::on_yes() {
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
-void pet_rebirth_stone_restore::close() {
-  if (did_click_) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
-}
-
 void pet_rebirth_stone_restore::dispose() {
   if (is_disposed()) return;
   for (auto* text : {&txt_title_, &txt_value_, &txt_desc_, &txt_confirm_}) *text = kit::clear_text(*text);
   img_slot_ = kit::clear_img(img_slot_, false);
   img_goods_ = kit::clear_img(img_goods_, false);
   btn_close_ = kit::clear_btn(btn_close_);
-  btn_yes_ = kit::clear_text_btn(btn_yes_);
-  btn_no_ = kit::clear_text_btn(btn_no_);
   pet_index_ = -1;
-  popup::dispose();
+  yes_no_popup::dispose();
 }
 
 }  // namespace vesk::contents::pet::pet_rebirth_stone_restore

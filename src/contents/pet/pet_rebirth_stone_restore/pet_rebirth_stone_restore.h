@@ -7,19 +7,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/popup/gpu/popup.h"
+#include "contents/pet/contents/yes_no_popup.h"
 
 namespace vesk::platform {
 class button;
 class text_field;
 }  // namespace vesk::platform
-namespace vesk::ui::util::gpu {
-class text_button;
-}
 
 namespace vesk::contents::pet::pet_rebirth_stone_restore {
 
-class pet_rebirth_stone_restore : public ::vesk::ui::popup::gpu::popup {
+class pet_rebirth_stone_restore : public contents::yes_no_popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 420;
@@ -29,8 +26,9 @@ class pet_rebirth_stone_restore : public ::vesk::ui::popup::gpu::popup {
 
   bool show(const std::any& in_arg = {}) override;
   bool refresh() override;
-  void on_yes();
-  void close();
+  void on_yes() override;
+  void on_no() override { close_once(); }
+  void close() { close_once(); }
   void dispose() override;
 
   int32_t pet_index() const { return pet_index_; }
@@ -39,8 +37,6 @@ class pet_rebirth_stone_restore : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<platform::text_field>& txt_value() const { return txt_value_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<platform::text_field>& txt_confirm() const { return txt_confirm_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_yes() const { return btn_yes_; }
-  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_no() const { return btn_no_; }
 
  protected:
   void init() override;
@@ -56,8 +52,6 @@ class pet_rebirth_stone_restore : public ::vesk::ui::popup::gpu::popup {
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::image> img_goods_;
   std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_yes_;
-  std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_no_;
 };
 
 }  // namespace vesk::contents::pet::pet_rebirth_stone_restore

@@ -8,28 +8,23 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
-#include "contents/pet/contents/card/obj/display_model.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
-#include "contents/pet/contents/card/obj/star_group_include_empty.h"
 #include "contents/pet/contents/growth/growth.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/ring_pet_service.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "obj/pet/ui/pet.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/common/card/btn_stat.h"
 #include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
@@ -70,14 +65,12 @@ std::shared_ptr<card> card::create(const std::shared_ptr<platform::texture_atlas
 }
 
 void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  const std::string font = texts::font();
   img_bg_ = texts::init_bg(this, in_atlas, WIDTH, HEIGHT, "card/bg");
   img_layer_ = texts::init_bg(this, in_atlas, WIDTH, GROWTH_Y - 10, "card/layer");
   img_overlay_ = texts::init_bg(this, in_atlas, LEFT_WIDTH, GROWTH_Y - 10, "card/overlay");
   img_name_bg_ = texts::init_fitted(this, in_atlas, "card/name_bg", 20, MODEL_BOTTOM_Y + 48, LEFT_WIDTH - 40, 38);
   img_circle_ = texts::init_fitted(this, in_atlas, "card/circle", 100, MODEL_BOTTOM_Y - 30, 180, 50);
-  layer_model_ = platform::make_node<platform::display_object_container>();
-  add_child(layer_model_);
+  init_model_layer(LEFT_WIDTH / 2, MODEL_BOTTOM_Y);
   std::weak_ptr<card> weak = std::static_pointer_cast<card>(shared_from_this());
   pic_ = ::vesk::ui::common::pic::pic::create();
   pic_->set_pic_width(PIC_SIZE);
@@ -90,16 +83,10 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
                        platform::weak_call(weak, [](card& in_self, const platform::common_event& in_event) {
                          if (in_self.pic_ && kit::is_touch_end(in_event, in_self.pic_.get())) in_self.play_attack();
                        })));
-  stars_ = obj::star_group_include_empty::create(in_atlas, "card/star", "card/star_empty");
-  stars_->set_position(60, static_cast<float>(MODEL_BOTTOM_Y + 6));
-  add_child(stars_);
-  txt_title_ = kit::init_text(this, 20, 10, WIDTH - 40, 36, 24, 0xF2DB90, font, "center", "center");
-  kit::set_text(txt_title_.get(), word("PET_CARD"));
-  txt_name_ =
-      kit::init_text(this, 20, MODEL_BOTTOM_Y + 48, LEFT_WIDTH - 40, 38, 20, 0xFFFFFF, font, "center", "center");
-  txt_name_->set_outline(1.5F, 0x000000);
-  txt_class_ =
-      kit::init_text(this, 20, MODEL_BOTTOM_Y + 88, LEFT_WIDTH - 40, 24, 15, 0xB8C4D0, font, "right", "center");
+  init_stars(in_atlas, 60, MODEL_BOTTOM_Y + 6);
+  init_title(20, 10, WIDTH - 40, 36, "PET_CARD");
+  init_name(20, MODEL_BOTTOM_Y + 48, LEFT_WIDTH - 40, 38, 20);
+  init_info(20, MODEL_BOTTOM_Y + 88, LEFT_WIDTH - 40, 24, 15, "right");
   lv_ = vesk::ui::common::card::lv::lv_normal::create(in_atlas, "card/lv_bg");
   lv_reinforcement_ = vesk::ui::common::card::lv::lv_reinforcement::create(in_atlas, "card/lv_bg");
   lv_transcedence_ = vesk::ui::common::card::lv::lv_transcedence::create(in_atlas, "card/lv_bg");
@@ -109,13 +96,7 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     add_child(badge);
     badge_y += vesk::ui::common::card::lv::lv_abstract::HEIGHT + BADGE_GAP;
   }
-  skill_desc_ = obj::skill_desc::create(in_atlas, "card/symbol/skill", TEXT_WIDTH, 16);
-  skill_desc_->set_position(static_cast<float>(RIGHT_X), 50);
-  add_child(skill_desc_);
-  ability_group_ =
-      obj::ability::ability_group::create(in_atlas, "card/symbol/star", "card/btn_ability", TEXT_WIDTH, 16);
-  ability_group_->set_x(static_cast<float>(RIGHT_X));
-  add_child(ability_group_);
+  init_skill_abilities(in_atlas, RIGHT_X, 50, TEXT_WIDTH, 10);
   equipment_group_ = equipment::equipment_group::create(nullptr, true);
   equipment_group_->set_position(static_cast<float>(RIGHT_X), static_cast<float>(GROWTH_Y - 98));
   add_child(equipment_group_);
@@ -140,31 +121,7 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   const auto on = [weak](void (card::*in_fn)()) {
     return platform::weak_call(weak, [in_fn](card& in_self, const platform::common_event&) { (in_self.*in_fn)(); });
   };
-  btn_close_ = kit::init_btn_using_texture(this, texts::common_texture("btn/btn_close6_24"), nullptr,
-                                           platform::weak_call(weak,
-                                                               [](card& in_self, const platform::common_event&) {
-                                                                 texts::play_click();
-                                                                 (void)in_self.dispatch_event_with(EVENT_HIDE);
-                                                               }),
-                                           WIDTH - 60, 10, true);
-  texts::fit_placeholder(btn_close_.get(), nullptr, 44, 44);
-  btn_stat_ = vesk::ui::common::card::btn_stat::create(in_atlas, "card/btn_stat_20");
-  btn_stat_->set_position(static_cast<float>(LEFT_WIDTH - 70), 50);
-  add_child(btn_stat_);
-  btn_ring_pet_overview_ = vesk::ui::common::card::btn_ring_pet_overview::create(in_atlas, "card/btn_stat_20");
-  btn_ring_pet_overview_->set_position(static_cast<float>(LEFT_WIDTH - 70), 130);
-  add_child(btn_ring_pet_overview_);
-  btn_ring_pet_overview_->set_visible(false);
-  const auto relay = [&](vesk::ui::common::card::btn_stat& in_btn, const char* in_event) {
-    child_listeners_.push_back(
-        platform::listen(in_btn, vesk::ui::common::card::btn_stat::EVENT_CLICK,
-                         platform::weak_call(weak, [in_event](card& in_self, const platform::common_event&) {
-                           texts::play_click();
-                           (void)in_self.dispatch_event_with(in_event);
-                         })));
-  };
-  relay(*btn_stat_, EVENT_STAT_CLICK);
-  relay(*btn_ring_pet_overview_, EVENT_RING_PET_OVERVIEW_CLICK);
+  init_buttons(in_atlas, WIDTH - 60, 10, LEFT_WIDTH - 70, 50, 130);
 
   // Party editing from the card belongs to the party screens behind it.
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
@@ -182,20 +139,11 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   add_event();
 }
 
-void card::add_event() {
-  if (is_listening_) return;
-  is_listening_ = true;
+bool card::add_event() {
+  if (!card_face::add_event()) return false;
   std::weak_ptr<card> weak = std::static_pointer_cast<card>(shared_from_this());
   auto& game = ::vesk::logic::game::game_manager::getInstance();
   using ::vesk::logic::game::game_enum;
-  listeners_.push_back(platform::listen(
-      game, game_enum::EVENT_TOUCH_UNIT,
-      platform::weak_call(weak, [](card& in_self, const platform::common_event& in_e) {
-        using unit_ptr = std::shared_ptr<::vesk::obj::unit::unit>;
-        const auto* touched = common_lib::event::event_data_as<unit_ptr>(in_e);
-        if (touched && in_self.model_ && touched->get() == static_cast<::vesk::obj::unit::unit*>(in_self.model_.get()))
-          in_self.play_attack();
-      })));
   listeners_.push_back(
       platform::listen(game, game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE,
                        platform::weak_call(weak, [](card& in_self, const platform::common_event& in_e) {
@@ -209,12 +157,13 @@ void card::add_event() {
                                         platform::weak_call(weak, [](card& in_self, const platform::common_event&) {
                                           if (in_self.level_up_effect_) in_self.level_up_effect_->show();
                                         })));
+  return true;
 }
 
-void card::remove_event() {
-  if (!is_listening_) return;
-  is_listening_ = false;
+bool card::remove_event() {
+  if (!card_face::remove_event()) return false;
   listeners_.clear();
+  return true;
 }
 
 double card::card_width() const { return img_bg_ ? img_bg_->width() : WIDTH; }
@@ -229,41 +178,19 @@ bool card::set_info(int32_t in_dungeon_index, int32_t in_party_index,
   party_index_ = in_party_index;
   pet_index_ = in_data->index();
   const bool is_party = pets.check_is_party(pet_index_, dungeon_index_, party_index_);
-  const int32_t star = in_info ? in_info->star() : in_data->star();
-  const int32_t count = in_info ? in_info->card_count() : 0;
   lv_->set_value(in_info ? in_info->level() : 1);
   lv_reinforcement_->set_value(in_info ? in_info->reinforcement_lv() : 0);
   lv_transcedence_->set_value(in_info ? in_info->transcedence_lv() : 0);
   if (in_info) (void)growth_->set_info(in_data, is_party, dungeon_index_);
   growth_->set_visible(in_info != nullptr);
-  kit::set_text(txt_name_.get(), pets.str_full_name_count(in_data->job(), in_data->name(), count));
-  set_model(pet_index_);
-  (void)stars_->set_count(star);
-  (void)skill_desc_->set_info(in_data->base_stat());
-  (void)ability_group_->set_info(star, in_data);
+  fill_face(*in_data, in_info);
   (void)pic_->set_pic_using_texture(pets.get_pic_tex(pet_index_));
-  kit::set_text(txt_class_.get(), pets.str_info_etc(in_data));
-  layout_texts();
   (void)equipment_group_->refresh(pet_index_, dungeon_index_);
   if (btn_party_) {
     btn_party_->set_text(word(is_party ? "PARTY_REMOVE" : "PARTY_ADD"));
     btn_party_->set_visible(in_info != nullptr);
   }
-  btn_ring_pet_overview_->set_visible(::vesk::logic::services::ring_pets().get_index_using_pet_index(pet_index_) >= 0);
   return true;
-}
-
-void card::layout_texts() {
-  const double top = skill_desc_->y();
-  ability_group_->set_y(static_cast<float>(skill_desc_->visible() ? top + skill_desc_->text_height() + 10 : top));
-}
-
-void card::set_model(int32_t in_pet_index) {
-  model_ = obj::display_model::replace(*layer_model_, model_, in_pet_index, LEFT_WIDTH / 2, MODEL_BOTTOM_Y);
-}
-
-void card::play_attack() {
-  if (model_) (void)model_->ani_attack_start();
 }
 
 void card::init_etc() { growth_->init_etc(); }
@@ -364,28 +291,17 @@ void card::member_change() {
 void card::dispose() {
   if (is_disposed()) return;
   remove_event();
-  child_listeners_.clear();
-  model_ = kit::clear_sprite(model_);
-  layer_model_ = kit::clear_sprite(layer_model_);
   pic_ = kit::clear_sprite(pic_);
-  stars_ = kit::clear_sprite(stars_);
   for (auto* badge : {&lv_, &lv_reinforcement_, &lv_transcedence_}) *badge = kit::clear_sprite(*badge);
-  skill_desc_ = kit::clear_sprite(skill_desc_);
-  ability_group_ = kit::clear_sprite(ability_group_);
   equipment_group_ = kit::clear_sprite(equipment_group_);
   level_up_effect_ = kit::clear_sprite(level_up_effect_);
   growth_ = kit::clear_sprite(growth_);
-  btn_stat_ = kit::clear_sprite(btn_stat_);
-  btn_ring_pet_overview_ = kit::clear_sprite(btn_ring_pet_overview_);
   for (auto* img : {&img_bg_, &img_layer_, &img_overlay_, &img_name_bg_, &img_circle_})
     *img = kit::clear_img(*img, false);
-  for (auto* txt : {&txt_title_, &txt_name_, &txt_class_}) *txt = kit::clear_text(*txt);
-  btn_close_ = kit::clear_btn(btn_close_);
   btn_party_ = kit::clear_text_btn(btn_party_);
-  pet_index_ = -1;
   dungeon_index_ = -1;
   party_index_ = -1;
-  display_object_container::dispose();
+  card_face::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::card

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "contents/pet/contents/card/obj/card_face.h"
 #include "platform/core/event_dispatcher.h"
-#include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
 class button;
@@ -29,45 +29,22 @@ class level_up_effect;
 namespace vesk::ui::common::tab {
 class tab_btn_interface;
 }
-namespace vesk::obj::pet::logic::data {
-class pet_data;
-}
-namespace vesk::obj::pet::logic::info {
-class pet_info;
-}
-namespace vesk::obj::pet::ui {
-class pet;
-}
 
 namespace vesk::contents::pet::contents::growth {
 class growth;
 }
 
-namespace vesk::ui::common::card {
-class btn_stat;
-class btn_ring_pet_overview;
-namespace lv {
+namespace vesk::ui::common::card::lv {
 class lv_abstract;
 }
-}  // namespace vesk::ui::common::card
 namespace vesk::contents::pet::contents::card {
 
-namespace obj {
-class skill_desc;
-class star_group_include_empty;
-namespace ability {
-class ability_group;
-}
-}  // namespace obj
 namespace equipment {
 class equipment_group;
 }
 
-class card : public platform::display_object_container {
+class card : public obj::card_face {
  public:
-  static constexpr const char* EVENT_HIDE = "event_hide";
-  static constexpr const char* EVENT_STAT_CLICK = "stat_click";
-  static constexpr const char* EVENT_RING_PET_OVERVIEW_CLICK = "ring_pet_overview_click";
   static constexpr double WIDTH = 800;
   static constexpr double HEIGHT = 716;
   static constexpr double MODEL_BOTTOM_Y = 250;
@@ -95,31 +72,20 @@ class card : public platform::display_object_container {
   // The member change request the party panels take: then the card asks to close.
   void member_change();
 
-  int32_t pet_index() const { return pet_index_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   int32_t party_index() const { return party_index_; }
   double card_width() const;
   double card_height() const;
-  const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
-  const std::shared_ptr<vesk::ui::common::card::btn_stat>& btn_stat() const { return btn_stat_; }
-  const std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview>& btn_ring_pet_overview() const {
-    return btn_ring_pet_overview_;
-  }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_party() const { return btn_party_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv() const { return lv_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_reinforcement() const { return lv_reinforcement_; }
   const std::shared_ptr<vesk::ui::common::card::lv::lv_abstract>& lv_transcedence() const { return lv_transcedence_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic>& pic() const { return pic_; }
-  const std::shared_ptr<obj::star_group_include_empty>& stars() const { return stars_; }
-  const std::shared_ptr<obj::skill_desc>& skill() const { return skill_desc_; }
-  const std::shared_ptr<obj::ability::ability_group>& abilities() const { return ability_group_; }
   const std::shared_ptr<equipment::equipment_group>& slots() const { return equipment_group_; }
   // The level-up flash, played on the game event "make_level_up_effect".
   const std::shared_ptr<::vesk::ui::common::level_up_effect>& level_up_effect() const { return level_up_effect_; }
   const std::shared_ptr<growth::growth>& growth_panel() const { return growth_; }
-  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
-  const std::shared_ptr<platform::text_field>& txt_class() const { return txt_class_; }
-  const std::shared_ptr<::vesk::obj::pet::ui::pet>& model() const { return model_; }
+  const std::shared_ptr<platform::text_field>& txt_class() const { return txt_info(); }
   void dispose() override;
 
  protected:
@@ -127,43 +93,26 @@ class card : public platform::display_object_container {
 
  private:
   void build(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  void add_event();
-  void remove_event();
-  void set_model(int32_t in_pet_index);
-  void layout_texts();
-  void play_attack();
+  bool add_event() override;
+  bool remove_event() override;
   void ask_existing_party();
   void show_expedition_error();
 
-  int32_t pet_index_ = -1;
   int32_t dungeon_index_ = -1;
   int32_t party_index_ = -1;
-  bool is_listening_ = false;
   std::vector<platform::listener_handle> listeners_;
-  std::vector<platform::listener_handle> child_listeners_;
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_layer_;
   std::shared_ptr<platform::image> img_overlay_;
   std::shared_ptr<platform::image> img_name_bg_;
   std::shared_ptr<platform::image> img_circle_;
-  std::shared_ptr<platform::display_object_container> layer_model_;
-  std::shared_ptr<::vesk::obj::pet::ui::pet> model_;
   std::shared_ptr<::vesk::ui::common::pic::pic> pic_;
-  std::shared_ptr<obj::star_group_include_empty> stars_;
-  std::shared_ptr<platform::text_field> txt_title_;
-  std::shared_ptr<platform::text_field> txt_name_;
-  std::shared_ptr<platform::text_field> txt_class_;
   std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_;
   std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_reinforcement_;
   std::shared_ptr<vesk::ui::common::card::lv::lv_abstract> lv_transcedence_;
-  std::shared_ptr<obj::skill_desc> skill_desc_;
-  std::shared_ptr<obj::ability::ability_group> ability_group_;
   std::shared_ptr<equipment::equipment_group> equipment_group_;
   std::shared_ptr<::vesk::ui::common::level_up_effect> level_up_effect_;
   std::shared_ptr<growth::growth> growth_;
-  std::shared_ptr<platform::button> btn_close_;
-  std::shared_ptr<vesk::ui::common::card::btn_stat> btn_stat_;
-  std::shared_ptr<vesk::ui::common::card::btn_ring_pet_overview> btn_ring_pet_overview_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_party_;
 };
 

@@ -42,23 +42,17 @@ void levelup::init() {
   stat_group_->set_position(20, 48);
   add_child(stat_group_);
   const auto caption = vesk::logic::lang::lang_manager::getInstance().get_text_using_str("LEVELUP");
-  btn_level_up_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", caption);
-  btn_level_up_->set_position(480, 60);
-  add_child(btn_level_up_);
+  init_main_btn(caption);
   btn_level_up_multi_ = obj::btn_level_up_multi::create(atlas_, "level_up/btn_lv_up");
   btn_level_up_multi_->set_position(480, 140);
   btn_level_up_multi_->hide();
   add_child(btn_level_up_multi_);
   std::weak_ptr<display_object> weak = weak_from_this();
-  auto call = [weak](void (levelup::*in_fn)()) {
-    return [weak, in_fn](const platform::common_event&) {
-      auto self = std::static_pointer_cast<levelup>(weak.lock());
-      if (self && !self->is_disposed()) ((*self).*in_fn)();
-    };
-  };
-  click_ = platform::listen(*btn_level_up_, obj::btn_level_up::EVENT_CLICK, call(&levelup::on_level_up));
   click_multi_ =
-      platform::listen(*btn_level_up_multi_, obj::btn_level_up::EVENT_CLICK, call(&levelup::on_level_up_multi));
+      platform::listen(*btn_level_up_multi_, obj::btn_level_up::EVENT_CLICK, [weak](const platform::common_event&) {
+        auto self = std::static_pointer_cast<levelup>(weak.lock());
+        if (self && !self->is_disposed()) self->on_level_up_multi();
+      });
 }
 
 bool levelup::set_info(const std::any& in_info) {
@@ -67,16 +61,12 @@ bool levelup::set_info(const std::any& in_info) {
   // A batch worked out for another pet would charge the newly shown pet for that
   // pet's count: the offer goes until a level-up of the pet shown now.
   if (info->pet_index != pet_index_ && btn_level_up_multi_) btn_level_up_multi_->hide();
-  pet_index_ = info->pet_index;
-  is_party_ = info->is_party;
-  dungeon_index_ = info->dungeon_index;
-  return refresh();
+  return growth_page::set_info(in_info);
 }
 
 bool levelup::refresh() {
-  const auto* pet = growth_util::owned(pet_index_);
-  auto& pets = pet_manager::getInstance();
-  if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
+  const auto* pet = shown_pet();
+  if (!pet) return false;
   const int32_t lv = pet->level();
   const int32_t lv_max = pet->lv_max();
   auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
@@ -92,11 +82,11 @@ bool levelup::refresh() {
   stat_group_->set_info(now, next);
 
   if (lv < lv_max) {
-    btn_level_up_->set_info(PAY_GOLD,
-                            vesk::logic::formula::formula_manager::getInstance().get_level_up_cost(lv, pet->star()));
-    btn_level_up_->show();
+    btn_main_->set_info(PAY_GOLD,
+                        vesk::logic::formula::formula_manager::getInstance().get_level_up_cost(lv, pet->star()));
+    btn_main_->show();
   } else {
-    btn_level_up_->hide();
+    btn_main_->hide();
   }
   return true;
 }
@@ -154,16 +144,11 @@ void levelup::on_level_up_multi() {
 
 void levelup::dispose() {
   if (is_disposed()) return;
-  click_ = {};
   click_multi_ = {};
   txt_level_ = kit::clear_text(txt_level_);
   stat_group_ = kit::clear_sprite(stat_group_);
-  btn_level_up_ = kit::clear_sprite(btn_level_up_);
   btn_level_up_multi_ = kit::clear_sprite(btn_level_up_multi_);
-  pet_index_ = -1;
-  dungeon_index_ = -1;
-  is_party_ = false;
-  part_abstract::dispose();
+  growth_page::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::growth::levelup

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/pet/contents/growth/growth_page.h"
 #include "contents/pet/contents/growth/page_info.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
 class text_field;
@@ -22,13 +22,12 @@ class stat_group;
 namespace vesk::contents::pet::contents::growth {
 
 namespace obj {
-class btn_level_up;
 class btn_level_up_multi;
-}  // namespace obj
+}
 
 namespace levelup {
 
-class levelup : public ui::common::part_abstract {
+class levelup : public growth_page {
  public:
   static constexpr int TYPE = 0;
   static constexpr int32_t MULTI_MAX = 100;
@@ -53,13 +52,14 @@ class levelup : public ui::common::part_abstract {
   void on_level_up_multi();
 
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
-  const std::shared_ptr<obj::btn_level_up>& btn_level_up() const { return btn_level_up_; }
+  const std::shared_ptr<obj::btn_level_up>& btn_level_up() const { return btn_main_; }
   const std::shared_ptr<obj::btn_level_up_multi>& btn_level_up_multi() const { return btn_level_up_multi_; }
   const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
 
  protected:
-  using part_abstract::part_abstract;
+  using growth_page::growth_page;
   void init() override;
+  void on_main_click() override { on_level_up(); }
 
  private:
   void refresh_multi();
@@ -67,13 +67,8 @@ class levelup : public ui::common::part_abstract {
 
   std::shared_ptr<platform::text_field> txt_level_;
   std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
-  std::shared_ptr<obj::btn_level_up> btn_level_up_;
   std::shared_ptr<obj::btn_level_up_multi> btn_level_up_multi_;
-  platform::listener_handle click_;
   platform::listener_handle click_multi_;
-  int32_t pet_index_ = -1;
-  int32_t dungeon_index_ = -1;
-  bool is_party_ = false;
 };
 
 }  // namespace levelup

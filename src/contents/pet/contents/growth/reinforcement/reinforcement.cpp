@@ -52,14 +52,8 @@ void reinforcement::init() {
   // rebirth, which sets the pet's level back to 1.
   txt_desc_ = kit::init_text(this, 20, 180, 440, 22, 14, 0xB8C4D0, font, "left", "center");
   kit::set_text(txt_desc_.get(), growth_util::text("PET_REINFORCEMENT_DESC"));
-  btn_reinforcement_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("REINFORCEMENT_S"));
-  btn_reinforcement_->set_position(480, 60);
-  add_child(btn_reinforcement_);
+  init_main_btn(growth_util::text("REINFORCEMENT_S"));
   std::weak_ptr<display_object> weak = weak_from_this();
-  click_ = platform::listen(*btn_reinforcement_, obj::btn_level_up::EVENT_CLICK, [weak](const platform::common_event&) {
-    auto self = std::static_pointer_cast<reinforcement>(weak.lock());
-    if (self && !self->is_disposed()) (void)self->on_reinforcement();
-  });
   // One restore control: it asks the restore question of the pet shown; with no level to
   // give back it looks dimmed and its tap says there is nothing to restore.
   auto restore = [weak](const platform::common_event&) {
@@ -101,19 +95,9 @@ bool reinforcement::remove_event() {
   return true;
 }
 
-bool reinforcement::set_info(const std::any& in_info) {
-  const auto* info = std::any_cast<page_info>(&in_info);
-  if (!info) return false;
-  pet_index_ = info->pet_index;
-  is_party_ = info->is_party;
-  dungeon_index_ = info->dungeon_index;
-  return refresh();
-}
-
 bool reinforcement::refresh() {
-  const auto* pet = growth_util::owned(pet_index_);
-  auto& pets = pet_manager::getInstance();
-  if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
+  const auto* pet = shown_pet();
+  if (!pet) return false;
   const int32_t r = pet->reinforcement_lv();
   const int32_t r_max = pet->reinforcement_lv_max();
   auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
@@ -138,10 +122,10 @@ bool reinforcement::refresh() {
     const double cost = ::vesk::logic::services::tutorial().is_playing(TUTORIAL_REINFORCEMENT)
                             ? 0
                             : vesk::logic::formula::formula_manager::getInstance().get_reinforment_cost(r, pet->star());
-    btn_reinforcement_->set_info(PAY_REBIRTH_POINT, cost);
-    btn_reinforcement_->show();
+    btn_main_->set_info(PAY_REBIRTH_POINT, cost);
+    btn_main_->show();
   } else {
-    btn_reinforcement_->hide();
+    btn_main_->hide();
   }
   return true;
 }
@@ -155,24 +139,18 @@ bool reinforcement::on_reinforcement() {
 void reinforcement::on_tutorial_state(int in_state) {
   if (in_state != STATE_FIND_REINFORCEMENT_BTN || is_disposed()) return;
   auto& tutorial = ::vesk::logic::services::tutorial();
-  if (!btn_reinforcement_ || !btn_reinforcement_->visible() ||
-      !tutorial.next_step_using_obj(btn_reinforcement_.get(), 0, 0, 0, 0))
+  if (!btn_main_ || !btn_main_->visible() || !tutorial.next_step_using_obj(btn_main_.get(), 0, 0, 0, 0))
     (void)tutorial.end();
 }
 
 void reinforcement::dispose() {
   if (is_disposed()) return;
-  click_ = {};
   tutorial_ = {};
   txt_level_ = kit::clear_text(txt_level_);
   txt_desc_ = kit::clear_text(txt_desc_);
   stat_group_ = kit::clear_sprite(stat_group_);
-  btn_reinforcement_ = kit::clear_sprite(btn_reinforcement_);
   btn_restore_ = kit::clear_text_btn(btn_restore_);
-  pet_index_ = -1;
-  dungeon_index_ = -1;
-  is_party_ = false;
-  part_abstract::dispose();
+  growth_page::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::growth::reinforcement

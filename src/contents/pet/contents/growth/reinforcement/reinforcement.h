@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/pet/contents/growth/growth_page.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
 class button;
@@ -27,13 +27,9 @@ class stat_group;
 
 namespace vesk::contents::pet::contents::growth {
 
-namespace obj {
-class btn_level_up;
-}
-
 namespace reinforcement {
 
-class reinforcement : public ui::common::part_abstract {
+class reinforcement : public growth_page {
  public:
   static constexpr int TYPE = 1;
   static constexpr int TUTORIAL_REINFORCEMENT = 50;
@@ -42,8 +38,6 @@ class reinforcement : public ui::common::part_abstract {
 
   static std::shared_ptr<reinforcement> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 
-  // Takes a page_info; false without one.
-  bool set_info(const std::any& in_info) override;
   // False, with nothing changed, for a pet not owned.
   bool refresh() override;
   void dispose() override;
@@ -59,12 +53,13 @@ class reinforcement : public ui::common::part_abstract {
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
-  const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_reinforcement_; }
+  const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_main_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_restore() const { return btn_restore_; }
 
  protected:
-  using part_abstract::part_abstract;
+  using growth_page::growth_page;
   void init() override;
+  void on_main_click() override { (void)on_reinforcement(); }
   bool add_event() override;
   bool remove_event() override;
 
@@ -72,13 +67,8 @@ class reinforcement : public ui::common::part_abstract {
   std::shared_ptr<platform::text_field> txt_level_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
-  std::shared_ptr<obj::btn_level_up> btn_reinforcement_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_restore_;
-  platform::listener_handle click_;
   platform::listener_handle tutorial_;
-  int32_t pet_index_ = -1;
-  int32_t dungeon_index_ = -1;
-  bool is_party_ = false;
 };
 
 }  // namespace reinforcement

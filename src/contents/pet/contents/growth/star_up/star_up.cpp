@@ -39,27 +39,13 @@ void star_up::init() {
   txt_desc_ = kit::init_text(this, 20, 50, 440, 60, 17, 0xFFFFFF, font, "left", "top");
   kit::set_text(txt_desc_.get(), growth_util::text("STAR_UP_DESC"));
   txt_have_ = kit::init_text(this, 20, 120, 440, 26, 17, 0xFFE680, font, "left", "center");
-  btn_star_add_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("STAR_UP"));
-  btn_star_add_->set_position(480, 60);
-  add_child(btn_star_add_);
-  std::weak_ptr<display_object> weak = weak_from_this();
-  click_ = platform::listen(*btn_star_add_, obj::btn_level_up::EVENT_CLICK, [weak](const platform::common_event&) {
-    auto self = std::static_pointer_cast<star_up>(weak.lock());
-    if (self && !self->is_disposed()) (void)self->on_star_add();
-  });
-}
-
-bool star_up::set_info(const std::any& in_info) {
-  const auto* info = std::any_cast<page_info>(&in_info);
-  if (!info) return false;
-  pet_index_ = info->pet_index;
-  return refresh();
+  init_main_btn(growth_util::text("STAR_UP"));
 }
 
 bool star_up::refresh() {
-  const auto* pet = growth_util::owned(pet_index_);
+  const auto* pet = shown_pet();
+  if (!pet) return false;
   auto& pets = pet_manager::getInstance();
-  if (!pet || !pets.get_data(pet_index_) || is_disposed()) return false;
   const int32_t star = pet->star();
   if (star >= STAR_MAX) {
     kit::set_text(txt_star_.get(), pets.str_star(star));
@@ -71,10 +57,10 @@ bool star_up::refresh() {
   }
   const int32_t cost = pet_manager::get_star_add_cost(star);
   if (cost < 1) {
-    btn_star_add_->hide();
+    btn_main_->hide();
   } else {
-    btn_star_add_->set_info(PAY_STAR_ADD_ITEM, cost);
-    btn_star_add_->show();
+    btn_main_->set_info(PAY_STAR_ADD_ITEM, cost);
+    btn_main_->show();
   }
   const auto have = static_cast<long long>(vesk::logic::user::user_data::getInstance().star_up_point());
   kit::set_text(txt_have_.get(), vesk::logic::lang::lang_manager::fill(growth_util::text("STAR_ADD_ITEM_HAVE"),
@@ -111,14 +97,11 @@ bool star_up::on_confirm() {
 
 void star_up::dispose() {
   if (is_disposed()) return;
-  click_ = {};
   txt_star_ = kit::clear_text(txt_star_);
   txt_star_next_ = kit::clear_text(txt_star_next_);
   txt_desc_ = kit::clear_text(txt_desc_);
   txt_have_ = kit::clear_text(txt_have_);
-  btn_star_add_ = kit::clear_sprite(btn_star_add_);
-  pet_index_ = -1;
-  part_abstract::dispose();
+  growth_page::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::growth::star_up

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/event_dispatcher.h"
-#include "ui/common/part_abstract.h"
+#include "contents/pet/contents/growth/growth_page.h"
 
 namespace vesk::platform {
 class text_field;
@@ -16,21 +15,15 @@ class text_field;
 
 namespace vesk::contents::pet::contents::growth {
 
-namespace obj {
-class btn_level_up;
-}
-
 namespace star_up {
 
-class star_up : public ui::common::part_abstract {
+class star_up : public growth_page {
  public:
   static constexpr int TYPE = 2;
   static constexpr int32_t STAR_MAX = 5;
 
   static std::shared_ptr<star_up> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 
-  // Takes a page_info (only its pet index counts); false without one.
-  bool set_info(const std::any& in_info) override;
   bool refresh() override;
   void dispose() override;
 
@@ -44,20 +37,18 @@ class star_up : public ui::common::part_abstract {
   const std::shared_ptr<platform::text_field>& txt_star() const { return txt_star_; }
   const std::shared_ptr<platform::text_field>& txt_star_next() const { return txt_star_next_; }
   const std::shared_ptr<platform::text_field>& txt_have() const { return txt_have_; }
-  const std::shared_ptr<obj::btn_level_up>& btn_star_add() const { return btn_star_add_; }
+  const std::shared_ptr<obj::btn_level_up>& btn_star_add() const { return btn_main_; }
 
  protected:
-  using part_abstract::part_abstract;
+  using growth_page::growth_page;
   void init() override;
+  void on_main_click() override { (void)on_star_add(); }
 
  private:
   std::shared_ptr<platform::text_field> txt_star_;
   std::shared_ptr<platform::text_field> txt_star_next_;
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_have_;
-  std::shared_ptr<obj::btn_level_up> btn_star_add_;
-  platform::listener_handle click_;
-  int32_t pet_index_ = -1;
 };
 
 }  // namespace star_up

@@ -48,14 +48,7 @@ void transcedence::init() {
   txt_star_desc_ = kit::init_text(this, 20, 104, 440, 26, 17, 0xFF3030, font, "left", "center");
   kit::set_text(txt_star_desc_.get(), growth_util::text("TRANSCEDENCE_STAR_DESC"));
   txt_card_ = kit::init_text(this, 20, 134, 440, 26, 17, 0xFFE680, font, "left", "center");
-  btn_transcedence_ = obj::btn_level_up::create(atlas_, "level_up/btn_lv_up", growth_util::text("TRANSCEDENCE"));
-  btn_transcedence_->set_position(480, 60);
-  add_child(btn_transcedence_);
-  std::weak_ptr<display_object> weak = weak_from_this();
-  click_ = platform::listen(*btn_transcedence_, obj::btn_level_up::EVENT_CLICK, [weak](const platform::common_event&) {
-    auto self = std::static_pointer_cast<transcedence>(weak.lock());
-    if (self && !self->is_disposed()) (void)self->on_transcedence();
-  });
+  init_main_btn(growth_util::text("TRANSCEDENCE"));
 }
 
 bool transcedence::add_event() {
@@ -75,16 +68,9 @@ bool transcedence::remove_event() {
   return true;
 }
 
-bool transcedence::set_info(const std::any& in_info) {
-  const auto* info = std::any_cast<page_info>(&in_info);
-  if (!info) return false;
-  pet_index_ = info->pet_index;
-  return refresh();
-}
-
 bool transcedence::refresh() {
-  const auto* pet = growth_util::owned(pet_index_);
-  if (!pet || !pet_manager::getInstance().get_data(pet_index_) || is_disposed()) return false;
+  const auto* pet = shown_pet();
+  if (!pet) return false;
   auto& stats = vesk::obj::unit::stat::stat_manager::getInstance();
   const int32_t level = pet->transcedence_lv();
   const int32_t star = pet->star();
@@ -100,12 +86,12 @@ bool transcedence::refresh() {
                                      growth_util::text("TRANSCEDENCE_NEED_CARD"),
                                      {std::to_string(pet->card_count()),
                                       std::to_string(pet_manager::get_transcedence_card_count(level))}));
-  btn_transcedence_->set_enabled(star >= STAR_NEEDED);
+  btn_main_->set_enabled(star >= STAR_NEEDED);
   if (level < LEVEL_MAX) {
-    btn_transcedence_->set_info(PAY_RUBY, pet_manager::get_transcedence_cost(level));
-    btn_transcedence_->show();
+    btn_main_->set_info(PAY_RUBY, pet_manager::get_transcedence_cost(level));
+    btn_main_->show();
   } else {
-    btn_transcedence_->hide();
+    btn_main_->hide();
   }
   txt_star_desc_->set_visible(star < STAR_NEEDED);
   return true;
@@ -145,16 +131,13 @@ bool transcedence::on_confirm() {
 
 void transcedence::dispose() {
   if (is_disposed()) return;
-  click_ = {};
   ruby_ = {};
   txt_level_ = kit::clear_text(txt_level_);
   txt_level_next_ = kit::clear_text(txt_level_next_);
   txt_desc_ = kit::clear_text(txt_desc_);
   txt_star_desc_ = kit::clear_text(txt_star_desc_);
   txt_card_ = kit::clear_text(txt_card_);
-  btn_transcedence_ = kit::clear_sprite(btn_transcedence_);
-  pet_index_ = -1;
-  part_abstract::dispose();
+  growth_page::dispose();
 }
 
 }  // namespace vesk::contents::pet::contents::growth::transcedence

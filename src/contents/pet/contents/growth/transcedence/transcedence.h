@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/pet/contents/growth/growth_page.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
 class text_field;
@@ -16,13 +16,9 @@ class text_field;
 
 namespace vesk::contents::pet::contents::growth {
 
-namespace obj {
-class btn_level_up;
-}
-
 namespace transcedence {
 
-class transcedence : public ui::common::part_abstract {
+class transcedence : public growth_page {
  public:
   static constexpr int TYPE = 3;
   static constexpr int32_t LEVEL_MAX = 10;
@@ -31,8 +27,6 @@ class transcedence : public ui::common::part_abstract {
 
   static std::shared_ptr<transcedence> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 
-  // Takes a page_info (only its pet index counts); false without one.
-  bool set_info(const std::any& in_info) override;
   bool refresh() override;
   void dispose() override;
 
@@ -47,11 +41,12 @@ class transcedence : public ui::common::part_abstract {
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<platform::text_field>& txt_star_desc() const { return txt_star_desc_; }
   const std::shared_ptr<platform::text_field>& txt_card() const { return txt_card_; }
-  const std::shared_ptr<obj::btn_level_up>& btn_transcedence() const { return btn_transcedence_; }
+  const std::shared_ptr<obj::btn_level_up>& btn_transcedence() const { return btn_main_; }
 
  protected:
-  using part_abstract::part_abstract;
+  using growth_page::growth_page;
   void init() override;
+  void on_main_click() override { (void)on_transcedence(); }
   bool add_event() override;
   bool remove_event() override;
 
@@ -61,10 +56,7 @@ class transcedence : public ui::common::part_abstract {
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<platform::text_field> txt_star_desc_;
   std::shared_ptr<platform::text_field> txt_card_;
-  std::shared_ptr<obj::btn_level_up> btn_transcedence_;
-  platform::listener_handle click_;
   platform::listener_handle ruby_;
-  int32_t pet_index_ = -1;
 };
 
 }  // namespace transcedence
