@@ -14,4 +14,12 @@ bool close_once(popup::gpu::popup& in_window, bool& io_did_click) {
   return true;
 }
 
+bool hide_once(popup::gpu::popup& in_window, bool& io_did_click) {
+  if (io_did_click || in_window.is_disposed()) return false;
+  io_did_click = true;
+  popups::popups_util::play_click();
+  (void)in_window.hide(true);
+  return true;
+}
+
 }  // namespace vesk::ui::common

@@ -9,5 +9,8 @@ class popup;
 namespace vesk::ui::common {
 
 bool close_once(popup::gpu::popup& in_window, bool& io_did_click);
+// The same press for a window that hides itself instead: its own hide, with the tween,
+// while the popup manager's record of the shown windows is left as it is.
+bool hide_once(popup::gpu::popup& in_window, bool& io_did_click);
 
 }  // namespace vesk::ui::common

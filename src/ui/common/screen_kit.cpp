@@ -90,6 +90,21 @@ std::shared_ptr<util::gpu::text_button> screen_kit::text_btn(container* in_paren
   return out;
 }
 
+std::shared_ptr<util::gpu::text_button> screen_kit::confirm_btn(
+    container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::string& in_name,
+    const std::string& in_caption, std::function<void()> in_fn, double in_window_w, double in_y) {
+  auto tex = in_atlas ? in_atlas->get_texture(in_name) : nullptr;
+  if (!tex) return nullptr;
+  auto out = kit::init_text_btn(
+      in_parent, tex, nullptr, true,
+      [fn = std::move(in_fn)](const platform::common_event&) {
+        if (fn) fn();
+      },
+      in_caption, in_window_w / 2 - 125, in_y, 0, 22, 250, 36, 24, 0xFFFFFF);
+  texts::fit_placeholder(out->btn().get(), in_atlas, 250, 80);
+  return out;
+}
+
 std::shared_ptr<platform::text_field> screen_kit::txt(container* in_parent, double in_x, double in_y, double in_w,
                                                       double in_h, double in_size, uint32_t in_color,
                                                       const std::string& in_halign, const std::string& in_valign,

@@ -49,6 +49,15 @@ class screen_kit {
                                                           const std::string& in_name, const std::string& in_caption,
                                                           std::function<void()> in_fn, double in_x, double in_y,
                                                           double in_w, double in_h, double in_caption_size = 18);
+  // The wide confirm button of a notice window: the atlas frame in_name captioned
+  // in_caption (24 px, in a 36 px line 22 px down), 250 px wide and centred on a window
+  // in_window_w wide, at in_y; 250 x 80 while the art is a stand-in. None without the
+  // frame.
+  static std::shared_ptr<util::gpu::text_button> confirm_btn(container* in_parent,
+                                                             const std::shared_ptr<platform::texture_atlas>& in_atlas,
+                                                             const std::string& in_name, const std::string& in_caption,
+                                                             std::function<void()> in_fn, double in_window_w,
+                                                             double in_y);
   // A text line that lets taps through.
   static std::shared_ptr<platform::text_field> txt(container* in_parent, double in_x, double in_y, double in_w,
                                                    double in_h, double in_size, uint32_t in_color,

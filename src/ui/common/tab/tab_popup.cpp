@@ -8,6 +8,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::ui::common::tab {
@@ -31,8 +32,9 @@ int tab_popup_base::tab_of(const std::any& in_arg) {
 }
 
 void tab_popup_base::add_title(double in_width, const std::string& in_text, const title_style& in_style) {
-  txt_title_ = kit::init_text(group_.get(), in_style.x, in_style.y, in_width - 2 * in_style.x, in_style.height,
-                              in_style.size, in_style.color, texts::font(), "center", "center");
+  const double width = in_style.width > 0 ? in_style.width : in_width - 2 * in_style.x;
+  txt_title_ = kit::init_text(group_.get(), in_style.x, in_style.y, width, in_style.height, in_style.size,
+                              in_style.color, texts::font(), in_style.align, "center");
   if (txt_title_ && in_style.outlined) txt_title_->set_outline(2, 0x000000);
   kit::set_text(txt_title_.get(), in_text);
 }
@@ -47,6 +49,17 @@ void tab_popup_base::add_close(double in_x, double in_y) {
     btn_close_->set_width(40);
     btn_close_->set_height(40);
   }
+}
+
+void tab_popup_base::add_text_close(double in_x, double in_y) {
+  auto tex = texts::common_texture("btn/btn_close6_24");
+  if (!tex) return;
+  std::weak_ptr<tab_popup_base> weak = self<tab_popup_base>();
+  btn_text_close_ = kit::init_text_btn(
+      group_.get(), tex, nullptr, true,
+      platform::weak_call(weak, [](tab_popup_base& in_self, const platform::common_event&) { in_self.on_close(); }), "",
+      in_x, in_y, 0, 0, 0, 0, 1, 0xFFFFFF);
+  texts::fit_placeholder(btn_text_close_->btn().get(), atlas_, 56, 56);
 }
 
 void tab_popup_base::listen_tabs(platform::event_dispatcher& in_tabs, const std::string& in_event) {
@@ -64,6 +77,7 @@ void tab_popup_base::dispose() {
   tab_listener_.reset();
   txt_title_ = kit::clear_text(txt_title_);
   btn_close_ = kit::clear_btn(btn_close_);
+  btn_text_close_ = kit::clear_text_btn(btn_text_close_);
   popup::dispose();
 }
 

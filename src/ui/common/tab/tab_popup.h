@@ -1,8 +1,8 @@
 #pragma once
 // A popup of tabbed parts: a tab list whose selection shows the part of that tab, a title
 // line and the close button at the top right. A kind builds its frame with add_title,
-// add_tabs, add_part and add_close, says what a selection does beyond showing its part
-// (on_select) and what closing does besides hiding (on_close).
+// add_tabs, add_part and add_close (or add_text_close), says what a selection does beyond
+// showing its part (on_select) and what closing does besides hiding (on_close).
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@ class text_field;
 namespace vesk::ui::common {
 class part_abstract;
 }
+namespace vesk::ui::util::gpu {
+class text_button;
+}
 
 namespace vesk::ui::common::tab {
 
@@ -34,10 +37,12 @@ class tab_popup_base : public popup::gpu::popup {
   void dispose() override;
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  const std::shared_ptr<util::gpu::text_button>& btn_text_close() const { return btn_text_close_; }
 
  protected:
   tab_popup_base(int in_type, bool in_is_auto_remove);
-  // Where the title sits and how it reads: in_x in from each side of the popup.
+  // Where the title sits and how it reads: x in from each side of the popup unless a
+  // width is given, centred unless align says otherwise.
   struct title_style {
     double x = 20;
     double y = 12;
@@ -45,6 +50,8 @@ class tab_popup_base : public popup::gpu::popup {
     int size = 26;
     std::uint32_t color = 0xFFFFFF;
     bool outlined = true;
+    double width = 0;
+    const char* align = "center";
   };
   // The title across the popup, in_width wide, reading in_text; white letters outlined
   // in black unless in_style says otherwise.
@@ -52,6 +59,9 @@ class tab_popup_base : public popup::gpu::popup {
   void add_title(double in_width, const std::string& in_text) { add_title(in_width, in_text, title_style{}); }
   // The close button at in_x, in_y.
   void add_close(double in_x, double in_y);
+  // The close as a text button without caption at in_x, in_y, 56 px square while its
+  // picture is a stand-in; a press reaches on_close.
+  void add_text_close(double in_x, double in_y);
   // From now until disposed or stop_tabs, in_tabs's selections reach on_select.
   void listen_tabs(platform::event_dispatcher& in_tabs, const std::string& in_event);
   void stop_tabs() { tab_listener_.reset(); }
@@ -59,6 +69,7 @@ class tab_popup_base : public popup::gpu::popup {
 
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::button> btn_close_;
+  std::shared_ptr<util::gpu::text_button> btn_text_close_;
 
  private:
   platform::listener_handle tab_listener_;
@@ -95,11 +106,22 @@ class tab_popup : public tab_popup_base {
   // The part of tab in_type on the group at in_x, in_y, hidden until its tab is chosen;
   // a null part is left out.
   void add_part(int in_type, std::shared_ptr<Part> in_part, double in_x, double in_y) {
-    if (!in_part) return;
+    if (Part* placed = place_part(in_type, std::move(in_part), in_x, in_y)) placed->hide();
+  }
+  // As add_part, but the part is only made invisible: its own hide, which may do more
+  // (drop listeners, start a timer), first runs when another tab takes its place.
+  Part* place_part(int in_type, std::shared_ptr<Part> in_part, double in_x, double in_y) {
+    if (!in_part) return nullptr;
+    Part* placed = in_part.get();
     in_part->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
+    in_part->set_visible(false);
     group_->add_child(in_part);
-    in_part->hide();
     parts_.add(in_type, std::move(in_part));
+    return placed;
+  }
+  // Lets every part finish its building once the popup is complete, in tab order.
+  void init_parts() {
+    for (const auto& [type, p] : parts_.all()) p->init_etc();
   }
   // Shows the part of the tab and answers it; null for a tab without one.
   std::shared_ptr<Part> select_part(int in_type) { return parts_.select(in_type); }

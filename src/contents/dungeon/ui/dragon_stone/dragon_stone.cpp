@@ -21,6 +21,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -253,12 +254,7 @@ void dragon_stone::hand_over() {
   hide(false);
 }
 
-void dragon_stone::on_click_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  hide(true);
-}
+void dragon_stone::on_click_close() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void dragon_stone::dispose() {
   if (is_disposed()) return;

@@ -19,6 +19,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -141,12 +142,7 @@ void dungeon_bolteron_return::refresh_contents() {
   btn_x2_->set_enabled(enabled);
 }
 
-void dungeon_bolteron_return::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)hide(true);
-}
+void dungeon_bolteron_return::on_close() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void dungeon_bolteron_return::on_return() { confirm(false); }
 void dungeon_bolteron_return::on_return_x2() { confirm(true); }

@@ -13,6 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -86,12 +87,7 @@ bool dungeon_bolteron_return_result::refresh_contents() {
   return true;
 }
 
-void dungeon_bolteron_return_result::on_confirm() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)hide(true);
-}
+void dungeon_bolteron_return_result::on_confirm() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void dungeon_bolteron_return_result::dispose() {
   if (is_disposed()) return;

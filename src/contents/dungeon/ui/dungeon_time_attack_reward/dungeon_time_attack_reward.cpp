@@ -17,6 +17,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popups/popups_util.h"
@@ -129,12 +130,7 @@ bool dungeon_time_attack_reward::refresh() {
   return true;
 }
 
-void dungeon_time_attack_reward::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  (void)hide(true);
-}
+void dungeon_time_attack_reward::on_close() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void dungeon_time_attack_reward::dispose() {
   if (is_disposed()) return;

@@ -21,7 +21,9 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
 #include "ui/common/pic/pic.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -67,14 +69,9 @@ void reward_clear::init_contents() {
   img_line_btm_ = texts::init_fitted(g, atlas_, "line", 18, 246, WIDTH - 36, 2);
   txt_desc_ = kit::init_text(g, 20, 258, WIDTH - 40, 60, 16, 0xCCCCCC, font, "center", "center");
   kit::set_text(txt_desc_.get(), clear_popup_text("EXPEDITION_CLEAR_RESULT_DESC"));
-  std::weak_ptr<reward_clear> weak = self<reward_clear>();
-  if (auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr) {
-    btn_confirm_ = kit::init_text_btn(
-        g, tex, nullptr, true,
-        platform::weak_call(weak, [](reward_clear& in_self, const platform::common_event&) { in_self.on_confirm(); }),
-        clear_popup_text("CONFIRM"), WIDTH / 2 - 125, 340, 0, 22, 250, 36, 24, 0xFFFFFF);
-    texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, 250, 80);
-  }
+  btn_confirm_ = ::vesk::ui::common::screen_kit::confirm_btn(
+      g, atlas_, "btn_confirm", clear_popup_text("CONFIRM"),
+      platform::weak_call(self<reward_clear>(), &reward_clear::on_confirm), WIDTH, 340);
   complete_init();
 }
 
@@ -114,12 +111,7 @@ bool reward_clear::refresh_contents() {
   return true;
 }
 
-void reward_clear::on_confirm() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  hide(true);
-}
+void reward_clear::on_confirm() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void reward_clear::onHide() {
   auto keep = shared_from_this();

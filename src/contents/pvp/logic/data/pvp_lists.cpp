@@ -19,12 +19,13 @@ bool has_uid(const std::vector<std::string>& in_ids, const std::string& in_uid) 
 
 }  // namespace
 
-template <>
-std::string& pvp_list_abstract<pvp_ranking_data>::name_of(pvp_ranking_data& in_data) {
+// An entry names its player by uid and name; a fight record by the enemy's.
+template <class D>
+std::string& pvp_list_abstract<D>::name_of(D& in_data) {
   return in_data.name;
 }
-template <>
-const std::string& pvp_list_abstract<pvp_ranking_data>::uid_of(const pvp_ranking_data& in_data) {
+template <class D>
+const std::string& pvp_list_abstract<D>::uid_of(const D& in_data) {
   return in_data.uid;
 }
 template <>
@@ -34,14 +35,6 @@ std::string& pvp_list_abstract<pvp_record_data>::name_of(pvp_record_data& in_dat
 template <>
 const std::string& pvp_list_abstract<pvp_record_data>::uid_of(const pvp_record_data& in_data) {
   return in_data.enemy_uid;
-}
-template <>
-std::string& pvp_list_abstract<pvp_hall_of_fame_data>::name_of(pvp_hall_of_fame_data& in_data) {
-  return in_data.name;
-}
-template <>
-const std::string& pvp_list_abstract<pvp_hall_of_fame_data>::uid_of(const pvp_hall_of_fame_data& in_data) {
-  return in_data.uid;
 }
 
 template <class D>
@@ -74,21 +67,22 @@ void pvp_list_abstract<D>::ask_names(const std::vector<std::string>& in_ids) {
   if (!in_ids.empty()) (void)ranking::api::hub().users_name_get(in_ids);
 }
 
-template class pvp_list_abstract<pvp_ranking_data>;
-template class pvp_list_abstract<pvp_record_data>;
-template class pvp_list_abstract<pvp_hall_of_fame_data>;
-
-bool pvp_ranking_list::set_info_from_server(const fields* in_fields) {
+template <class D>
+template <int32_t D::*Number, bool ByNumber>
+bool pvp_list_abstract<D>::read_numbered_rows(const fields* in_fields) {
   if (!in_fields) return false;
   const auto& f = *in_fields;
   std::vector<std::string> ask;
   for (std::size_t pos = 1, rows = 0; pos + 3 <= f.size() && rows < MAX_PAGE_ROWS; pos += 3, ++rows) {
-    const auto rank = answer_reader::int_at(f, pos);
+    const auto number = answer_reader::int_at(f, pos);
     const std::string& uid = f[pos + 1];
-    if (!rank || *rank < 1 || uid.empty()) continue;
-    if (std::any_of(items_.begin(), items_.end(), [&](const auto& in_item) { return in_item->uid == uid; })) continue;
-    auto item = std::make_shared<pvp_ranking_data>();
-    item->rank = *rank;
+    if (!number || *number < 1 || uid.empty()) continue;
+    if (std::any_of(items_.begin(), items_.end(), [&](const auto& in_item) {
+          return (!ByNumber || (*in_item).*Number == *number) && in_item->uid == uid;
+        }))
+      continue;
+    auto item = std::make_shared<D>();
+    (*item).*Number = *number;
     item->uid = uid;
     item->score = std::max(0.0, answer_reader::num_at(f, pos + 2).value_or(0));
     items_.push_back(item);
@@ -96,6 +90,14 @@ bool pvp_ranking_list::set_info_from_server(const fields* in_fields) {
   }
   ask_names(ask);
   return true;
+}
+
+template class pvp_list_abstract<pvp_ranking_data>;
+template class pvp_list_abstract<pvp_record_data>;
+template class pvp_list_abstract<pvp_hall_of_fame_data>;
+
+bool pvp_ranking_list::set_info_from_server(const fields* in_fields) {
+  return read_numbered_rows<&pvp_ranking_data::rank, false>(in_fields);
 }
 
 bool pvp_record_list::set_info_from_server(const fields* in_fields) {
@@ -122,25 +124,7 @@ bool pvp_record_list::set_info_from_server(const fields* in_fields) {
 }
 
 bool pvp_hall_of_fame_list::set_info_from_server(const fields* in_fields) {
-  if (!in_fields) return false;
-  const auto& f = *in_fields;
-  std::vector<std::string> ask;
-  for (std::size_t pos = 1, rows = 0; pos + 3 <= f.size() && rows < MAX_PAGE_ROWS; pos += 3, ++rows) {
-    const auto period = answer_reader::int_at(f, pos);
-    const std::string& uid = f[pos + 1];
-    if (!period || *period < 1 || uid.empty()) continue;
-    if (std::any_of(items_.begin(), items_.end(),
-                    [&](const auto& in_item) { return in_item->period == *period && in_item->uid == uid; }))
-      continue;
-    auto item = std::make_shared<pvp_hall_of_fame_data>();
-    item->period = *period;
-    item->uid = uid;
-    item->score = std::max(0.0, answer_reader::num_at(f, pos + 2).value_or(0));
-    items_.push_back(item);
-    take_known_name(*item, ask);
-  }
-  ask_names(ask);
-  return true;
+  return read_numbered_rows<&pvp_hall_of_fame_data::period, true>(in_fields);
 }
 
 }  // namespace vesk::contents::pvp::logic::data

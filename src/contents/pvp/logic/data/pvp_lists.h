@@ -59,6 +59,11 @@ class pvp_list_abstract {
   // Copies a name an earlier entry of the same player carries, else adds the uid to ask.
   void take_known_name(D& io_data, std::vector<std::string>& io_ask) const;
   static void ask_names(const std::vector<std::string>& in_ids);
+  // Rows of three after the header, at most a page: a number of at least 1 (kept in the
+  // entry's Number), a uid and a score (below 0 read as 0). A row whose player is held
+  // already (with the same number too, when ByNumber) is skipped. False without a reply.
+  template <int32_t D::*Number, bool ByNumber>
+  bool read_numbered_rows(const fields* in_fields);
 
   std::vector<std::shared_ptr<D>> items_;
 };

@@ -13,6 +13,8 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -51,14 +53,9 @@ void pvp_result::init_contents() {
   rank_->set_position(static_cast<float>((WIDTH - obj::pvp_result_rank::WIDTH) / 2), 220);
   g->add_child(rank_);
   img_line_btm_ = texts::init_fitted(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
-  std::weak_ptr<pvp_result> weak = self<pvp_result>();
-  if (auto tex = atlas_ ? atlas_->get_texture("btn_exit") : nullptr) {
-    btn_confirm_ = kit::init_text_btn(
-        g, tex, nullptr, true,
-        platform::weak_call(weak, [](pvp_result& in_self, const platform::common_event&) { in_self.on_confirm(); }),
-        texts::text(lang_enum::CONFIRM), WIDTH / 2 - 125, 330, 0, 22, 250, 36, 24, 0xFFFFFF);
-    texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, 250, 80);
-  }
+  btn_confirm_ = ::vesk::ui::common::screen_kit::confirm_btn(
+      g, atlas_, "btn_exit", texts::text(lang_enum::CONFIRM),
+      platform::weak_call(self<pvp_result>(), &pvp_result::on_confirm), WIDTH, 330);
   complete_init();
 }
 
@@ -92,12 +89,7 @@ bool pvp_result::refresh() {
   return true;
 }
 
-void pvp_result::on_confirm() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  hide(true);
-}
+void pvp_result::on_confirm() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void pvp_result::onHide() {
   auto keep = shared_from_this();

@@ -12,6 +12,8 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/close_once.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -51,15 +53,9 @@ void pvp_reward_take::init_contents() {
   txt_record_ = kit::init_text(g, 20, 256, WIDTH - 40, 60, 20, 0xFFFFFF, font, "center", "center");
   txt_help_ = kit::init_text(g, 20, 320, WIDTH - 40, 50, 15, 0xBBBBBB, font, "center", "bottom");
   kit::set_text(txt_help_.get(), texts::text(lang_enum::PVP_REWARD_HELP));
-  std::weak_ptr<pvp_reward_take> weak = self<pvp_reward_take>();
-  if (auto tex = atlas_ ? atlas_->get_texture("btn_confirm") : nullptr) {
-    btn_confirm_ = kit::init_text_btn(
-        g, tex, nullptr, true,
-        platform::weak_call(weak,
-                            [](pvp_reward_take& in_self, const platform::common_event&) { in_self.on_confirm(); }),
-        texts::text(lang_enum::CONFIRM), WIDTH / 2 - 125, 380, 0, 22, 250, 36, 24, 0xFFFFFF);
-    texts::fit_placeholder(btn_confirm_->btn().get(), atlas_, 250, 80);
-  }
+  btn_confirm_ = ::vesk::ui::common::screen_kit::confirm_btn(
+      g, atlas_, "btn_confirm", texts::text(lang_enum::CONFIRM),
+      platform::weak_call(self<pvp_reward_take>(), &pvp_reward_take::on_confirm), WIDTH, 380);
   kit::set_text(txt_title_.get(), texts::text(lang_enum::PVP_REWARD_TITLE));
   complete_init();
 }
@@ -91,12 +87,7 @@ bool pvp_reward_take::refresh() {
   return true;
 }
 
-void pvp_reward_take::on_confirm() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  hide(true);
-}
+void pvp_reward_take::on_confirm() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void pvp_reward_take::dispose() {
   if (is_disposed()) return;

@@ -15,6 +15,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/close_once.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -122,12 +123,7 @@ void pick_shop_home::on_gate(int in_tab) {
     (void)tutorial.next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2);
 }
 
-void pick_shop_home::on_close() {
-  if (did_click_ || is_disposed()) return;
-  did_click_ = true;
-  texts::play_click();
-  hide(true);
-}
+void pick_shop_home::on_close() { (void)::vesk::ui::common::hide_once(*this, did_click_); }
 
 void pick_shop_home::on_tutorial_state(const platform::common_event& in_event) {
   if (is_disposed()) return;

@@ -40,9 +40,8 @@ int item::game_type_of(int in_type) {
 }
 
 void item::init() {
+  init_card("list/bg");
   auto* l = layer_.get();
-  img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg", 0, 0, WIDTH, HEIGHT);
-  txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
   txt_stage_ = kit::init_text(l, 10, 60, WIDTH - 20, 30, 18, 0xFFFF99, texts::font(), "center", "center");
   txt_condition_ = kit::init_text(l, 10, 330, WIDTH - 20, 40, 16, 0xFF4040, texts::font(), "center", "center");
   std::weak_ptr<item> weak = weak_from_this();
@@ -59,14 +58,8 @@ void item::init() {
   l->add_child(btn_direct_);
 }
 
-bool item::set_info(const std::any& in_data) {
-  if (const auto* t = std::any_cast<int>(&in_data)) type_ = *t;
-  return true;
-}
-
 bool item::refresh() {
-  if (!layer_ || type_ < 0 || is_strong_auto_move()) return false;
-  ++refresh_count_;
+  if (!begin_refresh()) return false;
   const int32_t dungeon = dungeon_index();
   auto& records = logic::dungeon_info_manager::getInstance();
   auto& rules = logic::dungeon_manager::getInstance();
@@ -75,7 +68,7 @@ bool item::refresh() {
   // dragon stone's and the trial ready popup's.
   const bool open = built && rules.is_enable_enter(dungeon) && is_replay_open();
   const bool free = logic::dungeon_cooltime_manager::getInstance().is_enable_use();
-  kit::set_text(txt_name_.get(), records.get_name(dungeon));
+  set_name(records.get_name(dungeon));
   const int32_t lv = rules.get_dungeon_story_lv_for_ui(dungeon);
   kit::set_text(txt_stage_.get(), lv >= 1 ? dungeon_select_util::text(lang_enum::LV) + std::to_string(lv) : "");
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
@@ -105,10 +98,6 @@ bool item::refresh() {
   }
   refresh_party();
   return true;
-}
-
-void item::refresh_party() {
-  obj::party_overview::party_overview::refresh_card(party_, layer_.get(), dungeon_index(), atlas_, WIDTH, 196, 46, 44);
 }
 
 bool item::is_replay_open() const {
@@ -157,13 +146,9 @@ bool item::reset() { return true; }
 bool item::clear() {
   btn_enter_ = kit::clear_text_btn(btn_enter_);
   btn_direct_ = kit::clear_sprite(btn_direct_);
-  party_ = kit::clear_sprite(party_);
-  img_bg_ = kit::clear_img(img_bg_, false);
-  txt_name_ = kit::clear_text(txt_name_);
   txt_stage_ = kit::clear_text(txt_stage_);
   txt_condition_ = kit::clear_text(txt_condition_);
-  type_ = -1;
-  return list_item::clear();
+  return party_card::clear();
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

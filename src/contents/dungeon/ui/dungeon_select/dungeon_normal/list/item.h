@@ -8,18 +8,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/gpu/list/list_item.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_card/party_card.h"
 
 namespace vesk::platform {
-class image;
 class text_field;
-}  // namespace vesk::platform
+}
 namespace vesk::ui::util::gpu {
 class text_button;
-}
-
-namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
-class party_overview;
 }
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
@@ -28,7 +23,7 @@ namespace contents::obj {
 class btn_direct_enter;
 }
 
-class item : public ::vesk::ui::gpu::list::sized_list_item<278, 500>, public std::enable_shared_from_this<item> {
+class item : public obj::party_card::party_card<item, 500> {
  public:
   static constexpr int TYPE_FIRE_MOUNTAIN = 0;
   static constexpr int TYPE_BOSS_DUNGEON = 1;
@@ -39,19 +34,14 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<278, 500>, public std
   static int32_t dungeon_of(int in_type);
   static int game_type_of(int in_type);
 
-  using sized_list_item::sized_list_item;
-  bool set_info(const std::any& in_data) override;
+  using party_card::party_card;
   bool refresh() override;
   bool reset() override;
   bool clear() override;
 
-  int type() const { return type_; }
-  int32_t dungeon_index() const { return dungeon_of(type_); }
-  int refresh_count() const { return refresh_count_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
   const std::shared_ptr<contents::obj::btn_direct_enter>& btn_direct() const { return btn_direct_; }
   const std::shared_ptr<platform::text_field>& txt_condition() const { return txt_condition_; }
-  const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
   void on_enter();
   void on_direct_enter();
 
@@ -65,19 +55,12 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<278, 500>, public std
   // The dragon card enters only replays and not with a full ring-pet inventory (its
   // popup then shows); the trial card only replays; true for the other cards.
   bool check_dragon_entry() const;
-  // Makes the party overview of the card's dungeon (again when the card changed dungeon).
-  void refresh_party();
 
-  int type_ = -1;
-  int refresh_count_ = 0;
   bool did_click_ = false;
-  std::shared_ptr<platform::image> img_bg_;
-  std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_stage_;
   std::shared_ptr<platform::text_field> txt_condition_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_enter_;
   std::shared_ptr<contents::obj::btn_direct_enter> btn_direct_;
-  std::shared_ptr<obj::party_overview::party_overview> party_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

@@ -38,9 +38,8 @@ int32_t item::dungeon_of(int in_type) {
 }
 
 void item::init() {
+  init_card("list/bg_expedition");
   auto* l = layer_.get();
-  img_bg_ = dungeon_select_util::img(l, atlas_, "list/bg_expedition", 0, 0, WIDTH, HEIGHT);
-  txt_name_ = kit::init_text(l, 10, 20, WIDTH - 20, 36, 24, 0xFFFFFF, texts::font(), "center", "center");
   txt_state_ = kit::init_text(l, 10, 300, WIDTH - 20, 60, 16, 0xFFFF99, texts::font(), "center", "center");
   std::weak_ptr<item> weak = weak_from_this();
   btn_sub_ = dungeon_select_util::card_btn(
@@ -51,19 +50,13 @@ void item::init() {
       WIDTH, 440);
 }
 
-bool item::set_info(const std::any& in_data) {
-  if (const auto* t = std::any_cast<int>(&in_data)) type_ = *t;
-  return true;
-}
-
 bool item::refresh() {
-  if (!layer_ || type_ < 0 || is_strong_auto_move()) return false;
-  ++refresh_count_;
+  if (!begin_refresh()) return false;
   const int32_t dungeon = dungeon_index();
   auto& records = logic::dungeon_info_manager::getInstance();
   const bool open = logic::dungeon_manager::getInstance().is_enable_enter(dungeon);
   const bool playing = records.is_playing_expedition(dungeon);
-  kit::set_text(txt_name_.get(), records.get_name(dungeon));
+  set_name(records.get_name(dungeon));
   std::string state;
   if (!open) {
     state = lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
@@ -91,10 +84,6 @@ bool item::refresh() {
   }
   refresh_party();
   return true;
-}
-
-void item::refresh_party() {
-  obj::party_overview::party_overview::refresh_card(party_, layer_.get(), dungeon_index(), atlas_, WIDTH, 196, 46, 44);
 }
 
 void item::on_action() {
@@ -139,12 +128,8 @@ void item::on_sub() {
 bool item::clear() {
   btn_action_ = kit::clear_text_btn(btn_action_);
   btn_sub_ = kit::clear_text_btn(btn_sub_);
-  party_ = kit::clear_sprite(party_);
-  img_bg_ = kit::clear_img(img_bg_, false);
-  txt_name_ = kit::clear_text(txt_name_);
   txt_state_ = kit::clear_text(txt_state_);
-  type_ = -1;
-  return list_item::clear();
+  return party_card::clear();
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::expedition::list

@@ -20,10 +20,6 @@ std::string fill(std::string in_text, const std::string& in_key, const std::stri
 constexpr int32_t GRADE_TYPE_PREMIUM = 1;
 }  // namespace
 
-void contents_pick_equipment::init_btn_buy() { btn_buy_ = make_price_btn(); }
-
-platform::display_object* contents_pick_equipment::btn_buy() const { return btn_buy_.get(); }
-
 bool contents_pick_equipment::set_info(int32_t in_goods_type) {
   if (in_goods_type < 0) return false;
   goods_type_ = in_goods_type;
@@ -34,29 +30,14 @@ bool contents_pick_equipment::set_info(int32_t in_goods_type) {
   return show_price(btn_buy_.get(), in_goods_type);
 }
 
-void contents_pick_equipment::onClickBuy() {
-  if (!enable_click()) return;
-  ::vesk::ui::popups::popups_util::play_click();
-  confirm_pick("EQUIPMENT_PICK_CONFIRM");
-}
-
 void contents_pick_equipment::onClickHelp() {
   ::vesk::ui::popups::popups_util::play_click();
   (void)::vesk::contents::equipment::api::grants().show_card_brief(-1, equipment_type_, GRADE_TYPE_PREMIUM);
 }
 
-bool contents_pick_equipment::has_enough_cost() { return check_goods_cost(goods_type_); }
-
 bool contents_pick_equipment::do_pick() {
   is_pick_ani_ing_ = false;
   return ::vesk::contents::equipment::api::grants().pick_premium(equipment_type_) == 99;
-}
-
-void contents_pick_equipment::dispose() {
-  if (is_disposed()) return;
-  if (btn_buy_) btn_buy_->dispose();
-  btn_buy_.reset();
-  pick_panel::dispose();
 }
 
 }  // namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents

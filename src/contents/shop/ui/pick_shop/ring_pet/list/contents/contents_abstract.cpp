@@ -39,10 +39,6 @@ void contents_abstract::onClickHelp() {
   (void)ring_pets().show_card_brief(-1, composition_type_);
 }
 
-void contents_pick_ring_pet::init_btn_buy() { btn_buy_ = make_price_btn(); }
-
-platform::display_object* contents_pick_ring_pet::btn_buy() const { return btn_buy_.get(); }
-
 bool contents_pick_ring_pet::set_info(int32_t in_goods_type) {
   if (in_goods_type < 0) return false;
   goods_type_ = in_goods_type;
@@ -51,22 +47,9 @@ bool contents_pick_ring_pet::set_info(int32_t in_goods_type) {
   return show_price(btn_buy_.get(), in_goods_type);
 }
 
-void contents_pick_ring_pet::onClickBuy() {
-  if (!enable_click()) return;
-  texts::play_click();
-  confirm_pick("RING_PET_PICK_CONFIRM");
-}
-
 bool contents_pick_ring_pet::do_pick() {
   is_pick_ani_ing_ = false;
   return ring_pets().pick(composition_type_) == 99;
-}
-
-void contents_pick_ring_pet::dispose() {
-  if (is_disposed()) return;
-  if (btn_buy_) btn_buy_->dispose();
-  btn_buy_.reset();
-  pick_panel::dispose();
 }
 
 void contents_pick_ring_pet_card_choice::init() {

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "contents/shop/ui/pick_shop/obj/pick_panel.h"
+#include "contents/shop/ui/pick_shop/obj/priced_draw.h"
 #include "platform/core/event_dispatcher.h"
 
-namespace vesk::contents::shop::ui {
-class buy_btn;
-}
 namespace vesk::ui::util::gpu {
 class text_button;
 }
@@ -34,24 +32,17 @@ class contents_abstract : public obj::pick_panel {
   int32_t composition_type_;
 };
 
-class contents_pick_ring_pet : public contents_abstract {
+class contents_pick_ring_pet : public obj::priced_draw<contents_abstract> {
  public:
   contents_pick_ring_pet(::vesk::ui::gpu::list::list_item* in_owner, std::shared_ptr<platform::texture_atlas> in_atlas,
                          int32_t in_type, int32_t in_composition_type)
-      : contents_abstract(in_type, in_composition_type, in_owner, std::move(in_atlas)) {}
+      : priced_draw(in_type, in_composition_type, in_owner, std::move(in_atlas)) {}
   // Stores the goods type and shows its price; false without a price.
   bool set_info(int32_t in_goods_type) override;
-  platform::display_object* btn_buy() const override;
-  void onClickBuy() override;
-  void dispose() override;
 
  protected:
-  void init_btn_buy() override;
-  bool has_enough_cost() override { return check_goods_cost(goods_type_); }
+  std::string_view confirm_key() const override { return "RING_PET_PICK_CONFIRM"; }
   bool do_pick() override;
-
- private:
-  std::shared_ptr<ui::buy_btn> btn_buy_;
 };
 
 class contents_pick_ring_pet_card_choice : public contents_abstract {
