@@ -73,8 +73,11 @@ class state_stage_clear : public quiet_state {
   void enter(state_owner* in_owner) override;
 };
 
+// How far past the screen's right the party walks off after a floor.
+inline constexpr double WALK_OFF_MARGIN = 50;
+
 using state_stage_clear_move =
-    ingame_abstract::state::clear_walk_state<&tower_owner, dungeon_infinity_tower_enum::RUN_VEL, 50.0,
+    ingame_abstract::state::clear_walk_state<&tower_owner, dungeon_infinity_tower_enum::RUN_VEL, WALK_OFF_MARGIN,
                                              dungeon_infinity_tower_enum::STATE_RESULT>;
 
 class state_result : public ingame_abstract::state::scenery_state<&tower_owner> {

@@ -59,7 +59,11 @@ class state_intro_run : public ingame_abstract::state::intro_walk_state {
   std::weak_ptr<obj::unit::unit> leader_;
 };
 
-using state_run = ingame_abstract::state::walk_on_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL, 0.7>;
+// Seconds of the walk on into the next act.
+inline constexpr double WALK_ON_S = 0.7;
+
+using state_run =
+    ingame_abstract::state::walk_on_step<&time_attack_owner, dungeon_time_attack_enum::RUN_VEL, WALK_ON_S>;
 
 // The field scrolls only while the first act's wave is made, not between acts.
 class state_make_monster : public ingame_abstract::state::wave_make_state {

@@ -183,7 +183,7 @@ class walk_on_state : public timed_state {
 
 // The walk on of a kind whose stage StageOf gives: at Vel for Duration seconds, with
 // OnStart after the start.
-template <owner_stage_fn StageOf, double Vel, double Duration, walk_on_state::start_fn OnStart = nullptr>
+template <owner_stage_fn StageOf, const double& Vel, const double& Duration, walk_on_state::start_fn OnStart = nullptr>
 class walk_on_step final : public walk_on_state {
  public:
   static constexpr double DURATION = Duration;
@@ -257,7 +257,7 @@ class wave_appear_state : public quiet_state {
 
 // The set-up of a kind whose stage StageOf gives, at run speed RunVel, handing over to
 // the approach state MoveState.
-template <owner_stage_fn StageOf, double RunVel, int MoveState>
+template <owner_stage_fn StageOf, const double& RunVel, int MoveState>
 class wave_appear_step final : public wave_appear_state {
  public:
   wave_appear_step() : wave_appear_state(StageOf, RunVel, MoveState) {}
@@ -391,7 +391,7 @@ void lighten_finished_run(stage_ingame_abstract& in_stage);
 // The walk off after a clear as a state: each frame walk_off_after_clear at Vel into
 // NextState, until the party is Margin past the screen's right; on exit the skill objects
 // left on the field go.
-template <owner_stage_fn StageOf, double Vel, double Margin, int NextState>
+template <owner_stage_fn StageOf, const double& Vel, const double& Margin, int NextState>
 class clear_walk_state : public quiet_state {
  public:
   static constexpr double OFF_SCREEN_MARGIN = Margin;

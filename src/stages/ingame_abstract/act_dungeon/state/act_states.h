@@ -38,7 +38,13 @@ class state_intro_run : public ingame_abstract::state::intro_walk_state {
 // The act's number shows as the party walks on into it.
 void show_act_word(ingame_abstract::stage_ingame_abstract& in_stage);
 
-using state_run = ingame_abstract::state::walk_on_step<&act_owner, act_dungeon_enum::RUN_VEL, 0.3, &show_act_word>;
+// Seconds of the walk on into an act.
+inline constexpr double WALK_ON_S = 0.3;
+// How far past the screen's right the party walks off after the last act.
+inline constexpr double WALK_OFF_MARGIN = 50;
+
+using state_run =
+    ingame_abstract::state::walk_on_step<&act_owner, act_dungeon_enum::RUN_VEL, WALK_ON_S, &show_act_word>;
 
 class state_make_monster : public ingame_abstract::state::wave_make_state {
  public:
@@ -90,8 +96,9 @@ class state_stage_clear : public act_state {
   void enter(state_owner* in_owner) override;
 };
 
-using state_stage_clear_move = ingame_abstract::state::clear_walk_state<&act_owner, act_dungeon_enum::RUN_VEL, 50.0,
-                                                                        act_dungeon_enum::STATE_RESULT>;
+using state_stage_clear_move =
+    ingame_abstract::state::clear_walk_state<&act_owner, act_dungeon_enum::RUN_VEL, WALK_OFF_MARGIN,
+                                             act_dungeon_enum::STATE_RESULT>;
 
 class state_result : public ingame_abstract::state::scenery_state<&act_owner> {
  public:
