@@ -34,10 +34,10 @@ void mission_row::init() {
   progress_->set_visible(false);
   l->add_child(progress_);
   auto tex = atlas_ ? atlas_->get_texture("btn_reward") : nullptr;
-  btn_receive_ = kit::init_text_btn(
-      l, tex, nullptr, true, [this](const platform::common_event&) { on_receive(); },
-      texts::text(lang_enum::REWARD_RECEIVE), bx, by, 0, (progress_t::HEIGHT - 26) / 2, progress_t::WIDTH, 26, 20,
-      0xFFFFFF);
+  btn_receive_ =
+      kit::init_text_btn(l, tex, nullptr, true, alive_.guard([this](const platform::common_event&) { on_receive(); }),
+                         texts::text(lang_enum::REWARD_RECEIVE), bx, by, 0, (progress_t::HEIGHT - 26) / 2,
+                         progress_t::WIDTH, 26, 20, 0xFFFFFF);
   if (btn_receive_) {
     texts::fit_placeholder(btn_receive_->btn().get(), atlas_, progress_t::WIDTH, progress_t::HEIGHT);
     btn_receive_->set_visible(false);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
 namespace vesk::platform {
@@ -49,6 +50,8 @@ class mission_row : public ::vesk::ui::gpu::list::sized_list_item<673, 115> {
  private:
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_line_;
+  // The receive button's tap reaches the row only while the row lives.
+  platform::owner_token alive_;
 };
 
 }  // namespace vesk::contents::mission::ui::mission_home::obj
