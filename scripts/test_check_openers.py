@@ -92,7 +92,9 @@ class openers(unittest.TestCase):
 
     def test_stages_entered_by_number_or_own_constant(self):
         for text in ("void e() { stages().change_stage(25); }",
-                     "constexpr int STAGE_FIRE = 25;\nvoid e() { stages().change_stage(STAGE_FIRE); }"):
+                     "constexpr int STAGE_FIRE = 25;\nvoid e() { stages().change_stage(STAGE_FIRE); }",
+                     "constexpr int STAGE_FIRE = common_lib::stage::stage_enum::ID_DUNGEON_FIRE;\n"
+                     "void e() { stages().change_stage(STAGE_FIRE); }"):
             with self.subTest(text):
                 status, report = run({**OPENED, "stages/world/btn.cpp": text})
                 self.assertEqual(status, 0, report)
@@ -102,6 +104,14 @@ class openers(unittest.TestCase):
         self.assertEqual(status, 1, report)
         status, report = run({**OPENED, "stages/world/btn.cpp": None,
                               "stages/dungeon_fire/retry.cpp": "void r() { change_stage(ID_DUNGEON_FIRE); }"})
+        self.assertEqual(status, 1, report)
+
+    def test_the_converter_pairs_named_by_their_constants_give_the_game_types(self):
+        named = {**OPENED, "logic/converter/converter_stage_id_game_type.cpp":
+                 "init_internal(stage_enum::ID_DUNGEON_FIRE, game_enum::GAME_TYPE_DUNGEON_FIRE);"}
+        status, report = run(named)
+        self.assertEqual(status, 0, report)
+        status, report = run({**named, "stages/world/btn.cpp": None})
         self.assertEqual(status, 1, report)
 
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):

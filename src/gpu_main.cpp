@@ -39,48 +39,48 @@ namespace {
 std::shared_ptr<common_lib::stage::stage_abstract> make_stage(unsigned in_id) {
   using namespace stages;
   switch (in_id) {
-    case 1:
+    case common_lib::stage::stage_enum::ID_WORLD:
       return world::stage_world::create();
-    case 2:
+    case common_lib::stage::stage_enum::ID_LOGIN:
       return platform::make_node<login::stage_login>();
-    case 3:
+    case common_lib::stage::stage_enum::ID_STORY:
       return story::stage_story::create();
-    case 4:
+    case common_lib::stage::stage_enum::ID_STORY_TALK:
       return story_talk::stage_story_talk::create();
-    case 5:
+    case common_lib::stage::stage_enum::ID_REBIRTH:
       return rebirth::stage_rebirth::create();
-    case 6:
+    case common_lib::stage::stage_enum::ID_PURCHASE_ING:
       return purchase_ing::stage_purchase_ing::create();
-    case 7:
+    case common_lib::stage::stage_enum::ID_TEST:
       return test::stage_test::create();
-    case 20:
+    case common_lib::stage::stage_enum::ID_DUNGEON_STORY:
       return dungeon_story::stage_dungeon_story::create();
-    case 21:
+    case common_lib::stage::stage_enum::ID_DUNGEON_INFINITY:
       return dungeon_infinity::stage_dungeon_infinity::create();
-    case 22:
+    case common_lib::stage::stage_enum::ID_DUNGEON_DAY:
       return dungeon_day::stage_dungeon_day::create();
-    case 23:
+    case common_lib::stage::stage_enum::ID_DUNGEON_DRAGON:
       return dungeon_dragon::stage_dungeon_dragon::create();
-    case 24:
+    case common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER:
       return dungeon_infinity_tower::stage_dungeon_infinity_tower::create();
-    case 25:
+    case common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN:
       return dungeon_fire_mountain::stage_dungeon_fire_mountain::create();
-    case 26:
+    case common_lib::stage::stage_enum::ID_DUNGEON_TRIAL:
       return dungeon_trial::stage_dungeon_trial::create();
-    case 27:
+    case common_lib::stage::stage_enum::ID_DUNGEON_BOSS:
       return dungeon_boss::stage_dungeon_boss::create();
-    case 28:
-    case 29:
-    case 30:
-    case 32:
+    case common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR:
+    case common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE:
+    case common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM:
+    case common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM:
       return dungeon_expedition::stage_dungeon_expedition::create();
-    case 31:
+    case common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON:
       return dungeon_bolteron::stage_dungeon_bolteron::create();
-    case 33:
+    case common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK:
       return dungeon_time_attack::stage_dungeon_time_attack::create();
-    case 34:
+    case common_lib::stage::stage_enum::ID_DUNGEON_PVP:
       return dungeon_pvp::stage_dungeon_pvp::create();
-    case 35:
+    case common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER:
       return dungeon_pvp_tower::stage_dungeon_pvp_tower::create();
     default:
       return nullptr;

@@ -4,6 +4,7 @@
 // Desktop builds grant at once without an advert. Process-wide, lives for the run.
 #include <cstdint>
 
+#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::ad {
@@ -13,7 +14,7 @@ class ad_manager : public platform::event_dispatcher {
   static constexpr const char* EVENT_COMPLETE = "complete";
   static constexpr const char* EVENT_REFRESH_COOLTIME = "refresh_cooltime";
   static constexpr int32_t DAILY_MISSION_AD = 6;
-  static constexpr int32_t STAGE_ID_LOGIN = 2;
+  static constexpr int32_t STAGE_ID_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
 
   static ad_manager& getInstance();
 

@@ -1,5 +1,6 @@
 #include "logic/buy_condition/buy_condition_manager.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/buy_condition/buy_condition_data.h"
 #include "logic/buy_condition/buy_condition_enum.h"
@@ -12,8 +13,8 @@ namespace vesk::logic::buy_condition {
 
 namespace {
 
-constexpr int32_t DUNGEON_MAIN = 20;
-constexpr int32_t DUNGEON_INFINITY = 21;
+constexpr int32_t DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 
 std::string replace_first(std::string in_text, const std::string& in_key, const std::string& in_value) {
   auto at = in_text.find(in_key);

@@ -1,5 +1,8 @@
 #include "logic/converter/converter_stage_id_game_type.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "logic/game/game_enum.h"
+
 namespace vesk::logic::converter {
 
 converter_stage_id_game_type& converter_stage_id_game_type::getInstance() {
@@ -8,21 +11,24 @@ converter_stage_id_game_type& converter_stage_id_game_type::getInstance() {
 }
 
 void converter_stage_id_game_type::init() {
+  using common_lib::stage::stage_enum;
+  using logic::game::game_enum;
   converter_abstract::init();
-  init_internal(23, 1);
-  init_internal(21, 2);
-  init_internal(24, 3);
-  init_internal(25, 4);
-  init_internal(26, 5);
-  init_internal(27, 6);
-  init_internal(28, 7);
-  init_internal(29, 8);
-  init_internal(30, 9);
-  init_internal(20, 0);
-  init_internal(31, 10);
-  init_internal(32, 11);
-  init_internal(33, 12);
-  init_internal(34, 13);
+  init_internal(stage_enum::ID_DUNGEON_DRAGON, game_enum::GAME_TYPE_DUNGEON_DRAGON);
+  init_internal(stage_enum::ID_DUNGEON_INFINITY, game_enum::GAME_TYPE_DUNGEON_INFINITY);
+  init_internal(stage_enum::ID_DUNGEON_INFINITY_TOWER, game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER);
+  init_internal(stage_enum::ID_DUNGEON_FIRE_MOUNTAIN, game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN);
+  init_internal(stage_enum::ID_DUNGEON_TRIAL, game_enum::GAME_TYPE_DUNGEON_TRIAL);
+  init_internal(stage_enum::ID_DUNGEON_BOSS, game_enum::GAME_TYPE_DUNGEON_BOSS);
+  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR);
+  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE);
+  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+                game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM);
+  init_internal(stage_enum::ID_DUNGEON_STORY, game_enum::GAME_TYPE_NORMAL);
+  init_internal(stage_enum::ID_DUNGEON_BOLTERON, game_enum::GAME_TYPE_DUNGEON_BOLTERON);
+  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM);
+  init_internal(stage_enum::ID_DUNGEON_TIME_ATTACK, game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK);
+  init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);
 }
 
 }  // namespace vesk::logic::converter

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
@@ -176,7 +177,7 @@ bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dunge
 double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t in_dungeon_index) const {
   constexpr int32_t PET_GOLDY = 51;
   constexpr int32_t ABILITY_GOLD_ADD_USING_GOLDY_GOLD = 327;
-  constexpr int32_t DUNGEON_GOLD_ROOM = 30;
+  constexpr int32_t DUNGEON_GOLD_ROOM = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM;
   constexpr std::size_t FULL_PARTY = 5;
   // The first ability of the ring pet pet 51 wears in the dungeon's loadout.
   const double ratio = services::ring_pets().get_worn_first_ability_ratio(PET_GOLDY, in_dungeon_index,

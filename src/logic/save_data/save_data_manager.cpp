@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
@@ -23,7 +24,7 @@
 namespace vesk::logic::save_data {
 
 namespace {
-constexpr int32_t STAGE_LOGIN = 2;
+constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
 
 // The boot's save-load step: the local load, then the groups it could not read.
 class local_save_load : public services::save_load_service {

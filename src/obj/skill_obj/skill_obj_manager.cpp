@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_enum.h"
@@ -32,7 +33,7 @@ using ::vesk::logic::battle::battle_manager;
 constexpr int32_t DAMAGE_TYPE_SKILL = 2;
 constexpr int32_t DAMAGE_TYPE_SKILL_DIRECT = 10;
 constexpr int32_t DAMAGE_TYPE_SKILL_UNABLE_DODGE = 21;
-constexpr int32_t STAGE_INFINITY_TOWER = 24;
+constexpr int32_t STAGE_INFINITY_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER;
 constexpr int32_t PET_LION = 54;
 constexpr int32_t PET_LIME = 55;
 constexpr int32_t BUFF_DAZZLE_BATTLE = 19;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
@@ -41,8 +42,8 @@ namespace {
 
 using ::vesk::logic::services::registry;
 
-constexpr int DUNGEON_DRAGON = 23;
-constexpr int DUNGEON_TRIAL = 26;
+constexpr int DUNGEON_DRAGON = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
+constexpr int DUNGEON_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
 
 std::string image_base() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH; }
 

@@ -84,7 +84,7 @@ using logic::game::game_manager;
 using logic::services::registry;
 using ui::popup::gpu::popup_manager;
 
-constexpr int DUNGEON_INFINITY = 21;
+constexpr int DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int TUTO_OPENING = 1;
 constexpr int TUTO_TRIAL_INTRO = 31;
 constexpr double SKY_TOP = 260;
@@ -101,8 +101,8 @@ constexpr int BOLTERON_RETURN_STAGE = 50;
 bool is_time_away_stage(unsigned in_id) {
   return in_id == 2 || in_id == 28 || in_id == 29 || in_id == 30 || in_id == 32;
 }
-constexpr unsigned STAGE_PVP = 34;
-constexpr unsigned STAGE_BOLTERON = 31;
+constexpr unsigned STAGE_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
+constexpr unsigned STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 using common_lib::popup::popup_enums;
 constexpr int PET_CARD_SHOW_TYPE_PARTY = 3;
 

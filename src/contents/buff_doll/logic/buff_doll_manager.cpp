@@ -4,6 +4,7 @@
 
 #include "common_lib/image/embed_image_common_name.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/buff_doll/logic/buff_doll_data_manager.h"
 #include "contents/buff_doll/logic/buff_doll_enum.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
@@ -20,8 +21,8 @@ namespace vesk::contents::buff_doll::logic {
 namespace {
 constexpr int32_t TEAM_MY = 1;
 constexpr int32_t MAX_TRIES = 100;
-constexpr int32_t DUNGEON_PVP = 34;
-constexpr int32_t DUNGEON_PVP_TOWER = 35;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
+constexpr int32_t DUNGEON_PVP_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
 
 using names = common_lib::image::embed_image_common_name;
 

@@ -6,6 +6,7 @@
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/base_data/local_data.h"
@@ -32,7 +33,7 @@ namespace vesk::contents::equipment::logic {
 using common_lib::image::image_manager;
 
 namespace {
-constexpr int32_t DUNGEON_INDEX_PVP = 34;
+constexpr int32_t DUNGEON_INDEX_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 // The special armour bases with a set symbol, and the symbol's file.
 const char* symbol_file(int32_t in_base_index) {

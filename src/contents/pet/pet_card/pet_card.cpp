@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_screens.h"
@@ -34,9 +35,9 @@ using ::vesk::obj::pet::logic::info::pet_info_manager;
 namespace {
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 // The normal party set stands for every stage that is not a challenge dungeon.
-constexpr int32_t DUNGEON_NORMAL = 20;
-constexpr int32_t DUNGEON_PVP = 34;
-constexpr int32_t DUNGEON_PVP_2 = 35;
+constexpr int32_t DUNGEON_NORMAL = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
+constexpr int32_t DUNGEON_PVP_2 = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
 constexpr int32_t PET_UNIT_TYPE = 1;
 constexpr const char* EVENT_EQUIPMENT_DETAIL_HIDE = "equipment_detail_hide";
 constexpr const char* EVENT_RING_PET_DETAIL_HIDE = "ring_pet_detail_hide";

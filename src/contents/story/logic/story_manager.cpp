@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/story/logic/story_data_manager.h"
 #include "logic/services/registry.h"
@@ -13,9 +14,9 @@
 namespace vesk::contents::story::logic {
 
 namespace {
-constexpr int STAGE_MAIN = 20;
-constexpr int STAGE_WORLD = 1;
-constexpr int STAGE_STORY = 3;
+constexpr int STAGE_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int STAGE_WORLD = common_lib::stage::stage_enum::ID_WORLD;
+constexpr int STAGE_STORY = common_lib::stage::stage_enum::ID_STORY;
 
 struct story_row {
   const char* folder;

@@ -1,5 +1,6 @@
 #include "logic/network/util/util_server.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
@@ -15,7 +16,7 @@
 namespace vesk::logic::network::util {
 
 namespace {
-constexpr int32_t STAGE_LOGIN = 2;
+constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
 }
 
 bool util_server::set_network_disable(bool in_add_login_count, const std::string& in_reason) {

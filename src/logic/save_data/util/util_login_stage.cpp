@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -19,7 +20,7 @@
 namespace vesk::logic::save_data::util {
 
 namespace {
-constexpr int32_t STAGE_LOGIN = 2;
+constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
 
 network::form_fields own_fields() {
   const int32_t db_idx = network::Session::getInstance().db_idx();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
@@ -36,7 +37,7 @@ namespace {
 using logic::data::monster_enum;
 using ::vesk::obj::unit::unit_enum;
 
-constexpr int STAGE_TIME_ATTACK = 33;
+constexpr int STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
 constexpr int ABILITY_TELEPORT = 184;
 constexpr int ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE = 467;
 constexpr int SKILL_SHIELD = 3;

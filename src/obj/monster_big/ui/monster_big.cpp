@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/battle/battle_manager.h"
@@ -34,7 +35,7 @@ namespace {
 using ::vesk::obj::unit::unit_enum;
 using ::vesk::obj::unit::cooltime::cooltime_enum;
 
-constexpr int STAGE_BOLTERON_DUNGEON = 31;
+constexpr int STAGE_BOLTERON_DUNGEON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 constexpr int TUTORIAL_INTRO = 1;
 constexpr int TUTORIAL_TRIAL_INTRO = 31;
 constexpr const char* EVENT_UNIQUE_ABILITY = "unique_ability";

@@ -7,6 +7,7 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
@@ -49,10 +50,10 @@ namespace {
 
 using party_info::pet_party_info_manager;
 
-constexpr int32_t DUNGEON_MAIN = 20;
-constexpr int32_t DUNGEON_INFINITY = 21;
-constexpr int32_t DUNGEON_DRAGON = 23;
-constexpr int32_t DUNGEON_TRIAL = 26;
+constexpr int32_t DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
+constexpr int32_t DUNGEON_DRAGON = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
+constexpr int32_t DUNGEON_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
 constexpr int32_t SUMMON_DRAWS = 11;
 
 info::pet_info* owned(int32_t in_pet_index) {

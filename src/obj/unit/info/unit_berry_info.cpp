@@ -5,6 +5,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -18,7 +19,7 @@ namespace vesk::obj::unit::info {
 namespace {
 
 constexpr const char* KEYS[5] = {"a_a", "d_a", "sa_a", "sd_a", "h_a"};
-constexpr int DUNGEON_INFINITY_TOWER = 24;
+constexpr int DUNGEON_INFINITY_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER;
 
 // A ratio as a percent with one decimal, the ".0" left out (0.7 -> "70", 0.665 -> "66.5").
 std::string percent_text(double in_ratio) {

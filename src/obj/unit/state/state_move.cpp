@@ -1,5 +1,6 @@
 #include "obj/unit/state/state_move.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -14,7 +15,7 @@
 namespace vesk::obj::unit::state {
 
 namespace {
-constexpr unsigned STAGE_TIME_ATTACK = 33;
+constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
 }
 
 state_move::state_move()

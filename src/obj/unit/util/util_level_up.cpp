@@ -1,5 +1,6 @@
 #include "obj/unit/util/util_level_up.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/game_manager.h"
@@ -17,7 +18,7 @@ namespace vesk::obj::unit::util {
 namespace {
 using ::vesk::logic::services::registry;
 constexpr int TUTORIAL_LEVEL_UP = 2;
-constexpr int DUNGEON_MAIN = 20;
+constexpr int DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
 constexpr int UNIT_TYPE_HERO = 0;
 constexpr int UNIT_TYPE_PET = 1;
 constexpr int HERO_INDEX = 9999;

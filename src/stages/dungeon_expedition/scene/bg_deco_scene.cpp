@@ -1,5 +1,6 @@
 #include "stages/dungeon_expedition/scene/bg_deco_scene.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "obj/effect/logic/effect_enum.h"
 #include "stages/dungeon_expedition/bg_deco/bg_deco_list.h"
@@ -9,7 +10,7 @@
 namespace vesk::stages::dungeon_expedition::scene {
 
 namespace {
-constexpr unsigned STAGE_GOLD_ROOM = 30;
+constexpr unsigned STAGE_GOLD_ROOM = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM;
 }  // namespace
 
 bg_deco_scene::bg_deco_scene()

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/game/game_enum.h"
@@ -30,8 +31,8 @@ using kit = ui::util::gpu::util;
 using logic::lang::lang_enum;
 
 namespace {
-constexpr int DUNGEON_MAIN = 20;
-constexpr int DUNGEON_INFINITY = 21;
+constexpr int DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int TUTO_TRIAL_INTRO = 31;
 constexpr int TUTO_REINFORCEMENT = 50;
 constexpr int TUTO_PET_TAKE_1 = 4;

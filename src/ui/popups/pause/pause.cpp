@@ -6,6 +6,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -39,7 +40,7 @@ using logic::lang::lang_enum;
 namespace {
 constexpr double WIDTH = 900;
 constexpr double HEIGHT = 600;
-constexpr int STAGE_BOLTERON = 31;
+constexpr int STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 
 // Tutorial ids and request codes this window takes part in.
 constexpr int TUTO_PET_TAKE_2 = 5;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
@@ -27,7 +28,7 @@ namespace {
 using ::vesk::logic::global_buff::global_buff_manager;
 using vesk::logic::lang::lang_manager;
 constexpr int32_t PART = ::vesk::logic::global_buff::global_buff_enum::PART_EQUIPMENT_ALBUM;
-constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 equipment_album_info::equipment_album_info_manager& album() {
   return equipment_album_info::equipment_album_info_manager::getInstance();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -31,7 +32,7 @@ using vesk::logic::lang::lang_manager;
 
 constexpr int32_t SET_INDEX_PVP = 3;
 constexpr int32_t SET_COUNT_NORMAL = 3;
-constexpr int32_t DUNGEON_INDEX_PVP = 34;
+constexpr int32_t DUNGEON_INDEX_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 info::equipment_info_manager& equipment_inventory() { return info::equipment_info_manager::getInstance(); }
 set_info::equipment_set_info_manager& sets() { return set_info::equipment_set_info_manager::getInstance(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/pet_deck/logic/data/local_data.h"
 #include "contents/pet_deck/logic/data/pet_deck_data.h"
 #include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int32_t SIDE_PLAYER = 1;
 constexpr int32_t SIDE_ENEMY = 2;
-constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int32_t PART_PET_DECK = 4;
 
 // Adds the enabled abilities of each deck to the side's part in every dungeon given;

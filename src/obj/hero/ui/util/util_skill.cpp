@@ -1,5 +1,6 @@
 #include "obj/hero/ui/util/util_skill.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_enum.h"
 #include "logic/ability/ability_stat_data.h"
@@ -27,7 +28,7 @@ using ::vesk::obj::hero::logic::hero_manager;
 using ::vesk::obj::unit::unit_enum;
 using ::vesk::obj::unit::data::unit_skill_data;
 
-constexpr int DUNGEON_PVP = 34;
+constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int SLOTS[] = {sk::skill_enum::SLOT_1, sk::skill_enum::SLOT_2, sk::skill_enum::SLOT_ADDITIONAL_1};
 
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }

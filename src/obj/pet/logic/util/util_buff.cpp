@@ -1,5 +1,6 @@
 #include "obj/pet/logic/util/util_buff.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_manager.h"
@@ -15,7 +16,7 @@ namespace vesk::obj::pet::logic::util {
 
 namespace {
 
-constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 auto& store() { return ::vesk::logic::global_buff::global_buff_manager::getInstance(); }
 

@@ -1,5 +1,6 @@
 #include "obj/reward/ui/item/reward_ingredient.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
@@ -10,7 +11,7 @@
 namespace vesk::obj::reward::ui::item {
 
 namespace {
-constexpr unsigned STAGE_FIRE_MOUNTAIN = 25;
+constexpr unsigned STAGE_FIRE_MOUNTAIN = common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN;
 // The name of an ingredient type 0 to 3.
 std::string ingredient_name(int32_t in_type) { return ::vesk::logic::services::ingredients().get_name(in_type); }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -14,10 +15,10 @@
 namespace vesk::stages::ingame_abstract::game_ui::hud {
 
 namespace {
-constexpr int STAGE_MAIN = 20;
-constexpr int STAGE_INFINITY = 21;
-constexpr int STAGE_DRAGON_HUNT = 23;
-constexpr int STAGE_TRIAL = 26;
+constexpr int STAGE_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+constexpr int STAGE_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
+constexpr int STAGE_DRAGON_HUNT = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
+constexpr int STAGE_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
 }  // namespace
 
 bool btn_convert_skill_and_levelup::is_enable_convert() {

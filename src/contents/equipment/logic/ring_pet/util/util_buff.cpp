@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
@@ -26,7 +27,7 @@ using vesk::logic::global_buff::global_buff_manager;
 
 constexpr int32_t TEAM_MY = 1;
 constexpr int32_t TEAM_ENEMY = 2;
-constexpr int32_t DUNGEON_PVP = 34;
+constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int32_t PART = global_buff_enum::PART_EQUIPMENT_RING_PET;
 
 info::ring_pet_info_manager& inventory() { return info::ring_pet_info_manager::getInstance(); }

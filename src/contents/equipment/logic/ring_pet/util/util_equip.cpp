@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
@@ -28,7 +29,7 @@ using E = equipment_enum;
 using obj::pet::logic::info::pet_info_manager;
 using vesk::logic::lang::lang_manager;
 
-constexpr int32_t DUNGEON_INFINITY = 21;
+constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int32_t PVP_LOADOUT = 34;
 
 info::ring_pet_info_manager& ring_pets() { return info::ring_pet_info_manager::getInstance(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
@@ -61,7 +62,7 @@ bool contents_time_attack::refuse_enter() {
   using ::vesk::logic::lang::lang_enum;
   using ::vesk::logic::lang::lang_manager;
   namespace ta = logic::dungeon_time_attack;
-  constexpr int32_t DUNGEON_ID = 33;
+  constexpr int32_t DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   // A closed time attack is refused, with its notice, before a free game is spent or a
   // payment is asked.
   if (!dungeon_select_util::can_enter_stage(DUNGEON_ID)) return true;

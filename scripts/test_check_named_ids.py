@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Runs scripts/check-named-ids on small source trees and checks what it reports."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-named-ids")
+BASE = {
+    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\nstatic constexpr unsigned ID_DUNGEON_PVP = 34;",
+    "obj/reward/logic/reward_enum.h": "static constexpr unsigned TYPE_GOLD = 2;",
+    "gpu_main.cpp": "switch (id) { case stage_enum::ID_WORLD: break; }",
+    "logic/converter/converter_stage_id_game_type.cpp": "init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);",
+    "logic/converter/damage_type/other.cpp": "init_internal(1, 2);",
+    "stages/a.cpp": "constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;\n"
+                    "constexpr int STAGE_JUMP_STEP = 34;\nconstexpr int STAGE_400 = 400;\n"
+                    "// constexpr int STAGE_PVP = 34;\n",
+}
+
+
+def run(extra):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in {**BASE, **extra}.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+
+class named_ids(unittest.TestCase):
+    def test_named_ids_and_constants_that_are_no_ids_pass(self):
+        status, report = run({})
+        self.assertEqual(status, 0, report)
+
+    def test_ids_given_as_numbers_fail(self):
+        cases = {
+            "a private copy of a stage id": ("stages/b.h", "static constexpr unsigned STAGE_PVP = 34;", "STAGE_PVP"),
+            "a private copy of a dungeon id": ("contents/c.cpp", "constexpr int32_t DUNGEON_ID = 1;", "DUNGEON_ID"),
+            "a private copy of a reward type": ("stages/d.h", "static constexpr int REWARD_TYPE_GOLD = 2;", "REWARD_TYPE_GOLD"),
+            "a number case in the stage factory": ("gpu_main.cpp", "switch (id) { case 1: break; }", "gpu_main.cpp:1"),
+            "a number pair in the converter": ("logic/converter/converter_stage_id_game_type.cpp", "init_internal(34, 13);",
+                                               "converter_stage_id_game_type.cpp:1"),
+        }
+        for name, (path, text, word) in cases.items():
+            with self.subTest(name):
+                status, report = run({path: text})
+                self.assertEqual(status, 1, report)
+                self.assertIn(word, report)
+
+
+if __name__ == "__main__":
+    unittest.main()
