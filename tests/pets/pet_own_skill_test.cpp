@@ -2,7 +2,9 @@
 // pets cast, built from the shipped pet table, enters its skill state on its own cooltime
 // against a wave and casts that skill (the cast counted as its own, and the skill object
 // sent for the kinds that send one).
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,16 @@ class pet_own_skill : public pet_field {
       if (!row) return std::nullopt;
       return row->use_type();
     };
-    made_ = vesk::platform::listen(
-        vesk::obj::skill_obj::skill_obj_manager::getInstance(),
-        vesk::obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL, [this](const vesk::platform::common_event& in_e) {
-          if (const auto* d = std::any_cast<vesk::obj::skill_obj::skill_obj_ptr>(&in_e.object_))
-            made_index_.push_back((*d)->skill_index());
-        });
+    made_ = vesk::platform::listen(vesk::obj::skill_obj::skill_obj_manager::getInstance(),
+                                   vesk::obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL,
+                                   [this](const vesk::platform::common_event& in_e) {
+                                     const auto* d = std::any_cast<vesk::obj::skill_obj::skill_obj_ptr>(&in_e.object_);
+                                     if (!d) return;
+                                     made_index_.push_back((*d)->skill_index());
+                                     if ((*d)->target_vec())
+                                       for (const auto& t : *(*d)->target_vec())
+                                         if (auto u = t.lock()) target_teams_[(*d)->skill_index()].insert(u->team());
+                                   });
   }
   void TearDown() override {
     made_.reset();
@@ -101,6 +107,7 @@ class pet_own_skill : public pet_field {
 
   vesk::platform::listener_handle made_;
   std::vector<int> made_index_;
+  std::map<int, std::set<int>> target_teams_;  // the sides each skill object aimed at
 };
 
 TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
@@ -112,6 +119,7 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
     bool hurt = false;
     int stage = 20;
     const char* event = nullptr;  // what the cast sends instead of a skill object
+    bool own_side = false;        // a buff or heal of the pet's side, else aimed at the enemy
   };
   const row rows[] = {
       {1, 10, 10},                                                  // Scarlet's fireball
@@ -124,22 +132,23 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
       {0, 59, 59},                                                  // a rain of a skeletal skill file
       {47, 69, 67},                                                 // Joe's swords, then the iron ball
       {64, 115, -1},                                                // Roid's swords
-      {29, 58, 58},                                                 // a buff on the side (Cindy's song)
-      {4, 104, 104},                                                // Pochi's shield
-      {17, 38, 38, true},                                           // Miu's heal on a hurt ally
-      {46, 86, 86, true},                                           // Noah's heal
-      {41, 96, 96},                                                 // Kai's berserker mode
+      {29, 58, 58, false, 20, nullptr, true},                       // a buff on the side (Cindy's song)
+      {4, 104, 104, false, 20, nullptr, true},                      // Pochi's shield
+      {17, 38, 38, true, 20, nullptr, true},                        // Miu's heal on a hurt ally
+      {46, 86, 86, true, 20, nullptr, true},                        // Noah's heal
+      {41, 96, 96, false, 20, nullptr, true},                       // Kai's berserker mode
       {38, 63, -1},                                                 // Pobi's ghost, a summon
       {20, 30, -1},                                                 // Mumu's ghosts, a summon with a use cap
       {15, 66, -1},                                                 // the flat dash
       {40, 21, -1},                                                 // gunfire, carried by the normal attack's bullets
-      {53, 99, 99, false, 28},                                      // Moe's, in an expedition only
+      {53, 99, 99, false, 28, nullptr, true},                       // Moe's, in an expedition only
       {57, 105, -1, false, 20, game_enum::EVENT_STAGE_PASS},        // Carib's stage pass
       {62, 113, -1, false, 20, game_enum::EVENT_REVIVAL_OPPONENT},  // Kiana's take-over, forced
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "pet " << r.pet << " skill " << r.skill);
     made_index_.clear();
+    target_teams_.clear();
     // Carib passes a stage below the best one.
     vesk::test::fake<vesk::test::fake_dungeon>().on_get_current_stage = [](int) { return 5; };
     vesk::test::fake<vesk::test::fake_dungeon>().on_get_max_stage_all_time = [](int) { return 50; };
@@ -157,6 +166,7 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
     EXPECT_GE(p->data()->use_skill_count(), 1) << "counted as its own skill";
     if (r.object >= 0) {
       EXPECT_NE(std::find(made_index_.begin(), made_index_.end(), r.object), made_index_.end());
+      EXPECT_EQ(target_teams_[r.object], std::set<int>{r.own_side ? 1 : 2}) << "the side it aims at";
     }
     if (r.event) {
       run(20);
