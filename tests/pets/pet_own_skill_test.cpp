@@ -122,27 +122,28 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
     bool own_side = false;        // a buff or heal of the pet's side, else aimed at the enemy
   };
   const row rows[] = {
-      {1, 10, 10},                                                  // Scarlet's fireball
-      {7, 52, 52},                                                  // the blue fireball
-      {21, 61, 61},                                                 // the walking fireball line
-      {37, 76, 76},                                                 // Lavien's red fireball
-      {49, 70, 70},                                                 // Lilly's bombs and thunder
-      {28, 54, 54},                                                 // Kenji's sword flash
-      {32, 74, 74},                                                 // a bomb on every target
-      {0, 59, 59},                                                  // a rain of a skeletal skill file
-      {47, 69, 67},                                                 // Joe's swords, then the iron ball
-      {64, 115, -1},                                                // Roid's swords
-      {29, 58, 58, false, 20, nullptr, true},                       // a buff on the side (Cindy's song)
-      {4, 104, 104, false, 20, nullptr, true},                      // Pochi's shield
-      {17, 38, 38, true, 20, nullptr, true},                        // Miu's heal on a hurt ally
-      {46, 86, 86, true, 20, nullptr, true},                        // Noah's heal
-      {41, 96, 96, false, 20, nullptr, true},                       // Kai's berserker mode
-      {38, 63, -1},                                                 // Pobi's ghost, a summon
-      {20, 30, -1},                                                 // Mumu's ghosts, a summon with a use cap
-      {15, 66, -1},                                                 // the flat dash
-      {40, 21, -1},                                                 // gunfire, carried by the normal attack's bullets
-      {53, 99, 99, false, 28, nullptr, true},                       // Moe's, in an expedition only
-      {57, 105, -1, false, 20, game_enum::EVENT_STAGE_PASS},        // Carib's stage pass
+      {1, 10, 10},                                            // Scarlet's fireball
+      {7, 52, 52},                                            // the blue fireball
+      {21, 61, 61},                                           // the walking fireball line
+      {37, 76, 76},                                           // Lavien's red fireball
+      {49, 70, 70},                                           // Lilly's bombs and thunder
+      {28, 54, 54},                                           // Kenji's sword flash
+      {32, 74, 74},                                           // a bomb on every target
+      {0, 59, 59},                                            // a rain of a skeletal skill file
+      {50, 71, 71},                                           // Aaron's spear rain, the skill of the remembrance scene
+      {47, 69, 67},                                           // Joe's swords, then the iron ball
+      {64, 115, -1},                                          // Roid's swords
+      {29, 58, 58, false, 20, nullptr, true},                 // a buff on the side (Cindy's song)
+      {4, 104, 104, false, 20, nullptr, true},                // Pochi's shield
+      {17, 38, 38, true, 20, nullptr, true},                  // Miu's heal on a hurt ally
+      {46, 86, 86, true, 20, nullptr, true},                  // Noah's heal
+      {41, 96, 96, false, 20, nullptr, true},                 // Kai's berserker mode
+      {38, 63, -1},                                           // Pobi's ghost, a summon
+      {20, 30, -1},                                           // Mumu's ghosts, a summon with a use cap
+      {15, 66, -1},                                           // the flat dash
+      {40, 21, -1},                                           // gunfire, carried by the normal attack's bullets
+      {53, 99, 99, false, 28, nullptr, true},                 // Moe's, in an expedition only
+      {57, 105, -1, false, 20, game_enum::EVENT_STAGE_PASS},  // Carib's stage pass
       {62, 113, -1, false, 20, game_enum::EVENT_REVIVAL_OPPONENT},  // Kiana's take-over, forced
   };
   for (const auto& r : rows) {
