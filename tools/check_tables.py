@@ -13,7 +13,12 @@ when that row is asked for in play. This check finds them all at once:
     position holds null (a loader stores nothing there, so the row is lost);
   - every record of a table has the same keys, but for the keys OPTIONAL allows to be
     absent (the reader then takes its default);
-  - every field that names a row of another table (LINKS) names one that exists.
+  - every field that names a row of another table (LINKS) names one that exists;
+  - every unit whose brain casts its own skill (CASTERS) names an active skill: a passive or
+    a monster-skill row is refused by the brain, so such a unit would never cast;
+  - every value listed in tools/table_values.tsv (the values the game is built around: the
+    skills each unit casts, the rows rules name by index, the tables shipped whole) is the
+    table's, so a regenerated table cannot drift from them.
 Text keys are checked by gen_lang/check_texts.py. Needs nothing but python3; CI runs it.
 """
 import json
@@ -145,7 +150,7 @@ def table_problems(tables: dict[str, list], counts: dict[str, int] = ROWS) -> li
             missing = sorted(keys - row.keys())
             if missing:
                 out.append(f"{name} row {pos}: lacks {missing}")
-    return out + link_problems(tables)
+    return out + link_problems(tables) + caster_problems(tables)
 
 
 def link_problems(tables: dict[str, list]) -> list[str]:
@@ -166,14 +171,111 @@ def link_problems(tables: dict[str, list]) -> list[str]:
     return out
 
 
+VALUES = ROOT / "tools" / "table_values.tsv"
+ABSENT = "<absent>"
+# Tables whose records carry no "i": a row of the expected values is the record with that key.
+ROW_KEYS = {"expedition": "d_i", "animal_active": "an_i", "animal_buff": "an_i", "animal_buff_attack": "an_i"}
+
+
+def read_values(path: Path = VALUES) -> list[tuple[str, str, str, object]]:
+    """The expected values: (table, row, field, value), the value decoded from JSON."""
+    out = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#") or line.startswith("table\t"):
+            continue
+        table, row, field, value = line.split("\t")
+        out.append((table, row, field, json.loads(value)))
+    return out
+
+
+def derived(table: str, field: str, rec: dict):
+    """A value the game derives from a record's fields, or the field itself."""
+    if table == "bullet" and field == "speed":
+        return (2000 if rec.get("m_t") == 1 else 1000) + rec.get("s_o", 0)
+    if table == "game_object" and field == "has ability, skill":
+        return [rec.get("ab_i", -1) >= 0, rec.get("sk_i", -1) >= 0]
+    return rec.get(field, ABSENT)
+
+
+def same(want, got) -> bool:
+    if isinstance(want, dict) and set(want) == {"not"}:
+        return got != ABSENT and not same(want["not"], got)
+    if isinstance(want, bool) or isinstance(got, bool):
+        return want is got
+    if isinstance(want, (int, float)) and isinstance(got, (int, float)):
+        return abs(want - got) <= 1e-9 * max(1.0, abs(want))
+    return want == got
+
+
+def value_problems(tables: dict[str, list], values) -> list[str]:
+    out = []
+    for table, row, field, want in values:
+        rows = tables.get(table)
+        where = f"{table} row {row} {field}"
+        if rows is None:
+            out.append(f"{where}: no table {table}")
+            continue
+        records = [r for r in rows if isinstance(r, dict)]
+        if field == "row count":
+            got = len(rows)
+        elif field == "row exists":
+            key, _, number = row.partition(" ")
+            got = any(r.get(key) == int(number) for r in records)
+        elif field == "ab_i set":
+            first, _, last = row.partition("-")
+            got = sorted({r.get("ab_i") for r in rows[int(first):int(last) + 1] if isinstance(r, dict)})
+        else:
+            pos = int(row)
+            if table in ROW_KEYS:
+                rec = next((r for r in records if r.get(ROW_KEYS[table]) == pos), None)
+            else:
+                rec = rows[pos] if pos < len(rows) else None
+            if not isinstance(rec, dict):
+                out.append(f"{where}: no such row")
+                continue
+            if table == "skill" and field == "monster brought":
+                monsters = tables.get("skill_monster", [])
+                link = rec.get("u_t_i", -1)
+                ok = rec.get("u_t") == 2 and 0 <= link < len(monsters) and isinstance(monsters[link], dict)
+                got = monsters[link].get("m_i") if ok else None
+            else:
+                got = derived(table, field, rec)
+        if not same(want, got):
+            out.append(f"{where}: {json.dumps(got, ensure_ascii=False)}, the game expects "
+                       f"{json.dumps(want, ensure_ascii=False)}")
+    return out
+
+
+CASTERS = ("pet", "monster", "monster_big", "game_object", "tap_dragon")
+USE_ACTIVE = 0
+
+
+def caster_problems(tables: dict[str, list]) -> list[str]:
+    out = []
+    skills = tables.get("skill", [])
+    for name in CASTERS:
+        for pos, row in enumerate(tables.get(name, [])):
+            if not isinstance(row, dict):
+                continue
+            skill = row.get("sk_i", -1)
+            if not isinstance(skill, int) or skill < 0 or skill >= len(skills) or not isinstance(skills[skill], dict):
+                continue
+            if skills[skill].get("u_t") != USE_ACTIVE:
+                out.append(f"{name} row {pos} sk_i {skill}: not an active skill, so it is never cast")
+    return out
+
+
 def main() -> None:
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "data" / "tables"
     tables, found = read_tables(folder)
     found += table_problems(tables)
+    values = read_values()
+    found += value_problems(tables, values)
     for p in found:
         print(p)
     rows = sum(len(t) for t in tables.values())
-    print(f"check_tables: {len(tables)} tables, {rows} rows checked, {len(found)} problems")
+    print(f"check_tables: {len(tables)} tables, {rows} rows and {len(values)} expected values checked, "
+          f"{len(found)} problems")
     sys.exit(1 if found else 0)
 
 

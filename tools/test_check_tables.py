@@ -70,5 +70,79 @@ class CheckTables(unittest.TestCase):
         self.assertEqual([p.split(":")[0] for p in found], ["broken.json", "object.json"])
 
 
+def valued() -> dict[str, list]:
+    """Tables that hold every value of VALUES below."""
+    return {
+        "pet": [{"i": 0, "sk_i": 1, "sk_c": 22, "sk_r": 1.7}],
+        "skill": [{"i": 0, "u_t": 2, "u_t_i": 1}, {"i": 1, "u_t": 0, "u_t_i": 0}],
+        "skill_monster": [{"i": 0, "m_i": 9}, {"i": 1, "m_i": 58}],
+        "bullet": [{"i": 0, "m_t": 1, "s_o": -100}, {"i": 1, "m_t": 0, "s_o": -200}],
+        "game_object": [{"i": 0, "ab_i": 60, "sk_i": -1}],
+        "ring": [{"p_i": 17, "ab_i": 5}, {"p_i": 3, "ab_i": 4}, {"p_i": 4, "ab_i": 5}],
+        "expedition": [{"d_i": 28, "n": "DOOR"}],
+    }
+
+
+VALUES = [
+    ("pet", "0", "sk_i", 1), ("pet", "0", "sk_c", 22), ("pet", "0", "sk_r", 1.7), ("pet", "0", "dr_r", "<absent>"),
+    ("pet", "all", "row count", 1), ("skill", "0", "monster brought", 58),
+    ("bullet", "0", "speed", 1900), ("bullet", "1", "speed", 800), ("bullet", "1", "m_t", {"not": 1}),
+    ("game_object", "0", "has ability, skill", [True, False]), ("ring", "p_i 17", "row exists", True),
+    ("ring", "0-2", "ab_i set", [4, 5]), ("expedition", "28", "n", "DOOR"),
+]
+
+
+class CheckValues(unittest.TestCase):
+    def test_tables_that_hold_the_values_pass(self):
+        self.assertEqual(check_tables.value_problems(valued(), VALUES), [])
+
+    def test_each_drift_is_named_with_its_row_and_both_values(self):
+        def edit(name, pos, **kw):
+            def change(t):
+                t[name][pos].update(kw)
+            return change
+
+        cases = [
+            ("a skill index", edit("pet", 0, sk_i=33), "pet row 0 sk_i: 33, the game expects 1"),
+            ("a ratio", edit("pet", 0, sk_r=2), "pet row 0 sk_r: 2, the game expects 1.7"),
+            ("a key that must be absent", edit("pet", 0, dr_r=0), "pet row 0 dr_r: 0, the game expects \"<absent>\""),
+            ("a key that must be there", lambda t: t["pet"][0].pop("sk_c"), "pet row 0 sk_c: \"<absent>\""),
+            ("a row count", lambda t: t["pet"].append({"i": 1}), "pet row all row count: 2"),
+            ("a missing row", lambda t: t["pet"].clear(), "pet row 0 sk_i: no such row"),
+            ("the monster a skill brings", edit("skill", 0, u_t_i=0), "skill row 0 monster brought: 9"),
+            ("a skill that brings none", edit("skill", 0, u_t=0), "skill row 0 monster brought: null"),
+            ("a derived speed", edit("bullet", 0, s_o=0), "bullet row 0 speed: 2000, the game expects 1900"),
+            ("a value it must not take", edit("bullet", 1, m_t=1), "bullet row 1 m_t: 1, the game expects {\"not\": 1}"),
+            ("a flag pair", edit("game_object", 0, sk_i=3), "game_object row 0 has ability, skill: [true, true]"),
+            ("a row that must exist", edit("ring", 0, p_i=2), "ring row p_i 17 row exists: false"),
+            ("a set of a row range", edit("ring", 1, ab_i=6), "ring row 0-2 ab_i set: [5, 6]"),
+            ("a record found by its key", edit("expedition", 0, d_i=29), "expedition row 28 n: no such row"),
+            ("a missing table", lambda t: t.pop("ring"), "ring row p_i 17 row exists: no table ring"),
+        ]
+        for what, change, want in cases:
+            with self.subTest(what):
+                tables = valued()
+                change(tables)
+                found = check_tables.value_problems(tables, VALUES)
+                self.assertTrue(any(p.startswith(want) for p in found), found)
+
+    def test_a_unit_that_names_a_skill_it_cannot_cast_is_named(self):
+        tables = {"skill": [{"i": 0, "u_t": 0}, {"i": 1, "u_t": 1}, {"i": 2, "u_t": 2}],
+                  "pet": [{"i": 0, "sk_i": 0}, {"i": 1, "sk_i": 1}, {"i": 2, "sk_i": -1}],
+                  "monster": [{"i": 0, "sk_i": 2}], "hero": [{"sk_i": 1}]}
+        self.assertEqual(check_tables.caster_problems(tables),
+                         ["pet row 1 sk_i 1: not an active skill, so it is never cast",
+                          "monster row 0 sk_i 2: not an active skill, so it is never cast"])
+
+    def test_the_values_file_reads_its_json_values(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d, "values.tsv")
+            path.write_text('# a comment\ntable\trow\tfield\tvalue\npet\t0\tn\t"PET"\n'
+                            'bullet\t4\tm_t\t{"not": 1}\nring\t0-1\tab_i set\t[1, 2]\n', encoding="utf-8")
+            self.assertEqual(check_tables.read_values(path),
+                             [("pet", "0", "n", "PET"), ("bullet", "4", "m_t", {"not": 1}),
+                              ("ring", "0-1", "ab_i set", [1, 2])])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@
 #include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "logic/ability/ability_container.h"
@@ -234,6 +235,39 @@ TEST_F(monster_unit, first_skill_try_waits_half_the_skill_cooltime) {
   EXPECT_DOUBLE_EQ(king->get_remain_cooltime(1), 6);
   auto ball = place(order(2, 0, 5, 2), 950);  // no skill: no skill timer
   EXPECT_FALSE(ball->is_exist_cooltime(1));
+}
+
+// Moloch (49) casts the skill of its row, 72, on its own cooltime: the spear rain first,
+// then the dash of the flat-move state.
+TEST_F(monster_unit, moloch_casts_its_own_skill_the_spear_rain_then_the_dash) {
+  vesk::test::load_skill_tables();
+  vesk::test::fake<vesk::test::fake_skill>().on_get_use_type = [](int) { return std::optional<int>(0); };
+  std::vector<int> made;
+  auto made_listener = vesk::platform::listen(
+      vesk::obj::skill_obj::skill_obj_manager::getInstance(), vesk::obj::skill_obj::skill_obj_manager::EVENT_MAKE_SKILL,
+      [&made](const vesk::platform::common_event& in_e) {
+        if (const auto* d = std::any_cast<vesk::obj::skill_obj::skill_obj_ptr>(&in_e.object_))
+          made.push_back((*d)->skill_index());
+      });
+  auto moloch = place(order(1, 49, 5, 2), 700);
+  auto foe = place(order(2, 0, 5, 1), 500);
+  foe->data()->set_max_hp(1e9);
+  foe->data()->set_hp(1e9);
+  ASSERT_EQ(moloch->skill_index(), 72);
+  ASSERT_EQ(moloch->skill_cooltime(), 12);
+  my_->battle_start();
+  enemy_->battle_start();
+  bool dashed = false;
+  for (int f = 0; f < 40 * 60 && !dashed; ++f) {
+    frame();
+    dashed = moloch->brain() && moloch->brain()->current_state_type() == 11;
+  }
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(made.front(), 71) << "the spear rain comes first";
+  EXPECT_TRUE(dashed) << "the second cast is the dash";
+  EXPECT_EQ(moloch->data()->use_skill_count(), 2);
+  made_listener.reset();
+  vesk::test::clear_skill_tables();
 }
 
 TEST_F(monster_unit, skill_animation_needs_no_target_and_the_bubble_sits_above_the_hit_box) {

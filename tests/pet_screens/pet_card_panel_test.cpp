@@ -144,7 +144,7 @@ TEST_F(pet_card_panel, a_pet_not_owned_shows_level_one_badges_and_no_growth_or_p
   EXPECT_TRUE(card_->growth_panel()->visible());
   EXPECT_TRUE(card_->btn_party()->visible());
   EXPECT_EQ(card_->btn_party()->text(), "파티 추가");
-  EXPECT_EQ(card_->skill()->txt_name()->text(), "스킬 '마틴 소환'");
+  EXPECT_EQ(card_->skill()->txt_name()->text(), "스킬 '독바람'");
   run(200);
   EXPECT_TRUE(capture("pet_card_panel.png"));
   // The three badges and the portrait keep apart, and so do the card's texts and buttons.

@@ -13,6 +13,7 @@
 #include "contents/pet/contents/card/obj/ability/ability_item.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -186,21 +187,70 @@ TEST_F(pet_card_widgets, skill_line_names_the_skill_and_hides_without_one) {
   vesk::test::install_unit_providers();  // the skill records behind the texts
   ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
   auto skill = card_obj::skill_desc::create(atlas_, "card/symbol/skill", 390, 16);
-  const auto data = pet_manager::getInstance().get_data(0);
+  // The swordswoman Devi (48) strikes with the dragon's claw.
+  const auto data = pet_manager::getInstance().get_data(48);
   ASSERT_TRUE(data && data->base_stat());
   ASSERT_TRUE(skill->set_info(data->base_stat()));
   EXPECT_TRUE(skill->visible());
-  EXPECT_EQ(skill->txt_name()->text(), "스킬 '보스 사냥꾼'");
-  EXPECT_EQ(skill->txt_desc()->text(), "- 보스 재료 획득 확률이 100% 증가합니다.");
+  EXPECT_EQ(skill->txt_name()->text(), "스킬 '용의 발톱'");
+  EXPECT_EQ(skill->txt_desc()->text(), "- 용의 발톱으로 적을 할퀴어 마법 공격력의 100%만큼 피해를 줍니다.");
   auto stronger = *data->base_stat();
   stronger.set_skill_ratio(0.25);
   ASSERT_TRUE(skill->set_info(&stronger));
-  EXPECT_EQ(skill->txt_desc()->text(), "- 보스 재료 획득 확률이 25% 증가합니다.") << "the ratio of the stats given";
+  EXPECT_EQ(skill->txt_desc()->text(), "- 용의 발톱으로 적을 할퀴어 마법 공격력의 25%만큼 피해를 줍니다.")
+      << "the ratio of the stats given";
   auto no_skill = *data->base_stat();
   no_skill.set_skill_index(-1);
   EXPECT_TRUE(skill->set_info(&no_skill));
   EXPECT_FALSE(skill->visible());
   EXPECT_FALSE(skill->set_info(nullptr));
+}
+
+// Every pet's card names that pet's own skill: the skills named after a pet on their
+// pet's card, and no card naming another pet (as "미우의 …" once stood on Devi's card).
+TEST_F(pet_card_widgets, every_pet_card_names_its_own_skill_and_no_other_pet) {
+  vesk::test::install_unit_providers();
+  ASSERT_TRUE(::vesk::obj::unit::skill_record::local_data::getInstance().load_data());
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  auto& pets = pet_manager::getInstance();
+  std::vector<std::string> names;
+  for (int i = 0; i < 65; ++i) {
+    const auto data = pets.get_data(i);
+    ASSERT_TRUE(data) << i;
+    names.push_back(lang.get_text_using_str(data->name()));
+  }
+  struct own {
+    int pet;
+    const char* skill;
+  };
+  const own owned[] = {
+      {1, "파이어볼"},         {4, "포치의 보호막"},  {14, "론"},          {17, "미우의 치유"},
+      {28, "켄지의 일격"},     {29, "신디의 노래"},   {35, "로니의 축복"}, {37, "라비엔의 빛"},
+      {38, "포비 유령 소환"},  {41, "카이의 광폭화"}, {46, "노아의 기도"}, {47, "조의 연타"},
+      {49, "릴리의 뇌격"},     {53, "모에"},          {55, "라임의 독"},   {56, "펌키의 장난"},
+      {57, "카리브의 지름길"}, {58, "라라의 보호막"}, {59, "제니의 노래"}, {60, "곤의 박치기"},
+      {62, "키아나의 포섭"},   {64, "로이드의 검"},   {48, "용의 발톱"},
+  };
+  auto line = card_obj::skill_desc::create(atlas_, "card/symbol/skill", 390, 16);
+  const auto text_of = [&](int in_pet) {
+    EXPECT_TRUE(line->set_info(pets.get_data(in_pet)->base_stat()));
+    EXPECT_TRUE(line->visible()) << in_pet << " has a skill";
+    return line->txt_name()->text() + "\n" + line->txt_desc()->text();
+  };
+  for (const auto& o : owned) {
+    text_of(o.pet);
+    EXPECT_EQ(line->txt_name()->text(), std::string("스킬 '") + o.skill + "'") << names[o.pet];
+  }
+  for (int i = 0; i < 65; ++i) {
+    const std::string text = text_of(i);
+    for (int other = 0; other < 65; ++other) {
+      if (other == i || names[other] == names[i]) continue;
+      for (const char* particle : {"의 ", "의'", "가 ", "이 "}) {
+        EXPECT_EQ(text.find(names[other] + particle), std::string::npos)
+            << names[i] << "'s card names " << names[other] << ": " << text;
+      }
+    }
+  }
 }
 
 }  // namespace

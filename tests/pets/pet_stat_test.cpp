@@ -162,10 +162,12 @@ namespace {
 TEST_F(pet_field, a_pet_kind_whose_skill_holds_a_global_ability_adds_it_to_the_part) {
   auto& units = vesk::obj::unit::unit_manager::getInstance();
   auto& pets = logic::pet_manager::getInstance();
-  // Pet 4's passive skill 36 (gold slime) holds ability 126, a bonus of expedition 30
-  // only; pet 5's active skill holds none.
-  EXPECT_TRUE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 30));
-  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(4)->base_stat(), 22));
+  // A pet record naming the passive skill 36 (gold slime) holds ability 126, a bonus of
+  // expedition 30 only; pet 5's active skill holds none.
+  auto gold_slime = *pets.get_data(4)->base_stat();
+  gold_slime.set_skill_index(36);
+  EXPECT_TRUE(units.refresh_global_buff_skill(1, 2, &gold_slime, 30));
+  EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, &gold_slime, 22));
   EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, pets.get_data(5)->base_stat(), 30));
   EXPECT_FALSE(units.refresh_global_buff_skill(1, 2, nullptr, 30));
 }

@@ -62,9 +62,9 @@ TEST_F(pet_field, first_skill_cooltime_and_its_countdown) {
     EXPECT_NEAR(roen->first_skill_cooltime(), r.expected, 1e-9) << r.ratio;
     roen->ability_data()->reset();
   }
-  auto momo = made(19);  // a 24 s skill
+  auto momo = made(19);  // a 22 s skill
   momo->ability_data()->refresh_ability(vesk::logic::ability::ability_stat_data(362, 0.5, 1), false);
-  EXPECT_NEAR(momo->first_skill_cooltime(), 24 * 0.2, 1e-9);
+  EXPECT_NEAR(momo->first_skill_cooltime(), 22 * 0.2, 1e-9);
 }
 
 TEST_F(pet_field, player_pets_fight_with_their_record_enemy_pets_with_the_table) {

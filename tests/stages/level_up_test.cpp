@@ -249,15 +249,14 @@ TEST_F(ingame_level_up, in_skill_mode_pet_slots_follow_their_skill_time_and_deat
   ASSERT_TRUE(bar.set_remain_time(1, 3, 3.2, false));
   EXPECT_FALSE(pet_item.is_touch_enable());
   EXPECT_FALSE(overlay.is_pic_visible());
-  if (overlay.is_active_skill()) {
-    ASSERT_TRUE(bar.set_remain_time(1, 3, 0, false));
-    EXPECT_TRUE(pet_item.is_touch_enable());
-    EXPECT_FLOAT_EQ(pet_item.y(), -game_ui::character_info_item_abstract::RAISE_Y);
-    EXPECT_TRUE(overlay.is_pic_visible());
-    ASSERT_TRUE(bar.set_remain_time(1, 3, 0, true));
-    EXPECT_FALSE(pet_item.is_touch_enable()) << "in use";
-    EXPECT_TRUE(overlay.is_pic_visible());
-  }
+  ASSERT_TRUE(overlay.is_active_skill()) << "pet 3 casts poison wind, an active skill";
+  ASSERT_TRUE(bar.set_remain_time(1, 3, 0, false));
+  EXPECT_TRUE(pet_item.is_touch_enable());
+  EXPECT_FLOAT_EQ(pet_item.y(), -game_ui::character_info_item_abstract::RAISE_Y);
+  EXPECT_TRUE(overlay.is_pic_visible());
+  ASSERT_TRUE(bar.set_remain_time(1, 3, 0, true));
+  EXPECT_FALSE(pet_item.is_touch_enable()) << "in use";
+  EXPECT_TRUE(overlay.is_pic_visible());
   save_png("character_bar_skill_mode.png");
   EXPECT_TRUE(bar.set_dead(1, 3));
   EXPECT_TRUE(pet_item.is_gray());
