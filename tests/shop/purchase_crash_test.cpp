@@ -357,6 +357,33 @@ TEST_F(purchase_crash, a_purchase_waits_for_the_list_while_an_unheard_removal_is
     start();
     EXPECT_EQ(wallet().star_stone(), before + 630);
   }
+  // The list answers with no list: nothing is started, the player is told to try again,
+  // and the entry waits for a list. (The restarts took the popup and circle doubles out.)
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
+      [this](int in_kind, const std::string& in_key, const std::string& in_text, std::function<void()> in_cb) {
+        popups_.push_back({in_kind, in_key, in_text, std::move(in_cb)});
+        return true;
+      };
+  circles_shown_ = circles_hidden_ = 0;
+  vesk::test::fake<vesk::test::fake_loading>().on_show_circle = [this] { ++circles_shown_; };
+  vesk::test::fake<vesk::test::fake_loading>().on_hide_circle = [this] { ++circles_hidden_; };
+  auto server_side = std::make_shared<reservation>();
+  serve(server_side);
+  server_side->set_removal("unheard");
+  ASSERT_TRUE(shop.buy_cash_item(goods));
+  settle_queue();
+  const double paid = wallet().star_stone();
+  server_side->set_next_list("<html>502|Bad Gateway</html>");
+  server_->clear_requests();
+  popups_.clear();
+  ASSERT_TRUE(shop.buy_cash_item(goods));
+  settle_queue();
+  EXPECT_EQ(server_->count("purchase_provide_req"), 0u) << "nothing started";
+  EXPECT_EQ(wallet().star_stone(), paid);
+  EXPECT_EQ(held(), 1u);
+  ASSERT_EQ(popups_.size(), 1u);
+  EXPECT_EQ(popups_[0].key, "ERROR_RETRY");
+  EXPECT_EQ(circles_shown_, circles_hidden_) << "the loading circle is taken away";
 }
 
 struct counted_refund_dolls : svc::null_buff_doll_service {
