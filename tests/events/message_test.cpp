@@ -242,8 +242,9 @@ TEST_F(messages, a_deletion_whose_answer_is_lost_pays_once_at_the_next_read) {
   }
 }
 
-// A deletion noted and then refused leaves the message to be received again; should the
-// game close with a deletion on its way, the next read settles it by the box alone.
+// A deletion refused ends its note unpaid; one answered with an empty body leaves its note
+// to the next read, and only a box settles it; should the game close with a deletion on
+// its way, the next read settles it by the box alone.
 TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   go_online();
   auto& connect = connect_manager::getInstance();
@@ -252,20 +253,27 @@ TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   server_->on_reply("message_delete_req", {"0"});
   ASSERT_TRUE(connect.message_receive(five));
   ASSERT_TRUE(settle("message_delete_req"));
-  EXPECT_TRUE(ledger.has_pending("message")) << "refused: the next read tells";
+  EXPECT_FALSE(ledger.has_pending("message")) << "refused: the note ends";
+  server_->on("message_delete_req", [](const vesk::test::fake_request&) { return std::string(); });
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_delete_req"));
+  EXPECT_TRUE(ledger.has_pending("message")) << "unheard: the next read tells";
   const double before = star_stones();
   struct row {
-    strings box;
+    std::string box;
     bool settles;
   };
   // An answer that is no box settles nothing; the box that still lists the message ends
   // the note and pays nothing.
-  for (const auto& r : {row{{}, false}, row{{"5", "1", "0", "300"}, true}}) {
-    server_->on_reply("message_get_req", r.box);
+  for (const auto& r : {row{"", false}, row{"garbage", false}, row{"<html>500|Internal Server Error</html>", false},
+                        row{"e|db error|", false}, row{fake_game_server::reply({"5", "1", "0", "300"}), true}}) {
+    SCOPED_TRACE('"' + r.box + '"');
+    server_->on("message_get_req", [body = r.box](const vesk::test::fake_request&) { return body; });
     server_->clear_requests();
     ASSERT_TRUE(connect.message_get());
     ASSERT_TRUE(settle("message_get_req"));
-    EXPECT_EQ(ledger.has_pending("message"), !r.settles) << r.box.size();
+    EXPECT_EQ(ledger.has_pending("message"), !r.settles);
     EXPECT_EQ(star_stones(), before);
   }
   // Received again and the game closes before the answer: a new run, the message gone.
@@ -290,6 +298,43 @@ TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   }
   EXPECT_EQ(star_stones(), before + 300) << "paid by the box without it, once";
   EXPECT_FALSE(ledger.has_pending("message"));
+}
+
+// A message received here and deleted on the server, then received again from a page that
+// still shows it (or from another device's box): the server refuses the second delete (it
+// holds no such message). That ends the note the second receive made, so the next read,
+// an empty box as the servers write it, pays nothing more.
+TEST_F(messages, a_refused_delete_then_a_read_pays_once) {
+  struct box {
+    std::mutex mutex;
+    bool holds_five = true;
+  };
+  auto server_side = std::make_shared<box>();
+  go_online();
+  server_->on("message_get_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    return server_side->holds_five ? fake_game_server::reply({"5", "1", "0", "100"}) : std::string("h");
+  });
+  server_->on("message_delete_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    if (!server_side->holds_five) return fake_game_server::reply({"0"});
+    server_side->holds_five = false;
+    return fake_game_server::reply({"1"});
+  });
+  auto& connect = connect_manager::getInstance();
+  const message_data five{5, 1, 0, 100};
+  const double before = star_stones();
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_get_req"));
+  ASSERT_EQ(star_stones(), before + 100);
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_delete_req"));
+  EXPECT_FALSE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message"));
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_get());
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_EQ(star_stones(), before + 100) << "paid once";
 }
 
 }  // namespace

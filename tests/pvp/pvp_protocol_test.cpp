@@ -328,6 +328,29 @@ TEST_F(pvp_protocol, a_start_that_cannot_be_sent_is_refused_and_leaves_the_battl
   EXPECT_EQ(user_data::getInstance().star_stone(), stones) << "no entry is paid";
 }
 
+// The server accepts the start, but the balance was spent since the entry button's check
+// and no free entry is left: the fee cannot be paid, so the fight is not fought (the
+// start leaves the battle once, as a refused one does).
+TEST_F(pvp_protocol, a_start_whose_fee_cannot_be_paid_is_not_fought) {
+  online();
+  vesk::test::fake<vesk::test::fake_shop>().on_calc_product_cost_info = [](int32_t in_product) {
+    return in_product == 28 ? std::optional<std::pair<int32_t, double>>({1, 200.0}) : std::nullopt;
+  };
+  pvp_cooltime_manager::getInstance().set_info(0, 5, 100);
+  (void)user_data::getInstance().star_stone_add(199, "test", false);
+  server_->on_reply("pvp_start_req", {"1"});
+  int pauses = 0;
+  auto listener =
+      vesk::platform::listen(game_manager::getInstance(), game_enum::EVENT_PAUSE, [&](const auto&) { ++pauses; });
+  ASSERT_TRUE(pvp_connect_manager::getInstance().pvp_start("u9"));
+  ASSERT_TRUE(wait_count("pvp_start_req", 1));
+  ASSERT_TRUE(pump_until([&] { return !messages_.empty(); }));
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(messages_, strings{"PVP_START_FAIL"});
+  EXPECT_TRUE(on_close_) << "the battle is left";
+  EXPECT_EQ(user_data::getInstance().star_stone(), 199) << "nothing taken";
+}
+
 TEST_F(pvp_protocol, the_season_reward_is_granted_only_when_due) {
   online();
   server_->on_reply("pvp_reward_take_req", {"1200", "20", "4", "55", "2500"});

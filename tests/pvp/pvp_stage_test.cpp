@@ -404,6 +404,8 @@ TEST_F(pvp_stage, hostile_opponent_documents_fight_and_leave_the_players_groups_
   auto groups_before = own_groups();
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
+    // Each visit pays its entry: a start whose fee cannot be paid is not fought.
+    (void)vesk::logic::user::user_data::getInstance().star_stone_add(ENTRY_PRICE, "test", false);
     server_->clear_requests();
     visited_.clear();
     enter_holding(r.document);

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contents/offline_mode/logic/offline_mode_manager.h"
@@ -327,6 +331,91 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
   login();
   EXPECT_EQ(grants, 2);
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
+}
+
+// The server's reserved rewards against the answers to its list. A reset carried out
+// whose answer said nothing is settled by the list of nothing as the servers write it
+// (the bare header, or "h|"), so an identical new reward is granted. A refused reset keeps
+// the reward listed; an answer that is no list in between settles nothing (one warning
+// names the request), and the honest list finds the reward granted already.
+TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
+  double granted = 0;
+  vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t, int32_t, double in_value, bool) {
+    granted += in_value;
+    return true;
+  };
+  struct held_rewards {
+    std::mutex mutex;
+    bool holds = true;
+    std::string empty_list = "h";
+    std::optional<std::string> next_list;  // the body of the next list answer, once
+    bool refuse_reset = false;
+  };
+  auto side = std::make_shared<held_rewards>();
+  server_->on("reward_reserve_get_req", [side](const fake_request&) {
+    std::lock_guard lock(side->mutex);
+    if (auto body = std::exchange(side->next_list, std::nullopt)) return *body;
+    return side->holds ? fake_game_server::reply({"1", "0", "500"}) : side->empty_list;
+  });
+  server_->on("reward_reserve_reset_req", [side](const fake_request&) {
+    std::lock_guard lock(side->mutex);
+    if (side->refuse_reset) return fake_game_server::reply({"0"});
+    side->holds = false;
+    return std::string();  // carried out, the answer says nothing
+  });
+  const auto with_side = [side](const std::function<void(held_rewards&)>& in_fn) {
+    std::lock_guard lock(side->mutex);
+    in_fn(*side);
+  };
+  auto& users = user_connect_manager::getInstance();
+  const auto login = [&] {
+    // A new run: the ledger is read back from the store.
+    reserve_ledger::getInstance().clear();
+    server_->clear_requests();
+    users.reward_reserve_get();
+    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
+    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  };
+  for (const std::string empty_list : {"h", "h|"}) {
+    SCOPED_TRACE("an empty list \"" + empty_list + '"');
+    granted = 0;
+    with_side([&](held_rewards& in_side) {
+      in_side.holds = true;
+      in_side.empty_list = empty_list;
+    });
+    login();
+    ASSERT_EQ(granted, 500);
+    ASSERT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "its reset unheard";
+    login();
+    EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "settled by the empty list";
+    // An identical reward given again.
+    with_side([](held_rewards& in_side) { in_side.holds = true; });
+    login();
+    EXPECT_EQ(granted, 1000) << "both rewards, once each";
+    login();
+  }
+
+  granted = 0;
+  with_side([](held_rewards& in_side) {
+    in_side.holds = true;
+    in_side.refuse_reset = true;
+  });
+  login();
+  ASSERT_EQ(granted, 500);
+  for (const std::string body :
+       {"garbage", "<html>500|Internal Server Error</html>", "e|db error|", "", "QUJDREVGR0hJSktMTU5PUA=="}) {
+    SCOPED_TRACE('"' + body + '"');
+    with_side([&](held_rewards& in_side) { in_side.next_list = body; });
+    vesk::test::log_lines log("no_list_rewards");
+    login();
+    EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "kept";
+    strings about_list;
+    for (const auto& line : log.warnings())
+      if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
+    EXPECT_EQ(about_list.size(), 1u);
+  }
+  login();
+  EXPECT_EQ(granted, 500) << "granted once";
 }
 
 TEST_F(connect_online, save_download_falls_back_to_the_logged_copy) {

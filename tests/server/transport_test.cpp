@@ -37,6 +37,10 @@ TEST(answer_parsing, splits_trims_and_deciphers) {
       {"\r\n" + ciphered + "\n", {"h", "ok", "7"}},
       // No bar and not a cipher text (a plain error page): too few fields for any caller.
       {"Not Found", {""}},
+      // The bare header: the servers' answer with no fields (an empty list).
+      {"h", {"h"}},
+      {"h\r\n", {"h"}},
+      {util_crypt::getInstance().encrypt("h"), {"h"}},
   };
   for (const auto& r : rows) EXPECT_EQ(http_connect::parse_answer(r.text), r.fields) << r.text;
 }
@@ -310,7 +314,7 @@ TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {
   log_lines log("transport_offline_refusal");
   EXPECT_FALSE(http_connect::getInstance().send(
       "mail_list_req", form_fields{}, [](const strings&) {}, true));
-  EXPECT_EQ(log.warnings(), (strings{"[http_connect] mail_list_req refused: offline: no game server"}));
+  EXPECT_EQ(log.warnings(), (strings{"[http_connect] mail_list_req refused: went offline (duplicate)"}));
 }
 
 // A debug run traces each request and reply; a large one (a save document) keeps its

@@ -12,9 +12,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contents/shop/logic/cash_goods/cash_goods_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/shop_installer.h"
@@ -26,6 +29,7 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/storage.h"
 #include "shop/shop_fixture.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -42,6 +46,14 @@ constexpr const char* STARSTONE_1 = "vesk.starstone_1";  // 315 star stones
 struct reservation {
   std::mutex mutex;
   strings held;
+  // The body of a list of nothing: the bare header, as the game servers write it.
+  std::string empty_list = "h";
+  // When set, the body of the next list answer (then cleared): an answer that is no list.
+  std::optional<std::string> next_list;
+  // The removal's answer: "" removes a copy and says so ("1", or "0" without a copy);
+  // "refuse" keeps the copy and answers "0"; "unheard" removes the copy and answers
+  // with an empty body.
+  std::string removal;
   void add(const std::string& in_id) {
     std::lock_guard lock(mutex);
     held.push_back(in_id);
@@ -50,7 +62,28 @@ struct reservation {
     std::lock_guard lock(mutex);
     return held.size();
   }
+  void set_removal(const std::string& in_how) {
+    std::lock_guard lock(mutex);
+    removal = in_how;
+  }
+  void set_next_list(const std::string& in_body) {
+    std::lock_guard lock(mutex);
+    next_list = in_body;
+  }
 };
+
+// Bodies that are no list: garbage without and with bars, an error header, an empty body,
+// line ends alone and a Base64 text that deciphers to no list.
+const strings NO_LIST_BODIES = {
+    "garbage", "<html>500|Internal Server Error</html>", "e|db error|", "", "\r\n", "QUJDREVGR0hJSktMTU5PUA=="};
+
+// The warnings of a log that name a request.
+strings naming(const vesk::test::log_lines& in_log, const std::string& in_request) {
+  strings out;
+  for (const auto& line : in_log.warnings())
+    if (line.find(in_request) != std::string::npos) out.push_back(line);
+  return out;
+}
 
 class purchase_crash : public vesk::test::shop_test {
  protected:
@@ -84,16 +117,29 @@ class purchase_crash : public vesk::test::shop_test {
   void serve(const std::shared_ptr<reservation>& in_server_side) {
     server_->on("purchase_goods_reserve_get_req", [in_server_side](const vesk::test::fake_request&) {
       std::lock_guard lock(in_server_side->mutex);
+      if (auto body = std::exchange(in_server_side->next_list, std::nullopt)) return *body;
+      if (in_server_side->held.empty()) return in_server_side->empty_list;
       return vesk::test::fake_game_server::reply(in_server_side->held);
     });
     server_->on("purchase_goods_reserve_remove_req", [in_server_side](const vesk::test::fake_request& in_request) {
       std::lock_guard lock(in_server_side->mutex);
+      if (in_server_side->removal == "refuse") return vesk::test::fake_game_server::reply({"0"});
       auto& held = in_server_side->held;
       auto copy = std::find(held.begin(), held.end(), in_request.field("product_id"));
       if (copy == held.end()) return vesk::test::fake_game_server::reply({"0"});
       held.erase(copy);
+      if (in_server_side->removal == "unheard") return std::string();
       return vesk::test::fake_game_server::reply({"1"});
     });
+    // The developer rows' purchase: the server holds the product until the client removes it.
+    server_->on("purchase_provide_req", [in_server_side](const vesk::test::fake_request& in_request) {
+      in_server_side->add(in_request.field("pid"));
+      return vesk::test::fake_game_server::reply({"1", in_request.field("pid")});
+    });
+  }
+  void settle_queue() {
+    ASSERT_TRUE(
+        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
   }
   // The login's pass over the reservation, until every request it led to was answered.
   void login_pass() {
@@ -199,11 +245,15 @@ TEST_F(purchase_crash, only_a_removal_that_says_removed_clears_the_entry) {
 // answer never comes back: the reply timer runs out, or the game is killed before it
 // hears it. The next login's list no longer holds the purchase, which ends the entry;
 // the player's next purchase of the same product is then granted, never removed unheard.
+// The list of nothing is the bare header "h" as the servers send it, or "h|".
 TEST_F(purchase_crash, a_removal_carried_out_unheard_does_not_eat_the_next_purchase) {
-  for (const bool killed : {false, true}) {
-    SCOPED_TRACE(killed ? "killed before the answer" : "the answer timed out");
+  for (const auto& [killed, empty_list] :
+       {std::pair{false, "h"}, std::pair{true, "h"}, std::pair{false, "h|"}, std::pair{true, "h|"}}) {
+    SCOPED_TRACE(std::string(killed ? "killed before the answer" : "the answer timed out") + ", an empty list \"" +
+                 empty_list + '"');
     const double before = wallet().star_stone();
     auto server_side = std::make_shared<reservation>();
+    server_side->empty_list = empty_list;
     server_side->add(STARSTONE_1);
     serve(server_side);
     server_->set_mode(vesk::test::fake_game_server::mode::hold);
@@ -235,6 +285,105 @@ TEST_F(purchase_crash, a_removal_carried_out_unheard_does_not_eat_the_next_purch
     start();
     EXPECT_EQ(wallet().star_stone(), before + 630) << "both purchases, once each, in the reopened store";
   }
+}
+
+// A removal the server refuses keeps the purchase held and its entry on the ledger. An
+// answer to the list that is no list settles nothing: the entry is kept (one warning
+// names the request), and the honest list that follows finds it covering the held copy.
+TEST_F(purchase_crash, an_answer_that_is_no_list_keeps_every_entry) {
+  auto server_side = std::make_shared<reservation>();
+  server_side->add(STARSTONE_1);
+  server_side->set_removal("refuse");
+  serve(server_side);
+  login_pass();
+  ASSERT_EQ(wallet().star_stone(), 315);
+  ASSERT_EQ(held(), 1u);
+  for (const auto& body : NO_LIST_BODIES) {
+    SCOPED_TRACE('"' + body + '"');
+    server_side->set_next_list(body);
+    server_->clear_requests();
+    vesk::test::log_lines log("no_list_purchases");
+    login_pass();
+    EXPECT_EQ(held(), 1u) << "kept";
+    EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u);
+    EXPECT_EQ(naming(log, "purchase_goods_reserve_get_req").size(), 1u);
+  }
+  server_->clear_requests();
+  login_pass();
+  EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 1u) << "covered, its removal sent again";
+  EXPECT_EQ(held(), 1u);
+  start();
+  EXPECT_EQ(wallet().star_stone(), 315) << "granted once";
+}
+
+// The removal of a purchase went unheard (the server may or may not have carried it out).
+// A new purchase of the same product first asks the list, which settles the old entry,
+// and only then is started: both are granted, each once.
+TEST_F(purchase_crash, a_purchase_waits_for_the_list_while_an_unheard_removal_is_on_the_ledger) {
+  auto& shop = vesk::contents::shop::logic::shop_manager::getInstance();
+  const auto goods = static_cast<uint32_t>(
+      vesk::contents::shop::logic::cash_goods::cash_goods_manager::getInstance().get_goods_type(STARSTONE_1));
+  for (const bool removed_there : {true, false}) {
+    SCOPED_TRACE(removed_there ? "removed there" : "still held there");
+    const double before = wallet().star_stone();
+    auto server_side = std::make_shared<reservation>();
+    serve(server_side);
+    server_side->set_removal(removed_there ? "unheard" : "refuse");
+    ASSERT_TRUE(shop.buy_cash_item(goods));
+    settle_queue();
+    ASSERT_EQ(wallet().star_stone(), before + 315);
+    ASSERT_EQ(held(), 1u) << "its removal unheard";
+    ASSERT_EQ(server_side->size(), removed_there ? 0u : 1u);
+
+    server_side->set_removal("");
+    server_->clear_requests();
+    vesk::test::log_lines log("settle_before_purchase");
+    ASSERT_TRUE(shop.buy_cash_item(goods));
+    EXPECT_EQ(wallet().star_stone(), before + 315) << "nothing started before the list's answer";
+    settle_queue();
+    strings order;
+    for (const auto& r : server_->requests())
+      if (r.name.starts_with("purchase_")) order.push_back(r.name);
+    const strings expected =
+        removed_there
+            ? strings{"purchase_goods_reserve_get_req", "purchase_provide_req", "purchase_goods_reserve_remove_req"}
+            : strings{"purchase_goods_reserve_get_req", "purchase_goods_reserve_remove_req", "purchase_provide_req",
+                      "purchase_goods_reserve_remove_req"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(naming(log, "purchase of vesk.starstone_1 waits").size(), 1u) << "the case is logged";
+    EXPECT_EQ(wallet().star_stone(), before + 630) << "the new purchase granted, the old one not twice";
+    EXPECT_EQ(held(), 0u);
+    EXPECT_EQ(server_side->size(), 0u);
+    start();
+    EXPECT_EQ(wallet().star_stone(), before + 630);
+  }
+  // The list answers with no list: nothing is started, the player is told to try again,
+  // and the entry waits for a list. (The restarts took the popup and circle doubles out.)
+  vesk::test::fake<vesk::test::fake_popup>().on_show_popup =
+      [this](int in_kind, const std::string& in_key, const std::string& in_text, std::function<void()> in_cb) {
+        popups_.push_back({in_kind, in_key, in_text, std::move(in_cb)});
+        return true;
+      };
+  circles_shown_ = circles_hidden_ = 0;
+  vesk::test::fake<vesk::test::fake_loading>().on_show_circle = [this] { ++circles_shown_; };
+  vesk::test::fake<vesk::test::fake_loading>().on_hide_circle = [this] { ++circles_hidden_; };
+  auto server_side = std::make_shared<reservation>();
+  serve(server_side);
+  server_side->set_removal("unheard");
+  ASSERT_TRUE(shop.buy_cash_item(goods));
+  settle_queue();
+  const double paid = wallet().star_stone();
+  server_side->set_next_list("<html>502|Bad Gateway</html>");
+  server_->clear_requests();
+  popups_.clear();
+  ASSERT_TRUE(shop.buy_cash_item(goods));
+  settle_queue();
+  EXPECT_EQ(server_->count("purchase_provide_req"), 0u) << "nothing started";
+  EXPECT_EQ(wallet().star_stone(), paid);
+  EXPECT_EQ(held(), 1u);
+  ASSERT_EQ(popups_.size(), 1u);
+  EXPECT_EQ(popups_[0].key, "ERROR_RETRY");
+  EXPECT_EQ(circles_shown_, circles_hidden_) << "the loading circle is taken away";
 }
 
 struct counted_refund_dolls : svc::null_buff_doll_service {
@@ -284,6 +433,59 @@ TEST_F(purchase_crash, a_refund_reset_not_confirmed_takes_it_back_once_across_lo
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REFUND));
     start();
   }
+}
+
+// A refund whose reset the server refuses is listed again; one answer that is no list in
+// between settles nothing, so the honest list finds the refund taken already. Fields of
+// the list that name no goods are not held as refunds. The empty list, as the servers
+// write it, ends the entry of a reset carried out unheard; a later refund is a new one.
+TEST_F(purchase_crash, a_refund_is_taken_once_whatever_answers_come_between) {
+  auto doll = std::make_shared<counted_refund_dolls>();
+  svc::registry::install<svc::buff_doll_service>(doll);
+  auto server_side = std::make_shared<reservation>();
+  server_side->add("vesk.buff_doll_1m");
+  server_side->add("x7|<b>");
+  server_->on("purchase_goods_sub_reserve_get_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    if (auto body = std::exchange(server_side->next_list, std::nullopt)) return *body;
+    if (server_side->held.empty()) return std::string("h");
+    return vesk::test::fake_game_server::reply(server_side->held);
+  });
+  server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
+  const auto pass = [this] {
+    server_->clear_requests();
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
+    settle_queue();
+  };
+  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
+  pass();
+  EXPECT_EQ(doll->refunds, 1);
+  EXPECT_EQ(refunds_held(), 1u) << "the fields that name no goods are not held";
+  for (const auto& body : NO_LIST_BODIES) {
+    SCOPED_TRACE('"' + body + '"');
+    server_side->set_next_list(body);
+    vesk::test::log_lines log("no_list_refunds");
+    pass();
+    EXPECT_EQ(refunds_held(), 1u);
+    EXPECT_EQ(naming(log, "purchase_goods_sub_reserve_get_req").size(), 1u);
+  }
+  pass();
+  EXPECT_EQ(doll->refunds, 1) << "taken once";
+  // The reset is carried out, its answer says nothing: the empty list ends the entry.
+  {
+    std::lock_guard lock(server_side->mutex);
+    server_side->held.clear();
+  }
+  start();
+  svc::registry::install<svc::buff_doll_service>(doll);
+  server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
+  server_->on("purchase_goods_sub_reserve_get_req", [](const vesk::test::fake_request&) { return std::string("h"); });
+  pass();
+  EXPECT_EQ(refunds_held(), 0u);
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
+  pass();
+  EXPECT_EQ(doll->refunds, 2) << "a new refund";
 }
 
 }  // namespace

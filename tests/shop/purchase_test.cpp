@@ -275,7 +275,7 @@ TEST_F(purchase, a_refund_takes_back_only_the_doll_period) {
   svc::registry::install<svc::buff_doll_service>(doll);
   EXPECT_TRUE(shop().sub_cash_item("vesk.buff_doll_1m"));
   EXPECT_TRUE(shop().sub_cash_item("vesk.starstone_1"));
-  EXPECT_TRUE(shop().sub_cash_item("vesk.unknown"));
+  EXPECT_FALSE(shop().sub_cash_item("vesk.unknown")) << "an id no goods carry is not a refund";
   EXPECT_FALSE(shop().sub_cash_item(""));
   EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
 }

@@ -126,6 +126,7 @@ bool Session::set_network_disable(bool in_add_login_count, const std::string& in
 bool Session::connect_again(const std::string& in_reason) { return util_server_->connect_again(in_reason); }
 bool Session::re_login() { return util_server_->re_login(); }
 bool Session::is_disable_force() const { return util_server_->is_disable_force(); }
+const std::string& Session::offline_reason() const { return util_server_->offline_reason(); }
 
 // --- platform link ---
 
@@ -222,9 +223,13 @@ constexpr const char* SESSION_TAG = "Session";
 bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in_where) {
   if (did_login_ && is_network_available() && conf::use_server()) return true;
   if (in_show_connect_popup) {
-    const char* why = !conf::use_server()       ? "no game server in this mode"
-                      : !is_network_available() ? "offline"
-                                                : "not signed in to the game server";
+    // A row with a game server goes without one once a failed request switched the game
+    // offline: the log says that rather than that the row has none.
+    const std::string& reason = offline_reason();
+    const std::string why = !conf::use_server()       ? (reason.empty() ? std::string("no game server in this mode")
+                                                                        : "went offline (" + reason + ")")
+                            : !is_network_available() ? std::string("offline")
+                                                      : std::string("not signed in to the game server");
     platform::trace_warning(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
     // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
     // says so instead of the tutorial ending in silence.

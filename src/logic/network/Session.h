@@ -73,6 +73,9 @@ class Session : public platform::event_dispatcher {
   bool connect_again(const std::string& in_reason);
   bool re_login();
   bool is_disable_force() const;
+  // Why the game last went offline (the failed request, a duplicate login, ...); "" while
+  // online or before it ever went offline.
+  const std::string& offline_reason() const;
 
   // --- platform link ---
   bool platform_get_req(int32_t in_type, const std::string& in_id);

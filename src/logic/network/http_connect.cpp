@@ -67,6 +67,9 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
     text = in_text;
   } else {
     const std::string trimmed = retrieve_exception(in_text);
+    // A bare header is the servers' answer with no fields (an empty list); no cipher
+    // text is that short, so it is read as it stands rather than deciphered to nothing.
+    if (trimmed == ANSWER_HEADER) return {trimmed};
     if (trimmed.empty()) {
       platform::trace_warning(TAG, "[http_connect] decrypt error!");
     } else {
@@ -92,8 +95,11 @@ bool http_connect::refuse_unless_sendable(const std::string& in_name) const {
   if (common_guards()) return false;
   // A request that never leaves says so in the log, whoever asked for it: a background
   // sync refused offline is otherwise indistinguishable from one that was never made.
-  platform::trace_warning(
-      TAG, in_name + " refused: " + (use_server() ? "offline: no connection" : "offline: no game server"));
+  const std::string& reason = Session::getInstance().offline_reason();
+  const std::string why = use_server()     ? "offline: no connection"
+                          : reason.empty() ? "offline: no game server"
+                                           : "went offline (" + reason + ")";
+  platform::trace_warning(TAG, in_name + " refused: " + why);
   return true;
 }
 

@@ -66,6 +66,9 @@ class http_connect {
   // Trims one leading "\r", one leading "\n", one trailing "\n", one trailing "\r" and one
   // trailing "|", in that order.
   static std::string retrieve_exception(std::string in_text);
+  // The header the game servers open every answer with: "h|fields|" in plain text, or
+  // alone ("h") for an answer that holds no fields, such as an empty list.
+  static constexpr const char* ANSWER_HEADER = "h";
   // The answer as the callback receives it (never empty).
   static std::vector<std::string> parse_answer(const std::string& in_text);
   static std::vector<std::string> split(std::string_view in_text, char in_sep);

@@ -133,9 +133,9 @@ void user_connect_manager::reward_reserve_get() {
 }
 
 void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer) {
-  // An answer without a header (an empty body, a page that could not be read) is no
-  // list: it tells nothing of what the server holds.
-  if (in_answer.empty() || in_answer[0].empty()) return;
+  // Only a list settles the ledger: the bare header is the empty list, while an empty
+  // body, an error header or garbage tells nothing of what the server holds.
+  if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ)) return;
   struct listed_reward {
     int32_t type;
     int32_t index;

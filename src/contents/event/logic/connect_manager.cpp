@@ -16,6 +16,7 @@
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "platform/core/trace.h"
 
 namespace vesk::contents::event::logic {
 
@@ -25,6 +26,7 @@ using vesk::logic::user::util::reserve_ledger;
 using answer = std::vector<std::string>;
 
 namespace {
+constexpr const char* TAG = "connect_manager";
 std::string uid() { return vesk::logic::user::user_data::getInstance().uid(); }
 std::string db_idx() { return std::to_string(vesk::logic::network::Session::getInstance().db_idx()); }
 vesk::logic::network::form_fields uid_db_idx() { return {{"uid", uid()}, {"db_idx", db_idx()}}; }
@@ -108,9 +110,15 @@ bool connect_manager::message_get() {
 }
 
 void connect_manager::settle_noted_deletes(const answer& in_answer) {
-  // Only a box the server listed settles anything: its first field is a message number
-  // or -1 for an empty box (an empty body or an error page says nothing).
-  if (in_answer.empty() || in_answer[0].empty() || !answer_reader::int_at(in_answer, 1)) return;
+  // Only a box the server listed settles anything: the bare header for an empty box, or
+  // fields that open with a message number (or -1, an empty box). An empty body, an error
+  // header or garbage says nothing.
+  if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_MESSAGE_GET_REQ)) return;
+  if (in_answer.size() > 1 && !answer_reader::int_at(in_answer, 1)) {
+    platform::trace_warning(TAG, std::string(PacketIDManager::PACKET_MESSAGE_GET_REQ) +
+                                     " answered a box that opens with no message number: nothing settled");
+    return;
+  }
   std::set<int32_t> listed;
   for (std::size_t pos = 1; pos < in_answer.size(); pos += 4)
     if (auto no = answer_reader::int_at(in_answer, pos); no && *no >= 0) listed.insert(*no);
@@ -181,8 +189,8 @@ bool connect_manager::message_receive(const message_data& in_message) {
   const uint64_t seq = was_noted ? 0
                                  : ledger.record(reserve_ledger::KIND_MESSAGE, key,
                                                  vesk::logic::game::game_manager::getInstance().current_date_time());
-  const bool sent = send_message_delete(in_message.no(), [in_message](const answer& in_answer) {
-    getInstance().on_message_deleted(in_message, in_answer);
+  const bool sent = send_message_delete(in_message.no(), [in_message, seq](const answer& in_answer) {
+    getInstance().on_message_deleted(in_message, in_answer, seq);
   });
   if (!sent) {
     if (!was_noted) ledger.remove_seq(seq);
@@ -196,11 +204,24 @@ bool connect_manager::message_receive(const message_data& in_message) {
   return true;
 }
 
-void connect_manager::on_message_deleted(const message_data& in_message, const answer& in_answer) {
+void connect_manager::on_message_deleted(const message_data& in_message, const answer& in_answer,
+                                         uint64_t in_noted_seq) {
   receiving_.erase(in_message.no());
-  // Paid only once the server removed it. After any other answer the note stays, and the
-  // next box read tells whether the message is still there.
-  if (!is_confirmed(in_answer)) return;
+  if (!is_confirmed(in_answer)) {
+    // A refusal (the server holds no such message: received on another device, expired,
+    // withdrawn) deleted nothing here, so the note this receive made ends unpaid. After
+    // an answer that is none (an empty body, garbage) the note stays, and the next box
+    // read tells whether the message is still there. A note of an earlier delete that
+    // went unheard is left to that read as well.
+    const bool refused = !in_answer.empty() && in_answer[0] == vesk::logic::network::http_connect::ANSWER_HEADER &&
+                         answer_reader::int_at(in_answer, 1).has_value();
+    if (refused && in_noted_seq > 0) {
+      platform::trace_warning(
+          TAG, "message " + std::to_string(in_message.no()) + ": the delete was refused, its note ends unpaid");
+      reserve_ledger::getInstance().remove_seq(in_noted_seq);
+    }
+    return;
+  }
   (void)pay_noted(in_message);
   (void)message_get();
 }

@@ -43,7 +43,10 @@ class connect_manager : public platform::event_dispatcher {
 
   // The replies (public for the tests of the reply rules).
   static bool is_confirmed(const std::vector<std::string>& in_answer);
-  void on_message_deleted(const message_data& in_message, const std::vector<std::string>& in_answer);
+  // in_noted_seq: the ledger note this receive made (0 when an earlier, unheard delete
+  // had noted the message already). A delete the server refuses ends that note unpaid.
+  void on_message_deleted(const message_data& in_message, const std::vector<std::string>& in_answer,
+                          uint64_t in_noted_seq = 0);
   // Settles the noted deletions against a box answer: a message still listed was not
   // deleted (the note ends), one no longer listed is paid and its note ends; a deletion
   // still on its way is left to its own answer.

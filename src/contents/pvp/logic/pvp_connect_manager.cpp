@@ -31,6 +31,7 @@
 #include "logic/user/util/answer_reader.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "platform/core/trace.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pvp::logic {
@@ -275,8 +276,10 @@ bool pvp_connect_manager::pvp_start(const std::string& in_enemy_uid, std::functi
 void pvp_connect_manager::on_start(const answer& in_answer) {
   auto on_refused = std::exchange(on_start_refused_, nullptr);
   if (in_answer.size() >= 2 && answer_reader::int_at(in_answer, 1) == 1) {
-    (void)pvp_manager::getInstance().use_admission_fee(true);
-    return;
+    // The entry is paid now: a balance spent since the entry button's check (or a free
+    // entry used up meanwhile) leaves it unpaid, and an unpaid start is not fought.
+    if (pvp_manager::getInstance().use_admission_fee(true)) return;
+    platform::trace_warning("pvp_connect_manager", "arena start not fought: the entry fee could not be paid");
   }
   game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE);
   if (on_refused) on_refused();

@@ -132,10 +132,24 @@ bool shop_connect_manager::purchase_goods_reserved_get() {
               [](const answer& in_answer) { getInstance().on_purchase_goods_reserved_get(in_answer); });
 }
 
-void shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer) {
-  // An answer without a header (an empty body, a page that could not be read) is no
-  // list: it tells nothing of what the server holds.
-  if (in_answer.empty() || in_answer[0].empty()) return;
+bool shop_connect_manager::purchase_goods_reserved_get_then(std::function<void(bool)> in_then,
+                                                            std::function<void()> in_on_drop) {
+  auto& http = http_connect::getInstance();
+  if (!send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
+            [then = std::move(in_then)](const answer& in_answer) {
+              const bool was_list = getInstance().on_purchase_goods_reserved_get(in_answer);
+              if (then) then(was_list);
+            }))
+    return false;
+  if (in_on_drop) (void)http.set_on_drop(http.last_accepted_id(), std::move(in_on_drop));
+  return true;
+}
+
+bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer) {
+  // Only a list settles the ledger: an empty list (the bare header) says the server holds
+  // nothing, while an empty body, an error header or garbage says nothing at all, and
+  // taken for a list it would end every entry and grant their copies a second time.
+  if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ)) return false;
   auto& ledger = reserve_ledger::getInstance();
   auto& users = vesk::logic::user::user_connect_manager::getInstance();
   // Purchases granted here whose removal went unheard are settled against the list: one
@@ -179,6 +193,7 @@ void shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
     (void)purchase_goods_reserved_remove(product, seq);
   }
   if (any_granted) (void)shop.process_after_purchase_complete();
+  return true;
 }
 
 bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq) {
@@ -192,7 +207,8 @@ bool shop_connect_manager::purchase_goods_sub_reserved_get() {
 }
 
 void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {
-  if (in_answer.empty() || in_answer[0].empty()) return;
+  // As with the held purchases, only a list settles the refunds taken here.
+  if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ)) return;
   auto& ledger = reserve_ledger::getInstance();
   // Refunds taken back here whose reset went unheard: one the server no longer lists was
   // reset there, and its entry ends; one it lists again is not taken back a second time.

@@ -4,6 +4,7 @@
 // purchase road of debug and test rows, and the 30-day period goods. Every request goes
 // ciphered through the request queue. Process-wide; reset() with the saved data.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class shop_connect_manager {
   // the login's basic-info batch.
   bool purchase_goods_get();
   bool purchase_goods_reserved_get();
+  // Asks for the held purchases and settles the ledger with them, then runs in_then with
+  // whether the answer was a list. A request dropped unanswered runs in_on_drop instead.
+  // A purchase is started from in_then, so that nothing is charged before the answer.
+  bool purchase_goods_reserved_get_then(std::function<void(bool)> in_then, std::function<void()> in_on_drop);
   bool purchase_goods_sub_reserved_get();
   // Asks the server to drop its held copy of a purchase granted here; the local ledger
   // entry in_seq goes once the server has answered. False for an empty id.
@@ -33,7 +38,8 @@ class shop_connect_manager {
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_purchase_provide(const std::vector<std::string>& in_answer);
   void on_purchase_goods_get(const std::vector<std::string>& in_answer);
-  void on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer);
+  // False for an answer that is no list (nothing settled, nothing granted).
+  bool on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer);
   void on_purchase_goods_sub_reserved_get(const std::vector<std::string>& in_answer);
   void on_goods_period_add(const std::vector<std::string>& in_answer);
   void on_goods_period_refresh(const std::vector<std::string>& in_answer);

@@ -24,6 +24,7 @@ bool util_server::set_network_disable(bool in_add_login_count, const std::string
   if (conf::is_debug()) gm.dispatch_debug_msg("network disable : " + in_reason);
   if (is_disable_force_) return false;
   if (!in_add_login_count) is_disable_force_ = true;
+  offline_reason_ = in_reason.empty() ? "switched offline" : in_reason;
   auto& session = Session::getInstance();
   if (session.did_login()) user::user_data::getInstance().login_offline(in_add_login_count);
   conf::set_use_server(false);
@@ -38,6 +39,7 @@ bool util_server::connect_again(const std::string& in_reason) {
   if (is_disable_force_ || session.did_login() || session.db_idx() == -1) return false;
   session.set_did_login(true);
   conf::set_use_server(true);
+  offline_reason_.clear();
   auto& user = user::user_data::getInstance();
   if (user.is_recent_login_offline()) {
     user.set_is_recent_login_offline(false);

@@ -12,9 +12,12 @@ class util_server {
   bool connect_again(const std::string& in_reason);
   bool re_login();
   bool is_disable_force() const { return is_disable_force_; }
+  // Why the game last went offline ("" while online or before it ever went offline).
+  const std::string& offline_reason() const { return offline_reason_; }
 
  private:
   bool is_disable_force_ = false;
+  std::string offline_reason_;
 };
 
 }  // namespace vesk::logic::network::util

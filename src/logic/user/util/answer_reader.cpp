@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "logic/network/http_connect.h"
+#include "platform/core/trace.h"
+
 namespace vesk::logic::user::util {
 
 namespace {
@@ -14,6 +17,16 @@ std::string trimmed(const std::string& in_text) {
   return in_text.substr(b, e - b + 1);
 }
 }  // namespace
+
+bool answer_reader::is_list(const std::vector<std::string>& in_answer, std::string_view in_request) {
+  if (!in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER) return true;
+  std::string text;
+  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
+  const std::string what = text.empty() ? "an empty answer" : "the answer \"" + platform::log_excerpt(text, 80) + "\"";
+  platform::trace_warning(
+      "answer_reader", std::string(in_request) + " answered no list (" + what + "): nothing settled, every entry kept");
+  return false;
+}
 
 std::optional<int32_t> answer_reader::parse_int(const std::string& in_text) {
   std::string text = trimmed(in_text);

@@ -32,6 +32,7 @@
 #include "obj/reward/logic/reward_enum.h"
 #include "platform/core/clock.h"
 #include "platform/core/native_extension.h"
+#include "platform/core/trace.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::shop::logic::util {
@@ -76,8 +77,47 @@ bool util_cash_item::buy(uint32_t in_goods_type) const {
   if (!server_contents(true)) return false;
   auto& shop = shop_manager::getInstance();
   if (in_goods_type == shop_enum::TYPE_GOODS_PERIOD_30DAY && shop.goods_period_day() > 0) return false;
-  if (conf::is_mobile()) return shop.dispatch_buy_cash_goods(static_cast<int32_t>(in_goods_type));
+  const std::string product_id = cash_goods::cash_goods_manager::getInstance().get_product_id(in_goods_type);
+  if (!product_id.empty() && has_unsettled_purchase(product_id)) return settle_then_buy(in_goods_type, product_id);
+  return start_purchase(in_goods_type);
+}
+
+bool util_cash_item::has_unsettled_purchase(const std::string& in_product_id) {
+  for (const auto& e : reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE))
+    if (e.key == in_product_id) return true;
+  return false;
+}
+
+bool util_cash_item::start_purchase(uint32_t in_goods_type) const {
+  if (conf::is_mobile())
+    return shop_manager::getInstance().dispatch_buy_cash_goods(static_cast<int32_t>(in_goods_type));
   return buy_cash_item_server(in_goods_type);
+}
+
+bool util_cash_item::settle_then_buy(uint32_t in_goods_type, const std::string& in_product_id) const {
+  // The removal of an earlier purchase of this product went unheard. The removal names
+  // only the product, so once a new copy is held the list could not tell it from the old
+  // one, and the old entry would cover the new purchase (and its removal delete it
+  // unpaid). The list is asked first and settles the entry; the purchase starts (and is
+  // charged) only after that answer.
+  platform::trace_warning(
+      "util_cash_item",
+      "purchase of " + in_product_id + " waits for the held purchases list: an earlier removal of it went unheard");
+  auto& loading = ::vesk::logic::services::loading();
+  loading.show_circle();
+  const bool sent = shop_connect_manager::getInstance().purchase_goods_reserved_get_then(
+      [in_goods_type](bool in_was_list) {
+        ::vesk::logic::services::loading().hide_circle();
+        if (!in_was_list) {
+          vesk::logic::network::Session::getInstance().show_error_popup();
+          return;
+        }
+        if (!server_contents(true)) return;
+        (void)util_cash_item().start_purchase(in_goods_type);
+      },
+      [] { ::vesk::logic::services::loading().hide_circle(); });
+  if (!sent) loading.hide_circle();
+  return sent;
 }
 
 bool util_cash_item::buy_cash_item_server(uint32_t in_goods_type) const {
@@ -213,6 +253,8 @@ bool util_cash_item::sub_cash_item(const std::string& in_product_id) const {
   if (in_product_id.empty()) return false;
   if (!server_contents(false)) return false;
   const int32_t goods_type = cash_goods::cash_goods_manager::getInstance().get_goods_type(in_product_id);
+  // An id no goods of this build carries takes nothing back and is not held as a refund.
+  if (goods_type < 0) return false;
   const int32_t category = shop_manager::getInstance().get_category(goods_type);
   if (category != static_cast<int32_t>(shop_enum::CATEGORY_BUFF_DOLL)) return true;
   if (goods_type != static_cast<int32_t>(shop_enum::TYPE_BUFF_DOLL_30DAY)) return false;

@@ -15,6 +15,9 @@ class util_cash_item {
   static constexpr int32_t BUFF_DOLL_PERIOD_SECONDS = 2592000;
   static constexpr const char* TEXT_STORE_UNAVAILABLE = "PURCHASE_STORE_UNAVAILABLE";
 
+  // Starts a purchase. When the ledger still holds a purchase of the same product whose
+  // removal went unheard, the held purchases list is asked first and the purchase starts
+  // only once its answer settled the ledger (an answer that is no list starts nothing).
   bool buy(uint32_t in_goods_type) const;
   // The desktop road; refused in mobile builds and, with the "store unavailable" popup,
   // in rows that are not both debug and test rows.
@@ -26,6 +29,9 @@ class util_cash_item {
   bool take_reward_goods_period(int32_t in_day) const;
 
  private:
+  static bool has_unsettled_purchase(const std::string& in_product_id);
+  bool start_purchase(uint32_t in_goods_type) const;
+  bool settle_then_buy(uint32_t in_goods_type, const std::string& in_product_id) const;
   bool grant(int32_t in_goods_type, int32_t in_category) const;
   void show_buy_complete_popup(const std::string& in_goods_text, const std::string& in_extra_text = {}) const;
 };
