@@ -131,9 +131,9 @@ void popups_fixture::back_key() {
 }
 
 bool popups_fixture::capture(const std::string& in_name) {
-  const std::string dir = std::string(VESK_BINARY_DIR) + "/screens";
+  const std::filesystem::path dir = std::filesystem::path(VESK_BINARY_DIR) / "screens";
   std::filesystem::create_directories(dir);
-  const std::string path = dir + "/" + in_name;
+  const std::string path = (dir / in_name).string();
   if (!platform::capture_png(*stage_, path)) return false;
   auto px = platform::capture_pixels(*stage_);
   const uint32_t bg = (0x305060u << 8) | 0xFF;
