@@ -216,6 +216,9 @@ void dungeon_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  // After the pets' repair: a dungeon's party holds only pets the player owns.
+  vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
+      5, "dungeon", [] { (void)logic::dungeon_info_manager::getInstance().check_exception_party(); }, 1);
   auto& bolteron = logic::dungeon_bolteron_info_manager::getInstance();
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "dungeon_b", logic::data::save_data_dungeon_bolteron::getInstance());
