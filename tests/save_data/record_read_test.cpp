@@ -21,11 +21,16 @@
 #include "logic/save_data/util/util_save.h"
 #include "logic/util/util_crypt.h"
 #include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_enum.h"
+#include "obj/unit/info/unit_berry_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
 #include "save_data/group_records.h"
 #include "server/net_test_env.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 namespace {
@@ -339,6 +344,43 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
     const json upload = json::parse(logic::save_data::util::util_save::build_document_text());
     EXPECT_EQ(upload.at(r.key).at(field), r.want) << "uploaded";
   }
+}
+
+// A PvP opponent's document of values past every range: its copy is held as its own
+// record would be (loaded and repaired at its login), never fought with them.
+TEST_F(record_read, a_hostile_opponents_copy_is_held_like_an_own_record) {
+  constexpr int32_t FAR = 2147483647;
+  const int32_t cap = record_reader::LEVEL_CAP;
+  json berries;
+  for (const char* key : {"a_a", "d_a", "sa_a", "sd_a", "h_a"}) berries[key] = 1e308;
+  json dungeons = group("dungeon").make_info();
+  dungeons["i"]["24"]["c_s"] = 30;  // ten steps of the tower: every berry cap is 0.02
+  dungeons["i"]["30"]["p_i"]["0"] = FAR;
+  const json document = {{"hero", {{"i", {{"l", FAR}, {"r_l", FAR}, {"b_i", berries}}}}},
+                         {"dungeon", dungeons},
+                         {"pet_v2", {{"i", {{"3", {{"i", 3}, {"st", FAR}, {"l", FAR}, {"r_l", FAR}, {"t_l", FAR}}}}}}}};
+  // The heroine's copy reads the opponent's tower stage and the reachable level cap
+  // through the dungeon and rebirth services.
+  install_providers_of({"dungeon", "rebirth"});
+  ASSERT_TRUE(save_data_manager::getInstance().set_enemy_info(document));
+  const auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info_enemy();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->level(), cap);
+  EXPECT_EQ(hero->reinforcement_lv(), 0) << "above any level cap a record reaches, as the login repair does";
+  const auto* berry = hero->berry_info();
+  for (double ratio : {berry->atk_add_ratio(), berry->def_add_ratio(), berry->skill_atk_add_ratio(),
+                       berry->skill_def_add_ratio(), berry->hp_add_ratio()})
+    EXPECT_DOUBLE_EQ(ratio, 0.02) << "the caps of the opponent's own tower stage";
+  const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item_enemy(3);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->star(), obj::pet::logic::pet_enum::STAR_MAX);
+  EXPECT_EQ(pet->level(), cap);
+  EXPECT_EQ(pet->reinforcement_lv(), cap);
+  EXPECT_EQ(pet->transcedence_lv(), obj::pet::logic::pet_enum::TRANSCEDENCE_LV_MAX);
+  const auto* party = contents::dungeon::logic::dungeon_info_manager::getInstance().get_party_data_enemy(30);
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->at(0), -1) << "a pet of no table";
+  EXPECT_TRUE(save_data_manager::getInstance().reset_enemy_info());
 }
 
 // The reset between the cases above keeps the test's own store: the default one under

@@ -52,6 +52,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   std::vector<int32_t> index_vec() override { return records().index_vec(); }
   int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
   int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
+  int32_t get_current_stage_enemy(int32_t in_index) override {
+    const auto record = records().get_item_enemy(in_index);
+    return record ? record->current_stage() : 0;
+  }
   int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }
   int32_t get_max_stage_this_time(int32_t in_index) override { return records().get_max_stage_this_time(in_index); }
   bool set_current_stage(int32_t in_index, int32_t in_stage, bool in_is_save) override {
