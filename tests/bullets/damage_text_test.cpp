@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "logic/game/game_enum.h"
@@ -75,11 +76,21 @@ TEST_F(damage_text_test, number_text_size_and_colour_by_hit) {
     uint32_t color;
   };
   const row rows[] = {
-      {234.5, 0, -1, 1, "235", 45, 0xD91F17}, {10, 0, -1, 2, "10", 45, 0x800CA3},
-      {10, 0, -1, 0, "10", 45, 0x800CA3},     {10, 1, -1, 1, "10", 59, 0xFF0000},
-      {10, 2, -1, 1, "10", 54, 0x0000FF},     {99.5, 3, 0, 2, "-100", 50, 0x26BB10},
-      {7, 3, 10, 2, "-7", 50, 0x767676},      {1234567, 10, -1, 2, "1234567", 45, 0x800CA3},
+      {234.5, 0, -1, 1, "235", 45, 0xD91F17},
+      {10, 0, -1, 2, "10", 45, 0x800CA3},
+      {10, 0, -1, 0, "10", 45, 0x800CA3},
+      {10, 1, -1, 1, "10", 59, 0xFF0000},
+      {10, 2, -1, 1, "10", 54, 0x0000FF},
+      {99.5, 3, 0, 2, "-100", 50, 0x26BB10},
+      {7, 3, 10, 2, "-7", 50, 0x767676},
+      {1234567, 10, -1, 2, "1234567", 45, 0x800CA3},
       {3, 21, -1, 1, "3", 45, 0xD91F17},
+      // Past what a long long holds (tampered stats): held to the largest, never the
+      // cast's undefined result; not-a-number shows 0.
+      {1e308, 0, -1, 2, "9223372036854774784", 45, 0x800CA3},
+      {std::numeric_limits<double>::infinity(), 0, -1, 2, "9223372036854774784", 45, 0x800CA3},
+      {-1e19, 0, -1, 2, "-9223372036854774784", 45, 0x800CA3},
+      {std::numeric_limits<double>::quiet_NaN(), 0, -1, 2, "0", 45, 0x800CA3},
   };
   auto e = damage_string_effect::create();
   for (const auto& r : rows) {
@@ -93,6 +104,8 @@ TEST_F(damage_text_test, number_text_size_and_colour_by_hit) {
   ASSERT_TRUE(g->set_info(12.9, 0xFFFF00, 45));
   EXPECT_EQ(g->text()->text(), "+12");
   EXPECT_EQ(g->text()->color(), 0xFFFF00u);
+  ASSERT_TRUE(g->set_info(1e308, 0xFFFF00, 45));
+  EXPECT_EQ(g->text()->text(), "+9223372036854774784");
   e->dispose();
   e->dispose();  // harmless
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/save_data/record_reader.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
@@ -144,9 +145,12 @@ TEST_F(bolteron_record, an_empty_reserve_returns_nothing) {
   EXPECT_EQ(level(), 4);
 }
 
-// The login's step 19 rebuilds an empty reserve from the levels this climb cleared.
+// The login's step 19 rebuilds an empty reserve from the levels this climb cleared; a
+// stored level past the climb (held to the common cap) banks no more than the whole climb
+// (its sum once overflowed).
 TEST_F(bolteron_record, the_login_repairs_an_empty_reserve) {
-  for (const auto& [lv, reserve] : std::vector<std::pair<int, int>>{{11, 24}, {51, 520}, {1, 0}}) {
+  for (const auto& [lv, reserve] : std::vector<std::pair<int, int>>{
+           {11, 24}, {51, 520}, {common_lib::save_data::record_reader::LEVEL_CAP, 520}, {1, 0}}) {
     ASSERT_TRUE(record().reset());
     set_level(lv);
     ASSERT_TRUE(logic::game::boot_loader::getInstance().run_enter_game_step(19));

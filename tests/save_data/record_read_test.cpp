@@ -12,17 +12,25 @@
 
 #include "common_lib/save_data/local_obj.h"
 #include "common_lib/save_data/record_reader.h"
+#include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/expedition/api/expedition_info.h"
+#include "logic/game/boot_loader.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/util/util_crypt.h"
 #include "obj/hero/logic/info/hero_info.h"
+#include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_enum.h"
+#include "obj/unit/info/unit_berry_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
 #include "save_data/group_records.h"
 #include "server/net_test_env.h"
+#include "support/harness.h"
 
 namespace vesk::test {
 namespace {
@@ -237,6 +245,142 @@ TEST_F(record_read, nested_values_out_of_range_are_held_to_their_range) {
   const json written = stored("d_d")["i"]["30"]["e_i"];
   EXPECT_EQ(written["h"], expedition_info::HP_MAX) << written.dump();
   EXPECT_EQ(written["rs_g"], expedition_info::RESERVED_GOLD_MAX) << written.dump();
+}
+
+// Values past what the game reaches, held on load (or, for a pet the player does not
+// own, by the login repair once every group has loaded) and so written back and uploaded
+// held: party slots naming no pet of the table or an unowned one, a deck entry naming
+// another deck, the bolteron reserve and return count, an expedition's stored moments.
+TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_held) {
+  using contents::dungeon::logic::dungeon_bolteron_manager;
+  using contents::expedition::api::expedition_info;
+  constexpr int32_t FAR = 2147483647;
+  // Pet 0 is owned, pet 5 is in the table but not owned.
+  const json pets = {{"i", {{"0", {{"i", 0}, {"st", 1}, {"l", 1}}}}}};
+  store("pet_data", pets);
+  ASSERT_TRUE(group("pet_v2").load());
+  json dungeons = group("dungeon").make_info();
+  ASSERT_TRUE(dungeons["i"]["30"].contains("p_i")) << "the gold room fields a party";
+  auto dungeon = [&](const json& in_party, const json& in_expedition) {
+    json out = dungeons;
+    out["i"]["30"]["p_i"].update(in_party);
+    out["i"]["30"]["e_i"].update(in_expedition);
+    return out;
+  };
+  struct row {
+    const char* what;
+    const char* key;
+    const char* data_name;
+    json record;
+    const char* field;  // JSON pointer into the group object
+    json want;
+    bool by_login_repair;
+  };
+  const row rows[] = {
+      {"pet party slot past the table",
+       "pet_party",
+       "p_p_d",
+       {{"i", {{"0", {{"0", 0}, {"1", FAR}}}}}, {"e_i", {{"c_p_", 0}}}},
+       "/i/0/1",
+       -1,
+       false},
+      {"pet party slot of an unowned pet",
+       "pet_party",
+       "p_p_d",
+       {{"i", {{"0", {{"0", 0}, {"1", 5}}}}}, {"e_i", {{"c_p_", 0}}}},
+       "/i/0/1",
+       -1,
+       true},
+      {"pet party slot of an owned pet",
+       "pet_party",
+       "p_p_d",
+       {{"i", {{"0", {{"0", 0}, {"1", 5}}}}}, {"e_i", {{"c_p_", 0}}}},
+       "/i/0/0",
+       0,
+       true},
+      {"dungeon party slot past the table", "dungeon", "d_d", dungeon({{"0", FAR}}, json::object()), "/i/30/p_i/0", -1,
+       false},
+      {"dungeon party slot of an unowned pet", "dungeon", "d_d", dungeon({{"0", 5}, {"1", 0}}, json::object()),
+       "/i/30/p_i/0", -1, true},
+      {"dungeon party slot of an owned pet", "dungeon", "d_d", dungeon({{"0", 5}, {"1", 0}}, json::object()),
+       "/i/30/p_i/1", 0, true},
+      {"deck entry naming another deck",
+       "pet_deck",
+       "pet_deck_data",
+       {{"i", {{"3", {{"i", FAR}}}}}},
+       "/i/3/i",
+       3,
+       false},
+      {"bolteron reserve",
+       "dungeon_b",
+       "du_b_d",
+       {{"i", {{"r_c", 4}, {"e_r", true}, {"r_ss", FAR}}}},
+       "/i/r_ss",
+       dungeon_bolteron_manager::RESERVE_MAX,
+       false},
+      {"bolteron return count",
+       "dungeon_b",
+       "du_b_d",
+       {{"i", {{"r_c", FAR}, {"e_r", true}, {"r_ss", 7}}}},
+       "/i/r_c",
+       record_reader::LEVEL_CAP,
+       false},
+      {"expedition refresh time", "dungeon", "d_d", dungeon(json::object(), {{"r_t", 1e308}, {"r_d_c_e_s", 1.7e9}}),
+       "/i/30/e_i/r_t", expedition_info::TIME_MS_MAX, false},
+      {"expedition daily due time", "dungeon", "d_d", dungeon(json::object(), {{"r_t", 1.7e12}, {"r_d_c_e_s", 1e308}}),
+       "/i/30/e_i/r_d_c_e_s", expedition_info::TIME_SEC_MAX, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const json::json_pointer field(r.field);
+    store(r.data_name, r.record);
+    ASSERT_TRUE(group(r.key).load());
+    if (!r.by_login_repair) EXPECT_EQ(group(r.key).make_info().at(field), r.want) << "held on load";
+    // The login repair of pets and parties, after every group loaded.
+    (void)logic::game::boot_loader::getInstance().run_enter_game_step(5);
+    EXPECT_EQ(group(r.key).make_info().at(field), r.want);
+    ASSERT_TRUE(group(r.key).save(true));
+    EXPECT_EQ(stored(r.data_name).at(field), r.want) << "written back";
+    const json upload = json::parse(logic::save_data::util::util_save::build_document_text());
+    EXPECT_EQ(upload.at(r.key).at(field), r.want) << "uploaded";
+  }
+}
+
+// A PvP opponent's document of values past every range: its copy is held as its own
+// record would be (loaded and repaired at its login), never fought with them.
+TEST_F(record_read, a_hostile_opponents_copy_is_held_like_an_own_record) {
+  constexpr int32_t FAR = 2147483647;
+  const int32_t cap = record_reader::LEVEL_CAP;
+  json berries;
+  for (const char* key : {"a_a", "d_a", "sa_a", "sd_a", "h_a"}) berries[key] = 1e308;
+  json dungeons = group("dungeon").make_info();
+  dungeons["i"]["24"]["c_s"] = 30;  // ten steps of the tower: every berry cap is 0.02
+  dungeons["i"]["30"]["p_i"]["0"] = FAR;
+  const json document = {{"hero", {{"i", {{"l", FAR}, {"r_l", FAR}, {"b_i", berries}}}}},
+                         {"dungeon", dungeons},
+                         {"pet_v2", {{"i", {{"3", {{"i", 3}, {"st", FAR}, {"l", FAR}, {"r_l", FAR}, {"t_l", FAR}}}}}}}};
+  // The heroine's copy reads the opponent's tower stage and the reachable level cap
+  // through the dungeon and rebirth services.
+  install_providers_of({"dungeon", "rebirth"});
+  ASSERT_TRUE(save_data_manager::getInstance().set_enemy_info(document));
+  const auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info_enemy();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->level(), cap);
+  EXPECT_EQ(hero->reinforcement_lv(), 0) << "above any level cap a record reaches, as the login repair does";
+  const auto* berry = hero->berry_info();
+  for (double ratio : {berry->atk_add_ratio(), berry->def_add_ratio(), berry->skill_atk_add_ratio(),
+                       berry->skill_def_add_ratio(), berry->hp_add_ratio()})
+    EXPECT_DOUBLE_EQ(ratio, 0.02) << "the caps of the opponent's own tower stage";
+  const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item_enemy(3);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->star(), obj::pet::logic::pet_enum::STAR_MAX);
+  EXPECT_EQ(pet->level(), cap);
+  EXPECT_EQ(pet->reinforcement_lv(), cap);
+  EXPECT_EQ(pet->transcedence_lv(), obj::pet::logic::pet_enum::TRANSCEDENCE_LV_MAX);
+  const auto* party = contents::dungeon::logic::dungeon_info_manager::getInstance().get_party_data_enemy(30);
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->at(0), -1) << "a pet of no table";
+  EXPECT_TRUE(save_data_manager::getInstance().reset_enemy_info());
 }
 
 // The reset between the cases above keeps the test's own store: the default one under

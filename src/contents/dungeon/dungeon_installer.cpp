@@ -52,6 +52,10 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   std::vector<int32_t> index_vec() override { return records().index_vec(); }
   int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
   int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
+  int32_t get_current_stage_enemy(int32_t in_index) override {
+    const auto record = records().get_item_enemy(in_index);
+    return record ? record->current_stage() : 0;
+  }
   int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }
   int32_t get_max_stage_this_time(int32_t in_index) override { return records().get_max_stage_this_time(in_index); }
   bool set_current_stage(int32_t in_index, int32_t in_stage, bool in_is_save) override {
@@ -216,6 +220,9 @@ void dungeon_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  // After the pets' repair: a dungeon's party holds only pets the player owns.
+  vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
+      5, "dungeon", [] { (void)logic::dungeon_info_manager::getInstance().check_exception_party(); }, 1);
   auto& bolteron = logic::dungeon_bolteron_info_manager::getInstance();
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "dungeon_b", logic::data::save_data_dungeon_bolteron::getInstance());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/record_reader.h"
 #include "contents/rebirth/logic/data/save_data.h"
 #include "contents/rebirth/logic/rebirth_info_manager.h"
 #include "contents/rebirth/logic/rebirth_manager.h"
@@ -29,6 +30,9 @@ struct rebirth_provider : ::vesk::logic::services::rebirth_service {
   double earn_rebirth_point() override { return record().earn_rebirth_point(); }
   platform::event_dispatcher& events() override { return rules(); }
   int32_t hero_max_lv_add() override { return record().hero_max_lv_add(); }
+  int32_t hero_max_lv_add_reachable() override {
+    return logic::rebirth_info_manager::hero_max_lv_add_at(common_lib::save_data::record_reader::LEVEL_CAP);
+  }
   bool add_rebirth_stone_total(double in_value) override {
     if (!record().add_rebirth_stone_total(in_value)) return false;
     record().save();

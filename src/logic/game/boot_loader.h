@@ -88,7 +88,8 @@ class boot_loader {
   //    2 heroine repair             9 artifact stats and buffs  15 ring pet buffs
   //    3 equipment repair          10 equipment buffs           16 equipment album buffs
   //    4 login requests (login)    11 pet buffs                 17 animal grants and buffs
-  //    5 pet repair                12 reward boxes              18 login daily mission
+  //    5 pet repair, dungeon       12 reward boxes              18 login daily mission
+  //      parties (order 1)
   //    6 ring pet repair           13 skill repair and buffs    19 main-dungeon repair,
   //    7 equipment loadouts        14 buff doll buffs              buff-doll repair (order 1),
   //                                                                bolteron reserve repair (2)

@@ -22,6 +22,8 @@ class dungeon_service {
   virtual int32_t get_normal_dungeon_index() = 0;
   // Current stage of a dungeon (24 is the infinity tower); 0 without a record.
   virtual int32_t get_current_stage(int32_t in_index) = 0;
+  // The same of the PvP opponent's copied records; 0 without an opponent's record.
+  virtual int32_t get_current_stage_enemy(int32_t in_index) = 0;
   // Best stage ever reached, and since the last rebirth; 0 without a record.
   virtual int32_t get_max_stage_all_time(int32_t) = 0;
   virtual int32_t get_max_stage_this_time(int32_t) = 0;
@@ -82,6 +84,7 @@ class null_dungeon_service : public dungeon_service {
   std::vector<int32_t> index_vec() override { return {}; }
   int32_t get_normal_dungeon_index() override { return -1; }
   int32_t get_current_stage(int32_t) override { return 0; }
+  int32_t get_current_stage_enemy(int32_t) override { return 0; }
   int32_t get_max_stage_all_time(int32_t) override { return 0; }
   int32_t get_max_stage_this_time(int32_t) override { return 0; }
   bool set_current_stage(int32_t, int32_t, bool) override { return false; }

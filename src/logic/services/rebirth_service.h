@@ -28,6 +28,10 @@ class rebirth_service {
   // rebirth_info_manager.hero_max_lv_add: the heroine's level cap bonus,
   // 5 x floor(best rebirth stage / 100).
   virtual int32_t hero_max_lv_add() = 0;
+  // The largest bonus any record can hold: a rebirth at the highest stage a record keeps
+  // (the common cap of levels). Bounds a copied opponent's heroine, whose rebirth record
+  // is not copied.
+  virtual int32_t hero_max_lv_add_reachable() = 0;
   // rebirth_info_manager.add_rebirth_stone_total, then its save: adds earned rebirth
   // points to the total; false below 1.
   virtual bool add_rebirth_stone_total(double in_value) = 0;
@@ -46,6 +50,7 @@ class null_rebirth_service : public rebirth_service {
   double earn_rebirth_point() override { return 0; }
   platform::event_dispatcher& events() override { return events_; }
   int32_t hero_max_lv_add() override { return 0; }
+  int32_t hero_max_lv_add_reachable() override { return 0; }
   bool add_rebirth_stone_total(double) override { return false; }
   double rebirth_stone_total() override { return 0; }
 

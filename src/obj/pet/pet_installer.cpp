@@ -236,7 +236,10 @@ void pet_installer::install() {
     logic::pet_fix_free::pet_fix_free_info_manager::getInstance().reset(true);
   });
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
-  boot.join_enter_game_step(5, "pet", [] { logic::info::pet_info_manager::getInstance().check_exception(); });
+  boot.join_enter_game_step(5, "pet", [] {
+    logic::info::pet_info_manager::getInstance().check_exception();
+    (void)logic::party_info::pet_party_info_manager::getInstance().check_exception();
+  });
   boot.join_enter_game_step(11, "pet",
                             [] { (void)logic::pet_manager::getInstance().refresh_global_buff(false, 20, true); });
 }

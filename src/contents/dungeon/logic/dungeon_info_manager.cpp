@@ -12,6 +12,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
+#include "obj/pet/logic/party_info/pet_party_info.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::dungeon::logic {
@@ -211,6 +212,15 @@ int32_t dungeon_info_manager::get_enter_enable_stage_lv(int32_t in_id) const {
   if (in_id < 0) return -1;
   auto info = get_item(in_id);
   return info ? info->enter_enable_stage_lv() : -1;
+}
+
+bool dungeon_info_manager::check_exception_party() {
+  bool changed = false;
+  for (int32_t id : items_.index_vec())
+    if (auto info = items_.get<dungeon_info>(id); info && info->party_info() && info->party_info()->check_exception())
+      changed = true;
+  if (changed) save();
+  return changed;
 }
 
 void dungeon_info_manager::save() { (void)data::save_data::getInstance().save(); }

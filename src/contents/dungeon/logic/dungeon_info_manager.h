@@ -57,6 +57,9 @@ class dungeon_info_manager {
   int32_t get_enter_enable_stage_lv(int32_t in_id) const;
 
   const std::vector<int32_t>& index_vec() const { return items_.index_vec(); }
+  // The login repair, once every save group has loaded: empties every party slot whose
+  // pet the player does not own, saving once when one was; true then.
+  bool check_exception_party();
   void save();
   nlohmann::json save_info() const;
   bool load_info(const nlohmann::json* in_obj);

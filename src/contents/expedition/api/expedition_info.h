@@ -38,6 +38,11 @@ class expedition_info {
   // amount stays exact in a double.
   static constexpr double HP_MAX = 1e18;
   static constexpr double RESERVED_GOLD_MAX = 1e15;
+  // Bounds of the stored moments: the latest a clock in ms is taken to hold (100 million
+  // days after 1970). A refresh time past it (1e308) froze the expedition for good and
+  // made the drain's whole seconds a cast out of range; a due time past it never fell due.
+  static constexpr double TIME_MS_MAX = 8.64e15;
+  static constexpr double TIME_SEC_MAX = TIME_MS_MAX / 1000;
 
   // in_lv reads the owner's current stage at each use.
   expedition_info(int32_t in_dungeon_index, std::function<int32_t()> in_lv);

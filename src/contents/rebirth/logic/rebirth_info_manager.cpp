@@ -47,8 +47,11 @@ nlohmann::json rebirth_info_manager::save_info() const {
 
 bool rebirth_info_manager::load_info(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
-  common_lib::save_data::record_reader r(in_obj);
-  const int32_t stage_max = r.get_int(KEY_STAGE_MAX, 0, 0);
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_obj);
+  // A stage, held like the dungeons' stages: above it the heroine's level cap (and with it
+  // the bound of her reinforcement) would grow past what any record reaches.
+  const int32_t stage_max = r.get_int(KEY_STAGE_MAX, 0, 0, reader_t::LEVEL_CAP);
   const int32_t count = r.get_int(KEY_COUNT, 0, 0);
   const double stone_total = r.get_num(KEY_STONE_TOTAL, 0, 0);
   // A record that does not read changes nothing.
@@ -89,8 +92,10 @@ double rebirth_info_manager::earn_rebirth_point() const {
   return p;
 }
 
-int32_t rebirth_info_manager::hero_max_lv_add() const {
-  return rebirth_stage_max_ / rebirth_enum::HERO_MAX_LV_ADD_STAGE * rebirth_enum::HERO_MAX_LV_ADD;
+int32_t rebirth_info_manager::hero_max_lv_add() const { return hero_max_lv_add_at(rebirth_stage_max_); }
+
+int32_t rebirth_info_manager::hero_max_lv_add_at(int32_t in_stage_max) {
+  return in_stage_max / rebirth_enum::HERO_MAX_LV_ADD_STAGE * rebirth_enum::HERO_MAX_LV_ADD;
 }
 
 }  // namespace vesk::contents::rebirth::logic

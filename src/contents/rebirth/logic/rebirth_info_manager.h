@@ -36,6 +36,8 @@ class rebirth_info_manager {
   double earn_rebirth_point() const;
   // The heroine's level cap bonus: 5 levels per 100 stages of the best rebirth stage.
   int32_t hero_max_lv_add() const;
+  // The heroine's level cap bonus of a best rebirth stage.
+  static int32_t hero_max_lv_add_at(int32_t in_stage_max);
 
  private:
   rebirth_info_manager() = default;

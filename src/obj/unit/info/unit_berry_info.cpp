@@ -61,24 +61,49 @@ bool unit_berry_info::add(int in_field, double in_value) {
 
 double unit_berry_info::get(int in_field) const { return conf::is_balancing_test() ? 0 : ratios_[in_field]; }
 
+std::array<double, 5> unit_berry_info::caps_at(int in_tower_stage) {
+  const int k = in_tower_stage / 3;
+  std::array<double, 5> caps{};
+  if (k >= 1) {
+    const int q = k / 5, r = k % 5;
+    for (int i = 0; i < 5; ++i) caps[i] = (q + (i < 4 && r >= i + 1 ? 1 : 0)) * 0.01;
+  }
+  return caps;
+}
+
+bool unit_berry_info::is_over(double in_ratio, double in_cap, bool in_has_step) {
+  return in_has_step ? std::floor(in_ratio * 1000) > std::floor(in_cap * 1000) : in_ratio > 0;
+}
+
+bool unit_berry_info::hold_to_caps(int in_tower_stage) {
+  const auto caps = caps_at(in_tower_stage);
+  const bool has_step = in_tower_stage / 3 >= 1;
+  bool lowered = false;
+  for (int i = 0; i < 5; ++i) {
+    if (is_over(ratios_[i], caps[i], has_step)) {
+      ratios_[i] = caps[i];
+      lowered = true;
+    } else if (!has_step) {
+      ratios_[i] = 0;
+    }
+  }
+  return lowered;
+}
+
 bool unit_berry_info::check_exception(bool in_is_infinity_tower_restore) {
   last_message_.clear();
   const int stage = logic::services::dungeons().get_current_stage(DUNGEON_INFINITY_TOWER);
   const int k = stage / 3;
   // Before the first step every cap is 0. A ratio cut to 0 there is a change like any
   // other: it is reported, so that the caller saves and the player is told.
-  std::array<double, 5> caps{};
-  if (k >= 1) {
-    const int q = k / 5, r = k % 5;
-    for (int i = 0; i < 5; ++i) caps[i] = (q + (i < 4 && r >= i + 1 ? 1 : 0)) * 0.01;
-  }
+  const auto caps = caps_at(stage);
   const auto& lang = logic::lang::lang_manager::getInstance();
   std::string msg = lang.get_text(in_is_infinity_tower_restore ? logic::lang::lang_enum::BERRY_RESTORE_INFINITY_TOWER
                                                                : logic::lang::lang_enum::BERRY_RESTORE);
   bool lowered = false;
   for (int i = 0; i < 5; ++i) {
     const double old = ratios_[i];
-    const bool over = k >= 1 ? std::floor(old * 1000) > std::floor(caps[i] * 1000) : old > 0;
+    const bool over = is_over(old, caps[i], k >= 1);
     if (!over) {
       if (k < 1) ratios_[i] = 0;  // a negative stray value goes to 0 too
       continue;

@@ -25,6 +25,9 @@ class unit_berry_info {
   // per three stages, dealt out attack first), lists each change in the berry notice
   // and shows it; true when any ratio was lowered, so that the caller saves.
   bool check_exception(bool in_is_infinity_tower_restore);
+  // The same caps from a given tower stage, lowered silently: a PvP opponent's copy is
+  // held to what its own record would be held to at its tower stage.
+  bool hold_to_caps(int in_tower_stage);
   // The notice text of the last check that lowered something ("" otherwise).
   const std::string& last_message() const { return last_message_; }
 
@@ -35,6 +38,10 @@ class unit_berry_info {
   double hp_add_ratio() const { return get(4); }
 
  private:
+  // Every ratio's cap at a tower stage (all 0 before the first step).
+  static std::array<double, 5> caps_at(int in_tower_stage);
+  // Whether a ratio stands above its cap (one at 0 before the first step: above any 0).
+  static bool is_over(double in_ratio, double in_cap, bool in_has_step);
   bool add(int in_field, double in_value);
   double get(int in_field) const;
 

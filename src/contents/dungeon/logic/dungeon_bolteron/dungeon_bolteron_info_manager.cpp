@@ -84,9 +84,7 @@ bool dungeon_bolteron_info_manager::check_exception_reserved_soul_stone() {
   if (reserved_soul_stone_ > 0) return false;
   const int32_t level = dungeon_info_manager::getInstance().get_current_stage(DUNGEON_ID);
   if (level < 1) return false;
-  int32_t sum = 0;
-  for (int32_t l = 1; l < level; ++l) sum += dungeon_bolteron_manager::get_reward_value(l);
-  reserved_soul_stone_ = sum;
+  reserved_soul_stone_ = dungeon_bolteron_manager::get_reward_sum_below(level);
   (void)save();
   return true;
 }
@@ -113,10 +111,12 @@ nlohmann::json dungeon_bolteron_info_manager::save_info() const {
 bool dungeon_bolteron_info_manager::load_info(const nlohmann::json* in_data) {
   if (!in_data || in_data->is_null()) return false;
   // A field of the wrong kind keeps the record aside rather than saving 0 over it.
-  common_lib::save_data::record_reader r(in_data);
-  const int32_t return_count = r.get_int(KEY_REBIRTH_COUNT, 0, 0);
+  // The reserve is held to what one climb banks and the count to the common cap of counts.
+  using reader_t = common_lib::save_data::record_reader;
+  reader_t r(in_data);
+  const int32_t return_count = r.get_int(KEY_REBIRTH_COUNT, 0, 0, reader_t::LEVEL_CAP);
   const bool enable_return = r.get_bool(KEY_ENABLE_RETURN, true);
-  const int32_t reserved_soul_stone = r.get_int(KEY_RESERVED_SOUL_STONE, 0, 0);
+  const int32_t reserved_soul_stone = r.get_int(KEY_RESERVED_SOUL_STONE, 0, 0, dungeon_bolteron_manager::RESERVE_MAX);
   if (!r.ok()) return false;
   return_count_ = return_count;
   enable_return_ = enable_return;

@@ -38,8 +38,8 @@ bool expedition_info::load(const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   common_lib::save_data::record_reader r(in_obj);
   const double hp = r.get_num(KEY_HP, -1, -1, HP_MAX);
-  const double refresh_time = r.get_num(KEY_REFRESH_TIME, -1);
-  const double cooltime_end = r.get_num(KEY_DAILY_COOLTIME_END, -1);
+  const double refresh_time = r.get_num(KEY_REFRESH_TIME, -1, -1, TIME_MS_MAX);
+  const double cooltime_end = r.get_num(KEY_DAILY_COOLTIME_END, -1, -1, TIME_SEC_MAX);
   const double reserved_gold = r.get_num(KEY_RESERVED_GOLD, 0, 0, RESERVED_GOLD_MAX);
   if (!r.ok()) return false;
   hp_ = hp;

@@ -28,7 +28,8 @@ std::optional<int32_t> read_deck_index(const std::string& in_name) {
 // Replaces the store's entries with the record's members. A name that is no deck index,
 // an entry that is no record (null too: the game never writes one) or one whose "i" is
 // no whole number makes the whole record fail: the group is then kept aside rather than
-// saved without those decks. The entry's own "i" is kept as read and decides nothing.
+// saved without those decks. The entry's own "i" decides nothing; the game only writes
+// the member's deck index there, so any other number is held to it.
 template <class Json>
 bool fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
   if (in_obj.is_array() && in_obj.empty()) {
@@ -42,6 +43,7 @@ bool fill(common_lib::data::data_struct& io_store, const Json& in_obj) {
     if (!index || !value.is_object()) return false;
     auto item = std::make_shared<pet_deck_info>(*index);
     if (!item->load(nlohmann::json(value))) return false;
+    if (item->index() != *index) item = std::make_shared<pet_deck_info>(*index);
     read.emplace_back(*index, std::move(item));
   }
   io_store.reset();

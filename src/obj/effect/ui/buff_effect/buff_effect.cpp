@@ -15,7 +15,7 @@ buff_effect::buff_effect() : damage_effect(logic::effect_enum::BASE_TYPE_BUFF_ST
 
 bool buff_effect::set_info(double in_value, uint32_t in_color, uint32_t in_size) {
   if (!txt_) return false;
-  txt_->set_text("+" + std::to_string(static_cast<long long>(std::floor(in_value))));
+  txt_->set_text("+" + std::to_string(text_number(std::floor(in_value))));
   txt_->set_color(in_color);
   txt_->set_font_size(static_cast<float>(in_size));
   return true;

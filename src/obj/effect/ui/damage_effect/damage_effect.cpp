@@ -1,10 +1,20 @@
 #include "obj/effect/ui/damage_effect/damage_effect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common_lib/font/font_finder.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/text_field.h"
 
 namespace vesk::obj::effect::ui::damage_effect {
+
+long long damage_effect::text_number(double in_whole) {
+  // The largest double below 2^63 (2^63 itself no longer fits).
+  constexpr double LIMIT = 9223372036854774784.0;
+  if (std::isnan(in_whole)) return 0;
+  return static_cast<long long>(std::clamp(in_whole, -LIMIT, LIMIT));
+}
 
 void damage_effect::show(double) {
   set_visible(true);

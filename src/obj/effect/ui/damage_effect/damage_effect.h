@@ -34,6 +34,10 @@ class damage_effect : public effect_abstract, public platform::animatable {
   }
   // The 200 x 100 text of the texts: bold outlined font, centred, shrunk to fit.
   std::shared_ptr<platform::text_field> add_text(float in_size);
+  // A number for its text: in_whole (already rounded) held to what a long long holds, so
+  // that an amount past it (an opponent of tampered stats) shows the largest number
+  // instead of a cast's undefined result; not-a-number shows 0.
+  static long long text_number(double in_whole);
   void start_motion();
   void stop_motion();
 

@@ -12,7 +12,7 @@ namespace vesk::obj::effect::ui::damage_effect {
 using ::vesk::obj::unit::unit_enum;
 
 namespace {
-long long round_half_up(double in_v) { return static_cast<long long>(std::floor(in_v + 0.5)); }
+double round_half_up(double in_v) { return std::floor(in_v + 0.5); }
 }  // namespace
 
 std::shared_ptr<damage_string_effect> damage_string_effect::create() {
@@ -40,7 +40,7 @@ bool damage_string_effect::set_info(double in_damage, int32_t in_damage_type, in
     size = round_half_up(DEFAULT_SIZE * 1.1);
     color = in_dps_buff_type == 0 ? TXT_COLOR_SKILL_DPS_POISON : TXT_COLOR_SKILL_DPS;
   }
-  txt_->set_text(prefix + std::to_string(round_half_up(in_damage)));
+  txt_->set_text(prefix + std::to_string(text_number(round_half_up(in_damage))));
   txt_->set_font_size(static_cast<float>(size));
   txt_->set_color(color);
   return true;

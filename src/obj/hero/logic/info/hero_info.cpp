@@ -1,5 +1,6 @@
 #include "obj/hero/logic/info/hero_info.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
@@ -130,6 +131,17 @@ bool hero_info::check_exception() {
   if (check_exception_berry(false)) changed = true;
   if (changed) data::save_data::getInstance().save();
   return true;
+}
+
+bool hero_info::hold_as_copy(int32_t in_tower_stage) {
+  bool changed = false;
+  const int32_t cap = std::max(lv_max_, LV_MAX_BASE + ::vesk::logic::services::rebirth().hero_max_lv_add_reachable());
+  if (reinforcement_lv_ > cap) {
+    reinforcement_lv_ = 0;
+    changed = true;
+  }
+  if (berry_->hold_to_caps(in_tower_stage)) changed = true;
+  return changed;
 }
 
 bool hero_info::check_exception_berry(bool in_is_infinity_tower_restore) {

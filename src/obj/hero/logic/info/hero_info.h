@@ -45,6 +45,11 @@ class hero_info {
   // Login repair: reinforcement above the cap is reset with refund; berry caps.
   bool check_exception();
   bool check_exception_berry(bool in_is_infinity_tower_restore);
+  // A PvP opponent's copy, held as its own record is held at its owner's login: a
+  // reinforcement above the highest level cap a record can reach goes back to 0 (the
+  // login repair resets one above the player's own cap), the berry ratios go to the caps
+  // of the opponent's tower stage. Nothing is saved or shown; true when something changed.
+  bool hold_as_copy(int32_t in_tower_stage);
   bool equip_styling(int32_t in_index);
   bool unequip_styling();
 

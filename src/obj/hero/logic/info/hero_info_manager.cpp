@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/save_group_impl.h"
+#include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -12,6 +13,10 @@
 #include "platform/core/reset_registry.h"
 
 namespace vesk::obj::hero::logic::info {
+
+namespace {
+constexpr int32_t INFINITY_TOWER = 24;
+}  // namespace
 
 hero_info_manager& hero_info_manager::getInstance() {
   static hero_info_manager instance;
@@ -34,6 +39,8 @@ bool hero_info_manager::load_enemy(const nlohmann::json* in_obj) {
   if (!in_obj || in_obj->is_null()) return false;
   auto copy = std::make_unique<hero_info>();
   if (!copy->load(in_obj)) return false;
+  // The opponent's dungeon records are copied before the heroine.
+  (void)copy->hold_as_copy(::vesk::logic::services::dungeons().get_current_stage_enemy(INFINITY_TOWER));
   info_enemy_ = std::move(copy);
   return true;
 }

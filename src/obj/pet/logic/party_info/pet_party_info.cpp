@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common_lib/save_data/record_reader.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 
@@ -73,6 +74,16 @@ int32_t pet_party_info::party_count() const {
   return static_cast<int32_t>(std::count_if(slots_.begin(), slots_.end(), [](int32_t s) { return s >= 0; }));
 }
 
+bool pet_party_info::check_exception() {
+  bool changed = false;
+  for (auto& slot : slots_) {
+    if (slot < 0 || info::pet_info_manager::getInstance().get_item(slot)) continue;
+    slot = -1;
+    changed = true;
+  }
+  return changed;
+}
+
 nlohmann::json pet_party_info::save() const {
   nlohmann::json obj = nlohmann::json::object();
   for (std::size_t i = 0; i < slots_.size(); ++i) obj[std::to_string(i)] = slots_[i];
@@ -84,10 +95,13 @@ bool pet_party_info::load(const nlohmann::json* in_obj) {
   using reader_t = common_lib::save_data::record_reader;
   reader_t r(in_obj);
   std::vector<int32_t> slots(slots_.size(), -1);
-  // A null slot stays empty; slots past the party's size name nothing.
+  // A null slot stays empty; slots past the party's size name nothing, and a slot naming a
+  // pet the table does not hold reads empty (no screen, stat or upload knows that pet).
+  auto& pets = pet_manager::getInstance();
   if (!r.for_each_indexed("party slot", [&](int32_t in_slot, const nlohmann::json& in_pet) {
         int32_t pet = -1;
         if (!r.read_int(in_pet, -1, reader_t::I32_MAX, pet)) return false;
+        if (pet >= 0 && !pets.get_data(pet)) pet = -1;
         if (in_slot < static_cast<int32_t>(slots.size())) slots[static_cast<std::size_t>(in_slot)] = pet;
         return true;
       }))

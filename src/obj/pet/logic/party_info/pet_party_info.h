@@ -32,9 +32,13 @@ class pet_party_info : public common_lib::data::data_object {
   int32_t index() const { return index_; }
   bool is_expedition() const { return is_expedition_; }
 
+  // Empties the slots whose pet the player does not own (the login repair, once every
+  // save group has loaded); true when one was emptied.
+  bool check_exception();
+
   nlohmann::json save() const;
   // Empties every slot, then writes each listed slot as told (non-numbers read as -1,
-  // slots outside the list are ignored).
+  // slots outside the list are ignored, a pet the pet table lacks reads as -1).
   bool load(const nlohmann::json* in_obj);
 
  private:

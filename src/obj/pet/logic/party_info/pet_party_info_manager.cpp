@@ -114,6 +114,14 @@ bool pet_party_info_manager::reset() {
   return true;
 }
 
+bool pet_party_info_manager::check_exception() {
+  bool changed = false;
+  for (int32_t index : parties_.index_vec())
+    if (auto info = parties_.get<pet_party_info>(index); info && info->check_exception()) changed = true;
+  if (changed) save();
+  return changed;
+}
+
 void pet_party_info_manager::save() { (void)data::save_party_data::getInstance().save(); }
 
 nlohmann::json pet_party_info_manager::save_info() const {

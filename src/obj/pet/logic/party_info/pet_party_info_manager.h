@@ -41,6 +41,9 @@ class pet_party_info_manager {
   const std::vector<int32_t>& index_vec() const { return parties_.index_vec(); }
   bool reset();
   void save();
+  // The login repair: empties every slot whose pet the player does not own, saving once
+  // when one was; true then.
+  bool check_exception();
 
   nlohmann::json save_info() const;
   // After reading, missing parties 0 to 2 come back empty and a current index that
