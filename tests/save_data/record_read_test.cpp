@@ -335,7 +335,9 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
     const json::json_pointer field(r.field);
     store(r.data_name, r.record);
     ASSERT_TRUE(group(r.key).load());
-    if (!r.by_login_repair) EXPECT_EQ(group(r.key).make_info().at(field), r.want) << "held on load";
+    if (!r.by_login_repair) {
+      EXPECT_EQ(group(r.key).make_info().at(field), r.want) << "held on load";
+    }
     // The login repair of pets and parties, after every group loaded.
     (void)logic::game::boot_loader::getInstance().run_enter_game_step(5);
     EXPECT_EQ(group(r.key).make_info().at(field), r.want);
