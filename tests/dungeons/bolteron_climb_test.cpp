@@ -293,16 +293,21 @@ TEST_F(bolteron_climb, a_level_of_the_climb_keeps_the_climbs_rules) {
     return dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
   };
   bool word_in_intro = false;
+  bool word_in_run = false;
   ASSERT_TRUE(frames_until(
       [&] {
         auto* ui = ui_scene();
-        if (state() == e::STATE_INTRO_RUN && ui && ui->game_start() && ui->game_start()->visible() &&
-            ui->game_start()->alpha() > 0)
-          word_in_intro = true;
+        const bool shown = ui && ui->game_start() && ui->game_start()->visible() && ui->game_start()->alpha() > 0;
+        if (state() == e::STATE_INTRO_RUN && shown) word_in_intro = true;
+        if (state() == e::STATE_RUN && shown) word_in_run = true;
         return state() == e::STATE_BATTLE;
       },
       30000));
   EXPECT_FALSE(word_in_intro) << "the start word waits for the run";
+  EXPECT_TRUE(word_in_run) << "the run after the entry shows the start word";
+  EXPECT_EQ(ui_scene()->game_start()->txt()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
+                                                         vesk::logic::lang::lang_enum::MONSTER_BIG_BOLTERON_GIANT) +
+                                                         " Lv.5");
   EXPECT_GE(stops, 1) << "the expedition timer stops for the climb";
   EXPECT_EQ(starts, 0) << "and stays stopped";
   missions.clear();
@@ -389,7 +394,14 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   EXPECT_FALSE(stage()->hud_btm()->visible() && stage()->hud_btm()->alpha() > 0);
   EXPECT_TRUE(
       vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/bolteron_hud_fail.png"));
-  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  bool word_in_run = false;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (state() == e::STATE_RUN && ui->game_start()->visible() && ui->game_start()->alpha() > 0) word_in_run = true;
+        return state() == e::STATE_BATTLE;
+      },
+      30000));
+  EXPECT_TRUE(word_in_run) << "the replayed level's run shows the start word";
   EXPECT_EQ(stage()->game_data()->stage_level(), 12);
   EXPECT_EQ(reserve(), 0);
 }
