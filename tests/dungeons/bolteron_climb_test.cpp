@@ -27,8 +27,11 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_list.h"
+#include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_renderer.h"
@@ -59,6 +62,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
+#include "units/unit_fixture.h"
 
 namespace bolteron_climb_test {
 namespace {
@@ -269,6 +273,26 @@ TEST_F(bolteron_climb, a_clear_banks_the_level_and_climbs_on) {
   ASSERT_TRUE(until_state(e::STATE_BATTLE));
   EXPECT_EQ(stage()->game_data()->stage_level(), 6);
   EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 31u);
+}
+
+// A cleared level drops every buff of the player's side before the next level: the
+// heroine's buff timers and those of the side's own monsters as well.
+TEST_F(bolteron_climb, a_cleared_level_drops_the_whole_sides_buffs) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  const auto& side = stage()->character_scene()->my_team();
+  ASSERT_TRUE(side && side->hero());
+  auto own = vesk::platform::make_node<battle_units_test::fixture_unit>(4, 900, 0, 1, battle_units_test::sheet{});
+  own->start(300, 500);
+  ASSERT_TRUE(side->monster_list()->add_made_unit(own, true));
+  constexpr int ATTACK_UP = vesk::obj::unit::cooltime::cooltime_enum::TYPE_BUFF_ATTACK_UP;
+  for (vesk::obj::unit::unit* u :
+       {static_cast<vesk::obj::unit::unit*>(side->hero().get()), static_cast<vesk::obj::unit::unit*>(own.get())})
+    ASSERT_GE(u->add_cooltime(ATTACK_UP, 600, true, true, false, true), 0);
+  win();
+  ASSERT_TRUE(until_state(e::STATE_RESULT, 5000));
+  EXPECT_FALSE(side->hero()->is_exist_cooltime(ATTACK_UP)) << "the heroine's buff timer";
+  EXPECT_FALSE(own->is_exist_cooltime(ATTACK_UP)) << "the side's own monster";
 }
 
 // The HUD layer carries the reserve counter, updated in the frame soul stones are banked,
