@@ -41,6 +41,7 @@
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace dungeon_battle_test {
@@ -133,6 +134,39 @@ TEST_F(expedition_stage, watching_fights_on_automatic_and_keeps_the_players_cont
   hud->btn_control()->btn()->dispatch_event_with(vesk::platform::display_events::TRIGGERED);
   EXPECT_EQ(settings.control_type(), 1) << "the button only says the fight is automatic";
   settings.set_control_type(0);
+}
+
+// The cursed door's light: the skeletal light of its own file, made unscaled and without
+// the touch animation at (0, 8) of the decoration layer, the door reporting itself
+// loaded at once; the list keeps it for its type and lets it go for any other.
+TEST_F(expedition_stage, the_cursed_doors_light_stands_at_0_8_of_the_decoration_layer) {
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  auto* layer = stage()->expedition_bg_deco_scene();
+  auto* decos = stage()->bg_deco();
+  ASSERT_TRUE(layer && decos);
+  auto door = std::dynamic_pointer_cast<vesk::stages::dungeon_expedition::bg_deco::bg_deco_cursed_door>(decos->item());
+  ASSERT_TRUE(door && door->is_loaded());
+  const auto& light = door->light();
+  ASSERT_TRUE(light);
+  EXPECT_TRUE(light->filename().ends_with("skeleton/cursed_door/cursed_door_light.skpack")) << light->filename();
+  double x = 0;
+  double y = 0;
+  for (const vesk::platform::display_object* n = light.get(); n && n != layer; n = n->parent()) {
+    x += n->x();
+    y += n->y();
+    EXPECT_FLOAT_EQ(n->scale_x(), 1);
+    EXPECT_FLOAT_EQ(n->scale_y(), 1);
+  }
+  EXPECT_DOUBLE_EQ(x, 0);
+  EXPECT_DOUBLE_EQ(y, 8);
+  EXPECT_EQ(light->parent(), door.get());
+  EXPECT_TRUE(door->reset());
+  EXPECT_TRUE(decos->refresh(4)) << "in place already";
+  EXPECT_EQ(decos->item(), door);
+  EXPECT_TRUE(decos->refresh(3));
+  EXPECT_EQ(decos->item(), nullptr) << "another type lets the light go";
+  EXPECT_FALSE(decos->refresh(4)) << "made again: it waits for its load event";
 }
 
 // At level 320 the cursed door's boss has ten times its level's hp in the background run;
