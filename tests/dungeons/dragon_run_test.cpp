@@ -31,6 +31,7 @@
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
 #include "stages/ingame_abstract/bg/bg_list.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -91,6 +92,9 @@ TEST_F(dragon_run, the_room_breathes_between_minus_035_and_minus_025_in_real_tim
   set_level(1);
   enter();
   ASSERT_TRUE(until_state(de::STATE_BATTLE)) << "state " << state();
+  // The fight stands still (battle time all but stopped) while real time runs on: the
+  // room goes on breathing.
+  stage()->game_data_abstract()->set_game_speed(1e-6);
   auto* bg = dynamic_cast<vesk::stages::ingame_abstract::bg::bg_list*>(stage()->bg());
   ASSERT_TRUE(bg);
   double lowest = 0;
@@ -102,6 +106,7 @@ TEST_F(dragon_run, the_room_breathes_between_minus_035_and_minus_025_in_real_tim
         return false;
       },
       6500);
+  ASSERT_EQ(state(), de::STATE_BATTLE);
   EXPECT_NEAR(lowest, -0.35, 0.01) << "the battle breathing's dark end";
   EXPECT_NEAR(highest, -0.25, 0.01) << "its light end";
   // From its dark end, under a battle three times as fast as real time.
@@ -111,6 +116,7 @@ TEST_F(dragon_run, the_room_breathes_between_minus_035_and_minus_025_in_real_tim
   frames_until([] { return false; }, 1000);
   EXPECT_NEAR(bg->bright(), -0.35 + 0.1 / 3, 0.01) << "a third of the 3 s step to -0.25";
   frames_until([] { return false; }, 3000);
+  ASSERT_EQ(state(), de::STATE_BATTLE);
   EXPECT_NEAR(bg->bright(), -0.25 - 0.1 / 3, 0.01) << "a third of the way back to -0.35";
   vp::juggler::main().set_time_scale(1);
 }
