@@ -16,7 +16,10 @@
 #include "obj/equipment_sub/ui/equipment_sub_item.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/equipment_sub/ui/equipment_sub_model.h"
+#include "obj/unit/data/unit_data.h"
 #include "obj/unit/info/hero_equipment_info.h"
+#include "obj/unit/state/brain_abstract.h"
+#include "obj/unit/ui/ui_scene.h"
 #include "support/fakes/equipment_fake.h"
 
 using namespace bullet_test;
@@ -185,4 +188,28 @@ TEST_F(companion_test, a_dead_owners_companions_stand_still) {
   }
   EXPECT_TRUE(shot_log_.empty());
   EXPECT_TRUE(subs().items()[0]->is_cooltime_ing());
+}
+
+// The companions run on the owner's cooldown step: a state's update_cooltime advances them
+// (a frame that holds the cooltimes does not), and they stand below the overhead display,
+// so the hp gauge and the buff marks draw over them.
+TEST_F(companion_test, the_companions_tick_in_the_owners_cooltime_step_below_its_gauge) {
+  ASSERT_TRUE(subs().add_item_using_index(1));
+  ASSERT_TRUE(a_->ui());
+  EXPECT_LT(a_->get_child_index(&subs()), a_->get_child_index(a_->ui()));
+  ASSERT_TRUE(a_->reset());
+  auto* data = a_->brain()->data();
+  ASSERT_NE(data, nullptr);
+  data->set_need_update_cooltime(false);
+  for (int i = 0; i < 150; ++i) {
+    a_->update_cooltime(FRAME);
+    step();
+  }
+  EXPECT_TRUE(shot_log_.empty()) << "held cooltimes hold the companions too";
+  data->set_need_update_cooltime(true);
+  for (int i = 0; i < 150; ++i) {
+    a_->update_cooltime(FRAME);
+    step();
+  }
+  EXPECT_EQ(shot_log_.size(), 1u) << "1 s cooldown and the 1 s attack in 2.5 s";
 }

@@ -27,8 +27,11 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_list.h"
+#include "obj/team/my_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_renderer.h"
@@ -59,6 +62,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
+#include "units/unit_fixture.h"
 
 namespace bolteron_climb_test {
 namespace {
@@ -271,6 +275,26 @@ TEST_F(bolteron_climb, a_clear_banks_the_level_and_climbs_on) {
   EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 31u);
 }
 
+// A cleared level drops every buff of the player's side before the next level: the
+// heroine's buff timers and those of the side's own monsters as well.
+TEST_F(bolteron_climb, a_cleared_level_drops_the_whole_sides_buffs) {
+  enter();
+  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  const auto& side = stage()->character_scene()->my_team();
+  ASSERT_TRUE(side && side->hero());
+  auto own = vesk::platform::make_node<battle_units_test::fixture_unit>(4, 900, 0, 1, battle_units_test::sheet{});
+  own->start(300, 500);
+  ASSERT_TRUE(side->monster_list()->add_made_unit(own, true));
+  constexpr int ATTACK_UP = vesk::obj::unit::cooltime::cooltime_enum::TYPE_BUFF_ATTACK_UP;
+  for (vesk::obj::unit::unit* u :
+       {static_cast<vesk::obj::unit::unit*>(side->hero().get()), static_cast<vesk::obj::unit::unit*>(own.get())})
+    ASSERT_GE(u->add_cooltime(ATTACK_UP, 600, true, true, false, true), 0);
+  win();
+  ASSERT_TRUE(until_state(e::STATE_RESULT, 5000));
+  EXPECT_FALSE(side->hero()->is_exist_cooltime(ATTACK_UP)) << "the heroine's buff timer";
+  EXPECT_FALSE(own->is_exist_cooltime(ATTACK_UP)) << "the side's own monster";
+}
+
 // The HUD layer carries the reserve counter, updated in the frame soul stones are banked,
 // and the return button, which opens the return popup whatever the return's state.
 // The climb keeps its own rules where it shares the main progression's states: the
@@ -293,16 +317,21 @@ TEST_F(bolteron_climb, a_level_of_the_climb_keeps_the_climbs_rules) {
     return dynamic_cast<vesk::stages::ingame_abstract::scene::ui_scene*>(stage()->ui_scene_abstract().get());
   };
   bool word_in_intro = false;
+  bool word_in_run = false;
   ASSERT_TRUE(frames_until(
       [&] {
         auto* ui = ui_scene();
-        if (state() == e::STATE_INTRO_RUN && ui && ui->game_start() && ui->game_start()->visible() &&
-            ui->game_start()->alpha() > 0)
-          word_in_intro = true;
+        const bool shown = ui && ui->game_start() && ui->game_start()->visible() && ui->game_start()->alpha() > 0;
+        if (state() == e::STATE_INTRO_RUN && shown) word_in_intro = true;
+        if (state() == e::STATE_RUN && shown) word_in_run = true;
         return state() == e::STATE_BATTLE;
       },
       30000));
   EXPECT_FALSE(word_in_intro) << "the start word waits for the run";
+  EXPECT_TRUE(word_in_run) << "the run after the entry shows the start word";
+  EXPECT_EQ(ui_scene()->game_start()->txt()->text(), vesk::logic::lang::lang_manager::getInstance().get_text(
+                                                         vesk::logic::lang::lang_enum::MONSTER_BIG_BOLTERON_GIANT) +
+                                                         " Lv.5");
   EXPECT_GE(stops, 1) << "the expedition timer stops for the climb";
   EXPECT_EQ(starts, 0) << "and stays stopped";
   missions.clear();
@@ -389,7 +418,14 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   EXPECT_FALSE(stage()->hud_btm()->visible() && stage()->hud_btm()->alpha() > 0);
   EXPECT_TRUE(
       vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/bolteron_hud_fail.png"));
-  ASSERT_TRUE(until_state(e::STATE_BATTLE));
+  bool word_in_run = false;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (state() == e::STATE_RUN && ui->game_start()->visible() && ui->game_start()->alpha() > 0) word_in_run = true;
+        return state() == e::STATE_BATTLE;
+      },
+      30000));
+  EXPECT_TRUE(word_in_run) << "the replayed level's run shows the start word";
   EXPECT_EQ(stage()->game_data()->stage_level(), 12);
   EXPECT_EQ(reserve(), 0);
 }

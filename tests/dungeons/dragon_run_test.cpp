@@ -5,6 +5,7 @@
 // ends in the result popup, whose choices start the next hunt in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -23,11 +24,14 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
+#include "platform/display/anim/juggler.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
+#include "stages/ingame_abstract/bg/bg_list.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -81,6 +85,41 @@ class dragon_run : public dungeon_battle_test::battle_stage_fixture {
         [this] { return result() && result()->btn_challenge() && !result()->btn_challenge()->title().empty(); }, 5000);
   }
 };
+
+// The dragon room breathes in real time, whatever the battle's speed: the stage's reset
+// darkens it to -0.35 and it swings to -0.25 and back, 3 s each way.
+TEST_F(dragon_run, the_room_breathes_between_minus_035_and_minus_025_in_real_time) {
+  set_level(1);
+  enter();
+  ASSERT_TRUE(until_state(de::STATE_BATTLE)) << "state " << state();
+  // The fight stands still (battle time all but stopped) while real time runs on: the
+  // room goes on breathing.
+  stage()->game_data_abstract()->set_game_speed(1e-6);
+  auto* bg = dynamic_cast<vesk::stages::ingame_abstract::bg::bg_list*>(stage()->bg());
+  ASSERT_TRUE(bg);
+  double lowest = 0;
+  double highest = -1;
+  frames_until(
+      [&] {
+        lowest = std::min(lowest, bg->bright());
+        highest = std::max(highest, bg->bright());
+        return false;
+      },
+      6500);
+  ASSERT_EQ(state(), de::STATE_BATTLE);
+  EXPECT_NEAR(lowest, -0.35, 0.01) << "the battle breathing's dark end";
+  EXPECT_NEAR(highest, -0.25, 0.01) << "its light end";
+  // From its dark end, under a battle three times as fast as real time.
+  ASSERT_TRUE(bg->set_bright(-0.35));
+  ASSERT_TRUE(bg->ani_battle());
+  vp::juggler::main().set_time_scale(3);
+  frames_until([] { return false; }, 1000);
+  EXPECT_NEAR(bg->bright(), -0.35 + 0.1 / 3, 0.01) << "a third of the 3 s step to -0.25";
+  frames_until([] { return false; }, 3000);
+  ASSERT_EQ(state(), de::STATE_BATTLE);
+  EXPECT_NEAR(bg->bright(), -0.25 - 0.1 / 3, 0.01) << "a third of the way back to -0.35";
+  vp::juggler::main().set_time_scale(1);
+}
 
 TEST_F(dragon_run, the_first_hunt_starts_the_cooldown_and_its_clear_returns_to_the_world_after_two_notices) {
   set_level(1);

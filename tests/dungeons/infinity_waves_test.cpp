@@ -160,7 +160,9 @@ TEST_F(infinity_waves, boss_stages_at_the_front_of_the_run_and_after_it) {
   play(800, 800);
   EXPECT_EQ(act(2)[0].index, me::INDEX_MARTIN_KING);
 
-  // The big bosses of the 2000th stages, with the tenth hundred's mini boss.
+  // The big bosses of the 2000th stages, with the tenth hundred's mini boss. A big boss
+  // counts toward the act's ten only when its reservation holds: the last normal monster
+  // stands in for it and is reserved only when the boss is refused.
   struct row {
     int stage, big;
   };
@@ -168,11 +170,27 @@ TEST_F(infinity_waves, boss_stages_at_the_front_of_the_run_and_after_it) {
     SCOPED_TRACE(r.stage);
     play(r.stage, r.stage);
     const auto w = act(2);
-    ASSERT_EQ(w.size(), 10u);
+    ASSERT_EQ(w.size(), 11u);
     EXPECT_EQ(w[0].unit_type, 4);
     EXPECT_EQ(w[0].index, r.big);
     EXPECT_EQ(w[1].index, me::INDEX_MICHAEL);
     expect_normals(w, 2, r.stage);
+    EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const auto& e) { return e.only_if_big_refused; }), 1);
+    EXPECT_TRUE(w.back().only_if_big_refused);
+    for (const bool holds : {true, false}) {
+      SCOPED_TRACE(holds);
+      int bigs = 0;
+      std::vector<state_make_monster::entry> monsters;
+      const int held = state_make_monster::reserve_wave(
+          w, [&](const auto&) { return holds && ++bigs > 0; },
+          [&](const auto& e) {
+            monsters.push_back(e);
+            return true;
+          });
+      EXPECT_EQ(held, 10) << "ten enemies in the act whether the boss holds or not";
+      EXPECT_EQ(monsters.size(), holds ? 9u : 9u + 1u) << "the stand-in fills the refused boss's place";
+      EXPECT_EQ(bigs, holds ? 1 : 0);
+    }
   }
 }
 

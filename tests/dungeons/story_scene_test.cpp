@@ -4,15 +4,18 @@
 // one never smoke), and the tutorial requests point at the stage's controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "battle_stage_fixture.h"
 #include "common_lib/event/common_event.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "dungeon_ids.h"
+#include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -20,13 +23,20 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
+#include "obj/team/enemy_team.h"
+#include "obj/team/my_team.h"
+#include "obj/team/util/util_enemy_team.h"
+#include "obj/unit/unit.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
+#include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
+#include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/dungeon_normal/state/state_monster_appear_move_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
@@ -36,6 +46,7 @@
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/bg_deco_scene.h"
+#include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/deco_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
@@ -273,6 +284,69 @@ TEST_F(story_scene, a_feature_tutorial_already_taught_is_recorded_finished_befor
 }
 
 // The words by themselves on a display stage.
+// The main dungeon's two-act stage: act 1 walks in from the right (3 then 12 with its
+// approach), act 2 is placed again (13) and its appear move has duration 0, so the battle
+// begins on the next frame with the enemies still beyond the right edge.
+TEST_F(story_scene, act_2_of_a_two_act_stage_is_placed_again_and_fights_at_once) {
+  vesk::obj::hero::logic::info::hero_info_manager::getInstance().info()->set_level(300);
+  enter_battle(150);
+  auto* s = story();
+  ASSERT_EQ(s->game_data()->act(), 1);
+  ASSERT_EQ(s->game_data()->max_act(), 2);
+  auto move = std::dynamic_pointer_cast<
+      vesk::stages::ingame_abstract::dungeon_normal::state::state_monster_appear_move_abstract>(
+      s->brain_abstract()->get_state(dungeon_story_enum::STATE_MONSTER_APPEAR_MOVE));
+  ASSERT_TRUE(move);
+  EXPECT_GT(move->duration(), 0) << "act 1 walks in";
+  vesk::obj::team::util::util_enemy_team::getInstance().dead_all();
+  visited_.clear();
+  int before_move = -1;
+  double nearest_enemy_x = 0;
+  ASSERT_TRUE(frames_until(
+      [&] {
+        if (state() == dungeon_story_enum::STATE_MONSTER_APPEAR_MOVE && before_move < 0)
+          before_move = s->brain_abstract()->prev_state_type();
+        if (state() != dungeon_story_enum::STATE_BATTLE || s->game_data()->act() != 2) return false;
+        nearest_enemy_x = 1e9;
+        for (const auto& u : s->character_scene()->enemy_team()->unit_items_alive())
+          nearest_enemy_x = std::min(nearest_enemy_x, static_cast<double>(u->x()));
+        return true;
+      },
+      20000))
+      << "state " << state();
+  EXPECT_EQ(visited_,
+            (std::vector<int>{dungeon_story_enum::STATE_BATTLE, dungeon_story_enum::STATE_BRIDGE,
+                              dungeon_story_enum::STATE_MAKE_MONSTER, dungeon_story_enum::STATE_MONSTER_APPEAR_MOVE,
+                              dungeon_story_enum::STATE_BATTLE}))
+      << ::testing::PrintToString(visited_);
+  EXPECT_EQ(before_move, dungeon_story_enum::STATE_MONSTER_APPEAR_AGAIN) << "act 2 is placed again";
+  EXPECT_DOUBLE_EQ(move->duration(), 0) << "no approach walk";
+  EXPECT_GT(nearest_enemy_x, vesk::logic::enums::WIDTH / 2.0) << "act 2 starts fighting from the right";
+}
+
+// A fight that neither side ends is lost after 1200 s of real time in the battle state,
+// even with both sides alive; before that the battle goes on.
+TEST_F(story_scene, a_battle_left_undecided_for_1200_seconds_is_lost) {
+  enter_battle(150);
+  const int fought = dungeon_info_manager::getInstance().get_current_stage(STORY);
+  // Battle time all but stands still while real time runs on in frames of 0.4 s (the
+  // longest a frame counts whole).
+  story()->game_data()->set_game_speed(1e-6);
+  visited_.clear();
+  vesk::test::frames_until(
+      display_.get(), [] { return false; }, 1190.0 * 1000, 400.0);
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_BATTLE) << ::testing::PrintToString(visited_);
+  EXPECT_FALSE(story()->character_scene()->enemy_team()->unit_items_alive().empty());
+  ASSERT_TRUE(vesk::test::frames_until(
+      display_.get(), [this] { return state() != dungeon_story_enum::STATE_BATTLE; }, 20.0 * 1000, 400.0))
+      << "state " << state();
+  EXPECT_EQ(state(), dungeon_story_enum::STATE_BRIDGE);
+  EXPECT_EQ(story()->brain_abstract()->prev_state_type(), dungeon_story_enum::STATE_STAGE_FAIL) << "the stage fail";
+  EXPECT_FALSE(story()->character_scene()->my_team()->hero()->is_dead()) << "lost with the heroine standing";
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_STAGE_FAIL_MOVE, 5000));
+  EXPECT_EQ(dungeon_info_manager::getInstance().get_current_stage(STORY), fought - 1);
+}
+
 class story_words : public ::testing::Test {
  protected:
   void SetUp() override {

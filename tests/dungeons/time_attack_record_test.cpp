@@ -174,6 +174,8 @@ TEST_F(time_attack_record, the_server_answer_one_ends_the_week_and_nothing_else_
   EXPECT_EQ(record().record_max(), 12);
 }
 
+// Time is bought only for a run waiting in its result state: otherwise nothing is paid,
+// sent or counted.
 TEST_F(time_attack_record, added_time_costs_200_more_each_time_and_the_run_hears_it_first) {
   ASSERT_TRUE(wallet().star_stone_add(1300, "", true));
   record().set_add_time_count(0);
@@ -181,6 +183,12 @@ TEST_F(time_attack_record, added_time_costs_200_more_each_time_and_the_run_hears
   auto h =
       platform::listen(logic::game::game_manager::getInstance(), dungeon_time_attack_manager::EVENT_TIME_ADD,
                        [&](const platform::common_event&) { count_when_heard.push_back(record().add_time_count()); });
+  rules().set_is_run_in_result(false);
+  EXPECT_FALSE(rules().add_time()) << "no run in its result";
+  EXPECT_DOUBLE_EQ(wallet().star_stone(), 1300) << "nothing paid";
+  EXPECT_TRUE(count_when_heard.empty());
+  EXPECT_EQ(record().add_time_count(), 0);
+  rules().set_is_run_in_result(true);
   for (double cost : {200.0, 400.0, 600.0}) {
     EXPECT_DOUBLE_EQ(rules().get_add_time_cost(), cost);
     ASSERT_TRUE(rules().add_time());
@@ -192,6 +200,7 @@ TEST_F(time_attack_record, added_time_costs_200_more_each_time_and_the_run_hears
   EXPECT_EQ(record().add_time_count(), 3);
   record().set_add_time_count(0);
   EXPECT_DOUBLE_EQ(rules().get_add_time_cost(), 200) << "a new run starts again at 200";
+  rules().set_is_run_in_result(false);
 }
 
 TEST_F(time_attack_record, the_entry_takes_a_free_game_then_the_price_of_goods_28) {

@@ -216,6 +216,11 @@ TEST_F(time_attack_run, time_up_records_the_distance_and_added_time_resumes_the_
   frames_until([] { return false; }, 700);
   EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().star_stone(), 800);
   ASSERT_TRUE(until_state(e::STATE_BATTLE, 5000));
+  // Bought outside the result state, time is refused before anything is paid.
+  EXPECT_FALSE(
+      vesk::contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance().add_time());
+  EXPECT_DOUBLE_EQ(vesk::logic::user::user_data::getInstance().star_stone(), 800);
+  EXPECT_DOUBLE_EQ(data()->dest_time(), 360);
   spend_clock(0.001);
   ASSERT_TRUE(until_state(e::STATE_RESULT, 2000));
   frames_until([] { return false; }, 700);

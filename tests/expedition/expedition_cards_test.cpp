@@ -18,9 +18,11 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/reward/logic/reward_data.h"
+#include "platform/display/button.h"
 #include "popups/popups_fixture.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -76,7 +78,23 @@ TEST_F(expedition_cards, a_card_starts_its_expedition_with_a_party_and_then_offe
   EXPECT_EQ(c->btn_sub()->text(), "원정 중단");
   EXPECT_EQ(c->btn_action()->text(), "원정 보기");
   EXPECT_TRUE(capture("expedition_cards_running.png"));
+  // The stop asks first: a cancelled question leaves the expedition running.
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
   tap(*c->btn_sub());
+  run(700);
+  EXPECT_TRUE(records().is_playing_expedition(29)) << "not stopped on one tap";
+  ASSERT_TRUE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_TRUE(capture("expedition_cards_stop_confirm.png"));
+  popups.hide(popup_enums::POPUP_COMMON_CONFIRM);
+  run(700);
+  EXPECT_TRUE(records().is_playing_expedition(29));
+  tap(*c->btn_sub());
+  run(700);
+  auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popups.get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(confirm && confirm->btn_action());
+  tap(*confirm->btn_action()->btn());
+  run(700);
   EXPECT_FALSE(records().is_playing_expedition(29));
   EXPECT_FALSE(c->btn_sub()->visible());
 }

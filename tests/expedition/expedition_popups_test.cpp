@@ -128,14 +128,22 @@ TEST_F(expedition_popups, several_daily_rewards_list_one_row_per_dungeon_in_the_
   EXPECT_TRUE(gone(w));
 }
 
-// Four dungeons paid at once: three rows show above the confirm button and a drag on
-// the list brings the fourth into view.
+// Four dungeons paid at once: three rows show above the confirm button, in the order
+// paid, and a drag on the list brings the fourth into view, the bar going from the top
+// of the list to its foot.
 TEST_F(expedition_popups, four_daily_rewards_scroll_above_the_confirm_button) {
   auto w = open_kind<daily::reward_daily>(
       popup_enums::POPUP_EXPEDITION_REWARD_DAILY,
       std::any(holdings{holding(30, 2, 25000), holding(29, 10, 1), holding(28, 4, 10), holding(32, 4, 20)}));
   auto& multi = *w->multi();
   ASSERT_EQ(multi.rows().size(), 4u);
+  const int order[] = {30, 29, 28, 32};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string name = dungeon_info_manager::getInstance().get_name(order[i]);
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(multi.rows()[i]->txt_name()->text().find(name), std::string::npos)
+        << i << ": " << multi.rows()[i]->txt_name()->text();
+  }
   ASSERT_TRUE(multi.viewport() && multi.viewport()->clip_rect());
   const auto view = multi.viewport()->get_bounds(stage_.get());
   const auto confirm = multi.btn_confirm()->btn()->get_bounds(stage_.get());
@@ -144,6 +152,10 @@ TEST_F(expedition_popups, four_daily_rewards_scroll_above_the_confirm_button) {
   EXPECT_TRUE(capture("expedition_reward_daily_four.png"));
   const auto last = [&] { return multi.rows()[3]->get_bounds(stage_.get()); };
   EXPECT_GT(last().y + last().height, view.y + view.height) << "the fourth row starts out of view";
+  const auto third = multi.rows()[2]->get_bounds(stage_.get());
+  EXPECT_LE(third.y + third.height, view.y + view.height + 0.5F) << "three rows in view";
+  const auto bar = [&] { return multi.img_bar()->get_bounds(stage_.get()); };
+  EXPECT_NEAR(bar().y, view.y, 0.5F) << "the bar starts at the top";
   const float x = view.x + view.width / 2;
   stage_->on_pointer_down(0, x, view.y + view.height - 10);
   stage_->on_pointer_move(0, x, view.y + 40);
@@ -151,6 +163,7 @@ TEST_F(expedition_popups, four_daily_rewards_scroll_above_the_confirm_button) {
   stage_->on_pointer_up(0, x, view.y + 10);
   EXPECT_LE(last().y + last().height, view.y + view.height + 0.5F) << "scrolled to the last row";
   EXPECT_GT(multi.scroll(), 0);
+  EXPECT_NEAR(bar().y + bar().height, view.y + view.height, 0.5F) << "the bar at the foot";
   multi.scroll_by(-1000);
   EXPECT_EQ(multi.scroll(), 0) << "never above the first row";
 }

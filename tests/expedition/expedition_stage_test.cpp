@@ -15,12 +15,19 @@
 #include "contents/expedition/logic/data/local_data.h"
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "dungeons/battle_stage_fixture.h"
+#include "logic/battle/battle_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
+#include "obj/pet/ui/pet.h"
 #include "obj/team/enemy_team.h"
 #include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
+#include "platform/display/button.h"
+#include "platform/display/display_events.h"
 #include "platform/display/display_renderer.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_expedition/bg_deco/bg_deco_cursed_door.h"
 #include "stages/dungeon_expedition/controller.h"
@@ -32,7 +39,9 @@
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
+#include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace dungeon_battle_test {
@@ -101,6 +110,63 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   frames_until([] { return false; }, 1500);
   EXPECT_TRUE(
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
+}
+
+// The watched fight runs on automatic without writing the player's control setting: a
+// player who chose manual keeps manual for the main dungeon, while the expedition's pets
+// cast on their own and its control button shows automatic.
+TEST_F(expedition_stage, watching_fights_on_automatic_and_keeps_the_players_control_setting) {
+  auto& settings = vesk::logic::game::save_data::getInstance();
+  settings.set_control_type(1);
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  EXPECT_EQ(settings.control_type(), 1) << "the player's manual setting stays";
+  EXPECT_EQ(settings.battle_control_type(), 0);
+  const auto& pets = vesk::logic::battle::battle_manager::getInstance().my_pet_list();
+  ASSERT_TRUE(pets && pets->unit_count() > 0);
+  const auto pet = std::dynamic_pointer_cast<vesk::obj::pet::ui::pet>(pets->get_unit_using_list_index(0));
+  ASSERT_TRUE(pet);
+  EXPECT_TRUE(pet->is_skill_auto());
+  auto* hud = stage()->expedition_ui_scene()->hud_btm();
+  ASSERT_TRUE(hud && hud->btn_control() && hud->btn_control()->img_auto());
+  EXPECT_TRUE(hud->refresh_control());
+  EXPECT_FLOAT_EQ(hud->btn_control()->img_auto()->alpha(), 1.0F);
+  hud->btn_control()->btn()->dispatch_event_with(vesk::platform::display_events::TRIGGERED);
+  EXPECT_EQ(settings.control_type(), 1) << "the button only says the fight is automatic";
+  settings.set_control_type(0);
+}
+
+// The cursed door's light: the skeletal light of its own file, made unscaled and without
+// the touch animation at (0, 8) of the decoration layer, the door reporting itself
+// loaded at once; the list keeps it for its type and lets it go for any other.
+TEST_F(expedition_stage, the_cursed_doors_light_stands_at_0_8_of_the_decoration_layer) {
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  auto* layer = stage()->expedition_bg_deco_scene();
+  auto* decos = stage()->bg_deco();
+  ASSERT_TRUE(layer && decos);
+  auto door = std::dynamic_pointer_cast<vesk::stages::dungeon_expedition::bg_deco::bg_deco_cursed_door>(decos->item());
+  ASSERT_TRUE(door && door->is_loaded());
+  const auto& light = door->light();
+  ASSERT_TRUE(light);
+  EXPECT_TRUE(light->filename().ends_with("skeleton/cursed_door/cursed_door_light.skpack")) << light->filename();
+  double x = 0;
+  double y = 0;
+  for (const vesk::platform::display_object* n = light.get(); n && n != layer; n = n->parent()) {
+    x += n->x();
+    y += n->y();
+    EXPECT_FLOAT_EQ(n->scale_x(), 1);
+    EXPECT_FLOAT_EQ(n->scale_y(), 1);
+  }
+  EXPECT_DOUBLE_EQ(x, 0);
+  EXPECT_DOUBLE_EQ(y, 8);
+  EXPECT_EQ(light->parent(), door.get());
+  EXPECT_TRUE(door->reset());
+  EXPECT_TRUE(decos->refresh(4)) << "in place already";
+  EXPECT_EQ(decos->item(), door);
+  EXPECT_TRUE(decos->refresh(3));
+  EXPECT_EQ(decos->item(), nullptr) << "another type lets the light go";
+  EXPECT_FALSE(decos->refresh(4)) << "made again: it waits for its load event";
 }
 
 // At level 320 the cursed door's boss has ten times its level's hp in the background run;

@@ -285,10 +285,11 @@ TEST_F(pet_card_popup, tutorial_requests_point_at_the_close_button_and_the_reinf
 
 namespace {
 
-// The reinforcement tab of the card's growth panel has one restore control, captioned: it
-// asks the restore question of the pet shown; with no level bought it is dimmed and the
-// question does not open (the empty notice answers instead).
-TEST_F(pet_card_popup, the_reinforcement_tab_has_one_restore_control_that_asks_the_restore) {
+// The reinforcement tab of the card's growth panel has a captioned restore control and its
+// help: the restore asks the restore question of the pet shown; with no level bought it is
+// dimmed and the question does not open (the empty notice answers instead), while the help
+// still opens the window, informing only, with a value of 0.
+TEST_F(pet_card_popup, the_reinforcement_tab_has_a_restore_control_that_asks_and_a_help_that_informs) {
   own(0, 5);
   pet_info_manager::getInstance().get_item(0)->set_reinforcement_lv(10);
   auto w = open(0, 20, 0, 0);
@@ -306,7 +307,9 @@ TEST_F(pet_card_popup, the_reinforcement_tab_has_one_restore_control_that_asks_t
   int buttons = 0;
   for (const auto& b : vesk::test::layout_boxes(*page, page))
     if (!b.is_text) ++buttons;
-  EXPECT_EQ(buttons, 2) << "the reinforcement button and the restore, no uncaptioned square";
+  EXPECT_EQ(buttons, 3) << "the reinforcement button, the restore and its help";
+  ASSERT_TRUE(page->btn_help());
+  EXPECT_TRUE(page->btn_help()->visible());
   // A step of reinforcement gains what a level gains: the page says what sets it apart.
   ASSERT_TRUE(page->txt_desc());
   EXPECT_NE(page->txt_desc()->text().find("환생해도"), std::string::npos) << page->txt_desc()->text();
@@ -330,6 +333,13 @@ TEST_F(pet_card_popup, the_reinforcement_tab_has_one_restore_control_that_asks_t
   run(700);
   restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
   EXPECT_TRUE(!restore || gone(restore)) << "no question offering 0 points";
+
+  tap(*page->btn_help());
+  run(700);
+  restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
+  ASSERT_TRUE(restore && !gone(restore)) << "the help opens even with nothing to give back";
+  EXPECT_FALSE(restore->btn_no()->visible()) << "the help informs, it asks nothing";
+  EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 0");
 }
 
 }  // namespace

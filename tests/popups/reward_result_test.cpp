@@ -62,6 +62,32 @@ TEST_F(reward_result_test, rows_come_from_the_records) {
   EXPECT_TRUE(capture("reward_result_records.png"));
 }
 
+// The popup gets the records themselves: a prepared equipment or ring pet keeps the item
+// it carries, and each row is the text of its record.
+TEST_F(reward_result_test, the_popup_holds_the_records_themselves_with_their_prepared_items) {
+  auto& m = reward_manager::getInstance();
+  reward_manager::reward_list l = {std::make_shared<reward_data>(5, 12, 1, 1, std::any(std::string("prepared"))),
+                                   std::make_shared<reward_data>(18, 3, 1, 1, std::any(7)), nullptr,
+                                   std::make_shared<reward_data>(1, 0, 50)};
+  ASSERT_TRUE(m.show_result("보상", l));
+  auto p = shown();
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->records().size(), 3u) << "the null entry is skipped";
+  ASSERT_EQ(p->rows().size(), 3u);
+  const reward_data* given[] = {l[0].get(), l[1].get(), l[3].get()};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto* r = std::any_cast<std::shared_ptr<reward_data>>(&p->records()[i]);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->get(), given[i]) << "the record itself, not a copy";
+    EXPECT_EQ(p->rows()[i], m.str_reward_using_data(given[i]));
+  }
+  EXPECT_EQ(std::any_cast<std::string>(
+                std::any_cast<std::shared_ptr<reward_data>>(&p->records()[0])->get()->additional_data()),
+            "prepared");
+  EXPECT_EQ(p->rows()[2], m.str_reward(1, 0, 50));
+}
+
 TEST_F(reward_result_test, a_list_payment_shows_only_what_was_granted) {
   vesk::contents::skill::logic::info::skill_info_manager::getInstance().add_item(5, false,
                                                                                  false);  // already learned: refused

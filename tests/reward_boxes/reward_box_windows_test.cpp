@@ -20,11 +20,14 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "reward_box_fixture.h"
 #include "server/net_test_env.h"
+#include "support/layout_check.h"
 #include "support/popup_kinds.h"
+#include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -186,6 +189,38 @@ TEST_F(reward_box_result_test, several_rewards_show_merged_rows_in_popup_45) {
   EXPECT_EQ(rows[2]->value(), 2);
   EXPECT_EQ(gold->value(), 1200);  // the received list stays as it was
   EXPECT_TRUE(capture("reward_box_reward_multi.png"));
+}
+
+// Popup 45 from the top: the title, the box standing centred on its slot frame, the rows
+// and the confirm button centred at the foot, each below the one before and clear of
+// each other.
+TEST_F(reward_box_result_test, popup_45_stands_its_box_on_the_slot_between_the_title_and_the_rows) {
+  using multi_t = rb::reward_box_reward_multi::reward_box_reward_multi;
+  contents::reward_box::logic::reward_box_result arg{
+      {std::make_shared<reward_data>(2, 0, 1200), std::make_shared<reward_data>(1, 0, 7)}, 0};
+  auto multi = open_kind<multi_t>(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, std::any(arg));
+  ASSERT_TRUE(multi && multi->img_slot() && multi->img_box() && multi->txt_title() && multi->list_obj());
+  const auto* group = multi->img_box()->parent();
+  ASSERT_EQ(multi->img_slot()->parent(), group);
+  EXPECT_TRUE(multi->img_slot()->visible());
+  EXPECT_LT(group->get_child_index(multi->img_slot().get()), group->get_child_index(multi->img_box().get()))
+      << "the frame behind the box";
+  const auto slot = multi->img_slot()->get_bounds(group);
+  const auto box = multi->img_box()->get_bounds(group);
+  EXPECT_FLOAT_EQ(box.width, multi_t::BOX);
+  EXPECT_FLOAT_EQ(slot.x + slot.width / 2, box.x + box.width / 2);
+  EXPECT_FLOAT_EQ(slot.y + slot.height / 2, box.y + box.height / 2);
+  EXPECT_FLOAT_EQ(box.x + box.width / 2, multi_t::WIDTH / 2);
+  const auto title = multi->txt_title()->get_bounds(group);
+  const auto list = multi->list_obj()->get_bounds(group);
+  const auto confirm = multi->btn_confirm()->btn()->get_bounds(group);
+  EXPECT_LE(title.bottom(), slot.y);
+  EXPECT_LE(slot.bottom(), list.y);
+  EXPECT_LE(list.bottom(), confirm.y);
+  EXPECT_FLOAT_EQ(confirm.x + confirm.width / 2, multi_t::WIDTH / 2);
+  EXPECT_LE(confirm.bottom(), multi_t::HEIGHT);
+  EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*multi, nullptr)), std::vector<std::string>{});
+  EXPECT_TRUE(capture("reward_box_reward_multi_layout.png"));
 }
 
 }  // namespace

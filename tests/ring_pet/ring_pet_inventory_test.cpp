@@ -9,6 +9,7 @@
 
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/equipment/logic/ring_pet/data/save_data.h"
+#include "platform/core/trace.h"
 #include "ring_pet/ring_pet_fixture.h"
 
 namespace {
@@ -156,6 +157,25 @@ TEST_F(ring_pet_inventory, loading_sorts_by_number_and_refuses_what_does_not_rea
   const json empty = json::array();
   ASSERT_TRUE(items().load_info(&empty));
   EXPECT_EQ(items().total_size(), 0) << "nothing is written as an empty list";
+}
+
+// Damaged records that lost their inventory index each take the lowest index no other
+// ring pet holds (none of them replaces another), and each says so in the trace.
+TEST_F(ring_pet_inventory, records_without_an_inventory_index_take_the_lowest_free_ones) {
+  std::vector<std::string> lines;
+  vesk::platform::set_trace_sink([&lines](const std::string& in_line) {
+    if (in_line.find("ring_pet_info_manager") != std::string::npos) lines.push_back(in_line);
+  });
+  json all = {
+      {"0", {{"e_i", 0}, {"l", 3}}}, {"1", record(0, 0, 1)}, {"2", {{"e_i", 0}, {"l", 5}}}, {"3", record(2, 0, 1)}};
+  ASSERT_TRUE(items().load_info(&all));
+  vesk::platform::set_trace_sink(nullptr);
+  EXPECT_EQ(items().total_size(), 4) << "no ring pet lost";
+  ASSERT_TRUE(items().get_info_using_inventory_index(1) && items().get_info_using_inventory_index(3));
+  EXPECT_EQ(items().get_info_using_inventory_index(1)->reinforcement_lv(), 3);
+  EXPECT_EQ(items().get_info_using_inventory_index(3)->reinforcement_lv(), 5);
+  EXPECT_EQ(items().get_info_using_inventory_index(0)->reinforcement_lv(), 1) << "the indexed one keeps its place";
+  EXPECT_EQ(lines.size(), 2u);
 }
 
 TEST_F(ring_pet_inventory, a_record_without_its_numbers_reads_them_as_0) {

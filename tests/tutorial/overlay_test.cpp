@@ -94,7 +94,7 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     int side;
     box text;
     float tip_x, tip_y;
-  } cases[] = {{5, 0, {140, 2, 680, 81}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
+  } cases[] = {{5, 0, {251, 2, 630, 81}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     add_script(c.tutorial, {[&](script_kind& k, const std::any&) {

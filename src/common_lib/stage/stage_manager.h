@@ -44,6 +44,9 @@ class stage_manager : public platform::display_object_container {
   static bool is_dungeon(int in_id);
   static bool is_ingame_stage(int in_id);
   static bool is_dungeon_hero_use(int in_id);
+  // The stages that fight on automatic only, whatever the player's control setting: the
+  // expeditions and the arena.
+  static bool is_control_auto_only(int in_id) { return is_dungeon_expedition(in_id) || is_dungeon_pvp(in_id); }
   bool is_current_stage_dungeon() const { return is_dungeon(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon_expedition() const {
     return is_dungeon_expedition(static_cast<int>(current_stage_id_));

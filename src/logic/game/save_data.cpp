@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/util/util_game_speed.h"
@@ -143,6 +144,11 @@ void save_data::set_is_level_up_auto(bool in_on) {
 void save_data::set_pvp_result_reserved(int32_t in_result) {
   pvp_result_reserved_ = in_result;
   save();
+}
+
+int32_t save_data::battle_control_type() const {
+  const auto id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
+  return common_lib::stage::stage_manager::is_control_auto_only(id) ? 0 : control_type_;
 }
 
 void save_data::set_control_type(int32_t in_type) {

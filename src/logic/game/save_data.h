@@ -61,9 +61,13 @@ class save_data : public common_lib::save_data::save_data_abstract {
   void set_is_level_up_auto(bool in_on);
   int32_t pvp_result_reserved() const { return pvp_result_reserved_; }
   void set_pvp_result_reserved(int32_t in_result);
+  // The player's control setting (0 automatic, 1 manual).
   int32_t control_type() const { return control_type_; }
   // -1 is ignored; otherwise sends "event_refresh_control_type". Not saved.
   void set_control_type(int32_t in_type);
+  // The control the current battle runs on: automatic on the stages that fight on
+  // automatic only, which leave the player's setting as it is; the setting elsewhere.
+  int32_t battle_control_type() const;
 
   // Speed buff and speed, through the group's util_game_speed. The buff operations save
   // the group when they change it; grants and restores also send

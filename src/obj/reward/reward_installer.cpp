@@ -6,6 +6,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
 #include "logic/services/start_up.h"
+#include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 
 namespace vesk::obj::reward {
@@ -18,6 +19,11 @@ struct rewards : ::vesk::logic::services::reward_service {
   }
   std::string str_reward(int32_t in_type, int32_t in_index, double in_value) override {
     return ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward(in_type, in_index, in_value);
+  }
+  std::string str_reward_of(const std::any& in_record) override {
+    using record = std::shared_ptr<::vesk::obj::reward::logic::reward_data>;
+    const auto* r = std::any_cast<record>(&in_record);
+    return r ? ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(r->get()) : "";
   }
   double get_earn_gold_using_stage(int32_t in_stage) override {
     return ::vesk::logic::formula::formula_manager::getInstance().get_earn_gold_using_stage(in_stage);

@@ -61,6 +61,12 @@ bool unit::init() {
   add_child(ui_btm_);
   deco_scene_ = deco::deco_scene::create();
   add_child(deco_scene_);
+  if (auto self = shared_unit()) {
+    // The weapon companions' kind makes the list; without it the unit has none. They
+    // stand below the overhead display: the hp gauge and buff marks draw over them.
+    equipment_sub_list_ = deco::deco_parts::make_equipment_subs(self);
+    if (equipment_sub_list_) add_child(equipment_sub_list_);
+  }
   ui_ = ::vesk::obj::unit::ui::ui_scene::create();
   ui_->set_unit_width(width());
   ui_->set_unit_height(height());
@@ -73,11 +79,6 @@ bool unit::init() {
   util_model_ = std::make_shared<::vesk::obj::unit::model::util_model>(weak_from_this());
   // The model, when a kind made one before the base init, sits at child position 1.
   add_model();
-  if (auto self = shared_unit()) {
-    // The weapon companions' kind makes the list; without it the unit has none.
-    equipment_sub_list_ = deco::deco_parts::make_equipment_subs(self);
-    if (equipment_sub_list_) add_child(equipment_sub_list_);
-  }
   did_init_ = true;
   return true;
 }
@@ -269,10 +270,7 @@ void unit::dispose() {
 
 bool unit::update(double in_elapsed, bool in_need_update_cooltime) {
   if (!brain_) return false;
-  const bool updated = brain_->update(in_elapsed, in_need_update_cooltime);
-  // The companions' cooldowns run with the unit's own, and stand still while it is dead.
-  if (in_need_update_cooltime && equipment_sub_list_ && !is_dead()) equipment_sub_list_->update_cooltime(in_elapsed);
-  return updated;
+  return brain_->update(in_elapsed, in_need_update_cooltime);
 }
 
 bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }

@@ -9,6 +9,7 @@
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/deco/deco_parts.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/skill/skill_obj_parts.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -53,7 +54,13 @@ double unit::get_remain_cooltime(int in_type) const { return brain_ ? brain_->ge
 bool unit::remove_cooltime(int in_type) { return brain_ && brain_->remove_cooltime(in_type); }
 
 bool unit::update_cooltime(double in_elapsed, int in_type) {
-  if (brain_) brain_->update_cooltime(in_elapsed, in_type);
+  if (!brain_) return true;
+  brain_->update_cooltime(in_elapsed, in_type);
+  // The companions' cooldowns run with the unit's own: not while the frame holds the
+  // cooltimes, and not while the unit is dead.
+  const auto* d = brain_->data();
+  if (equipment_sub_list_ && d && d->need_update_cooltime() && !is_dead())
+    (void)equipment_sub_list_->update_cooltime(in_elapsed);
   return true;
 }
 

@@ -202,7 +202,7 @@ bool hero::show_hp_gauge() { return ui_ && ui_->show_hp_gauge(); }
 
 bool hero::is_skill_auto() const {
   if (conf::is_tool_mode()) return false;
-  return ::vesk::logic::game::save_data::getInstance().control_type() == 0;
+  return ::vesk::logic::game::save_data::getInstance().battle_control_type() == 0;
 }
 
 bool hero::reset_skill_info() {

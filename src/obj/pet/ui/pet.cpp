@@ -210,7 +210,7 @@ bool pet::reset_stat_using_table() {
 
 bool pet::is_skill_auto() const {
   if (conf::is_tool_mode() || team_ == unit_enum::TEAM_ENEMY) return true;
-  return ::vesk::logic::game::save_data::getInstance().control_type() == 0;
+  return ::vesk::logic::game::save_data::getInstance().battle_control_type() == 0;
 }
 
 bool pet::dispatch_skill_remain_time(double in_time, bool in_is_using_skill) const {

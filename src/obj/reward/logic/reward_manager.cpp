@@ -13,6 +13,7 @@
 #include "obj/reward/logic/util/util_str.h"
 #include "obj/reward/logic/util/util_take.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/reward_result/reward_result.h"
 
 namespace vesk::obj::reward::logic {
 
@@ -148,15 +149,13 @@ bool reward_manager::dispatch_make_reward_gold(double in_src_x, double in_src_y,
 
 bool reward_manager::show_result(const std::string& in_title, const reward_list& in_vec) const {
   if (in_vec.empty()) return false;
-  // Each row is a reward record {"t", "i", "v"}; the popup draws its display text.
-  nlohmann::json rows = nlohmann::json::array();
+  // The records themselves go to the popup, prepared items and all, not rows rebuilt from
+  // their type, index and value.
+  ui::popups::reward_result::reward_result::argument arg{in_title, {}};
+  arg.reward.reserve(in_vec.size());
   for (const auto& r : in_vec)
-    if (r)
-      rows.push_back({{reward_data::KEY_TYPE, r->type()},
-                      {reward_data::KEY_INDEX, r->index()},
-                      {reward_data::KEY_VALUE, r->value()}});
-  nlohmann::json arg = {{"title", in_title}, {"reward", rows}};
-  return ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_REWARD_RESULT, std::any(arg));
+    if (r) arg.reward.emplace_back(r);
+  return ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_REWARD_RESULT, std::any(std::move(arg)));
 }
 
 }  // namespace vesk::obj::reward::logic

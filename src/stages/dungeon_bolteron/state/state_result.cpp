@@ -10,8 +10,6 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/team/my_team.h"
-#include "obj/unit/unit.h"
-#include "obj/unit/unit_list.h"
 #include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
 #include "stages/dungeon_bolteron/game_data.h"
 #include "stages/dungeon_bolteron/state/bolteron_state_util.h"
@@ -49,10 +47,8 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   (void)records.set_current_stage(dungeon_bolteron_enum::DUNGEON_ID, next, false);
   (void)records.add_play_count(dungeon_bolteron_enum::DUNGEON_ID, false);
   (void)records.save();
-  if (auto cs = stage->character_scene(); cs && cs->my_team()) {
-    if (const auto& hero = cs->my_team()->hero()) hero->reset_buff();
-    if (const auto& pets = cs->my_team()->pet_list()) pets->reset_buff();
-  }
+  // Every buff of the side goes, its own monsters' and field objects' with the heroine's.
+  if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->reset_buff_all();
   refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
 }

@@ -1,8 +1,6 @@
 #include "stages/dungeon_bolteron/state/state_run.h"
 
-#include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
 #include "stages/dungeon_bolteron/state/bolteron_state_util.h"
-#include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
@@ -12,10 +10,9 @@ namespace vesk::stages::dungeon_bolteron::state {
 void state_run::enter(common_lib::state::state_owner* in_owner) {
   state_run_abstract::enter(in_owner);
   auto* stage = stage_of(in_owner);
-  auto* b = stage ? stage->brain_abstract() : nullptr;
-  if (!b || !stage->controller()) return;
+  if (!stage || !stage->controller()) return;
   (void)stage->controller()->set_fps(FPS_RUN);
-  if (b->prev_state_type() != dungeon_bolteron_enum::STATE_RESET_FORMATION) return;
+  // Every run names the giant and the level: after the entry, a lost level and a clear.
   if (auto* ui = stage->ui_scene(); ui && ui->game_start()) (void)ui->game_start()->show(GAME_START_FADE_S);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Run of the bolteron climb: the normal dungeons' run, for 2 battle seconds, at 36
-// frames a second. After a reset formation it shows the start word (the intro run
-// shows it at a visit's first level and after a lost one).
+// frames a second. Every run shows the start word: after the entry, after a lost level
+// and after a cleared one (the intro run shows none).
 #include "stages/ingame_abstract/dungeon_normal/state/state_run_abstract.h"
 
 namespace vesk::stages::dungeon_bolteron::state {

@@ -62,8 +62,10 @@ std::vector<state_make_monster::entry> state_make_monster::plan_wave(const game_
   const int n = in_data.current_act_appear_enemy_count();
   if (n < 1) return out;
   const int s = in_stage;
+  // A big boss counts toward the act's enemies only once its reservation holds: the wave
+  // keeps a stand-in monster for it, reserved when it is refused.
+  bool is_big = false;
   if (in_data.is_boss_appear_act()) {
-    bool is_big = false;
     const int boss = boss_of(s, is_big);
     if (is_big) {
       out.push_back({UNIT_TYPE_MONSTER_BIG, boss, 0, -1, -1});
@@ -79,9 +81,12 @@ std::vector<state_make_monster::entry> state_make_monster::plan_wave(const game_
     out.push_back({UNIT_TYPE_MONSTER, me::INDEX_DROOBY_HORN, 0, UNIT_TYPE_MONSTER,
                    obj::monster::logic::util::monster_manager::getInstance().random_boss_index_for_summon(false)});
 
-  for (const int index :
-       ingame_abstract::util::util_make_monster::pick_normal(normal_list(s), n, static_cast<int>(out.size())))
-    out.push_back({UNIT_TYPE_MONSTER, index, 0, -1, -1});
+  const int extra = static_cast<int>(out.size()) - (is_big ? 1 : 0);
+  const auto normals = ingame_abstract::util::util_make_monster::pick_normal(normal_list(s), n, extra);
+  for (const int index : normals) out.push_back({UNIT_TYPE_MONSTER, index, 0, -1, -1});
+  // The last normal monster stands in for the big boss when the act is full with it.
+  if (is_big && !normals.empty() && extra + static_cast<int>(normals.size()) == n)
+    out.back().only_if_big_refused = true;
   return out;
 }
 

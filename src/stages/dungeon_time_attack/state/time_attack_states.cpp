@@ -283,6 +283,7 @@ void state_result::enter(state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   auto* data = stage ? stage->game_data() : nullptr;
   if (!data || !stage->controller()) return;
+  ta::dungeon_time_attack_manager::getInstance().set_is_run_in_result(true);
   refresh_speed();
   logic::game::game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
   auto& record = ta::dungeon_time_attack_info_manager::getInstance();
@@ -300,5 +301,9 @@ void state_result::enter(state_owner* in_owner) {
 void state_result::execute(state_owner* in_owner, double in_elapsed) {
   if (auto* stage = stage_of(in_owner)) ia::update_scenery(*stage, in_elapsed);
 }
+
+void state_result::exit(state_owner*) { ta::dungeon_time_attack_manager::getInstance().set_is_run_in_result(false); }
+
+void state_result::dispose() { ta::dungeon_time_attack_manager::getInstance().set_is_run_in_result(false); }
 
 }  // namespace vesk::stages::dungeon_time_attack::state

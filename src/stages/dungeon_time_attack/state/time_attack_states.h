@@ -112,10 +112,13 @@ class state_battle : public ingame_abstract::state::battle_state {
   bool check_clear(ingame_abstract::stage_ingame_abstract* in_stage);
 };
 
+// The run's end: while it lasts the run can be given more time.
 class state_result : public quiet_state {
  public:
   void enter(state_owner* in_owner) override;
   void execute(state_owner* in_owner, double in_elapsed) override;
+  void exit(state_owner* in_owner) override;
+  void dispose() override;
 };
 
 }  // namespace vesk::stages::dungeon_time_attack::state

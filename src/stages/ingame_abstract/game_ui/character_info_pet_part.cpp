@@ -118,7 +118,7 @@ bool character_info_pet_part::set_skill_remain_time(character_info_item_abstract
 
 void character_info_pet_part::use_skill(bool in_exempt_named_skills) {
   if (!mode_skill_ || mode_skill_->skill_index() < 0 || !mode_skill_->is_active_skill()) return;
-  if (logic::game::save_data::getInstance().control_type() != CONTROL_TYPE_MANUAL) return;
+  if (logic::game::save_data::getInstance().battle_control_type() != CONTROL_TYPE_MANUAL) return;
   auto pet = find_pet();
   if (!pet || pet->is_dead() || pet->is_skill_ani_ing() || !pet->is_skill_cooltime_ok()) return;
   if (pet->set_skill_state()) return;

@@ -57,12 +57,19 @@ void reward_result::init_contents() {
 }
 
 bool reward_result::show(const std::any& in_arg) {
-  if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_object()) {
+  if (const auto* a = std::any_cast<argument>(&in_arg)) {
+    str_title_ = a->title;
+    has_list_ = true;
+    records_ = a->reward;
+    reward_vec_.clear();
+    for (const auto& record : records_) reward_vec_.push_back(logic::services::rewards().str_reward_of(record));
+  } else if (const auto* j = std::any_cast<nlohmann::json>(&in_arg); j && j->is_object()) {
     auto t = j->find("title");
     str_title_ = t != j->end() && t->is_string() ? t->get<std::string>() : "";
     auto r = j->find("reward");
     has_list_ = r != j->end() && r->is_array();
     reward_vec_.clear();
+    records_.clear();
     if (has_list_)
       for (const auto& e : *r) {
         if (e.is_string()) {

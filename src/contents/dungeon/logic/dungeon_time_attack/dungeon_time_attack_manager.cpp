@@ -129,6 +129,8 @@ double dungeon_time_attack_manager::get_add_time_cost() const {
 }
 
 bool dungeon_time_attack_manager::add_time() {
+  // Time is bought only for a run that can take it: nothing is paid otherwise.
+  if (!is_run_in_result_) return false;
   const auto cost = static_cast<int32_t>(get_add_time_cost());
   if (cost < 1) return false;
   if (!vesk::logic::user::user_data::getInstance().sub_cost(PAY_TYPE_STAR_STONE, cost, REASON_TIME_ADD, false))

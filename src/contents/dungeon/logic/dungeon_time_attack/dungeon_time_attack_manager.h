@@ -45,20 +45,29 @@ class dungeon_time_attack_manager {
   bool use_admission_fee(bool in_is_real);
   double get_add_time_cost() const;
   // Pays the next time addition in star stones, sends "dungeon_time_attack_time_add",
-  // then counts it; false when short.
+  // then counts it; false when short, and false without paying unless a run waits in its
+  // result state (only that state takes the time).
   bool add_time();
+  // Whether a run waits in its result state: the run's result state says so on entering
+  // and on leaving.
+  void set_is_run_in_result(bool in_is) { is_run_in_result_ = in_is; }
+  bool is_run_in_result() const { return is_run_in_result_; }
   // The lobby's poll; true on the frame that asks the server.
   bool update_reset_req_time(double in_elapsed_seconds);
   double reset_req_time() const { return reset_req_time_; }
 
-  // The poll's sum back to 0 (tests).
-  void clear() { reset_req_time_ = 0; }
+  // The poll's sum back to 0 and no run in its result (tests).
+  void clear() {
+    reset_req_time_ = 0;
+    is_run_in_result_ = false;
+  }
 
  private:
   dungeon_time_attack_manager();
 
   std::map<int32_t, dungeon_time_attack_reward_data> reward_map_;
   double reset_req_time_ = 0;
+  bool is_run_in_result_ = false;
 };
 
 }  // namespace vesk::contents::dungeon::logic::dungeon_time_attack

@@ -39,6 +39,10 @@ class box_popup : public ::vesk::ui::popup::gpu::popup {
   void dispose() override;
   const std::shared_ptr<platform::button>& btn_close() const { return btn_close_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  const std::shared_ptr<platform::image>& img_box() const { return img_box_; }
+  const std::shared_ptr<platform::image>& img_slot() const { return img_slot_; }
+  const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  const std::shared_ptr<::vesk::ui::common::list_obj>& list_obj() const { return list_obj_; }
 
  protected:
   // in_atlas names the atlas file and its folder under contents/.

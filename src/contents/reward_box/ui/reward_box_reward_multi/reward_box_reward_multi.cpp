@@ -22,8 +22,9 @@
 namespace vesk::contents::reward_box::ui::reward_box_reward_multi {
 
 void reward_box_reward_multi::init_contents() {
-  (void)init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
-  add_box((WIDTH - BOX) / 2, 58, BOX, BOX);
+  auto* g = init_frame(lang_enum::REWARD_BOX_MULTI_RESULT, 14, 36);
+  img_slot_ = texts::init_fitted(g, atlas_, "slot", (WIDTH - SLOT) / 2, BOX_Y - (SLOT - BOX) / 2, SLOT, SLOT);
+  add_box((WIDTH - BOX) / 2, BOX_Y, BOX, BOX);
   btn_confirm_ =
       add_btn("btn_confirm", BTN_W, BTN_H, 0x5A7A3A, click(&reward_box_reward_multi::on_close),
               texts::text(lang_enum::CONFIRM), (WIDTH - BTN_W) / 2, HEIGHT - BTN_H - 24, {0, 14, BTN_W, 26, 18});

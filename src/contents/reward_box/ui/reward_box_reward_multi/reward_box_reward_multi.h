@@ -1,6 +1,7 @@
 #pragma once
 // The result of opening boxes that gave several rewards (popup kind 45): the box and a
 // scrolling list of the rewards, merged by kind (each equipment piece on its own row).
+// The box stands on its slot frame, between the title and the list.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ class reward_box_reward_multi : public obj::box_popup {
   static constexpr double WIDTH = 540;
   static constexpr double HEIGHT = 520;
   static constexpr double BOX = 63;
+  static constexpr double BOX_Y = 58;
+  // The slot frame behind the box, the box centred on it.
+  static constexpr double SLOT = 71;
   static constexpr double LIST_Y = 130;
   static constexpr double BTN_W = 180;
   static constexpr double BTN_H = 54;

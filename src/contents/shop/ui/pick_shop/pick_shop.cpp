@@ -117,7 +117,7 @@ void pick_shop::on_tutorial_state(const platform::common_event& in_event) {
   const auto it = record->find("type");
   if (it == record->end() || !it->is_number_integer() || it->get<int>() != STATE_FIND_PICK_SHOP_CLOSE_BTN) return;
   auto& tutorial = vesk::logic::services::tutorial();
-  // The close button's box with its left and top edges moved 10 px inwards.
+  // The hole is the close button's own box, untrimmed.
   if (!btn_close() || !tutorial.next_step_using_obj(btn_close()->btn().get())) tutorial.end();
 }
 

@@ -1,7 +1,6 @@
 #include "stages/dungeon_expedition/game_ui/hud/hud_btm.h"
 
 #include "logic/enums.h"
-#include "logic/game/save_data.h"
 #include "stages/dungeon_expedition/game_ui/ui_dungeon_info/ui_dungeon_info.h"
 #include "ui/util/gpu/util.h"
 
@@ -30,8 +29,8 @@ void hud_btm::init() {
   init_btn_control();
   init_btn_reward_box();
   init_btn_convert_skill_and_levelup();
-  // The watched fight runs on automatic only.
-  logic::game::save_data::getInstance().set_control_type(0);
+  // The watched fight runs on automatic only, without touching the player's setting
+  // (save_data::battle_control_type).
 }
 
 void hud_btm::dispose() {

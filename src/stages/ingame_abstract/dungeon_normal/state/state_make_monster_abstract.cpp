@@ -18,16 +18,38 @@
 
 namespace vesk::stages::ingame_abstract::dungeon_normal::state {
 
-void state_make_monster_abstract::reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry,
+bool state_make_monster_abstract::reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry,
                                               int in_lv) {
   auto cs = in_stage.character_scene();
-  if (!cs || !cs->enemy_team()) return;
+  if (!cs || !cs->enemy_team() || in_lv < 1) return false;
   const auto& layer = cs->character_layer();
   character::character_layer::container_ptr parts;
   if (layer) parts = big_parts_behind_party() ? layer->layer_monster_big_obj_btm() : layer->layer_monster_big_obj();
-  cs->enemy_team()->add_reserve_item(
+  return cs->enemy_team()->add_reserve_item(
       in_entry.unit_type, in_entry.index, in_lv, 0, 0, 0,
       std::any(obj::monster_big::logic::data::monster_big_layer_data(in_stage.monster_big_body_scene(), parts)));
+}
+
+int state_make_monster_abstract::reserve_wave(const std::vector<entry>& in_wave,
+                                              const std::function<bool(const entry&)>& in_big,
+                                              const std::function<bool(const entry&)>& in_monster) {
+  int held = 0;
+  int refused_big = 0;
+  for (const auto& e : in_wave) {
+    if (e.unit_type == UNIT_TYPE_MONSTER_BIG) {
+      if (in_big(e))
+        ++held;
+      else
+        ++refused_big;
+      continue;
+    }
+    if (e.only_if_big_refused) {
+      if (refused_big < 1) continue;
+      --refused_big;
+    }
+    if (in_monster(e)) ++held;
+  }
+  return held;
 }
 
 bool state_make_monster_abstract::make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader) {
@@ -40,14 +62,12 @@ bool state_make_monster_abstract::make_wave(common_lib::state::state_owner* in_o
   if (wave.empty()) return false;
   const int lv = enemy_level_of_stage(s);
   constexpr int team = obj::unit::unit_enum::TEAM_ENEMY;
-  for (const auto& e : wave) {
-    if (e.unit_type == UNIT_TYPE_MONSTER_BIG) {
-      reserve_big(*stage, e, lv);
-      continue;
-    }
-    util_make_monster_.add_reserve(team, e.unit_type, e.index, lv, 0, 0, 0, e.ingame_type, e.change_unit_type,
-                                   e.change_unit_index, -1, -1, -1);
-  }
+  (void)reserve_wave(
+      wave, [&](const entry& e) { return reserve_big(*stage, e, lv); },
+      [&](const entry& e) {
+        return util_make_monster_.add_reserve(team, e.unit_type, e.index, lv, 0, 0, 0, e.ingame_type,
+                                              e.change_unit_type, e.change_unit_index, -1, -1, -1);
+      });
   return util_make_monster_.load_enemy(stage, in_use_loader);
 }
 

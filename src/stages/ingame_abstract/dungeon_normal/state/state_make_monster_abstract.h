@@ -5,6 +5,7 @@
 // real time (the kind may say otherwise) is built again and made at once; a wave that cannot be built at all is
 // traced and left to that rebuild, so the frame loop goes on. The kind plans the wave
 // and its monsters' level.
+#include <functional>
 #include <vector>
 
 #include "common_lib/state/state.h"
@@ -31,8 +32,17 @@ class state_make_monster_abstract : public common_lib::state::state {
     int ingame_type = 0;
     int change_unit_type = -1;
     int change_unit_index = -1;
+    // A stand-in for a big monster whose reservation is refused: reserved only then, so a
+    // refused big monster leaves no gap in the wave's count.
+    bool only_if_big_refused = false;
     bool operator==(const entry&) const = default;
   };
+
+  // Reserves in_wave in order: a big monster through in_big (true when its reservation
+  // holds), anything else through in_monster; a stand-in only for a big monster refused
+  // before it. Answers how many reservations held.
+  static int reserve_wave(const std::vector<entry>& in_wave, const std::function<bool(const entry&)>& in_big,
+                          const std::function<bool(const entry&)>& in_monster);
 
   void enter(common_lib::state::state_owner* in_owner) override;
   void execute(common_lib::state::state_owner* in_owner, double in_elapsed) override;
@@ -60,7 +70,8 @@ class state_make_monster_abstract : public common_lib::state::state {
   virtual bool big_parts_behind_party() const { return false; }
   // Reserves a big monster of the wave with its layer data (the stage's big-boss body
   // scene and the character layer's big-monster object layer, upper or lower).
-  void reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);
+  // False when the enemy side refuses it.
+  bool reserve_big(stage_dungeon_normal_abstract& in_stage, const entry& in_entry, int in_lv);
 
  private:
   bool make_wave(common_lib::state::state_owner* in_owner, bool in_use_loader);

@@ -11,7 +11,11 @@ namespace vesk::stages::ingame_abstract::game_ui::hud {
 void btn_control::init() {
   btn_abstract::init();
   img_auto_ = add_img("hud/control/text_auto", 0, 0);
-  logic::game::save_data::getInstance().set_control_type(0);
+  // A new bar starts on automatic; a stage that fights on automatic only leaves the
+  // player's setting alone (it runs on automatic whatever the setting).
+  using common_lib::stage::stage_manager;
+  if (!stage_manager::is_control_auto_only(static_cast<int>(stage_manager::getInstance().current_stage_id())))
+    logic::game::save_data::getInstance().set_control_type(0);
   refresh();
 }
 
@@ -19,7 +23,7 @@ void btn_control::on_click() {
   play_click();
   const int id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   using common_lib::stage::stage_manager;
-  if (stage_manager::is_dungeon_expedition(id) || stage_manager::is_dungeon_pvp(id)) {
+  if (stage_manager::is_control_auto_only(id)) {
     show_notice(logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::ONLY_AUTO));
     return;
   }
@@ -29,7 +33,7 @@ void btn_control::on_click() {
 
 bool btn_control::refresh() {
   if (!img_auto_) return false;
-  img_auto_->set_alpha(logic::game::save_data::getInstance().control_type() == 0 ? 1.0F : 0.3F);
+  img_auto_->set_alpha(logic::game::save_data::getInstance().battle_control_type() == 0 ? 1.0F : 0.3F);
   return true;
 }
 

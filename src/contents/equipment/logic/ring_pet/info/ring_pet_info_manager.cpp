@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
@@ -11,6 +15,7 @@
 #include "contents/equipment/logic/util/util_index_key.h"
 #include "logic/save_data/save_data_manager.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::contents::equipment::logic::ring_pet {
 namespace info {
@@ -160,13 +165,32 @@ bool ring_pet_info_manager::fill(item_vec& out_items, const nlohmann::json* in_v
   // that ring pet. An id the table does not know is kept as it is.
   const auto entries = equipment::logic::util::strict_indexed_entries(*in_value);
   if (!entries) return false;
-  item_vec read;
   // Keys in numeric order: the order drives the inventory lists and first-match lookups.
+  std::vector<std::pair<std::shared_ptr<ring_pet_info>, bool>> loaded;
+  std::set<int32_t> taken;
   for (const auto& [key, record] : *entries) {
     auto item = std::make_shared<ring_pet_info>(-1, -1);
     if (!item->load(record)) return false;
-    if (!record->contains("in_i")) item->set_inventory_index(0);
-    if (item->inventory_index() < 0) return false;
+    const bool has_index = record->contains("in_i");
+    if (has_index) {
+      if (item->inventory_index() < 0) return false;
+      taken.insert(item->inventory_index());
+    }
+    loaded.emplace_back(std::move(item), has_index);
+  }
+  // A damaged record that lost its inventory index takes the lowest index no other ring
+  // pet holds, so that it replaces none of them.
+  for (auto& [item, has_index] : loaded) {
+    if (has_index) continue;
+    int32_t free = 0;
+    while (taken.count(free) > 0) ++free;
+    taken.insert(free);
+    item->set_inventory_index(free);
+    platform::trace("ring_pet_info_manager",
+                    "a ring pet without its inventory index takes the free index " + std::to_string(free));
+  }
+  item_vec read;
+  for (auto& [item, has_index] : loaded) {
     const auto same = std::find_if(read.begin(), read.end(), [&item](const auto& held) {
       return held->inventory_index() == item->inventory_index();
     });

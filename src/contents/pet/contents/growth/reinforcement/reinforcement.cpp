@@ -19,6 +19,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/stand_in_caption.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -33,6 +34,8 @@ using vesk::obj::pet::logic::pet_manager;
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
 constexpr int RESTORE_W = 140;
 constexpr int RESTORE_H = 40;
+constexpr int HELP_SIZE = 30;
+constexpr int HELP_GAP = 8;
 
 }  // namespace
 
@@ -54,17 +57,25 @@ void reinforcement::init() {
   kit::set_text(txt_desc_.get(), growth_util::text("PET_REINFORCEMENT_DESC"));
   init_main_btn(growth_util::text("REINFORCEMENT_S"));
   std::weak_ptr<display_object> weak = weak_from_this();
-  // One restore control: it asks the restore question of the pet shown; with no level to
-  // give back it looks dimmed and its tap says there is nothing to restore.
-  auto restore = [weak](const platform::common_event&) {
-    auto self = std::static_pointer_cast<reinforcement>(weak.lock());
-    if (self && !self->is_disposed()) (void)self->on_restore(false);
+  // The restore control asks the restore question of the pet shown; with no level to give
+  // back it looks dimmed and its tap says there is nothing to restore. The question mark
+  // beside it opens the same window only to inform, whatever the pet's level.
+  auto restore = [weak](bool in_is_help) {
+    return [weak, in_is_help](const platform::common_event&) {
+      auto self = std::static_pointer_cast<reinforcement>(weak.lock());
+      if (self && !self->is_disposed()) (void)self->on_restore(in_is_help);
+    };
   };
   auto tex = atlas_ ? atlas_->get_texture("level_up/btn_restore") : nullptr;
   if (!tex) tex = kit::solid_texture(RESTORE_W, RESTORE_H, 0x3C5A7A);
-  btn_restore_ = kit::init_text_btn(this, tex, nullptr, true, restore, growth_util::text("REBIRTH_STONE_RESTORE"), 480,
-                                    150, 0, 10, RESTORE_W, 20, 16, 0xFFFFFF);
+  btn_restore_ =
+      kit::init_text_btn(this, tex, nullptr, true, restore(false), growth_util::text("REBIRTH_STONE_RESTORE"), 480, 150,
+                         0, 10, RESTORE_W, 20, 16, 0xFFFFFF);
   if (btn_restore_) ui::popups::popups_util::fit_placeholder(btn_restore_->btn().get(), atlas_, RESTORE_W, RESTORE_H);
+  btn_help_ = kit::init_btn(this, atlas_, "btn_question_20", "", restore(true), 480 + RESTORE_W + HELP_GAP,
+                            150 + (RESTORE_H - HELP_SIZE) / 2);
+  ui::popups::popups_util::fit_placeholder(btn_help_.get(), atlas_, HELP_SIZE, HELP_SIZE);
+  ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 24);
 }
 
 bool reinforcement::on_restore(bool in_is_help) {
@@ -150,6 +161,7 @@ void reinforcement::dispose() {
   txt_desc_ = kit::clear_text(txt_desc_);
   stat_group_ = kit::clear_sprite(stat_group_);
   btn_restore_ = kit::clear_text_btn(btn_restore_);
+  btn_help_ = kit::clear_btn(btn_help_);
   growth_page::dispose();
 }
 

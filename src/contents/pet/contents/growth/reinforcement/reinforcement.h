@@ -3,7 +3,7 @@
 // its maximum, its stats now and one reinforcement higher, and the button that buys the
 // next level with rebirth points (free while the reinforcement tutorial plays), with the
 // restore button (the rebirth points of every level back for star stones), dimmed while
-// no level has been bought.
+// no level has been bought, and its help (the same window, informing only).
 // While shown it answers that tutorial's request for its button. Owned by the growth
 // panel; lives as long as the pet card.
 #include <any>
@@ -55,6 +55,7 @@ class reinforcement : public growth_page {
   const std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group>& stat_group() const { return stat_group_; }
   const std::shared_ptr<obj::btn_level_up>& btn_reinforcement() const { return btn_main_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_restore() const { return btn_restore_; }
+  const std::shared_ptr<platform::button>& btn_help() const { return btn_help_; }
 
  protected:
   using growth_page::growth_page;
@@ -68,6 +69,7 @@ class reinforcement : public growth_page {
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<::vesk::obj::pet::ui::stat_lv_up::stat_group> stat_group_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_restore_;
+  std::shared_ptr<platform::button> btn_help_;
   platform::listener_handle tutorial_;
 };
 

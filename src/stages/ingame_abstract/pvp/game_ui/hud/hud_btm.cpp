@@ -4,7 +4,6 @@
 #include "contents/pvp/api/pvp_battle.h"
 #include "logic/enums.h"
 #include "logic/game/UserCurrency.h"
-#include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -38,8 +37,8 @@ void hud_btm::init() {
   if (btn_back_) btn_back_->set_x(static_cast<float>(logic::enums::WIDTH - BACK_RIGHT_MARGIN));
   init_btn_control();
   init_btn_convert_skill_and_levelup();
-  // The arena fights on automatic only.
-  logic::game::save_data::getInstance().set_control_type(0);
+  // The arena fights on automatic only, without touching the player's setting
+  // (save_data::battle_control_type).
 }
 
 bool hud_btm::refresh_enemy_info() {

@@ -118,11 +118,24 @@ void item::on_sub() {
   texts::play_click();
   auto& records = logic::dungeon_info_manager::getInstance();
   const auto* info = records.get_expedition_info(dungeon);
-  if (info && info->reserved_gold() >= 1)
+  if (info && info->reserved_gold() >= 1) {
     (void)::vesk::logic::services::expeditions().gold_withdraw(dungeon);
-  else if (records.is_playing_expedition(dungeon))
-    (void)records.stop_expedition(dungeon);
-  refresh();
+    refresh();
+    return;
+  }
+  if (!records.is_playing_expedition(dungeon)) return;
+  // Stopping throws away the boss's worn-down hp: the player confirms it first. The card
+  // may show another dungeon by then, so the stop names the dungeon tapped.
+  std::weak_ptr<item> weak = std::static_pointer_cast<item>(shared_from_this());
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+      lang_manager::getInstance().get_text_using_str("EXPEDITION_STOP"),
+      lang_manager::getInstance().get_text_using_str("EXPEDITION_STOP_CONFIRM"),
+      [weak, dungeon] {
+        auto& infos = logic::dungeon_info_manager::getInstance();
+        if (infos.is_playing_expedition(dungeon)) (void)infos.stop_expedition(dungeon);
+        if (auto self = weak.lock()) (void)self->refresh();
+      },
+      true);
 }
 
 bool item::clear() {
