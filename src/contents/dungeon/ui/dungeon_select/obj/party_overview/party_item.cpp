@@ -5,6 +5,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/texture.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview {
@@ -45,8 +46,14 @@ bool party_item::set_info(int32_t in_pet_index) {
   clear_pic();
   pet_index_ = in_pet_index < 0 ? -1 : in_pet_index;
   auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  if (pet_index_ < 0) {
+    // Without the art of an empty seat the bare slot shows: a stand-in picture there
+    // would read as a pet in the party.
+    auto empty = pets.get_pic_empty();
+    if (!empty || empty->is_placeholder()) return true;
+  }
   auto tex = pet_index_ < 0
-                 ? or_stand_in(pets.get_pic_empty(), "pet_empty", width_, height_)
+                 ? pets.get_pic_empty()
                  : or_stand_in(pets.get_pic_tex(pet_index_), "pet_" + std::to_string(pet_index_), width_, height_);
   img_pic_ = kit::init_img_using_texture(this, tex);
   img_pic_->set_width(static_cast<float>(width_));
