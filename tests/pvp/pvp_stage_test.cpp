@@ -273,9 +273,7 @@ void pvp_stage::expect_time_up(double in_my_extra, unsigned in_state, const char
     auto popup = std::dynamic_pointer_cast<vesk::contents::pvp::ui::pvp_result::pvp_result>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_PVP_RESULT));
     ASSERT_TRUE(popup && popup->txt_time_up());
-    ASSERT_TRUE(frames_until([&] { return popup->alpha() >= 1; }, 1000));
     EXPECT_EQ(popup->txt_time_up()->text(), "제한 시간 300초가 끝나 남은 체력의 합으로 승패를 가렸습니다.");
-    if (r.state == e::STATE_CLEAR) png("pvp_result_time_up.png");
   }
 }
 

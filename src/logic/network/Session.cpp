@@ -230,7 +230,7 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
     // says so instead of the tutorial ending in silence.
     const bool cuts_tutorial = services::tutorial().is_playing(0);
     services::tutorial().end();
-    if (!conf::use_server() || conf::server_info_ip().empty()) {
+    if (conf::server_info_ip().empty()) {
       // No game server to reconnect to: the plain message, as the arena and the boards say it.
       platform::event_loop::getInstance().set_timeout(
           [] {

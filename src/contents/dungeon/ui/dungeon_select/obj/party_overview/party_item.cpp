@@ -1,5 +1,6 @@
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_item.h"
 
+#include <algorithm>
 #include <string>
 
 #include "obj/pet/logic/pet_manager.h"
@@ -27,8 +28,12 @@ party_item::party_item(int32_t in_dungeon_index, double in_width, double in_heig
 std::shared_ptr<party_item> party_item::create(int32_t in_dungeon_index, double in_width, double in_height) {
   auto out = platform::make_node<party_item>(in_dungeon_index, in_width, in_height);
   auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
-  out->img_slot_ =
-      kit::init_img_using_texture(out.get(), or_stand_in(pets.get_slot_tex(), "pet_slot", in_width, in_height));
+  // A large slot's stand-in is an empty frame (a small one is a ring), so that a seat
+  // without a pet never reads as a filled one.
+  const char* stand_in = std::max(in_width, in_height) > 64 ? "pet_slot_frame" : "pet_slot";
+  auto slot = pets.get_slot_tex();
+  if (slot && slot->is_placeholder() && std::max(in_width, in_height) > 64) slot.reset();
+  out->img_slot_ = kit::init_img_using_texture(out.get(), or_stand_in(slot, stand_in, in_width, in_height));
   out->img_slot_->set_width(static_cast<float>(in_width));
   out->img_slot_->set_height(static_cast<float>(in_height));
   return out;
