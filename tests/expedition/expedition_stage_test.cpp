@@ -33,6 +33,7 @@
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -102,6 +103,11 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   EXPECT_TRUE(door->is_loaded());
   ASSERT_TRUE(door->light());
   frames_until([] { return false; }, 1500);
+  // The watched boss's hp shows on the boss gauge, so the player sees how far it is.
+  auto* gauge = stage()->boss_gauge();
+  ASSERT_TRUE(gauge) << "no boss gauge";
+  EXPECT_TRUE(gauge->visible());
+  EXPECT_GE(gauge->get_bounds(nullptr).y, 50) << "below the currency bar, not under it";
   EXPECT_FALSE(door->light()->visible()) << "without its skeleton the light shows no stand-in figure";
   EXPECT_TRUE(
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
