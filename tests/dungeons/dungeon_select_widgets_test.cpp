@@ -172,6 +172,10 @@ TEST_F(dungeon_select_widgets, the_party_overview_adopts_the_main_party_once) {
   ASSERT_TRUE(records.get_item(24)->did_set_party());
   ASSERT_EQ(tower->slots()->items().size(), 5u);
   EXPECT_EQ(tower->slots()->items()[0]->pet_index(), 7);
+  EXPECT_TRUE(tower->slots()->items()[0]->shows_pic());
+  // An empty seat shows its bare frame, not a stand-in that reads as a pet.
+  EXPECT_EQ(tower->slots()->items()[1]->pet_index(), -1);
+  EXPECT_FALSE(tower->slots()->items()[1]->shows_pic());
   EXPECT_TRUE(capture("party_overview.png"));
   // Later refreshes copy nothing; the overview hears only its own dungeon.
   (*main)[0] = 9;

@@ -141,6 +141,9 @@ TEST_F(time_attack_popups, the_card_opens_the_table_and_refuses_an_empty_party) 
       card = std::dynamic_pointer_cast<sel::dungeon_special::list::contents::contents_time_attack>(row->contents());
   }
   ASSERT_TRUE(card && card->btn_reward());
+  // A race by distance: the card shows the week's record and the free games, no stage.
+  EXPECT_EQ(card->txt_best()->text(), "이번 주 기록 0m · 무료 입장 10/10");
+  EXPECT_TRUE(capture("time_attack_card.png"));
   tap(*card->btn_reward()->btn());
   run(700);
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD));

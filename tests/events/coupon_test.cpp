@@ -197,8 +197,11 @@ TEST_F(coupons, an_empty_field_offline_and_an_empty_answer_each_say_what_happene
   window->on_confirm();
   run(100);
   EXPECT_FALSE(window->is_lock());
-  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "offline: the connection question";
-  popups.hide(popup_enums::POPUP_COMMON_CONFIRM);
+  // Offline with no game server set there is nothing to reconnect to: the plain message.
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(message(), "서버에 연결되어 있어야 이용할 수 있습니다.");
+  EXPECT_TRUE(capture("coupon_offline.png"));
+  popups.hide(popup_enums::POPUP_COMMON);
   run(700);
 
   go_online();
@@ -222,8 +225,33 @@ TEST_F(coupons, paste_puts_the_clipboard_in_place_of_the_field) {
   window->input()->erase();
   window->input()->insert_text("Z9");
   EXPECT_EQ(window->input()->text(), "QWERTYUIOPASDFGZ");
+  // Select-all (Ctrl+A): the next key takes the place of the whole text, an erase empties it.
+  window->input()->select_all();
+  EXPECT_TRUE(window->input()->is_all_selected());
+  window->input()->insert_text("A");
+  EXPECT_EQ(window->input()->text(), "A");
+  window->input()->insert_text("B");
+  EXPECT_EQ(window->input()->text(), "AB") << "the selection ends with the edit";
+  window->input()->select_all();
+  window->input()->erase();
+  EXPECT_EQ(window->input()->text(), "");
   window->input()->key_up(vesk::platform::text_input::KEY_ENTER);
   EXPECT_FALSE(window->input()->is_focused()) << "Enter closes the keyboard";
+  window->input()->set_text("QWER");
+  window->input()->select_all();
+  EXPECT_FALSE(window->input()->is_all_selected()) << "only the focused field selects";
+}
+
+// The length check counts characters: sixteen Hangul syllables are a code of full length.
+TEST_F(coupons, a_code_of_sixteen_hangul_characters_is_sent) {
+  go_online();
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  window->input()->set_text("가나다라마바사아자차카타파하거너");
+  ASSERT_EQ(window->input()->length(), 16u);
+  server_->on_reply("coupon_type_get_req", {});
+  window->on_confirm();
+  ASSERT_TRUE(settle("coupon_type_get_req"));
+  EXPECT_EQ(server_->requests_named("coupon_type_get_req")[0].field("id"), "가나다라마바사아자차카타파하거너");
 }
 
 }  // namespace

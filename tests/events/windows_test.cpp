@@ -77,6 +77,18 @@ TEST_F(event_windows, the_event_window_opens_on_the_asked_tab) {
   }
 }
 
+// With no newer version named by a server, the version row says so instead of asking
+// for an update.
+TEST_F(event_windows, the_notice_tells_of_a_new_version_only_when_one_is_known) {
+  auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
+  auto page = std::dynamic_pointer_cast<ev::event_home::notice::event_home_notice>(window->current_part());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rows().size(), 4u);
+  EXPECT_EQ(page->rows()[0].title, "버전 정보");
+  EXPECT_EQ(page->rows()[0].desc, "알려진 새 버전이 없습니다. 지금 버전은 1.7.18입니다.");
+  EXPECT_EQ(page->rows()[1].title, text("NOTICE_UPDATE_TITLE"));
+}
+
 TEST_F(event_windows, an_event_link_without_a_page_says_so_and_grants_nothing) {
   auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
   auto* badge_tab = dynamic_cast<ev::event_home::tab::tab_item*>(window->tabs()->get_item(0));

@@ -106,7 +106,8 @@ TEST_F(expedition_cards, the_gold_rooms_card_withdraws_its_banked_gold) {
   auto c = card_of(*w, 30);
   ASSERT_TRUE(c && c->btn_sub());
   ASSERT_TRUE(c->btn_sub()->visible());
-  EXPECT_EQ(c->btn_sub()->text(), "골드 회수");
+  EXPECT_EQ(c->btn_sub()->text(), "골드 회수 150,000") << "the withdrawal names its amount";
+  EXPECT_TRUE(capture("expedition_card_gold_withdraw.png"));
   auto& wallet = logic::user::user_data::getInstance();
   const double before = wallet.gold();
   tap(*c->btn_sub());

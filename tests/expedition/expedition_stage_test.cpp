@@ -22,6 +22,7 @@
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/ui/pet.h"
 #include "obj/team/enemy_team.h"
+#include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/display/button.h"
@@ -39,10 +40,12 @@
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 #include "stages/dungeon_expedition/util/util_bg_manager.h"
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_abstract.h"
 
 namespace dungeon_battle_test {
 namespace {
@@ -108,6 +111,12 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   EXPECT_TRUE(door->is_loaded());
   ASSERT_TRUE(door->light());
   frames_until([] { return false; }, 1500);
+  // The watched boss's hp shows on the boss gauge, so the player sees how far it is.
+  auto* gauge = stage()->boss_gauge();
+  ASSERT_TRUE(gauge) << "no boss gauge";
+  EXPECT_TRUE(gauge->visible());
+  EXPECT_GE(gauge->get_bounds(nullptr).y, 50) << "below the currency bar, not under it";
+  EXPECT_FALSE(door->light()->visible()) << "without its skeleton the light shows no stand-in figure";
   EXPECT_TRUE(
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
 }
@@ -226,6 +235,26 @@ TEST_F(expedition_stage, the_bosss_death_clears_the_expedition_and_its_popup_lea
   // Nothing of the finished fight is written back over the reset expedition.
   EXPECT_FALSE(info().is_playing());
   EXPECT_DOUBLE_EQ(info().hp(), -1);
+}
+
+// The stage never fails; when the whole party has fallen the player is told so.
+TEST_F(expedition_stage, the_fall_of_the_whole_party_is_told) {
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned NOTICE = vesk::common_lib::popup::popup_enums::POPUP_NOTICE;
+  int told = 0;
+  const std::string fallen = "파티가 모두 쓰러졌습니다. 원정은 계속되며, 나가기로 돌아갈 수 있습니다.";
+  ASSERT_TRUE(vesk::obj::team::util::util_my_team::getInstance().dead_all());
+  frames_until(
+      [&] {
+        auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_abstract>(popups.get_popup(NOTICE));
+        if (toast && popups.is_show(NOTICE) && toast->msg() == fallen && told == 0) ++told;
+        return false;
+      },
+      3000);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(state(), en::STATE_BATTLE) << "the fight goes on";
 }
 
 TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {

@@ -125,6 +125,10 @@ class hooks_test : public shell_test::shell_fixture {
 // it. A tutorial cut short by the gate says that the rest needs a connection.
 TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnect_ends_with_the_message) {
   boot();
+  // A game server is set but cannot be reached: there is one to reconnect to. (With none
+  // set the refusal is the plain "server needed" message.)
+  vesk::conf::set_server_base("http://127.0.0.1:9");
+  const std::shared_ptr<void> restore(nullptr, [](void*) { vesk::conf::set_server_base(""); });
   using vesk::ui::popups::common_confirm::common_confirm;
   ASSERT_FALSE(Session::getInstance().is_server_contents_enable(true));
   frames(40);

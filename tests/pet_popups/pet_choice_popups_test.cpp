@@ -226,7 +226,8 @@ TEST_F(pet_choice_popups, the_trade_list_keeps_five_star_pets_of_the_chosen_rang
                                         nlohmann::json{{"select_slot", r.slot}, {"selected_pet_index", r.selected}});
     ASSERT_FALSE(gone(w));
     EXPECT_EQ(sorted(w->panel()->grid()->pets()), sorted(r.pets));
-    EXPECT_EQ(w->panel()->txt_title()->text(), "용병 선택_" + std::to_string(r.slot + 1));
+    EXPECT_EQ(w->panel()->txt_title()->text(), r.slot == 0 ? "첫 번째 용병 선택" : "두 번째 용병 선택")
+        << "named after the slot it fills";
     EXPECT_TRUE(gone(question()));
     if (r.slot == 0) {
       EXPECT_TRUE(capture("pet_choice_for_trade.png"));

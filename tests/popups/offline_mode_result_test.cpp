@@ -65,6 +65,7 @@ TEST_F(offline_mode_result_test, doubling_pays_twice_at_the_press_and_confirm_ad
   // The advert request's message box (no network here) stands over the window; once it
   // is closed, confirm closes the window.
   ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+  ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
   ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_AD_EMPTY);
   run(700);
   tap(*w->btn_confirm()->btn());

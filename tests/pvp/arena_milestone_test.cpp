@@ -49,6 +49,7 @@
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -267,7 +268,16 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_EQ(shown(), 2U);
   ASSERT_TRUE(goods(0) && goods(0)->data()->index() == 0);
   tap(*goods(0)->btn_buy()->btn()->btn());
-  run(100);
+  run(700);
+  // The purchase is asked first, naming the goods and the price.
+  EXPECT_EQ(user_data::getInstance().blood_tear(), 20000) << "nothing paid before the answer";
+  auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(ask && ask->btn_action());
+  EXPECT_EQ(ask->txt_desc()->text(), "용병 선택권을 피의 눈물 13,000개로 구매하시겠습니까?");
+  EXPECT_TRUE(capture("pvp_shop_buy_confirm.png"));
+  tap(*ask->btn_action()->btn());
+  run(700);
   EXPECT_EQ(user_data::getInstance().blood_tear(), 7000);
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "7,000");
   ASSERT_EQ(shown(), 1U) << "the ticket is bought once";
@@ -276,7 +286,12 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   ASSERT_EQ(shown(), 7U);
   ASSERT_TRUE(goods(0) && goods(0)->data()->index() == 7);
   tap(*goods(0)->btn_buy()->btn()->btn());
-  run(100);
+  run(700);
+  ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(ask && ask->btn_action());
+  tap(*ask->btn_action()->btn());
+  run(700);
   EXPECT_EQ(user_data::getInstance().blood_tear(), 5000);
   EXPECT_EQ(shown(), 6U) << "an owned costume is no longer offered";
   EXPECT_TRUE(capture("pvp_select_shop_after_purchase.png"));

@@ -19,6 +19,7 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/btn_direct_enter.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/free_count/free_count.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_part.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/tab/tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
@@ -45,6 +46,7 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/blood_tear_detail/blood_tear_detail.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -119,6 +121,13 @@ class arena_window : public popups_fixture {
     return box && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM) ? box : nullptr;
   }
 
+  // The text of the plain message popup on show, or "".
+  static std::string network_message() {
+    auto box = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON));
+    return box && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON) ? box->txt_desc()->text() : "";
+  }
+
   std::shared_ptr<stages::world::game_ui::menu::menu_abstract> menu_;
 };
 
@@ -146,7 +155,25 @@ TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the
   EXPECT_EQ(a->txt_title()->text(), "아레나 <font color='#33FF00'>점수 0 (0위) 0승 0패</font>");
   EXPECT_EQ(a->txt_attack_desc()->text(), "시즌 보상을 받으려면 15회 공격하세요. <font color='#FF0000'>0</font>/15");
   EXPECT_EQ(a->txt_desc()->text(), "아레나는 온라인 상태에서만 이용할 수 있습니다.") << "offline, the arena says so";
+  // The ranking holds nothing yet: its line says so.
+  auto ranking = std::dynamic_pointer_cast<sel::pvp_normal::obj::paged_part>(a->current_sub_part());
+  ASSERT_TRUE(ranking && ranking->txt_empty());
+  EXPECT_TRUE(ranking->txt_empty()->visible());
+  EXPECT_EQ(ranking->txt_empty()->text(), "아직 등록된 기록이 없습니다.");
   EXPECT_TRUE(capture("pvp_select_arena.png"));
+  // So do the record and the hall of fame; the selected tab's mark keeps clear of its caption.
+  for (int sub : {sel::pvp_normal::tab::tab_list::TAB_RECORD, sel::pvp_normal::tab::tab_list::TAB_HALL_OF_FAME}) {
+    SCOPED_TRACE(sub);
+    auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(a->tabs()->get_item(sub));
+    ASSERT_TRUE(tab);
+    tap(*tab);
+    run(100);
+    auto part = std::dynamic_pointer_cast<sel::pvp_normal::obj::paged_part>(a->current_sub_part());
+    ASSERT_TRUE(part && part->txt_empty());
+    EXPECT_TRUE(part->txt_empty()->visible());
+    EXPECT_EQ(part->txt_empty()->text(), "아직 등록된 기록이 없습니다.");
+  }
+  EXPECT_TRUE(capture("pvp_select_hall_of_fame_empty.png"));
   // The heroine's portrait opens her PvP team screen.
   ASSERT_TRUE(a->hero_setting());
   EXPECT_TRUE(a->hero_setting()->on_touch());
@@ -228,10 +255,10 @@ TEST_F(arena_window, a_dimmed_or_offline_entry_is_refused_and_leaves_the_arena_r
     // Nothing could be sent: the entry is refused like any other and the arena is ready.
     EXPECT_EQ(hub_count(logic::game::game_enum::EVENT_PVP_NOT_ENABLE), round + 1);
     EXPECT_FALSE(a->did_click());
-    // The player is asked to connect, and declines.
-    auto ask = confirm();
-    ASSERT_TRUE(ask) << "the connection question follows";
-    (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+    // With no game server set there is nothing to reconnect to: the plain message.
+    run(700);
+    EXPECT_EQ(network_message(), "서버에 연결되어 있어야 이용할 수 있습니다.");
+    (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
     run(700);
   }
   EXPECT_EQ(user_data::getInstance().star_stone(), 500) << "no fee without a fight";
@@ -274,8 +301,11 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
   // Offline a purchase pays nothing.
   EXPECT_FALSE(row<sel::pvp_shop::list::item>(shop->list_holder(), 0)->on_buy());
   EXPECT_EQ(user_data::getInstance().blood_tear(), 1234567);
-  run(100);
-  (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);  // the connection question
+  run(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "no purchase question";
+  EXPECT_EQ(network_message(), "서버에 연결되어 있어야 이용할 수 있습니다.");
+  EXPECT_TRUE(capture("pvp_shop_offline.png"));
+  (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
   run(700);
   // The balance opens popup 131 with the same amount.
   tap(*shop->blood_tear()->img_bg());

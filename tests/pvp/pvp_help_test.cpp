@@ -55,10 +55,14 @@ TEST_F(pvp_help_popup, the_rules_highlight_their_values_and_the_score_changes_ke
   const std::string lit = "<font color='#00FFFF'>";
   const std::string rules = rule->txt_rule()->text();
   EXPECT_EQ(rules.substr(0, rules.find('\n')),
-            "아레나에서는 다른 플레이어의 파티와 대결합니다." + lit + "전투는 자동으로 진행됩니다.</font>")
+            "아레나에서는 다른 플레이어의 파티와 대결합니다." + lit +
+                " 전투는 자동으로 진행되며, 제한 시간 300초가 끝나면 남은 체력의 합이 더 많은 쪽이 승리합니다(같으면 "
+                "도전한 쪽의 승리).</font>")
       << "the highlight follows the first text directly";
   EXPECT_NE(rules.find(lit + "'버프 인형', '동물'</font>의 효과는"), std::string::npos) << rules;
-  EXPECT_NE(rules.find(lit + "액티브 스킬</font>"), std::string::npos) << rules;
+  EXPECT_NE(rules.find(lit + "액티브 스킬</font>은 아레나에서 직접 누를 수 없으며, 자동 전투가 알아서 사용합니다."),
+            std::string::npos)
+      << rules;
   EXPECT_NE(rules.find("\n새 시즌이 시작되면 점수가 초기화됩니다."), std::string::npos);
   const std::string score = rule->txt_score()->text();
   EXPECT_EQ(score.substr(0, score.find('\n')), "시작 점수는 " + lit + "1000점</font>입니다.")

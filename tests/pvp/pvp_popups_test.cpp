@@ -56,7 +56,8 @@ TEST_F(pvp_popups, the_result_shows_the_win_and_its_close_leaves_the_battle) {
   EXPECT_EQ(w->txt_result()->text(), "승리");
   EXPECT_EQ(w->txt_desc()->text(), "Bob과(와)의 대결에서 승리했습니다.");
   EXPECT_EQ(w->rank_row()->txt_rank()->text(), "57");
-  EXPECT_EQ(w->rank_row()->txt_name()->text(), "베스크팬");
+  EXPECT_EQ(w->rank_row()->txt_name()->text(), "베스크팬(나)");
+  EXPECT_EQ(w->txt_time_up()->text(), "");
   EXPECT_EQ(w->rank_row()->txt_score()->text(), "1,021점<font color='#00FFFF'>(+21)</font>");
   EXPECT_TRUE(capture("pvp_result_win.png"));
   ASSERT_TRUE(w->btn_confirm());
@@ -66,15 +67,19 @@ TEST_F(pvp_popups, the_result_shows_the_win_and_its_close_leaves_the_battle) {
   EXPECT_EQ(hub_count("exit_ingame"), 1);
 }
 
+// Time up, and a desktop player without a platform name: the row still says whose it is.
 TEST_F(pvp_popups, no_gain_is_a_loss_and_an_empty_name_leaves_the_line_blank) {
+  logic::user::user_data::getInstance().set_platform_user_name("");
   EXPECT_EQ(pvp_result_rank::score_text(1000, 0), "1,000점<font color='#FF0000'>(0)</font>");
   EXPECT_EQ(pvp_result_rank::score_text(999, -12), "999점<font color='#FF0000'>(-12)</font>");
   EXPECT_FALSE(pvp_manager::getInstance().show_result(-1, 0, 1, ""));
-  ASSERT_TRUE(pvp_manager::getInstance().show_result(988, -12, 60, ""));
+  ASSERT_TRUE(pvp_manager::getInstance().show_result(988, -12, 60, "", true));
   auto w = opened<pvp_result>(popup_enums::POPUP_PVP_RESULT);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->txt_result()->text(), "패배");
   EXPECT_EQ(w->txt_desc()->text(), "");
+  EXPECT_EQ(w->txt_time_up()->text(), "제한 시간 300초가 끝나 남은 체력의 합으로 승패를 가렸습니다.");
+  EXPECT_EQ(w->rank_row()->txt_name()->text(), "(나)");
   EXPECT_TRUE(capture("pvp_result_lose.png"));
 }
 

@@ -233,7 +233,8 @@ TEST_F(pvp_protocol, end_answers_show_the_result_and_always_clear_the_kept_resul
   EXPECT_EQ(game.pvp_result_reserved(), 1) << "stored before the answer";
   ASSERT_TRUE(pump_until([&] { return !shown_.empty(); }));
   EXPECT_EQ(shown_.back().first, 128);
-  EXPECT_EQ(shown_.back().second, (json{{"score", 1021}, {"score_diff", 21}, {"rank", 57}, {"enemy_name", "Bob"}}));
+  EXPECT_EQ(shown_.back().second,
+            (json{{"score", 1021}, {"score_diff", 21}, {"rank", 57}, {"enemy_name", "Bob"}, {"time_up", false}}));
   EXPECT_EQ(game.pvp_result_reserved(), 0);
   EXPECT_EQ(pvp_manager::getInstance().enemy_name_reserved(), "");
   shown_.clear();

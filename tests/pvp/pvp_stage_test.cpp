@@ -175,6 +175,7 @@ TEST_F(pvp_stage, a_match_runs_through_the_fight_and_its_result_back_to_the_lobb
   auto popup = std::dynamic_pointer_cast<vesk::contents::pvp::ui::pvp_result::pvp_result>(
       popup_manager::getInstance().get_popup(popup_enums::POPUP_PVP_RESULT));
   ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->txt_time_up()->text(), "") << "decided before the clock ran out";
   popup->on_confirm();
   ASSERT_TRUE(net_until([&] { return current_stage() == LOBBY; }));
   vesk::test::pump_for(200);
@@ -267,6 +268,12 @@ void pvp_stage::expect_time_up(double in_my_extra, unsigned in_state, const char
     ASSERT_TRUE(net_until([&] { return state() == static_cast<int>(r.state); }));
     ASSERT_TRUE(net_until([&] { return server_->count("pvp_end_req") == 1; }));
     EXPECT_EQ(end_results(), (std::vector<std::string>{r.reported}));
+    // The result window says that the clock decided.
+    ASSERT_TRUE(net_until([&] { return result_popup_shown(); }));
+    auto popup = std::dynamic_pointer_cast<vesk::contents::pvp::ui::pvp_result::pvp_result>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_PVP_RESULT));
+    ASSERT_TRUE(popup && popup->txt_time_up());
+    EXPECT_EQ(popup->txt_time_up()->text(), "제한 시간 300초가 끝나 남은 체력의 합으로 승패를 가렸습니다.");
   }
 }
 

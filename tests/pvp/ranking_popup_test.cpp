@@ -39,6 +39,7 @@
 #include "support/pump.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -99,8 +100,12 @@ class ranking_popup : public popups_fixture {
     serve_board(*server_, "ranking_infinity_tower_get_req", "t", 2, 5);
     serve_board(*server_, "ranking_rebirth_stone_get_req", "r", 1, 6);
     serve_board(*server_, "ranking_time_attack_get_req", "a", 0, 6);
-    server_->on_reply("ranking_story_record_get3_req",
-                      {"u42", "100", "1", "2", "3", "4", "5", "6", "57", "0", "1", "3661"});
+    // The story record holds 100 until a record set has come in (the server took it).
+    server_->on("ranking_story_record_get3_req", [this](const fake_request&) {
+      const bool taken = story_taken_ && server_->count("ranking_story_set2_req") > 0;
+      return fake_game_server::reply(
+          {"u42", taken ? "120" : "100", "1", "2", "3", "4", "5", "6", "57", "0", "1", "3661"});
+    });
     for (const char* name : {"ranking_infinity_record_get3_req", "ranking_infinity_tower_record_get_req",
                              "ranking_rebirth_stone_record_get_req", "ranking_time_attack_record_get_req"})
       server_->on_reply(name, {"u42", "0", "-1", "-1", "-1", "-1", "-1", "-1", "0", "0", "0", "0"});
@@ -153,6 +158,7 @@ class ranking_popup : public popups_fixture {
   }
   std::size_t pages(const std::string& in_packet) const { return server_->count(in_packet); }
   std::unique_ptr<fake_game_server> server_;
+  bool story_taken_ = true;
 };
 
 // The text table is what the fixture loads.
@@ -188,21 +194,22 @@ TEST_F(ranking_popup, the_story_board_pages_as_the_player_scrolls_and_uploads_a_
   EXPECT_EQ(server_->requests_named("ranking_story_get3_req")[0].field("count"), "20");
   EXPECT_EQ(story->ranking_list()->size(), 20u);
 
-  // Reconciled: the client's better value goes up and the player is told.
+  // Reconciled: the client's better value goes up; once the own record asked again holds
+  // it, a toast says so (no box over the board's tabs).
   ASSERT_TRUE(pump_until([&] { return server_->count("ranking_story_set2_req") == 1; }));
   EXPECT_EQ(server_->requests_named("ranking_story_set2_req")[0].field("stage_lv"), "120");
+  ASSERT_TRUE(pump_until([&] { return server_->count("ranking_story_record_get3_req") == 2; }));
+  run(100);
+  auto toast = std::dynamic_pointer_cast<ui::popups::notice::notice_abstract>(registered(popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->msg(), "랭킹 기록이 갱신되었습니다.");
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
   run(700);
-  auto message = registered(popup_enums::POPUP_COMMON);
-  ASSERT_TRUE(message);
-  std::string shown;
-  collect_texts(*message, &shown);
-  EXPECT_NE(shown.find("랭킹 기록이 갱신되었습니다."), std::string::npos) << shown;
-  popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
-  run(700);
-  // The own row goes on showing the server's record.
+  EXPECT_EQ(server_->count("ranking_story_set2_req"), 1u) << "one set per opening";
+  // The own row shows the record the server now holds.
   auto mine = story->my_record();
   EXPECT_EQ(mine->txt_rank()->text(), "57");
-  EXPECT_EQ(mine->txt_value()->text(), "스테이지 100");
+  EXPECT_EQ(mine->txt_value()->text(), "스테이지 120");
   EXPECT_EQ(mine->txt_time()->text(), " 1시간 1분 1초");
   EXPECT_EQ(mine->txt_name()->text(), "베스크팬(나)");
   EXPECT_TRUE(mine->btn_deck()->visible());
@@ -267,9 +274,13 @@ TEST_F(ranking_popup, every_board_and_the_hall_of_fame_fill_on_their_first_show)
     int tab;
     const char* page;
     std::size_t rows;
+    const char* own_value;
   };
-  for (const auto& t : {tab_row{1, "ranking_infinity_get3_req", 3}, tab_row{2, "ranking_infinity_tower_get_req", 2},
-                        tab_row{3, "ranking_rebirth_stone_get_req", 1}, tab_row{4, "ranking_time_attack_get_req", 0}}) {
+  // With no record on the server the own row shows what the player has (the tower's
+  // first floor), unranked.
+  for (const auto& t :
+       {tab_row{1, "ranking_infinity_get3_req", 3, "-"}, tab_row{2, "ranking_infinity_tower_get_req", 2, "1층"},
+        tab_row{3, "ranking_rebirth_stone_get_req", 1, "-"}, tab_row{4, "ranking_time_attack_get_req", 0, "-"}}) {
     SCOPED_TRACE(t.tab);
     ASSERT_TRUE(w->tabs()->reset(t.tab));
     auto b = board(w, t.tab);
@@ -278,7 +289,7 @@ TEST_F(ranking_popup, every_board_and_the_hall_of_fame_fill_on_their_first_show)
     ASSERT_TRUE(held(b, t.rows));
     EXPECT_EQ(b->ranking_list()->size(), t.rows);
     EXPECT_EQ(b->my_record()->txt_rank()->text(), "-") << "no record on the server";
-    EXPECT_EQ(b->my_record()->txt_value()->text(), "-");
+    EXPECT_EQ(b->my_record()->txt_value()->text(), t.own_value);
   }
   auto tower = board(w, 2);
   EXPECT_EQ(tower->my_record()->party()->items().size(), 5u);
@@ -294,9 +305,11 @@ TEST_F(ranking_popup, every_board_and_the_hall_of_fame_fill_on_their_first_show)
   EXPECT_EQ(pages("ranking_infinity_get3_req"), 1u);
   EXPECT_EQ(board(w, 1)->rows()->item_count(), 3u);
 
-  // The tower's best floor (1 at first) went up, and the player was told.
+  // The tower's best floor (1 at first) went up; the server's record asked again still
+  // holds nothing, so the player is told nothing and no box stands over the tabs.
   EXPECT_EQ(server_->count("ranking_infinity_tower_set_req"), 1u);
-  popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
   ASSERT_TRUE(w->tabs()->reset(ranking_tabs::TAB_HALL_OF_FAME));
   run(700);
   auto fame = std::dynamic_pointer_cast<contents::ranking::ui::hall_of_fame::ranking_hall_of_fame>(
@@ -308,11 +321,7 @@ TEST_F(ranking_popup, every_board_and_the_hall_of_fame_fill_on_their_first_show)
   EXPECT_EQ(entry->txt_title()->text(), "무한의 기사");
   EXPECT_EQ(entry->txt_desc()->text(), "무한모드 10,000 첫 돌파자");
   EXPECT_EQ(entry->txt_user_name()->text(), "'끝없는여정'");
-  ASSERT_TRUE(entry->btn_detail());
-  EXPECT_FALSE(entry->btn_detail()->enabled());
-  // It looks plainly disabled: grey caption at half opacity, not the live button's white.
-  EXPECT_EQ(entry->btn_detail()->caption()->color(), 0x9A9DA3u);
-  EXPECT_LE(entry->btn_detail()->caption()->alpha(), 0.5F);
+  EXPECT_FALSE(entry->btn_detail()) << "the entries open nothing: without their art no button is drawn";
   EXPECT_EQ(fame->rows()->visible_item_sprite_count(), 2) << "both fit: nothing scrolls";
   EXPECT_TRUE(capture("ranking_hall_of_fame.png"));
 

@@ -103,9 +103,22 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   EXPECT_NE(brief->txt_desc()->text().find("59:5"), std::string::npos) << brief->txt_desc()->text();
   EXPECT_TRUE(capture("reward_box_brief.png"));
   // The advert's cut shows on the next tick.
+  // A desktop shows no adverts: the header and the advert button say so, greyed.
+  EXPECT_EQ(brief->txt_sub()->text(), "이 기기에서는 광고를 볼 수 없습니다.");
+  EXPECT_FALSE(brief->btn_ad()->enabled());
+  EXPECT_EQ(brief->btn_ad()->text(), "광고 이용 불가");
   ASSERT_TRUE(manager().cooltime_reduce_after_ad(0));
   run(1100);
   EXPECT_EQ(brief->cost(), 150);
+  EXPECT_EQ(brief->txt_price()->text(), "150") << "the button follows the time";
+  // The question names the price the opening takes.
+  brief->on_direct_open();
+  run(700);
+  auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(ask && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(ask->txt_desc()->text(), "스타스톤 150개를 사용하여 상자를 바로 여시겠습니까?");
+  EXPECT_TRUE(capture("reward_box_direct_open_confirm.png"));
 }
 
 // More ready boxes than free equipment slots: the question names the equipment

@@ -29,6 +29,7 @@
 #include "logic/network/server_info_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/local_game_services.h"
 #include "platform/core/native_extension.h"
 #include "server/fake_game_server.h"
 #include "server/net_test_env.h"
@@ -444,6 +445,15 @@ TEST_F(handlers, without_game_services_the_boards_and_achievements_say_they_cann
   (void)vesk::logic::achievement::achievement_manager::getInstance().dispatch_show();
   const std::string expected = "이 기기에서는 게임 서비스의 랭킹과 업적을 볼 수 없습니다.";
   EXPECT_EQ(notices, (std::vector<std::string>{expected, expected}));
+  // The desktop's local game services sign in but show no boards: the same words.
+  notices.clear();
+  vesk::platform::local_game_services::install(vesk::com::quill::playgameservice::extensionplaygameservice::ID);
+  play_game_service_handler local;
+  local.init();
+  (void)vesk::logic::leaderboard::leaderboard_manager::getInstance().dispatch_show();
+  (void)vesk::logic::achievement::achievement_manager::getInstance().dispatch_show();
+  EXPECT_EQ(notices, (std::vector<std::string>{expected, expected, expected, expected}))
+      << "both handlers answer each press";
 }
 
 TEST_F(handlers, without_game_services_the_sign_in_fails_on_the_next_pass) {

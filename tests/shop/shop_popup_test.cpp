@@ -229,9 +229,9 @@ TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
   tap(*confirm->btn_action()->btn());
   run(700);
   EXPECT_EQ(logic::user::user_data::getInstance().star_stone(), 9000);
-  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM))
-      << "the confirmation asks to reconnect";
-  EXPECT_TRUE(shows_text(*stage_, "네트워크에 다시 연결하시겠습니까?"));
+  // No game server is set here: nothing to reconnect to, the plain message says so.
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_TRUE(shows_text(*stage_, "서버에 연결되어 있어야 이용할 수 있습니다."));
   EXPECT_FALSE(gone(w)) << "the shop and its row stay";
   test_support::install_equipment_fake(nullptr);
 }

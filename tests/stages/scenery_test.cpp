@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "scenery_fixture.h"
 #include "stages/ingame_abstract/bg/bg_abstract.h"
@@ -68,6 +69,27 @@ TEST_F(ingame_scenery, picture_tables_of_the_special_types) {
   // Six pictures, "1", "2", "3" twice.
   ASSERT_EQ(boss->img_vec().size(), 6u);
   EXPECT_EQ(xs(*boss), (std::vector<float>{0, 99, 198, 297, 396, 495}));
+}
+
+// With no art shipped every scenery stands as stand-ins that cover the whole field, the
+// arena's one-picture scenery as much as the four-picture ones: no column stays black.
+TEST_F(ingame_scenery, stand_in_scenery_covers_the_field_edge_to_edge) {
+  for (int type : {312, 300, 1}) {
+    SCOPED_TRACE(type);
+    auto strip = put(bg::bg_abstract::create(type));
+    pump(50);
+    ASSERT_TRUE(strip->is_loaded());
+    ASSERT_FALSE(strip->img_vec().empty());
+    const auto px = vesk::platform::capture_pixels(*stage_);
+    ASSERT_EQ(px.width, 1360);
+    int black = 0;
+    for (int x = 0; x < px.width; ++x)
+      for (int y : {0, px.height / 2, px.height - 1})
+        if ((px.at(x, y) >> 8) == 0) ++black;
+    EXPECT_EQ(black, 0);
+    if (type == 312) ASSERT_TRUE(save_stage("arena_field_no_art.png"));
+    strip->remove_from_parent(true);
+  }
 }
 
 TEST_F(ingame_scenery, set_bg_reloads_only_for_another_type) {

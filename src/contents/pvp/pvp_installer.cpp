@@ -48,6 +48,7 @@ struct battle : api::pvp_battle {
     return api::pvp_record{enemy.name(), enemy.score(), enemy.rank()};
   }
   bool start(std::function<void()> in_on_refused) override {
+    pvp().set_time_up_reserved(false);
     // Without an opponent the protocol refuses the start as well.
     return logic::pvp_connect_manager::getInstance().pvp_start(pvp().enemy_uid(), std::move(in_on_refused));
   }
@@ -61,6 +62,7 @@ struct battle : api::pvp_battle {
     (void)::vesk::logic::save_data::save_data_manager::getInstance().reset_enemy_info();
     return true;
   }
+  void note_time_up() override { pvp().set_time_up_reserved(true); }
   // Whatever result an earlier fight still waits with, a fight left before its end is
   // no win.
   bool leave() override { return send_result(logic::pvp_enum::RESULT_LOSE); }

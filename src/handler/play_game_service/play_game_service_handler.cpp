@@ -162,9 +162,9 @@ bool play_game_service_handler::achievement_submit(const std::string& in_id) {
 bool play_game_service_handler::can_show_service() const {
   // The boards and achievements are the game service's own screens: the player is told
   // when this device has none, or when the service is not reachable now.
-  const char* key = !wrapper_ || !wrapper_->has_context() ? "GAME_SERVICE_UNAVAILABLE"
-                    : !can_use_service()                  ? "NETWORK_REQUIRED"
-                                                          : nullptr;
+  const char* key = !wrapper_ || !wrapper_->has_context() || !wrapper_->has_boards() ? "GAME_SERVICE_UNAVAILABLE"
+                    : !can_use_service()                                             ? "NETWORK_REQUIRED"
+                                                                                     : nullptr;
   if (!key) return true;
   (void)logic::services::popups().show_notice(logic::lang::lang_manager::getInstance().get_text_using_str(key));
   return false;

@@ -22,7 +22,7 @@ struct lang_enum {
   };
   // Every named id with its key, in the order of the id list.
   static std::span<const named_id> named_ids();
-  static constexpr std::size_t NAMED_ID_COUNT = 1591;
+  static constexpr std::size_t NAMED_ID_COUNT = 1595;
 
   // Gives the key the id in_pos (a later record with the same key wins) and sets
   // the named member of that key, if there is one.
@@ -228,6 +228,7 @@ struct lang_enum {
   static inline std::uint32_t DUNGEON_STORY = 0;
   static inline std::uint32_t DUNGEON_STORY_ENTER = 0;
   static inline std::uint32_t DUNGEON_TIME_ATTACK = 0;
+  static inline std::uint32_t DUNGEON_TIME_ATTACK_CARD_LINE = 0;
   static inline std::uint32_t DUNGEON_TIME_ATTACK_DESC1 = 0;
   static inline std::uint32_t DUNGEON_TIME_ATTACK_DESC2 = 0;
   static inline std::uint32_t DUNGEON_TIME_ATTACK_DESC3 = 0;
@@ -730,16 +731,19 @@ struct lang_enum {
   static inline std::uint32_t PVP_RECORD = 0;
   static inline std::uint32_t PVP_RESULT = 0;
   static inline std::uint32_t PVP_RESULT2 = 0;
+  static inline std::uint32_t PVP_RESULT_TIME_UP = 0;
   static inline std::uint32_t PVP_REWARD_HELP = 0;
   static inline std::uint32_t PVP_REWARD_RECORD = 0;
   static inline std::uint32_t PVP_REWARD_RECORD_TITLE = 0;
   static inline std::uint32_t PVP_REWARD_TITLE = 0;
   static inline std::uint32_t PVP_SHOP = 0;
+  static inline std::uint32_t PVP_SHOP_BUY_CONFIRM = 0;
   static inline std::uint32_t PVP_START_FAIL = 0;
   static inline std::uint32_t PVP_TOWER = 0;
   static inline std::uint32_t RANKING = 0;
   static inline std::uint32_t RANKING_DECK_HIDE = 0;
   static inline std::uint32_t RANKING_DECK_SHOW = 0;
+  static inline std::uint32_t RANKING_EMPTY = 0;
   static inline std::uint32_t RANKING_FAME = 0;
   static inline std::uint32_t RANKING_FAME_DESC = 0;
   static inline std::uint32_t RANKING_INFINITY_HELP = 0;

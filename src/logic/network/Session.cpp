@@ -235,6 +235,16 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
     // says so instead of the tutorial ending in silence.
     const bool cuts_tutorial = services::tutorial().is_playing(0);
     services::tutorial().end();
+    if (conf::server_info_ip().empty()) {
+      // No game server to reconnect to: the plain message, as the arena and the boards say it.
+      platform::event_loop::getInstance().set_timeout(
+          [] {
+            Session::getInstance().show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_REQUIRED", "",
+                                                   nullptr);
+          },
+          1);
+      return false;
+    }
     const std::string key = cuts_tutorial ? "TUTORIAL_NEEDS_NETWORK" : "NETWORK_CONNECT_CONFIRM";
     platform::event_loop::getInstance().set_timeout([key] { Session::getInstance().show_reconnect_popup(key); }, 1);
   }

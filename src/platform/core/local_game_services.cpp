@@ -61,6 +61,7 @@ std::optional<std::string> local_game_services::player_id() {
 void local_game_services::install(const std::string& in_extension_id) {
   extension_registry::getInstance().set_handler(
       in_extension_id, [](extension_context& in_context, const std::string& in_name, const std::vector<std::any>&) {
+        if (in_name == CALL_HAS_BOARDS) return std::any(false);
         if (in_name != "login") return std::any();
         std::weak_ptr<extension_context> weak = in_context.weak_from_this();
         event_loop::getInstance().set_timeout(

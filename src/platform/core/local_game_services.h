@@ -4,7 +4,8 @@
 // uploads name the signed-in id). The id is made once from the cryptographic random
 // source and kept in the local store; later runs read the same id back. Installed by the
 // entry point as the handler of the game-service extension; leaderboards, achievements
-// and cloud files stay unserved (their calls answer nothing).
+// and cloud files stay unserved: their calls answer nothing, and "has_boards" answers
+// false, so that the lobby's board and achievement buttons can say there are none.
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ class local_game_services {
   // "fail|unavailable" when the store cannot keep an id (a new id every run would make
   // a new player every run).
   static constexpr const char* STATUS_LOGIN = "login_ans";
+  // The call asking whether the service shows leaderboard and achievement screens.
+  static constexpr const char* CALL_HAS_BOARDS = "has_boards";
 
   // The kept id, made and stored on first use; none when the store cannot keep it.
   static std::optional<std::string> player_id();

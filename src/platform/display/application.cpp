@@ -92,6 +92,7 @@ void application::pump_events() {
         if (auto* field = text_input::focused()) {
           if (e.key.keysym.sym == SDLK_BACKSPACE) field->erase();
           if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) (void)field->paste();
+          if (e.key.keysym.sym == SDLK_a && (e.key.keysym.mod & KMOD_CTRL) != 0) field->select_all();
         }
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) device_services::getInstance().notify_back_key();
         break;

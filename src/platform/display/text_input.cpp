@@ -72,8 +72,22 @@ text_input::~text_input() {
 
 const std::string& text_input::text() const { return text_; }
 
+std::size_t text_input::length() const {
+  std::size_t chars = 0;
+  for (char c : text_)
+    if (!is_continuation(static_cast<unsigned char>(c))) ++chars;
+  return chars;
+}
+
 void text_input::set_text(const std::string& in_text) {
+  is_all_selected_ = false;
   text_ = cut(printable(in_text), max_length_);
+  redraw();
+}
+
+void text_input::select_all() {
+  if (!editable_ || !is_focused()) return;
+  is_all_selected_ = !text_.empty();
   redraw();
 }
 
@@ -82,6 +96,7 @@ text_input* text_input::focused() { return focused_field(); }
 void text_input::focus() {
   if (!editable_ || is_disposed()) return;
   focused_field() = this;
+  is_all_selected_ = false;
   keyboard(true);
   redraw();
 }
@@ -89,17 +104,22 @@ void text_input::focus() {
 void text_input::blur() {
   if (focused_field() != this) return;
   focused_field() = nullptr;
+  is_all_selected_ = false;
   keyboard(false);
   redraw();
 }
 
 void text_input::insert_text(const std::string& in_utf8) {
   if (!editable_) return;
-  set_text(text_ + in_utf8);
+  set_text(is_all_selected_ ? in_utf8 : text_ + in_utf8);
 }
 
 void text_input::erase() {
   if (!editable_ || text_.empty()) return;
+  if (is_all_selected_) {
+    set_text("");
+    return;
+  }
   std::size_t at = text_.size() - 1;
   while (at > 0 && is_continuation(static_cast<unsigned char>(text_[at]))) --at;
   text_.erase(at);
@@ -118,6 +138,11 @@ void text_input::key_up(int in_key_code) { (void)dispatch_event_with(EVENT_KEY_U
 void text_input::redraw() {
   if (!field_) return;
   field_->set_text(is_focused() ? text_ + "|" : text_);
+  // The selected text stands on a tinted box.
+  if (bg_) {
+    bg_->set_color(is_all_selected_ ? 0x3366CC : 0xFFFFFF);
+    bg_->set_alpha(is_all_selected_ ? 0.6F : 0.01F);
+  }
 }
 
 void text_input::dispose() {

@@ -3,7 +3,8 @@
 // a font size, a colour, an editable flag, a maximum length (in characters) and readable
 // and writable text. A tap on it takes the keyboard focus (one field at a time); the
 // window code hands the focused field what the keyboard types (insert_text), the erase
-// key (erase), the paste key (paste, from the system clipboard) and key releases
+// key (erase), the select-all key (select_all: the next typing, erase or paste takes the
+// place of the whole text), the paste key (paste, from the system clipboard) and key releases
 // (key_up, sent as "key_up" with the key code). Losing the focus ends the typing.
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,8 @@ class text_input : public display_object_container {
   ~text_input() override;
 
   const std::string& text() const;
+  // The text's length in characters (not bytes).
+  std::size_t length() const;
   // Cut to the maximum length.
   void set_text(const std::string& in_text);
   std::size_t max_length() const { return max_length_; }
@@ -42,6 +45,9 @@ class text_input : public display_object_container {
   // What the keyboard does to the focused field (the window code calls them).
   void insert_text(const std::string& in_utf8);
   void erase();
+  // Selects the whole text (shown in the selection colour) until the next edit or focus change.
+  void select_all();
+  bool is_all_selected() const { return is_all_selected_; }
   // Puts the clipboard's text in place of the field's (cut to the maximum length).
   bool paste();
   void key_up(int in_key_code);
@@ -60,6 +66,7 @@ class text_input : public display_object_container {
   std::string text_;
   std::size_t max_length_ = 0;
   bool editable_ = true;
+  bool is_all_selected_ = false;
 };
 
 }  // namespace vesk::platform

@@ -9,6 +9,8 @@ namespace vesk::stages::dungeon_pvp {
 
 bool stage_dungeon_pvp::send_result(int32_t in_result) { return contents::pvp::api::battle().send_result(in_result); }
 
+void stage_dungeon_pvp::note_time_up() { contents::pvp::api::battle().note_time_up(); }
+
 bool stage_dungeon_pvp::send_start(std::function<void()> in_on_refused) {
   return contents::pvp::api::battle().start(std::move(in_on_refused));
 }

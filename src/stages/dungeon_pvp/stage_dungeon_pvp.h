@@ -21,6 +21,7 @@ class stage_dungeon_pvp : public ingame_abstract::pvp::stage_pvp_abstract {
   // fight was reported already); else the end goes to the server and the opponent's
   // record and copies are cleared, so a fight is reported at most once.
   bool send_result(int32_t in_result) override;
+  void note_time_up() override;
   // The start request; a refused one pays nothing and runs in_on_refused.
   bool send_start(std::function<void()> in_on_refused) override;
   const char* make_monster_error() const override;

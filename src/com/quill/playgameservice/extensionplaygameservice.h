@@ -3,6 +3,7 @@
 // "com.quill.playgameservice.extensionplaygameservice"; statuses "login_ans", "save",
 // "load" and "error". Empty ids, contents or file names make no call. Without the
 // service the sign-in is answered "login_ans" "fail|unavailable".
+#include <any>
 #include <string>
 
 #include "com/quill/native_wrapper.h"
@@ -24,6 +25,13 @@ class extensionplaygameservice : public native_wrapper {
     call("leaderboard_submit", {in_id, in_score});
   }
   void leaderboard_show() { call("leaderboard_show"); }
+  // Whether the service shows its leaderboard and achievement screens: only a service that
+  // answers false to "has_boards" (the desktop's local one) has none.
+  bool has_boards() {
+    const std::any answer = call("has_boards");
+    const bool* shows = std::any_cast<bool>(&answer);
+    return !shows || *shows;
+  }
   void achievement_submit(const std::string& in_id) {
     if (in_id.empty()) return;
     call("achievement_submit", {in_id});

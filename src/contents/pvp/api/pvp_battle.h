@@ -37,6 +37,8 @@ class pvp_battle {
   // Reports the decided fight (1 win, 0 loss) once: the opponent record and every
   // opponent copy are cleared right after. False when no opponent is held (reported).
   virtual bool send_result(int32_t in_result) = 0;
+  // The fight ran to its time limit and was decided by the hp left: the result window says so.
+  virtual void note_time_up() = 0;
   // The stage is left: a fight not reported yet counts as a loss.
   virtual bool leave() = 0;
 };
@@ -50,6 +52,7 @@ class null_pvp_battle : public pvp_battle {
   bool start(std::function<void()>) override { return false; }
   bool refresh_enemy_global_buff() override { return false; }
   bool send_result(int32_t) override { return false; }
+  void note_time_up() override {}
   bool leave() override { return false; }
 };
 

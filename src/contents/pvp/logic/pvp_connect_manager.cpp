@@ -308,8 +308,9 @@ void pvp_connect_manager::on_end(const answer& in_answer) {
   const auto rank = answer_reader::int_at(in_answer, 5);
   if (in_answer.size() < 6 || !score || *score < 0 || !before || !rank || *rank < 0) return;
   auto& pvp = pvp_manager::getInstance();
-  (void)pvp.show_result(*score, *score - *before, *rank, pvp.enemy_name_reserved());
+  (void)pvp.show_result(*score, *score - *before, *rank, pvp.enemy_name_reserved(), pvp.time_up_reserved());
   pvp.set_enemy_name_reserved("");
+  pvp.set_time_up_reserved(false);
 }
 
 bool pvp_connect_manager::send_list(const char* in_packet, std::vector<std::pair<std::string, std::string>> in_fields,

@@ -78,11 +78,13 @@ bool pvp_manager::reset() {
 }
 
 bool pvp_manager::show_result(int32_t in_score, int32_t in_score_diff, int32_t in_rank,
-                              const std::string& in_enemy_name) {
+                              const std::string& in_enemy_name, bool in_is_time_up) {
   if (in_score < 0 || in_rank < 0) return false;
-  return services::popups().show(
-      static_cast<int>(popup_enums::POPUP_PVP_RESULT),
-      {{"score", in_score}, {"score_diff", in_score_diff}, {"rank", in_rank}, {"enemy_name", in_enemy_name}});
+  return services::popups().show(static_cast<int>(popup_enums::POPUP_PVP_RESULT), {{"score", in_score},
+                                                                                   {"score_diff", in_score_diff},
+                                                                                   {"rank", in_rank},
+                                                                                   {"enemy_name", in_enemy_name},
+                                                                                   {"time_up", in_is_time_up}});
 }
 
 bool pvp_manager::show_reward_take_popup(double in_reward, int32_t in_score, int32_t in_rank, int32_t in_win,

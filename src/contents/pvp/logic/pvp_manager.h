@@ -33,7 +33,8 @@ class pvp_manager : public platform::event_dispatcher {
   bool dispatch_refresh_my_info() { return dispatch_event_with(EVENT_REFRESH_MY_INFO); }
 
   // Opens the fight result popup; refused for a negative score or rank.
-  bool show_result(int32_t in_score, int32_t in_score_diff, int32_t in_rank, const std::string& in_enemy_name);
+  bool show_result(int32_t in_score, int32_t in_score_diff, int32_t in_rank, const std::string& in_enemy_name,
+                   bool in_is_time_up = false);
   // Opens the season reward popup; refused for a reward below 1 (or not finite).
   bool show_reward_take_popup(double in_reward, int32_t in_score, int32_t in_rank, int32_t in_win, int32_t in_lose);
   // Checks (in_is_real false) or pays one arena entry: a free entry, else the price of
@@ -65,12 +66,16 @@ class pvp_manager : public platform::event_dispatcher {
   const std::string& enemy_name() const { return enemy_info_.name(); }
   const std::string& enemy_name_reserved() const { return enemy_name_reserved_; }
   void set_enemy_name_reserved(const std::string& in_name) { enemy_name_reserved_ = in_name; }
+  // Whether the fight being reported ran to its time limit (decided by the hp left).
+  bool time_up_reserved() const { return time_up_reserved_; }
+  void set_time_up_reserved(bool in_is_time_up) { time_up_reserved_ = in_is_time_up; }
 
  private:
   pvp_manager() = default;
   data::pvp_user_info my_info_;
   data::pvp_user_info enemy_info_;
   std::string enemy_name_reserved_;
+  bool time_up_reserved_ = false;
 };
 
 }  // namespace vesk::contents::pvp::logic

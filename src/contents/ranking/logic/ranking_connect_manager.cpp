@@ -61,7 +61,7 @@ ranking_connect_manager& ranking_connect_manager::getInstance() {
   return instance;
 }
 
-bool ranking_connect_manager::record_set(int in_kind, double in_value) {
+bool ranking_connect_manager::record_set(int in_kind, double in_value, std::function<void()> in_on_answer) {
   if (!is_kind(in_kind) || !std::isfinite(in_value) || in_value < 1) return false;
   auto& user = user_data::getInstance();
   if (user.platform_user_id().empty()) return false;
@@ -76,7 +76,9 @@ bool ranking_connect_manager::record_set(int in_kind, double in_value) {
     const int32_t pet = i < static_cast<int>(party.size()) && party[i] >= 0 ? party[i] : -1;
     fields.emplace_back("pet" + std::to_string(i + 1), std::to_string(pet));
   }
-  return send(BOARDS[in_kind].set, std::move(fields), nullptr);
+  net::http_connect::answer_fn on_answer;
+  if (in_on_answer) on_answer = [done = std::move(in_on_answer)](const answer&) { done(); };
+  return send(BOARDS[in_kind].set, std::move(fields), std::move(on_answer));
 }
 
 bool ranking_connect_manager::page_get(int in_kind, int32_t in_start_rank) {

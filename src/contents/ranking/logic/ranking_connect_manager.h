@@ -4,6 +4,7 @@
 // reached them, the pages, the own records, the players' names and the party visibility.
 // Replies go out through the ranking hub (ranking_manager).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class ranking_connect_manager {
   static int party_count(int in_kind) { return in_kind == KIND_INFINITY_TOWER ? 5 : 6; }
 
   // A record upload: refused below 1, without a platform user id or without a party.
-  bool record_set(int in_kind, double in_value);
+  // in_on_answer (may be empty) runs once the server has answered the set, whatever it said.
+  bool record_set(int in_kind, double in_value, std::function<void()> in_on_answer = nullptr);
   bool ranking_story_set(int32_t in_stage_lv) { return record_set(KIND_STORY, in_stage_lv); }
   bool ranking_infinity_set(int32_t in_stage_lv) { return record_set(KIND_INFINITY, in_stage_lv); }
   bool ranking_infinity_tower_set(int32_t in_stage_lv) { return record_set(KIND_INFINITY_TOWER, in_stage_lv); }

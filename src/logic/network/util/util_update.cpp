@@ -40,8 +40,10 @@ void util_update::on_answer(const std::vector<std::string>& in_fields) {
     session.set_network_disable(true, "version");
   } else if (cmp == 2) {
     need_major_update_ = true;
+    newer_version_known_ = true;
   } else if (cmp == 1) {
     need_minor_update_ = true;
+    newer_version_known_ = true;
   }
   session.dispatch_event(Session::EVENT_NEXT_STATE_AFTER_SERVER_MAINTENANCE_CHECK);
 }

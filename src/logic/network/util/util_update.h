@@ -19,11 +19,15 @@ class util_update : public std::enable_shared_from_this<util_update> {
   bool need_major_update() const { return need_major_update_; }
   bool need_minor_update() const { return need_minor_update_; }
   void reset_need_minor_update() { need_minor_update_ = false; }
+  // Whether the server named a version newer than this client (kept after the minor
+  // need is reset).
+  bool newer_version_known() const { return newer_version_known_; }
 
  private:
   void on_answer(const std::vector<std::string>& in_fields);
   bool need_major_update_ = false;
   bool need_minor_update_ = false;
+  bool newer_version_known_ = false;
 };
 
 }  // namespace vesk::logic::network::util

@@ -1,7 +1,9 @@
 #pragma once
 // The cursed door's light over the expedition stage 28: one skeletal decoration that
 // plays once loaded. It counts as loaded as soon as it is on the display tree, so only
-// the background delays the start. Owned by the expedition's decoration list.
+// the background delays the start. Without the light's skeleton nothing is shown: the
+// stand-in figure of a missing skeleton would stand as a pair of feet at the top-left
+// corner, where the light's origin is. Owned by the expedition's decoration list.
 #include <memory>
 
 #include "stages/ingame_abstract/bg_deco/bg_deco_abstract.h"
@@ -27,7 +29,11 @@ class bg_deco_cursed_door : public ingame_abstract::bg_deco::bg_deco_abstract {
   void init() override;
 
  private:
+  // Hides the light while it shows the stand-in of a missing skeleton.
+  void hide_stand_in();
+
   std::shared_ptr<ui::gpu::decoration> light_;
+  platform::listener_handle loaded_listener_;
 };
 
 }  // namespace vesk::stages::dungeon_expedition::bg_deco

@@ -3,6 +3,8 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "obj/bullet/ui/bullet_list.h"
 #include "obj/team/enemy_team.h"
@@ -31,6 +33,7 @@ state_battle::state_battle() : battle_state(&ingame_abstract::state::owner_as<st
 void state_battle::enter(common_lib::state::state_owner* in_owner) {
   refresh_speed();
   save_time_ = 0;
+  did_tell_fall_ = false;
   check_game_end_.reset();
   auto* stage = stage_of(in_owner);
   if (!stage) return;
@@ -44,6 +47,22 @@ void state_battle::enter(common_lib::state::state_owner* in_owner) {
   if (auto* skill = stage->skill()) (void)skill->refresh(true);
 }
 
+void state_battle::tell_fall() {
+  // The stage never fails: when the whole party has fallen the player is told that the
+  // fight here is over and the expedition goes on by itself.
+  const auto& side = obj::team::util::util_my_team::getInstance();
+  const auto units = side.get_unit_vec(true, nullptr, false, true);
+  const bool fallen = units && !units->empty() && side.total_remain_hp() <= 0;
+  if (!fallen) {
+    did_tell_fall_ = false;
+    return;
+  }
+  if (did_tell_fall_) return;
+  did_tell_fall_ = true;
+  (void)logic::notice::notice_manager::getInstance().show_notice(
+      logic::lang::lang_manager::getInstance().get_text_using_str("EXPEDITION_PARTY_FALLEN"));
+}
+
 void state_battle::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   auto* stage = stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
@@ -51,6 +70,7 @@ void state_battle::execute(common_lib::state::state_owner* in_owner, double in_e
   if (!data || !c) return;
   (void)stage->update_game(in_elapsed, true);
   if (check_game_end_.update(in_elapsed, data->is_game_end_ing()) && c->is_clear(false) && set_clear(stage)) return;
+  tell_fall();
   save_time_ += logic::game::game_manager::getInstance().elapsed_time();
   if (save_time_ >= CHECK_SAVE_TIME) {
     save_time_ = 0;

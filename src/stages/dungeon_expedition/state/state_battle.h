@@ -21,7 +21,10 @@ class state_battle : public ingame_abstract::state::battle_state {
   bool set_clear(ingame_abstract::stage_ingame_abstract* in_stage);
 
  private:
+  void tell_fall();
   double save_time_ = 0;
+  // The fall of the whole party has been told (until a unit stands again).
+  bool did_tell_fall_ = false;
 };
 
 }  // namespace vesk::stages::dungeon_expedition::state

@@ -167,7 +167,15 @@ void bg_abstract::on_atlas(const std::string& /*in_name*/, const std::shared_ptr
   int ph_width = 0, ph_height = 0;
   placeholder_size(ph_width, ph_height);
   const std::string file = get_img_filename(type_);
-  for (const auto& name : get_img_name_vec(type_)) {
+  const auto names = get_img_name_vec(type_);
+  if (atlas_->is_placeholder() && !names.empty()) {
+    // The stand-ins overlap by one pixel; however few pictures a scenery has, together they
+    // reach across the screen (one picture alone is as wide as the screen).
+    const int count = static_cast<int>(names.size());
+    const int screen = static_cast<int>(logic::enums::WIDTH > 0 ? logic::enums::WIDTH : 1360);
+    ph_width = std::max(ph_width, (screen + count - 1 + count - 1) / count);
+  }
+  for (const auto& name : names) {
     if (name.empty()) continue;
     // No art shipped: a stand-in the size of a real picture, so the strip still reaches
     // across the screen.

@@ -28,7 +28,8 @@ class boss_gauge : public platform::display_object_container {
  public:
   static constexpr unsigned MAX_STEP = 2;
   static constexpr double STEP_BORDER_VALUE = 1.0 / 3.0;
-  static constexpr double TOP_Y = 20;
+  // Below the battle's currency bar (y 15 to 50), so that neither covers the other.
+  static constexpr double TOP_Y = 66;
   static constexpr double RIGHT_MARGIN = 160;
   static constexpr double HP_COUNT_SECONDS = 1;
 

@@ -30,6 +30,8 @@ class stage_pvp_abstract : public ingame_abstract::stage_dungeon_abstract {
 
   // The report of the fight: 1 a win, 0 a loss.
   virtual bool send_result(int32_t in_result) = 0;
+  // The fight ran to its time limit; the report that follows was decided by the hp left.
+  virtual void note_time_up() {}
   // The fight's start as the intro asks for it: false when it was refused at once (the
   // fight goes no further); a later refusal runs in_on_refused.
   virtual bool send_start(std::function<void()> in_on_refused) = 0;

@@ -146,7 +146,8 @@ void coupon::on_confirm() {
     show_result("COUPON_DESC");
     return;
   }
-  if (code.size() != coupon_enum::COUPON_LEN) {
+  // Counted in characters, as the field cuts it: a code with Hangul is as long as it looks.
+  if (input_->length() != coupon_enum::COUPON_LEN) {
     show_result("COUPON_ERROR_NOT_EXIST");
     return;
   }

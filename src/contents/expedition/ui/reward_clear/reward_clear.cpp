@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/api/expedition_records.h"
+#include "contents/expedition/api/expedition_info.h"
 #include "contents/expedition/logic/data/expedition_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
 #include "contents/expedition/ui/pic_reward/pic_reward.h"
@@ -108,6 +110,11 @@ bool reward_clear::refresh_contents() {
         ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(&reward), "00FFFF");
     kit::set_text(txt_reward_.get(), lang_manager::fill(clear_popup_text("REWARD_DESC"), {desc}));
   }
+  // The gold room banks its gold on the card until it is withdrawn: the text says where.
+  const auto* info = ::vesk::contents::dungeon::api::records().get_expedition_info(dungeon);
+  kit::set_text(txt_desc_.get(),
+                clear_popup_text(info && info->reserved_gold() >= 1 ? "EXPEDITION_CLEAR_RESULT_DESC_GOLD"
+                                                                    : "EXPEDITION_CLEAR_RESULT_DESC"));
   return true;
 }
 

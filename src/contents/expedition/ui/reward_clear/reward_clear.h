@@ -45,6 +45,7 @@ class reward_clear : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_level() const { return txt_level_; }
   const std::shared_ptr<platform::text_field>& txt_reward() const { return txt_reward_; }
+  const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
  protected:

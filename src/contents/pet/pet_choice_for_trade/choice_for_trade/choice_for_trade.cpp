@@ -28,8 +28,12 @@ choice_for_trade::choice_for_trade(std::shared_ptr<platform::texture_atlas> in_a
 bool choice_for_trade::refresh(int32_t in_select_slot, int32_t in_selected_pet_index) {
   select_slot_ = in_select_slot;
   selected_pet_index_ = in_selected_pet_index;
-  set_title(lang_manager::fill(
-      "{0}_{1}", {lang_manager::getInstance().get_text_using_str("PET_CHOICE"), std::to_string(in_select_slot + 1)}));
+  // Named after the slot it fills, as the reset tab's buttons name it ("첫 번째 용병 선택").
+  auto& texts = lang_manager::getInstance();
+  const char* slot_key = in_select_slot == 0 ? "PET_RESET_SLOT_1" : in_select_slot == 1 ? "PET_RESET_SLOT_2" : nullptr;
+  set_title(slot_key ? lang_manager::fill(texts.get_text_using_str("PET_CHOICE_FOR_TRADE_TITLE"),
+                                          {texts.get_text_using_str(slot_key)})
+                     : texts.get_text_using_str("PET_CHOICE"));
   (void)make_grid();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/ui/pvp_result/obj/pvp_result_rank.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_etc_manager.h"
@@ -47,8 +48,9 @@ void pvp_result::init_contents() {
   img_bg_ = texts::init_bg(g, atlas_, WIDTH, HEIGHT);
   txt_title_ = kit::init_text(g, 30, 14, WIDTH - 60, 40, 24, 0xFFFFFF, font, "left", "center");
   img_line_top_ = texts::init_fitted(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
-  txt_result_ = kit::init_text(g, 20, 80, WIDTH - 40, 70, 52, COLOR_WIN, font, "center", "center");
-  txt_desc_ = kit::init_text(g, 20, 160, WIDTH - 40, 40, 20, COLOR_WIN, font, "center", "center");
+  txt_result_ = kit::init_text(g, 20, 74, WIDTH - 40, 66, 52, COLOR_WIN, font, "center", "center");
+  txt_desc_ = kit::init_text(g, 20, 144, WIDTH - 40, 34, 20, COLOR_WIN, font, "center", "center");
+  txt_time_up_ = kit::init_text(g, 20, 180, WIDTH - 40, 30, 16, 0xDDDDDD, font, "center", "center");
   rank_ = obj::pvp_result_rank::create(atlas_);
   rank_->set_position(static_cast<float>((WIDTH - obj::pvp_result_rank::WIDTH) / 2), 220);
   g->add_child(rank_);
@@ -66,6 +68,7 @@ bool pvp_result::show(const std::any& in_arg) {
     score_diff_ = j->value("score_diff", -1);
     rank_value_ = j->value("rank", -1);
     enemy_name_ = j->value("enemy_name", std::string());
+    is_time_up_ = j->value("time_up", false);
   }
   if (!popup::show(in_arg)) return false;
   refresh();
@@ -85,7 +88,13 @@ bool pvp_result::refresh() {
   kit::set_text(txt_desc_.get(), enemy_name_.empty()
                                      ? ""
                                      : lang_manager::fill(texts::text(lang_enum::PVP_RESULT2), {enemy_name_, word}));
-  rank_->set_info(::vesk::logic::user::user_data::getInstance().platform_user_name(), rank_value_, score_, score_diff_);
+  kit::set_text(txt_time_up_.get(), is_time_up_ ? texts::text(lang_enum::PVP_RESULT_TIME_UP) : "");
+  // The player's own row, marked as the arena window marks it; on the desktop there is no
+  // platform name, and the mark alone still says whose row it is.
+  const std::string name = ::vesk::contents::pvp::logic::pvp_connect_manager::safe_name(
+                               ::vesk::logic::user::user_data::getInstance().platform_user_name()) +
+                           "(" + texts::text(lang_enum::ME) + ")";
+  rank_->set_info(name, rank_value_, score_, score_diff_);
   return true;
 }
 
@@ -105,6 +114,7 @@ void pvp_result::dispose() {
   txt_title_ = kit::clear_text(txt_title_);
   txt_result_ = kit::clear_text(txt_result_);
   txt_desc_ = kit::clear_text(txt_desc_);
+  txt_time_up_ = kit::clear_text(txt_time_up_);
   rank_ = kit::clear_sprite(rank_);
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   popup::dispose();

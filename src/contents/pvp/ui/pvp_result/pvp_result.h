@@ -38,6 +38,8 @@ class pvp_result : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_result() const { return txt_result_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
+  // The note that the fight ran to its time limit (empty otherwise).
+  const std::shared_ptr<platform::text_field>& txt_time_up() const { return txt_time_up_; }
   const std::shared_ptr<obj::pvp_result_rank>& rank_row() const { return rank_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_confirm() const { return btn_confirm_; }
 
@@ -53,11 +55,13 @@ class pvp_result : public ::vesk::ui::popup::gpu::popup {
   int32_t score_diff_ = -1;
   int32_t rank_value_ = -1;
   std::string enemy_name_;
+  bool is_time_up_ = false;
   std::shared_ptr<platform::image> img_line_top_;
   std::shared_ptr<platform::image> img_line_btm_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_result_;
   std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<platform::text_field> txt_time_up_;
   std::shared_ptr<obj::pvp_result_rank> rank_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_confirm_;
 };

@@ -218,8 +218,12 @@ bool contents_rank::set_my_info_using_arr(int in_kind, double in_client_value,
   const int32_t rank = int_at(after, 0);
   set_deck_state(int_at(after + 2, 0) != 0);
   const double sec = num_at(after + 3);
-  if (value < 1) {
+  if (value < 1 && in_client_value < 1) {
     reset();
+  } else if (value < 1) {
+    // No record on the server yet: the row shows what the player has reached, unranked.
+    reset();
+    kit::set_text(txt_value_.get(), value_text(str_stage_, in_client_value));
   } else {
     set_crown(rank);
     kit::set_text(txt_rank_.get(), std::to_string(rank));
@@ -231,11 +235,25 @@ bool contents_rank::set_my_info_using_arr(int in_kind, double in_client_value,
   }
   kit::set_visible(btn_detail_.get(), false);
   kit::set_visible(btn_deck_.get(), true);
-  set_name(::vesk::logic::user::user_data::getInstance().platform_user_name(), uid);
-  if (in_client_value >= 1 && value < in_client_value &&
-      logic::ranking_connect_manager::getInstance().record_set(in_kind, in_client_value))
-    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "RANKING_REFRESH",
-                                                       "", nullptr);
+  // The player's own row is marked as such even when the reply names no user.
+  const auto& user = ::vesk::logic::user::user_data::getInstance();
+  set_name(user.platform_user_name(), uid.empty() ? user.uid() : uid);
+  if (pending_value_ > 0) {
+    // The own record asked again after a record set: the news is told only when the
+    // server now holds the value (a short toast, which leaves the board's taps alone).
+    const double sent = pending_value_;
+    pending_value_ = 0;
+    if (value >= sent)
+      (void)::vesk::logic::services::popups().show_notice(
+          ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("RANKING_REFRESH"));
+    return true;
+  }
+  if (in_client_value >= 1 && value < in_client_value) {
+    auto& net = logic::ranking_connect_manager::getInstance();
+    if (net.record_set(in_kind, in_client_value,
+                       [in_kind] { (void)logic::ranking_connect_manager::getInstance().my_record_get(in_kind); }))
+      pending_value_ = in_client_value;
+  }
   return true;
 }
 

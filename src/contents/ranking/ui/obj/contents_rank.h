@@ -88,6 +88,8 @@ class contents_rank : public platform::display_object_container {
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_detail_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_deck_;
   bool is_deck_visible_ = true;
+  // The value sent by the last record set, until the own record asked after it arrives.
+  double pending_value_ = 0;
   std::string str_stage_;
   int party_count_;
 };

@@ -33,7 +33,7 @@ void reward_box_brief::init_contents() {
   auto* g = init_frame(lang_enum::REWARD_BOX_OPEN, 14, 36);
   const std::string font = texts::font();
   txt_sub_ = kit::init_text(g, 20, 52, WIDTH - 40, 24, 15, 0xB1A280, font, "center", "center");
-  kit::set_text(txt_sub_.get(), lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD_HELP), {"30"}));
+  kit::set_text(txt_sub_.get(), advert_help());
   add_box(WIDTH / 2 - BOX - 20, 90, BOX, BOX);
   img_box_->set_alpha(0.46f);
   add_slot_and_desc(WIDTH / 2 + 20, 90, BOX, 40);
@@ -79,11 +79,27 @@ bool reward_box_brief::refresh() {
   }
   set_box_face(box->grade());
   if (btn_ad_) {
-    const bool enable = ::vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
+    auto& ads = ::vesk::logic::ad::ad_manager::getInstance();
+    const bool enable = ads.is_reward_video_available() && ads.is_enable_show_ad();
     btn_ad_->set_enabled(enable);
     btn_ad_->set_alpha(enable ? 1.0f : 0.5f);
+    btn_ad_->set_text(ads.is_reward_video_available()
+                          ? lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"})
+                          : lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE"));
   }
+  kit::set_text(txt_sub_.get(), advert_help());
   return true;
+}
+
+std::string reward_box_brief::advert_help() {
+  // A device that shows no adverts says so, as the shop's free page does.
+  if (!::vesk::logic::ad::ad_manager::getInstance().is_reward_video_available()) {
+    std::string line = lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE_DESC");
+    for (char& c : line)
+      if (c == '\n') c = ' ';
+    return line;
+  }
+  return lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD_HELP), {"30"});
 }
 
 void reward_box_brief::on_tick() {
@@ -117,7 +133,10 @@ void reward_box_brief::on_direct_open() {
   }
   std::weak_ptr<reward_box_brief> weak = self<reward_box_brief>();
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      texts::text(lang_enum::CONFIRM), texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN_CONFIRM),
+      // The price of this moment; the time left only falls, so the opening takes no more.
+      texts::text(lang_enum::CONFIRM),
+      lang_manager::fill(texts::text(lang_enum::REWARD_BOX_DIRECT_OPEN_CONFIRM),
+                         {texts::thousands(static_cast<long long>(cost_))}),
       [weak] {
         if (auto self = weak.lock(); self && !self->is_disposed()) self->direct_open();
       },

@@ -36,11 +36,14 @@ class reward_box_brief : public obj::box_popup {
   const std::shared_ptr<platform::text_field>& txt_price() const { return price_.amount; }
   // The price the direct-open button shows.
   double cost() const { return cost_; }
+  const std::shared_ptr<platform::text_field>& txt_sub() const { return txt_sub_; }
 
  protected:
   void init_contents() override;
 
  private:
+  // The header line about the advert, or that this device shows none.
+  static std::string advert_help();
   void direct_open();
   void on_tutorial_state(int in_type) override;
 

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "conf.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/util/util_update.h"
 #include "ui/popups/option/option_links.h"
 
 namespace vesk::contents::event::ui::event_home::notice {
@@ -37,6 +40,12 @@ bool event_home_notice::refresh() {
     row.key = kind;
     row.title = lang.get_text_using_str(e.title);
     row.desc = lang.get_text_using_str(e.desc);
+    // The version row tells of a new version only when the server named one.
+    if (kind == TYPE_NEW_VERSION && !vesk::logic::network::Session::getInstance().update().newer_version_known()) {
+      row.title = lang.get_text_using_str("NOTICE_VERSION_TITLE");
+      row.desc = vesk::logic::lang::lang_manager::fill(lang.get_text_using_str("NOTICE_VERSION_CURRENT_DESC"),
+                                                       {vesk::conf::CURRENT_VERSION});
+    }
     row.button = lang.get_text_using_str("NOTICE_GO");
     auto url = e.url;
     row.on_tap = [url] { (void)vesk::logic::game::game_manager::getInstance().show_webpage(url()); };

@@ -94,6 +94,8 @@ void dungeon_tab::init_help_btn() {
       this, help_tex, nullptr, true,
       platform::weak_call(weak, [](dungeon_tab& in_self, const platform::common_event&) { in_self.on_help(); }),
       pvp_select_util::text(lang_enum::PVP_HELP), 560, 212, 0, 0, 150, 36, 18, 0xFFFFFF);
+  // A stand-in for the missing question mark takes the label's box, so the label sits on it.
+  if (btn_help_) texts::fit_placeholder(btn_help_->btn().get(), nullptr, 150, 36);
 }
 
 void dungeon_tab::add_parts(std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> in_parts) {

@@ -30,12 +30,15 @@ void sub_tab_item::init_btn(const std::shared_ptr<platform::texture>& in_texture
 }
 
 void sub_tab_item::init_img_check(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  img_check_ = texts::init_fitted(this, in_atlas, "tab2/check", 8, (HEIGHT - 22) / 2, 22, 22);
+  img_check_ =
+      texts::init_fitted(this, in_atlas, "tab2/check", CHECK_X, (HEIGHT - CHECK_SIZE) / 2, CHECK_SIZE, CHECK_SIZE);
   if (img_check_) img_check_->set_touchable(false);
 }
 
 void sub_tab_item::init_text(const std::string& in_caption) {
-  init_centred_caption(in_caption, WIDTH, HEIGHT, 18, texts::font());
+  // Centred in the room right of the check mark, so that a long caption keeps clear of it.
+  init_centred_caption(in_caption, WIDTH - CAPTION_X - 2, HEIGHT, 18, texts::font());
+  if (txt_) txt_->set_x(static_cast<float>(CAPTION_X));
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_select::obj

@@ -14,6 +14,9 @@ class sub_tab_item : public ::vesk::ui::common::tab::tab_btn_abstract {
  public:
   static constexpr double WIDTH = 135;
   static constexpr double HEIGHT = 48;
+  static constexpr double CHECK_X = 6;
+  static constexpr double CHECK_SIZE = 14;
+  static constexpr double CAPTION_X = CHECK_X + CHECK_SIZE + 2;
   static std::shared_ptr<sub_tab_item> create(unsigned in_type,
                                               const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                               const std::string& in_caption);

@@ -44,8 +44,9 @@ void item::init() {
   txt_title_ = kit::init_text(l, 10, 0, 240, HEIGHT, 20, 0xFFD34D, font, "center", "center");
   txt_desc_ = kit::init_text(l, 270, 0, 480, HEIGHT, 18, 0xFFFFFF, font, "center", "center");
   txt_user_name_ = kit::init_text(l, 770, 0, 230, HEIGHT, 18, 0xCFE3FF, font, "center", "center");
-  // The entries open nothing: the button is drawn, disabled, and its tap does nothing.
-  if (atlas_ && (atlas_->is_placeholder() || atlas_->get_texture("btn_detail"))) {
+  // The entries open nothing: the button is drawn, disabled, only where the art has it;
+  // a stand-in atlas shows no button that would look usable.
+  if (atlas_ && !atlas_->is_placeholder() && atlas_->get_texture("btn_detail")) {
     btn_detail_ = kit::init_text_btn(
         l, fame_picture(atlas_, "btn_detail", 90, 40, 0x4A6FA5), nullptr, true, [](const platform::common_event&) {},
         texts::text(::vesk::logic::lang::lang_enum::RANKING_VIEW), 1030, 9, 0, 0, 90, 40, 15, 0xFFFFFF);

@@ -71,6 +71,7 @@ void state_battle::execute(common_lib::state::state_owner* in_owner, double in_e
   }
   if (current_total_time_ <= TOTAL_GAME_TIME) return;
   if (auto* remain = remain_time_of(*stage)) (void)remain->hide();
+  stage->note_time_up();
   const double mine = obj::team::util::util_my_team::getInstance().total_remain_hp();
   const double theirs = obj::team::util::util_enemy_team::getInstance().total_remain_hp();
   if (mine < theirs)

@@ -79,7 +79,9 @@ bool item::refresh() {
     const auto* info = records.get_expedition_info(dungeon);
     const bool has_gold = info && info->reserved_gold() >= 1;
     btn_sub_->set_visible(open && (has_gold || playing));
-    btn_sub_->set_text(has_gold ? dungeon_select_util::text(lang_enum::GOLD_WITHDRAW)
+    // The withdrawal names the gold it brings in.
+    btn_sub_->set_text(has_gold ? dungeon_select_util::text(lang_enum::GOLD_WITHDRAW) + " " +
+                                      ::vesk::logic::game::UserCurrency::thousandsSeperate(info->reserved_gold())
                                 : lang_manager::getInstance().get_text_using_str("EXPEDITION_STOP"));
   }
   refresh_party();

@@ -18,6 +18,8 @@ class party_item : public platform::display_object_container {
   bool reset();
   bool set_info(int32_t in_pet_index);
   int32_t pet_index() const { return pet_index_; }
+  // Whether a picture stands in the slot (an empty seat without its art shows none).
+  bool shows_pic() const { return img_pic_ != nullptr; }
   void dispose() override;
 
  protected:

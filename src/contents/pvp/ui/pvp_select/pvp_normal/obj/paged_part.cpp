@@ -1,11 +1,16 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_part.h"
 
+#include <algorithm>
+
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_list.h"
 #include "contents/ranking/api/ranking_hub.h"
+#include "logic/lang/lang_enum.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/gpu/list/list.h"
+#include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::obj {
@@ -24,7 +29,16 @@ bool paged_part::init_list() {
   auto rows = make_list(viewport);
   list_obj_->set_list(rows);
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  txt_empty_ = kit::init_text(this, 10, 0, LIST_WIDTH - 20, std::min(list_height_, 120.0), 18, 0xBBBBBB,
+                              ::vesk::ui::popups::popups_util::font(), "center", "center");
+  txt_empty_->set_touchable(false);
+  kit::set_text(txt_empty_.get(), ::vesk::ui::popups::popups_util::text(::vesk::logic::lang::lang_enum::RANKING_EMPTY));
+  refresh_empty();
   return true;
+}
+
+void paged_part::refresh_empty() {
+  if (txt_empty_) txt_empty_->set_visible(size() == 0);
 }
 
 std::shared_ptr<paged_list> paged_part::list() const {
@@ -86,6 +100,7 @@ void paged_part::on_page(const platform::common_event& in_event) {
     (void)list_obj_->make_list(atlas_, entries());
     (void)list_obj_->refresh_scroll_rect();
   }
+  refresh_empty();
 }
 
 void paged_part::on_names(const platform::common_event& in_event) {
@@ -105,6 +120,7 @@ void paged_part::dispose() {
   scroll_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_.reset();
+  txt_empty_ = kit::clear_text(txt_empty_);
   part_abstract::dispose();
 }
 

@@ -12,6 +12,10 @@
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 
+namespace vesk::platform {
+class text_field;
+}
+
 namespace vesk::ui::common {
 class list_obj;
 }
@@ -34,6 +38,8 @@ class paged_part : public ::vesk::ui::common::part_abstract {
   bool init_list();
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
   std::shared_ptr<paged_list> list() const;
+  // The line over the list that says it holds no entries (hidden once one has come).
+  const std::shared_ptr<platform::text_field>& txt_empty() const { return txt_empty_; }
   void dispose() override;
 
  protected:
@@ -51,8 +57,10 @@ class paged_part : public ::vesk::ui::common::part_abstract {
   virtual std::shared_ptr<paged_list> make_list(std::shared_ptr<platform::display_object_container> in_viewport) = 0;
 
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
+  std::shared_ptr<platform::text_field> txt_empty_;
 
  private:
+  void refresh_empty();
   void on_page(const platform::common_event& in_event);
   void on_names(const platform::common_event& in_event);
   void on_my_record(const platform::common_event& in_event);

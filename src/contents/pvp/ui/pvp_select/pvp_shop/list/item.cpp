@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "logic/services/artifact_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/services/styling_service.h"
+#include "logic/user/user_data.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -89,7 +95,19 @@ bool item::refresh() {
 bool item::on_buy() {
   if (!data_ || !enable_click_list()) return false;
   texts::play_click();
-  return logic::pvp_manager::getInstance().buy(data_);
+  auto goods = data_;
+  // Offline nothing is asked: the connection message comes first.
+  if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return false;
+  // With too few tears the purchase goes straight to the shortage message; otherwise the
+  // player confirms the goods and the price first, as in the other shops.
+  if (::vesk::logic::user::user_data::getInstance().blood_tear() < goods->cost())
+    return logic::pvp_manager::getInstance().buy(goods);
+  const std::string question = ::vesk::logic::lang::lang_manager::fill(
+      pvp_select_util::text(lang_enum::PVP_SHOP_BUY_CONFIRM),
+      {goods_name(*goods), texts::thousands(static_cast<long long>(goods->cost()))});
+  return ::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "",
+                                                      question,
+                                                      [goods] { (void)logic::pvp_manager::getInstance().buy(goods); });
 }
 
 bool item::clear() {

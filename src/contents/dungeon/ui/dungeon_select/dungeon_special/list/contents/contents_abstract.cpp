@@ -55,6 +55,12 @@ void contents_abstract::construct() {
   set_info();
 }
 
+std::string contents_abstract::best_text() const {
+  return lang_manager::fill(
+      dungeon_select_util::text(lang_enum::STAGE),
+      {std::to_string(logic::dungeon_info_manager::getInstance().get_max_stage_all_time(dungeon_index_))});
+}
+
 bool contents_abstract::set_info() {
   if (is_disposed()) return false;
   auto& records = logic::dungeon_info_manager::getInstance();
@@ -63,8 +69,7 @@ bool contents_abstract::set_info() {
   const std::string name = records.get_name(dungeon_index_);
   if (party_) (void)party_->refresh();
   kit::set_text(txt_name_.get(), name);
-  kit::set_text(txt_best_.get(), lang_manager::fill(dungeon_select_util::text(lang_enum::STAGE),
-                                                    {std::to_string(records.get_max_stage_all_time(dungeon_index_))}));
+  kit::set_text(txt_best_.get(), best_text());
   kit::set_text(txt_desc_.get(),
                 !built ? dungeon_select_util::not_open_text()
                 : open ? dungeon_select_util::text(desc_key())

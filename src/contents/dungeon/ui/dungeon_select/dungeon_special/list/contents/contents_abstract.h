@@ -6,6 +6,7 @@
 // special card; disposed when the card changes type or clears.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/display/display_object_container.h"
 
@@ -35,6 +36,7 @@ class contents_abstract : public platform::display_object_container {
   void on_enter();
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_enter() const { return btn_enter_; }
   const std::shared_ptr<obj::party_overview::party_overview>& party() const { return party_; }
+  const std::shared_ptr<platform::text_field>& txt_best() const { return txt_best_; }
   void dispose() override;
 
  protected:
@@ -44,6 +46,8 @@ class contents_abstract : public platform::display_object_container {
   void construct();
   virtual int game_type() const = 0;
   virtual uint32_t desc_key() const = 0;
+  // The line under the name: the best stage reached, unless the dungeon counts otherwise.
+  virtual std::string best_text() const;
   // A dungeon's own refusal of the entry, with whatever it shows instead; false lets the
   // shared checks run.
   virtual bool refuse_enter() { return false; }

@@ -1,6 +1,8 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
@@ -56,6 +58,17 @@ void contents_time_attack::dispose() {
   if (is_disposed()) return;
   btn_reward_ = ::vesk::ui::util::gpu::util::clear_text_btn(btn_reward_);
   contents_abstract::dispose();
+}
+
+std::string contents_time_attack::best_text() const {
+  using ::vesk::logic::lang::lang_enum;
+  using ::vesk::logic::lang::lang_manager;
+  namespace ta = logic::dungeon_time_attack;
+  const auto& record = ta::dungeon_time_attack_info_manager::getInstance();
+  return lang_manager::fill(
+      dungeon_select_util::text(lang_enum::DUNGEON_TIME_ATTACK_CARD_LINE),
+      {std::to_string(record.record_this_week()), std::to_string(std::max(0, record.free_count())),
+       std::to_string(ta::dungeon_time_attack_info_manager::FREE_GAME_COUNT_MAX)});
 }
 
 bool contents_time_attack::refuse_enter() {

@@ -21,6 +21,8 @@ class contents_time_attack : public contents_abstract {
   using contents_abstract::contents_abstract;
   int game_type() const override { return ::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK; }
   uint32_t desc_key() const override;
+  // A race by distance: this week's record and the free games left.
+  std::string best_text() const override;
   bool refuse_enter() override;
 
  private:
