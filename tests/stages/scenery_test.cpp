@@ -87,7 +87,9 @@ TEST_F(ingame_scenery, stand_in_scenery_covers_the_field_edge_to_edge) {
       for (int y : {0, px.height / 2, px.height - 1})
         if ((px.at(x, y) >> 8) == 0) ++black;
     EXPECT_EQ(black, 0);
-    if (type == 312) ASSERT_TRUE(save_stage("arena_field_no_art.png"));
+    if (type == 312) {
+      ASSERT_TRUE(save_stage("arena_field_no_art.png"));
+    }
     strip->remove_from_parent(true);
   }
 }
