@@ -66,6 +66,7 @@ void boss_gauge::build() {
     add_child(img_deco_right_);
     x += img_deco_right_->width();
   }
+  bar_width_ = x;
   txt_hp_ = ui::tween::tween_text::create(HP_COUNT_SECONDS, x, 24, 16, 0xFFFFFF,
                                           common_lib::font::bitmap_font_gpu::texture_font_noto_bold_stroke_3, "right");
   txt_hp_->set_add_front_str("HP");
@@ -101,7 +102,8 @@ bool boss_gauge::set_info(const std::shared_ptr<obj::unit::unit>& in_unit) {
     }
   }
   // Big bosses and expedition monsters: centred; other bosses toward the right end.
-  const double width = get_bounds(this).width;
+  // The bar's own width: the portrait hangs off its left end and is not centred with it.
+  const double width = bar_width_;
   const double screen = logic::enums::WIDTH;
   set_x(static_cast<float>(type == UNIT_TYPE_BIG_BOSS || use_hp_text_ ? (screen - width) / 2
                                                                       : screen - width - RIGHT_MARGIN));

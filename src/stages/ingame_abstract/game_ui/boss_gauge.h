@@ -28,7 +28,9 @@ class boss_gauge : public platform::display_object_container {
  public:
   static constexpr unsigned MAX_STEP = 2;
   static constexpr double STEP_BORDER_VALUE = 1.0 / 3.0;
-  static constexpr double TOP_Y = 20;
+  // Below the currency bar, which every battle shows across the top of the screen and
+  // which would otherwise cover the gauge.
+  static constexpr double TOP_Y = 72;
   static constexpr double RIGHT_MARGIN = 160;
   static constexpr double HP_COUNT_SECONDS = 1;
 
@@ -71,6 +73,8 @@ class boss_gauge : public platform::display_object_container {
   std::shared_ptr<ui::tween::tween_text> txt_hp_;
   int unit_id_ = -1;
   double max_hp_ = 0;
+  // Width of the end pieces and the bar, laid out once when built.
+  float bar_width_ = 0;
   bool use_hp_text_ = false;
   std::shared_ptr<boss_info> boss_info_;
 };
