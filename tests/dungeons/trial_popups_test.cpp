@@ -113,7 +113,9 @@ TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_i
     run(100);
     EXPECT_EQ(notice_text(), text(c.said)) << c.main_best;
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "nothing to confirm";
-    if (c.main_best == 1500) EXPECT_TRUE(capture("trial_ready_disabled.png"));
+    if (c.main_best == 1500) {
+      EXPECT_TRUE(capture("trial_ready_disabled.png"));
+    }
   }
   w->on_direct_enter();
   run(700);

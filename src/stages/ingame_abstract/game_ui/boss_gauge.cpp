@@ -102,11 +102,12 @@ bool boss_gauge::set_info(const std::shared_ptr<obj::unit::unit>& in_unit) {
     }
   }
   // Big bosses and expedition monsters: centred; other bosses toward the right end.
-  // The bar's own width: the portrait hangs off its left end and is not centred with it.
-  const double width = bar_width_;
+  // Big bosses and expedition monsters: the bar centred (the portrait, hidden for them,
+  // hangs off its left end); other bosses toward the right end, portrait included.
   const double screen = logic::enums::WIDTH;
-  set_x(static_cast<float>(type == UNIT_TYPE_BIG_BOSS || use_hp_text_ ? (screen - width) / 2
-                                                                      : screen - width - RIGHT_MARGIN));
+  set_x(static_cast<float>(type == UNIT_TYPE_BIG_BOSS || use_hp_text_
+                               ? (screen - bar_width_) / 2
+                               : screen - get_bounds(this).width - RIGHT_MARGIN));
   set_y(static_cast<float>(TOP_Y));
   const bool with_portrait = type == UNIT_TYPE_MONSTER && !use_hp_text_;
   if (boss_info_) {
