@@ -42,8 +42,10 @@ namespace dungeon_battle_test {
 
 // The battle tutorials a player has had by the stages these tests play (level-up, game
 // speed, tap dragon, rebirth, skill, monster skill, second pet draw, artifact, equipment,
-// reward box, mission): recorded, they hold no battle.
-inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12, 13, 6, 8};
+// reward box, mission) and the review question past stage 205 (1000): recorded, they
+// hold no battle.
+inline constexpr int REVIEW_ASKED = 1000;
+inline constexpr int BATTLE_TUTORIALS_DONE[] = {2, 3, 54, 7, 10, 11, 5, 12, 13, 6, 8, REVIEW_ASKED};
 
 class battle_stage_fixture : public ::testing::Test {
  public:

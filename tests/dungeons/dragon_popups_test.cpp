@@ -80,7 +80,7 @@ TEST_F(dragon_popups, the_dragon_stone_enters_at_once_without_a_running_cooldown
   auto w = open_kind<dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->is_use_enabled());
-  EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DRAGON_STONE_BTN));
+  EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DRAGON_STONE_ENTER));
   EXPECT_FLOAT_EQ(w->btn_use()->alpha(), 1.0F);
   EXPECT_FALSE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
@@ -225,7 +225,7 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 0);
 }
 
-TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_ring_pet_is_not_listed) {
+TEST_F(dragon_popups, the_result_of_a_clear_names_the_level_cleared_and_a_refused_ring_pet_is_not_listed) {
   auto dragon = dungeon_info_manager::getInstance().get_item(23);
   ASSERT_TRUE(dragon);
   dragon->reset_stage(6, 6, 6);  // a clear at 5 has raised the record to 6
@@ -236,7 +236,11 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_r
   ASSERT_TRUE(w);
   run(700);
   const std::string lv = text(lang_enum::LV);
-  EXPECT_NE(w->txt_title()->text().find(lv + "5"), std::string::npos) << w->txt_title()->text();
+  EXPECT_EQ(w->txt_title()->text(),
+            logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "4", text(lang_enum::SUCC)}))
+      << "the level cleared, as the HUD showed it";
+  EXPECT_EQ(w->txt_desc()->text(), text(lang_enum::DRAGON_HUNT_DESC));
+  EXPECT_NE(w->txt_desc()->text().find(text(lang_enum::RING_PET)), std::string::npos) << "it says what it gives";
   EXPECT_NE(w->txt_title()->text().find(text(lang_enum::SUCC)), std::string::npos);
   EXPECT_EQ(w->btn_challenge()->title(),
             logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv + "5"}));

@@ -27,11 +27,13 @@
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
 #include "stages/ingame_abstract/bg/bg_list.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -155,6 +157,11 @@ TEST_F(dragon_run, a_replay_takes_the_boss_bars_pays_its_entry_and_its_clear_off
   EXPECT_EQ(dungeon_story_cooltime_info_manager::getInstance().get_end_sec(DRAGON_ID), -1) << "replays start no wait";
   EXPECT_EQ(vesk::logic::user::user_data::getInstance().star_stone(), 800) << "goods 28 paid by the intro";
   frames_until([] { return false; }, 500);
+  // The dragon's hp shows on the boss gauge across the top of the HUD.
+  auto* gauge = stage()->boss_gauge();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_TRUE(gauge->visible());
+  EXPECT_TRUE(gauge->stage() != nullptr);
   png("dragon_hud_level2.png");
   ASSERT_NE(dragon_unit(), nullptr);
   dragon_unit()->dead(false);
@@ -165,6 +172,10 @@ TEST_F(dragon_run, a_replay_takes_the_boss_bars_pays_its_entry_and_its_clear_off
   EXPECT_TRUE(popup->is_succ());
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   const std::string lv = lang.get_text(vesk::logic::lang::lang_enum::LV);
+  // The title names the level fought (shown 4, as the HUD had it), not the next one.
+  EXPECT_EQ(popup->txt_title()->text(),
+            vesk::logic::lang::lang_manager::fill(lang.get_text(vesk::logic::lang::lang_enum::DRAGON_HUNT_RESULT),
+                                                  {lv + "4", lang.get_text(vesk::logic::lang::lang_enum::SUCC)}));
   EXPECT_NE(popup->btn_challenge()->title().find(lv + "5"), std::string::npos) << popup->btn_challenge()->title();
   EXPECT_NE(popup->btn_challenge_current()->title().find(lv + "4"), std::string::npos);
   EXPECT_TRUE(popup->btn_challenge_current()->visible());

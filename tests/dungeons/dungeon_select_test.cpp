@@ -56,6 +56,7 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/stat/stat.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -369,24 +370,55 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
   popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
   run(700);
-  // The dragon room: offline no free entry counts, so its enter asks to pay.
-  auto dragon = list[2];
-  EXPECT_EQ(dragon->dungeon_index(), 23);
-  EXPECT_TRUE(dragon->btn_direct()->visible());
-  EXPECT_EQ(dragon->btn_direct()->price_text(), "200");
-  tap(*dragon->btn_direct()->btn()->btn());
+  // The boss dungeon above its entry level: offline no free entry counts, so its enter
+  // asks to pay.
+  set_best(5000);
+  ASSERT_TRUE(list[1]->refresh());
+  auto boss = list[1];
+  EXPECT_EQ(boss->dungeon_index(), 27);
+  EXPECT_TRUE(boss->btn_direct()->visible());
+  EXPECT_EQ(boss->btn_direct()->price_text(), "200");
+  tap(*boss->btn_direct()->btn()->btn());
   run(700);
   auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
       registered(popup_enums::POPUP_COMMON_CONFIRM));
   ASSERT_TRUE(confirm);
-  EXPECT_EQ(confirm->txt_title()->text(), "드래곤의 방");
+  EXPECT_EQ(confirm->txt_title()->text(), dungeon_info_manager::getInstance().get_name(27));
   EXPECT_EQ(curtains_, 0);
   tap(*confirm->btn_action()->btn());
   run(700);
   EXPECT_EQ(curtains_, 1);
-  EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), 1);
   EXPECT_TRUE(gone(w));
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
+}
+
+// A dragon hunt replay is played with the game server, from the card as from the result
+// popup: in a mode without one the card says so and neither asks to pay nor enters.
+TEST_F(dungeon_select_popup, the_dragon_card_says_a_replay_needs_the_server_when_there_is_none) {
+  test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
+    return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
+  };
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  dungeon_info_manager::getInstance().get_item(23)->reset_stage(2, 2, 2);
+  auto w = open(1);
+  auto dragon = cards<sel::dungeon_normal::list::item>(*w, 1).at(2);
+  EXPECT_EQ(dragon->dungeon_index(), 23);
+  for (bool direct : {true, false}) {
+    if (direct)
+      tap(*dragon->btn_direct()->btn()->btn());
+    else
+      dragon->on_enter();
+    run(100);
+    auto n = std::dynamic_pointer_cast<ui::popups::notice::notice>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
+    ASSERT_TRUE(n) << direct;
+    EXPECT_EQ(n->msg(), logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << direct;
+    run(3000);
+  }
+  EXPECT_EQ(curtains_, 0);
+  EXPECT_FALSE(gone(w));
+  EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500);
 }
 
 TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_is_cleared) {

@@ -251,6 +251,11 @@ TEST_F(infinity_run, the_clear_at_the_front_reports_and_grants_the_animal_of_its
 }
 
 TEST_F(infinity_run, the_thirty_first_start_syncs_and_the_review_prompt_comes_once_at_the_first_start) {
+  // This player has not been asked yet.
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  done.clear();
+  for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
+    if (id != dungeon_battle_test::REVIEW_ASKED) done.push_data(id, false);
   enter();
   ASSERT_TRUE(until_state(e::STATE_INTRO_RUN));
   frames_until([] { return false; }, 200);

@@ -36,6 +36,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/storage.h"
 #include "platform/display/asset_store.h"
+#include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
@@ -211,9 +212,13 @@ TEST_F(story_run, the_last_stage_brings_tarak_onto_the_field) {
   EXPECT_FALSE(enemies->monster_big()->is_dead());
 }
 
-TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
+TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on_and_holds_the_battle) {
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  // This player has not been asked yet.
+  done.clear();
+  for (int id : dungeon_battle_test::BATTLE_TUTORIALS_DONE)
+    if (id != dungeon_battle_test::REVIEW_ASKED) done.push_data(id, false);
   dungeon_info_manager::getInstance().set_current_stage(STORY, 204, false);
   enter();
   EXPECT_FALSE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
@@ -225,8 +230,19 @@ TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on) {
   frames_until([] { return false; }, 200);
   EXPECT_TRUE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_TRUE(done.is_exist(1000));
+  // Like every other window over a battle, the question holds it: no state moves on.
+  ASSERT_TRUE(stage() && stage()->game_data_abstract());
+  EXPECT_TRUE(stage()->game_data_abstract()->is_pause());
+  const int held = state();
+  frames_until([] { return false; }, 3000);
+  EXPECT_EQ(state(), held);
+  EXPECT_TRUE(stage()->game_data_abstract()->is_pause());
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  EXPECT_TRUE(
+      vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/story_review_prompt_paused.png"));
   popups.hide(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM);
-  frames_until([] { return false; }, 200);
+  frames_until([] { return false; }, 1000);
+  EXPECT_FALSE(stage()->game_data_abstract()->is_pause()) << "the battle goes on once it closes";
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   frames_until([] { return false; }, 200);
   EXPECT_FALSE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));

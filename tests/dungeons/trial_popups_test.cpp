@@ -29,6 +29,7 @@
 #include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test::trial_popups_test {
@@ -75,7 +76,7 @@ class trial_popups : public popups_fixture {
   }
 };
 
-TEST_F(trial_popups, the_trial_door_stays_sealed_at_1500_and_dims_only_the_direct_entry_button) {
+TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_it_cannot_act) {
   auto& records = dungeon_info_manager::getInstance();
   records.get_item(20)->reset_stage(1500, 1500, 1500);
   records.get_item(23)->reset_stage(2, 2, 2);
@@ -84,11 +85,38 @@ TEST_F(trial_popups, the_trial_door_stays_sealed_at_1500_and_dims_only_the_direc
   EXPECT_FALSE(w->is_use_enabled());
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DEVILDOM_SEAL_NONE));
   EXPECT_FALSE(w->is_direct_enter_enabled());
-  EXPECT_FLOAT_EQ(w->btn_direct_enter()->btn()->alpha(), 0.5F);
-  EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 1.0F) << "the caption and the price stay opaque";
+  // As on the dragon stone: caption, star stone and price fade with the button.
+  EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
+  EXPECT_FLOAT_EQ(w->txt_price()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
-  EXPECT_TRUE(capture("trial_ready_disabled.png"));
-  w->on_click_use();
+  const auto notice_text = [] {
+    auto n = std::dynamic_pointer_cast<ui::popups::notice::notice>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
+    return n && n->visible() ? n->msg() : std::string();
+  };
+  struct door_case {
+    int main_best;
+    uint32_t said;
+  };
+  // Shut below stage 2000: the tap names what opens the door. Open without a wait: the
+  // plain entry is there, so nothing needs paying.
+  for (const door_case& c : {door_case{1500, lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM},
+                             door_case{2001, lang_enum::DIRECT_ENTER_NOT_NEEDED}}) {
+    popup_manager::getInstance().hide_all();
+    run(0);
+    records.get_item(20)->reset_stage(c.main_best, c.main_best, c.main_best);
+    w = open_kind<trial_ready>(popup_enums::POPUP_TRIAL_READY);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->is_direct_enter_enabled()) << c.main_best;
+    EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F) << c.main_best;
+    tap(*w->btn_direct_enter()->btn());
+    run(100);
+    EXPECT_EQ(notice_text(), text(c.said)) << c.main_best;
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "nothing to confirm";
+    if (c.main_best == 1500) {
+      EXPECT_TRUE(capture("trial_ready_disabled.png"));
+    }
+  }
   w->on_direct_enter();
   run(700);
   EXPECT_EQ(hub_count("enter_dungeon_trial"), 0);
@@ -152,8 +180,9 @@ TEST_F(trial_popups, the_same_level_after_a_clear_at_4_lowers_the_record_to_4_an
   const json won = json::array({json{{"t", 19}, {"i", 0}, {"v", 11}, {"r", 1}}});
   auto w = open_result(won, 4, true);
   ASSERT_TRUE(w);
+  // The title names the level just cleared (shown 3), the challenge the next one.
   EXPECT_EQ(w->txt_title()->text(), logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_TRIAL_RESULT),
-                                                                    {lv(4), text(lang_enum::TRIAL_3RD)}));
+                                                                    {lv(3), text(lang_enum::TRIAL_3RD)}));
   EXPECT_EQ(w->btn_challenge()->title(),
             logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv(4)}));
   EXPECT_EQ(w->btn_challenge_current()->title(),

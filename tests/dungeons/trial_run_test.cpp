@@ -51,6 +51,7 @@
 #include "stages/dungeon_trial/state/battle/state_make_monster.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
+#include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/world/brain.h"
@@ -268,6 +269,13 @@ TEST_F(trial_run, a_third_phase_failure_at_level_6_keeps_12_materials_and_fields
   }
   EXPECT_EQ(big, 1) << "the dragon comes with the bosses";
   EXPECT_LE(bosses.size(), 2u);
+  // The third phase shows a boss's hp on the gauge, below the currency bar.
+  frames_until([] { return false; }, 300);
+  auto* gauge = stage()->boss_gauge();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_TRUE(gauge->visible());
+  EXPECT_GE(gauge->y(), 60.0F);
+  png("trial_phase3_gauge.png");
   vesk::obj::team::util::util_my_team::getInstance().dead_all();
   ASSERT_TRUE(until_state(te::STATE_FAIL, 20000));
   ASSERT_TRUE(popup_ready());

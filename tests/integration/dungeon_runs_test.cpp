@@ -26,7 +26,6 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
-#include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
@@ -42,7 +41,6 @@
 #include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
 #include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief.h"
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
 #include "contents/pet/contents/party/party_dungeon.h"
@@ -314,19 +312,9 @@ std::vector<dungeon_row> rows() {
        window(popup_enums::POPUP_DUNGEON_RESULT),
        {to_world},
        true},
-      // A won hunt pays a ring pet, shown over the result until its brief is closed.
-      {"dragon_hunt",
-       stage_enum::ID_DUNGEON_DRAGON,
-       1,
-       {normal(23)},
-       none,
-       window(popup_enums::POPUP_DUNGEON_DRAGON_RESULT),
-       {[]() -> const vp::display_object* {
-          auto w =
-              shown<vesk::contents::equipment::ui::ring_pet::brief::ring_pet_brief>(popup_enums::POPUP_RING_PET_BRIEF);
-          return w ? w->btn_close().get() : nullptr;
-        },
-        exit_or_close<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT)}},
+      // The dragon hunt's replays are played with the game server, which these offline
+      // runs lack: its card refuses with a word (dungeon_select_test), and its run and
+      // result are played in dragon_run_test.
       {"trial",
        stage_enum::ID_DUNGEON_TRIAL,
        1,

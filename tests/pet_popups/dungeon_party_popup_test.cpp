@@ -26,6 +26,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
@@ -278,19 +279,25 @@ TEST_F(dungeon_party_popup, the_last_pvp_information_window_to_close_uploads_onc
   EXPECT_FALSE(etc().did_change_pvp_info());
 }
 
-TEST_F(dungeon_party_popup, the_owned_page_leaves_out_the_party_and_shows_the_guide_when_empty) {
+TEST_F(dungeon_party_popup, the_owned_page_lists_the_party_marked_and_shows_the_guide_only_without_pets) {
   auto w = open(24);
   auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::pet_have>(w->manage()->page_shown());
   ASSERT_NE(owned, nullptr);
   ASSERT_NE(owned->grid(), nullptr);
   EXPECT_EQ(owned->grid()->pets().size(), 4U);
   EXPECT_FALSE(owned->is_guide_shown());
+  const std::string lv = vesk::logic::lang::lang_manager::getInstance().get_text_using_str("LV");
+  const std::string in_party = vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY");
+  EXPECT_EQ(owned->grid()->badge(0), lv + "1");
+  // Every owned pet in the party: the roster still shows them all, each marked.
   for (int pet : {0, 1, 2, 3}) {
     send_member_change(24, pet);
     tap(slot(*w, pet));
   }
-  EXPECT_TRUE(owned->grid()->pets().empty());
-  EXPECT_TRUE(owned->is_guide_shown());
+  ASSERT_EQ(owned->grid()->pets().size(), 4U);
+  for (int pet : {0, 1, 2, 3}) EXPECT_EQ(owned->grid()->badge(pet), in_party) << pet;
+  EXPECT_FALSE(owned->is_guide_shown()) << "the roster is not empty";
+  EXPECT_TRUE(capture("pet_manage_dungeon_owned_all_in_party.png"));
   // The all page lists every pet, the deck page is there for a non-expedition dungeon.
   (void)w->manage()->tab_list()->select(w->manage()->tab_list()->get_item(manage_ns::tab::tab_list::TAB_ALL), true);
   EXPECT_EQ(w->manage()->page_shown(), w->manage()->page(manage_ns::tab::tab_list::TAB_ALL));

@@ -38,6 +38,13 @@ TEST_F(price_text, str_cost_rounds_groups_and_adds_the_currency_word) {
   for (const auto& c : cases)
     EXPECT_EQ(shop_manager::getInstance().str_cost(c.pay_type, c.cost, c.word), c.text) << c.pay_type << " " << c.cost;
   EXPECT_EQ(vesk::logic::services::shop().str_cost(2, 3300, false), "3,300원");
+  // Quoted in a sentence the currency word stands apart; a price written as one unit does not change.
+  auto& shop = vesk::logic::services::shop();
+  EXPECT_EQ(shop.str_cost_in_text(1, 200), "200 스타스톤");
+  EXPECT_EQ(shop.str_cost_in_text(4, 1000), "1,000 루비");
+  EXPECT_EQ(shop.str_cost_in_text(2, 3300), "3,300원");
+  EXPECT_EQ(shop.str_cost_in_text(7, 5000), "피의 눈물 5,000개");
+  EXPECT_EQ(shop.str_cost_in_text(5, 100), "");
   EXPECT_EQ(shop_manager::getInstance().str_goods_name(4), "루비");
   EXPECT_EQ(shop_manager::getInstance().str_goods_name(7), "");
   EXPECT_EQ(vesk::obj::reward::logic::reward_manager::getInstance().str_reward(4, 0, 1234.5), "1,235루비")

@@ -112,8 +112,10 @@ TEST_F(ingame_boss, each_kind_of_boss_gets_its_own_gauge) {
     EXPECT_EQ(gauge.boss_info_part()->visible(), r.portrait);
     EXPECT_EQ(gauge.touchable(), r.portrait);
     const double width = gauge.get_bounds(&gauge).width;
+    // Centred is the bar itself, below the currency bar across the top.
+    EXPECT_GE(gauge.y(), 60.0F);
     if (r.centred)
-      EXPECT_NEAR(gauge.x(), (1360 - width) / 2, 1);
+      EXPECT_NEAR(gauge.x(), (1360 - gauge.bar_width()) / 2, 1);
     else
       EXPECT_NEAR(gauge.x(), 1360 - width - game_ui::boss_gauge::RIGHT_MARGIN, 1);
   }

@@ -3,6 +3,8 @@
 // and the lock mode with its dark layer.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "character_bar_fixture.h"
 #include "hud_kind.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -65,6 +67,32 @@ TEST_F(ingame_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name
   EXPECT_LE(box.right(), bg.right());
   EXPECT_LE(box.bottom(), slot(0).txt_lv()->get_bounds(&slot(0)).bottom());
   EXPECT_FALSE(slot(1).txt_name());
+}
+
+// A level label stays on one line whatever its digits: "Lv.300" never breaks into "Lv.30"
+// over "0"; the reinforcement keeps its own line above.
+TEST_F(ingame_character_bar, level_labels_of_three_and_four_digits_stay_on_one_line) {
+  party({3, 8, 5, -1}, 300);
+  pet(8).set_level(99);
+  pet(5).set_level(1000);
+  build();
+  const auto line_height = [](vesk::platform::text_field& in_t) {
+    const std::string keep = in_t.text();
+    in_t.set_text("Lv");
+    const float h = in_t.text_bounds().height;
+    in_t.set_text(keep);
+    return h;
+  };
+  for (std::size_t i : {1u, 2u, 3u}) {
+    SCOPED_TRACE(i);
+    auto& label = *slot(i).txt_lv();
+    ASSERT_TRUE(label.visible());
+    EXPECT_EQ(label.text().find('\n'), std::string::npos) << label.text();
+    EXPECT_LT(label.text_bounds().height, 1.5F * line_height(label)) << label.text() << " breaks";
+    EXPECT_LE(label.text_bounds().width, label.box_width()) << label.text();
+  }
+  EXPECT_FLOAT_EQ(slot(2).txt_lv()->font_size(), 16.0F) << "two digits keep the full size";
+  save_png("character_bar_three_digit_levels.png");
 }
 
 TEST_F(ingame_character_bar, the_dungeon_bar_has_the_heroine_only_where_she_fights_and_time_attack_starts_at_0) {

@@ -22,7 +22,7 @@ struct lang_enum {
   };
   // Every named id with its key, in the order of the id list.
   static std::span<const named_id> named_ids();
-  static constexpr std::size_t NAMED_ID_COUNT = 1595;
+  static constexpr std::size_t NAMED_ID_COUNT = 1599;
 
   // Gives the key the id in_pos (a later record with the same key wins) and sets
   // the named member of that key, if there is one.
@@ -181,6 +181,7 @@ struct lang_enum {
   static inline std::uint32_t DRAGON_STONE_BTN = 0;
   static inline std::uint32_t DRAGON_STONE_DESC = 0;
   static inline std::uint32_t DRAGON_STONE_DESC_TITLE = 0;
+  static inline std::uint32_t DRAGON_STONE_ENTER = 0;
   static inline std::uint32_t DRAGON_STONE_HAVE = 0;
   static inline std::uint32_t DRAGON_STONE_NONE = 0;
   static inline std::uint32_t DRAGON_STONE_USE = 0;
@@ -1364,6 +1365,7 @@ struct lang_enum {
   static inline std::uint32_t TRIAL_3RD = 0;
   static inline std::uint32_t TRIAL_DESC = 0;
   static inline std::uint32_t TRIAL_DESC_TITLE = 0;
+  static inline std::uint32_t TRIAL_ENTER = 0;
   static inline std::uint32_t TRIAL_ROOM = 0;
   static inline std::uint32_t TRIAL_ROOM_LOBBY = 0;
   static inline std::uint32_t TRIAL_SUCC = 0;
@@ -1449,6 +1451,8 @@ struct lang_enum {
   static inline std::uint32_t DEVILDOM_SEAL_NONE = 0;
   static inline std::uint32_t DIRECT_ENTER = 0;
   static inline std::uint32_t DIRECT_ENTER_CONFIRM = 0;
+  static inline std::uint32_t DIRECT_ENTER_NOT_NEEDED = 0;
+  static inline std::uint32_t FIRST_RUN_DONE = 0;
   static inline std::uint32_t DISABLE = 0;
   static inline std::uint32_t DISASSEMBLE = 0;
   static inline std::uint32_t DISASSEMBLE_CONFIRM = 0;

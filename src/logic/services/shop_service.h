@@ -51,6 +51,10 @@ class shop_service {
   virtual std::optional<goods_price> get_item_data(int32_t in_goods_index) = 0;
   // The price followed by the currency word when asked.
   virtual std::string str_cost(int32_t in_pay_type, double in_price, bool in_with_word) = 0;
+  // The price with its currency word as a sentence quotes it ("200 스타스톤을 …"): the
+  // word stands a space apart from the number; a price written as one unit ("3,300원",
+  // "피의 눈물 5,000개") stays as str_cost writes it.
+  std::string str_cost_in_text(int32_t in_pay_type, double in_price);
   // shop_manager.get_goods_tex: the currency icon of a pay type; none for an unknown one.
   virtual std::shared_ptr<platform::texture> get_goods_tex(int32_t in_pay_type) = 0;
   // The day of the running 30-day period goods, -1 before the server has answered and

@@ -20,6 +20,7 @@ using kit = util::gpu::util;
 namespace {
 constexpr float PLACEHOLDER_PLATE_W = 240;
 constexpr float PLACEHOLDER_PLATE_H = 40;
+constexpr int MAIN_DUNGEON = 20;
 }  // namespace
 
 std::shared_ptr<profile> profile::create() {
@@ -57,7 +58,10 @@ void profile::set_text_btm(const std::string& in_text) {
 }
 
 bool profile::refresh_dps() {
-  return refresh_dps_value(logic::battle::battle_manager::getInstance().get_my_team_dps(-1));
+  // The lobby's figure is the main party's in the main dungeon, asked for by name: "the
+  // current stage" would count the levels of whatever fight left the stats behind (a
+  // dungeon counts every level as 1).
+  return refresh_dps_value(logic::battle::battle_manager::getInstance().get_my_team_dps(MAIN_DUNGEON));
 }
 
 bool profile::refresh_dps_value(double in_total) {

@@ -450,7 +450,7 @@ bool skill_manager::show_passive_slot_buy_popup() {
   if (skill_info_manager::getInstance().has_passive_slot()) return false;
   const auto goods = ::vesk::logic::services::shop().get_item_data(GOODS_PASSIVE_SLOT);
   if (!goods) return false;
-  const std::string price = ::vesk::logic::services::shop().str_cost(goods->pay_type, goods->price, true);
+  const std::string price = ::vesk::logic::services::shop().str_cost_in_text(goods->pay_type, goods->price);
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       text("CONFIRM"), ::vesk::logic::lang::lang_manager::fill(text("SKILL_PASSIVE_BUY"), {price}),
       [] { skill_manager::getInstance().buy_passive_slot(); }, true);

@@ -29,7 +29,8 @@ void state_fail::enter(common_lib::state::state_owner* /*in_owner*/) {
     etc.exit_ingame();
     return;
   }
-  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(nullptr, false);
+  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(nullptr, false, false,
+                                                                                      dragon_stage_lv());
 }
 
 }  // namespace vesk::stages::dungeon_dragon::state

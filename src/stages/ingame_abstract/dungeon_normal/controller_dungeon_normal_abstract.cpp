@@ -114,9 +114,13 @@ bool controller_dungeon_normal_abstract::check_review() {
   if (!is_review_due()) return false;
   done.push_data(REVIEW_TUTORIAL_ID, true);
   auto& texts = logic::lang::lang_manager::getInstance();
-  return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+  const bool shown = ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       texts.get_text(logic::lang::lang_enum::OPTION_REVIEW), texts.get_text(logic::lang::lang_enum::REVIEW_CONFIRM),
       [] { logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url()); }, true);
+  // Like every other window over a battle, the question holds the battle until it closes
+  // (the frame lifts the pause once no window shows).
+  if (shown) set_is_pause(true);
+  return shown;
 }
 
 std::string controller_dungeon_normal_abstract::loading_img_path() const { return game_enum::loading_img_path(); }

@@ -66,6 +66,7 @@ void boss_gauge::build() {
     add_child(img_deco_right_);
     x += img_deco_right_->width();
   }
+  bar_width_ = x;
   txt_hp_ = ui::tween::tween_text::create(HP_COUNT_SECONDS, x, 24, 16, 0xFFFFFF,
                                           common_lib::font::bitmap_font_gpu::texture_font_noto_bold_stroke_3, "right");
   txt_hp_->set_add_front_str("HP");
@@ -101,10 +102,12 @@ bool boss_gauge::set_info(const std::shared_ptr<obj::unit::unit>& in_unit) {
     }
   }
   // Big bosses and expedition monsters: centred; other bosses toward the right end.
-  const double width = get_bounds(this).width;
+  // Big bosses and expedition monsters: the bar centred (the portrait, hidden for them,
+  // hangs off its left end); other bosses toward the right end, portrait included.
   const double screen = logic::enums::WIDTH;
-  set_x(static_cast<float>(type == UNIT_TYPE_BIG_BOSS || use_hp_text_ ? (screen - width) / 2
-                                                                      : screen - width - RIGHT_MARGIN));
+  set_x(static_cast<float>(type == UNIT_TYPE_BIG_BOSS || use_hp_text_
+                               ? (screen - bar_width_) / 2
+                               : screen - get_bounds(this).width - RIGHT_MARGIN));
   set_y(static_cast<float>(TOP_Y));
   const bool with_portrait = type == UNIT_TYPE_MONSTER && !use_hp_text_;
   if (boss_info_) {

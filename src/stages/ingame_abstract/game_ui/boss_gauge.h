@@ -48,6 +48,8 @@ class boss_gauge : public platform::display_object_container {
 
   int step() const { return step_; }
   int unit_id() const { return unit_id_; }
+  // Width of the end pieces and the bar, without the portrait.
+  float bar_width() const { return bar_width_; }
   bool use_hp_text() const { return use_hp_text_; }
   const std::shared_ptr<platform::fill_bar>& gauge() const { return gauge_; }
   const std::shared_ptr<platform::image>& img_gauge_bg() const { return img_gauge_bg_; }
@@ -72,6 +74,8 @@ class boss_gauge : public platform::display_object_container {
   std::shared_ptr<ui::tween::tween_text> txt_hp_;
   int unit_id_ = -1;
   double max_hp_ = 0;
+  // Width of the end pieces and the bar, laid out once when built.
+  float bar_width_ = 0;
   bool use_hp_text_ = false;
   std::shared_ptr<boss_info> boss_info_;
 };

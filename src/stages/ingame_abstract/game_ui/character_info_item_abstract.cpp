@@ -1,5 +1,9 @@
 #include "stages/ingame_abstract/game_ui/character_info_item_abstract.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "obj/hero/logic/data/hero_data.h"
@@ -21,6 +25,9 @@ constexpr float DEFAULT_SIZE = 100;
 constexpr float PIC_MARGIN = 6;
 constexpr float LV_HEIGHT = 40;
 constexpr int LV_FONT_SIZE = 16;
+constexpr std::size_t LV_FULL_SIZE_CHARS = 5;
+constexpr int LV_FONT_SIZE_LONG = 14;
+constexpr int LV_FONT_SIZE_LONGER = 12;
 constexpr double GRAY_FILTER_ALPHA = 0.5;
 constexpr float NAME_HEIGHT = 22;
 constexpr int NAME_FONT_SIZE = 14;
@@ -130,6 +137,17 @@ bool character_info_item_abstract::set_lv_internal(int in_lv, int in_reinforceme
     txt_lv_->set_visible(false);
     return false;
   }
+  // The label box holds "Lv.99" at the full size; a longer line ("Lv.300", "Lv.1000")
+  // takes a smaller size instead of breaking in two.
+  std::size_t longest = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  txt_lv_->set_font_size(longest <= LV_FULL_SIZE_CHARS       ? LV_FONT_SIZE
+                         : longest == LV_FULL_SIZE_CHARS + 1 ? LV_FONT_SIZE_LONG
+                                                             : LV_FONT_SIZE_LONGER);
   txt_lv_->set_text(text);
   txt_lv_->set_visible(true);
   return true;

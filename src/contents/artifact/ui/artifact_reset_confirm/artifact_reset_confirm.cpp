@@ -73,7 +73,7 @@ bool artifact_reset_confirm::refresh() {
       txt_desc_.get(),
       lang_manager::fill(
           util::text("RESET_CONFIRM_DESC"),
-          {kit::str_html_text(::vesk::logic::services::shop().str_cost(row->cost_type(), refund, true), "FF0000")}));
+          {kit::str_html_text(::vesk::logic::services::shop().str_cost_in_text(row->cost_type(), refund), "FF0000")}));
   (void)pic_->set_info(artifact_index_);
   return true;
 }

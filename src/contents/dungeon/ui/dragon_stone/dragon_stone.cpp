@@ -11,6 +11,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
@@ -46,11 +47,11 @@ door_info dragon_stone::dragon_door() {
                    16,
                    ::vesk::logic::game::game_enum::EVENT_ENTER_DUNGEON_DRAGON,
                    lang_enum::DRAGON_STONE_BTN,
+                   lang_enum::DRAGON_STONE_ENTER,
                    lang_enum::DRAGON_STONE_DESC_TITLE,
                    lang_enum::DRAGON_STONE_DESC,
                    lang_enum::DRAGON_STONE_NONE,
                    [] { return logic::dungeon_manager::getInstance().is_enable_battle_dragon(); },
-                   true,
                    lang_enum::DUNGEON_DRAGON_NOT_ENABLE_CONFIRM,
                    [] { return logic::dungeon_manager::getInstance().did_clear_dragon(); },
                    "skeleton/worldmap/dragon_stone_deco",
@@ -93,7 +94,7 @@ void dragon_stone::init_contents() {
   btn_use_ = kit::init_text_btn(
       g, tex_use, nullptr, true,
       platform::weak_call(weak, [](dragon_stone& in_self, const platform::common_event&) { in_self.on_click_use(); }),
-      select_util::text(door_.title_key), WIDTH / 2 + 20, 330, 0, 22, 230, 36, 22, 0xFFFFFF);
+      select_util::text(door_.enter_key), WIDTH / 2 + 20, 330, 0, 22, 230, 36, 22, 0xFFFFFF);
   if (btn_use_) texts::fit_placeholder(btn_use_->btn().get(), atlas_, 230, 80);
   auto tex_weak = atlas_ ? atlas_->get_texture("btn_weak") : nullptr;
   if (!tex_weak) tex_weak = kit::solid_texture(230, 80, 0x4A5A6A);
@@ -155,7 +156,7 @@ bool dragon_stone::refresh_use_btn(bool in_need_start_timer) {
     stop_timer();
   } else if (const double remain = cooltimes::getInstance().get_remain_sec(door_.dungeon_id); remain < 1) {
     use_enabled_ = true;
-    btn_use_->set_text(select_util::text(door_.title_key));
+    btn_use_->set_text(select_util::text(door_.enter_key));
     stop_timer();
     cooltimes::getInstance().remove_item(door_.dungeon_id, true);
   } else {
@@ -185,16 +186,19 @@ void dragon_stone::tick() {
 bool dragon_stone::refresh_direct_enter_btn() {
   if (!btn_direct_enter_) return false;
   direct_enter_enabled_ = door_.is_open() && cooltimes::getInstance().get_end_sec(door_.dungeon_id) >= 1;
-  btn_direct_enter_->set_enabled(direct_enter_enabled_);
+  // Both doors dim the whole control (caption, star stone and price with the button) when
+  // it cannot act; the button still takes the tap, which then says why.
   const float alpha = direct_enter_enabled_ ? 1.0F : 0.5F;
-  if (door_.fade_whole_direct_enter) {
-    btn_direct_enter_->set_alpha(alpha);
-    if (img_star_stone_) img_star_stone_->set_alpha(alpha);
-    if (txt_price_) txt_price_->set_alpha(alpha);
-  } else if (btn_direct_enter_->btn()) {
-    btn_direct_enter_->btn()->set_alpha(alpha);
-  }
+  btn_direct_enter_->set_alpha(alpha);
+  if (img_star_stone_) img_star_stone_->set_alpha(alpha);
+  if (txt_price_) txt_price_->set_alpha(alpha);
   return true;
+}
+
+std::string dragon_stone::direct_enter_refusal() const {
+  if (door_.is_open()) return select_util::text(lang_enum::DIRECT_ENTER_NOT_NEEDED);
+  if (door_.did_clear()) return select_util::text(lang_enum::FIRST_RUN_DONE);
+  return select_util::text(door_.lock_key != 0 ? door_.lock_key : door_.none_key);
 }
 
 void dragon_stone::on_click_use() {
@@ -227,7 +231,11 @@ void dragon_stone::on_deco_complete(const std::string& in_name) {
 }
 
 void dragon_stone::on_click_direct_enter() {
-  if (did_click_ || is_disposed() || !direct_enter_enabled_) return;
+  if (did_click_ || is_disposed()) return;
+  if (!direct_enter_enabled_) {
+    (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(direct_enter_refusal());
+    return;
+  }
   std::weak_ptr<dragon_stone> weak = self<dragon_stone>();
   ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       select_util::text(lang_enum::CONFIRM), select_util::text(lang_enum::DIRECT_ENTER_CONFIRM),

@@ -39,13 +39,13 @@ struct door_info {
   int32_t goods_direct_enter;
   const char* enter_event;
   uint32_t title_key;
+  // The usable enter button's caption.
+  uint32_t enter_key;
   uint32_t desc_title_key;
   uint32_t desc_key;
   uint32_t none_key;
   // The first hunt is open.
   bool (*is_open)();
-  // A disabled direct entry fades as a whole (dragon) or only its button (trial).
-  bool fade_whole_direct_enter;
   // What opens a shut door, said above the buttons while it is shut and not yet cleared
   // (0: nothing said).
   uint32_t lock_key;
@@ -77,6 +77,7 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
   void on_click_use();
+  // A tap on a direct entry that cannot act says why instead of doing nothing.
   void on_click_direct_enter();
   // The confirmed direct entry: pays goods 16 in star stones, then hands over.
   void on_direct_enter();
@@ -108,6 +109,8 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   void on_deco_complete(const std::string& in_name);
   void hand_over();
   void tick();
+  // Why the direct entry cannot act: no wait is running, or the door is shut.
+  std::string direct_enter_refusal() const;
 
   std::shared_ptr<platform::image> img_line_;
   std::shared_ptr<platform::text_field> txt_title_;

@@ -5,7 +5,6 @@
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/network/Session.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/util/gpu/util.h"
@@ -24,10 +23,10 @@ uint32_t dungeon_dragon_result::reward_title_key() const { return lang_enum::DRA
 
 void dungeon_dragon_result::read_arg(const nlohmann::json& in_arg) { is_refused_ = in_arg.value("is_refused", false); }
 
-void dungeon_dragon_result::refresh_contents(int32_t in_shown_level) {
+void dungeon_dragon_result::refresh_contents(int32_t in_fought_level) {
   kit::set_text(txt_title_.get(),
                 lang_manager::fill(select_util::text(lang_enum::DRAGON_HUNT_RESULT),
-                                   {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_shown_level),
+                                   {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_fought_level),
                                     select_util::text(is_succ_ ? lang_enum::SUCC : lang_enum::FAIL)}));
   // A ring pet the full inventory refused is not shown as won.
   const nlohmann::json none;
@@ -38,7 +37,7 @@ void dungeon_dragon_result::refresh_contents(int32_t in_shown_level) {
 
 bool dungeon_dragon_result::may_challenge() {
   if (::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(true)) return false;
-  return ::vesk::logic::network::Session::getInstance().is_server_contents_enable(true);
+  return select_util::check_replay_server();
 }
 
 void dungeon_dragon_result::dispose() {

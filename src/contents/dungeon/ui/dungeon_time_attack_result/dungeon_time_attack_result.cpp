@@ -200,7 +200,7 @@ void dungeon_time_attack_result::on_retry() {
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       select_util::text(lang_enum::CONFIRM),
       lang_manager::fill(select_util::text(lang_enum::DUNGEON_ENTER_CONFIRM),
-                         {shop.str_cost(cost->first, cost->second, true)}),
+                         {shop.str_cost_in_text(cost->first, cost->second)}),
       platform::weak_call(weak,
                           [](dungeon_time_attack_result& in_self) {
                             if (in_self.did_click_ || in_self.is_disposed()) return;

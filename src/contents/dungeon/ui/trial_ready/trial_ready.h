@@ -1,8 +1,8 @@
 #pragma once
 // The trial ready popup (kind 60), the lobby's door to the first trial: the dragon stone's
 // twin for dungeon 26, open once the main dungeon's best is above 2000, its direct entry
-// paid with goods 25, sending "enter_dungeon_trial". A disabled direct entry dims only
-// its button.
+// paid with goods 25, sending "enter_dungeon_trial". Like the dragon stone's, a direct
+// entry that cannot act is dimmed whole and says why when tapped.
 #include "contents/dungeon/ui/dragon_stone/dragon_stone.h"
 
 namespace vesk::contents::dungeon::ui::trial_ready {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "logic/lang/lang_manager.h"
@@ -52,12 +53,21 @@ bool pet_have::set_info(const std::any& in_data) {
 
 pet_grid::make_data pet_have::entries() const {
   pet_grid::make_data out;
+  // Every owned pet is listed; those already in this dungeon's party say so in place of
+  // their level, so that a full party does not look like an empty roster.
   const auto party = ::vesk::logic::services::dungeons().get_party_data(dungeon_index_);
+  std::vector<int32_t> members;
   for (int32_t pet : ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().index_vec()) {
     if (pet < 0) continue;
-    if (party && std::find(party->begin(), party->end(), pet) != party->end()) continue;
+    if (party && std::find(party->begin(), party->end(), pet) != party->end()) members.push_back(pet);
     out.pets.push_back(pet);
   }
+  out.badge = [members = std::move(members)](int32_t in_pet) -> std::string {
+    auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
+    if (std::find(members.begin(), members.end(), in_pet) != members.end()) return lang.get_text_using_str("PARTY");
+    const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet);
+    return info ? lang.get_text_using_str("LV") + std::to_string(info->level()) : std::string();
+  };
   const int32_t dungeon = dungeon_index_;
   out.on_tap = [dungeon](int32_t in_pet) {
     (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_card(

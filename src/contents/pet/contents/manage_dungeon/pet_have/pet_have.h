@@ -1,9 +1,9 @@
 #pragma once
-// The owned-pets page of the dungeon party popup: the owned pets that are not in the
-// dungeon's party, in the sort control's order (star, DPS, level, reinforcement,
-// transcendence, cards); a tap opens the pet's card for this dungeon, from which the
-// pet joins the party. When no owned pet stands outside the party, the pet guide shows
-// over the empty grid.
+// The owned-pets page of the dungeon party popup: every owned pet, in the sort control's
+// order (star, DPS, level, reinforcement, transcendence, cards), those in the dungeon's
+// party marked as such in place of their level; a tap opens the pet's card for this
+// dungeon, from which the pet joins or leaves the party. With no pet owned, the pet guide
+// shows over the empty grid.
 #include <cstdint>
 #include <memory>
 

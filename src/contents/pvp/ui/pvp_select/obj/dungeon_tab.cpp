@@ -165,7 +165,7 @@ void dungeon_tab::on_enter() {
   }
   const auto cost = ::vesk::logic::services::shop().calc_product_cost_info(pvp_manager::ADMISSION_PRODUCT);
   if (!cost) return;
-  const std::string price = ::vesk::logic::services::shop().str_cost(cost->first, cost->second, true);
+  const std::string price = ::vesk::logic::services::shop().str_cost_in_text(cost->first, cost->second);
   std::weak_ptr<dungeon_tab> weak = std::static_pointer_cast<dungeon_tab>(shared_from_this());
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       pvp_select_util::text(lang_enum::CONFIRM),

@@ -99,7 +99,7 @@ bool contents_time_attack::refuse_enter() {
   (void)popups.show_common_confirm_popup(
       dungeon_select_util::text(lang_enum::CONFIRM),
       lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_ENTER_CONFIRM),
-                         {shop.str_cost(cost->first, cost->second, true)}),
+                         {shop.str_cost_in_text(cost->first, cost->second)}),
       platform::weak_call(weak,
                           [](contents_time_attack& in_self) {
                             if (in_self.is_disposed()) return;
