@@ -82,6 +82,10 @@ bool reward_box_brief::refresh() {
     const bool enable = ::vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
     btn_ad_->set_enabled(enable);
     btn_ad_->set_alpha(enable ? 1.0f : 0.5f);
+    // Where no advert can be shown the button says so instead of offering the 30 minutes.
+    btn_ad_->set_text(enable ? lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"})
+                             : lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE"));
+    if (txt_sub_) txt_sub_->set_visible(enable);
   }
   return true;
 }
