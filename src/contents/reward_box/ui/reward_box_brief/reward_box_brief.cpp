@@ -79,13 +79,15 @@ bool reward_box_brief::refresh() {
   }
   set_box_face(box->grade());
   if (btn_ad_) {
-    const bool enable = ::vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
+    auto& ads = ::vesk::logic::ad::ad_manager::getInstance();
+    // Where no advert can be shown the button says so instead of offering the 30 minutes.
+    const bool available = ads.is_reward_video_available();
+    const bool enable = available && ads.is_enable_show_ad();
     btn_ad_->set_enabled(enable);
     btn_ad_->set_alpha(enable ? 1.0f : 0.5f);
-    // Where no advert can be shown the button says so instead of offering the 30 minutes.
-    btn_ad_->set_text(enable ? lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"})
-                             : lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE"));
-    if (txt_sub_) txt_sub_->set_visible(enable);
+    btn_ad_->set_text(available ? lang_manager::fill(texts::text(lang_enum::REWARD_BOX_AD), {"30"})
+                                : lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE"));
+    if (txt_sub_) txt_sub_->set_visible(available);
   }
   return true;
 }
