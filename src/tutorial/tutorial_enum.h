@@ -147,6 +147,8 @@ class tutorial_enum {
   static constexpr int STATE_FIND_TRIAL_MENU = 77;
   static constexpr int STATE_SHOW_CRYSTAL = 78;
   static constexpr int STATE_HIDE_UNIT = 79;
+  // The main dungeon's battle answers with the tap dragon (the player's animal 0).
+  static constexpr int STATE_FIND_TAP_DRAGON = 80;
 };
 
 }  // namespace vesk::tutorial

@@ -263,15 +263,27 @@ TEST_F(dungeon_select_popup, every_card_shows_its_dungeons_party_and_opens_its_p
     EXPECT_EQ(items[0]->pet_index(), expedition ? -1 : 3);
     ASSERT_TRUE(s.party->btn_change());
   }
-  // The button of a card on the page shown opens that dungeon's party window.
+  // The button of a card on the page shown opens that dungeon's party window, and so does
+  // a tap on an empty slot of its party.
   auto cave = std::find_if(shown.begin(), shown.end(), [](const seen& in_s) { return in_s.dungeon == 29; });
   ASSERT_NE(cave, shown.end());
-  tap(*cave->party->btn_change()->btn());
-  run(700);
-  auto party_window = std::dynamic_pointer_cast<contents::pet::pet_manage_dungeon::pet_manage_dungeon>(
-      popup_manager::getInstance().get_popup(popup_enums::POPUP_PET_MANAGE_DUNGEON));
-  ASSERT_TRUE(party_window && popup_manager::getInstance().is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
-  EXPECT_EQ(party_window->dungeon_index(), 29);
+  for (const bool by_slot : {true, false}) {
+    SCOPED_TRACE(by_slot ? "empty slot" : "button");
+    if (by_slot) {
+      const auto& slot = cave->party->slots()->items()[0];
+      ASSERT_EQ(slot->pet_index(), -1);
+      tap(*slot);
+    } else {
+      tap(*cave->party->btn_change()->btn());
+    }
+    run(700);
+    auto party_window = std::dynamic_pointer_cast<contents::pet::pet_manage_dungeon::pet_manage_dungeon>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+    ASSERT_TRUE(party_window && popup_manager::getInstance().is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+    EXPECT_EQ(party_window->dungeon_index(), 29);
+    (void)popup_manager::getInstance().hide(popup_enums::POPUP_PET_MANAGE_DUNGEON);
+    run(700);
+  }
 }
 
 TEST_F(dungeon_select_popup, pool_answers_refresh_the_normal_cards_only_while_shown) {

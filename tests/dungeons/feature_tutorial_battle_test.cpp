@@ -29,9 +29,14 @@
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "dungeon_ids.h"
 #include "equipment/equipment_fixture.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
+#include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/team/my_team.h"
+#include "obj/unit/unit.h"
+#include "obj/unit/unit_list.h"
 #include "platform/display/asset_store.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
@@ -41,6 +46,7 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/util/util_tuto.h"
 #include "support/touch_area.h"
+#include "tutorial/logic/data/save_data.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -156,6 +162,62 @@ TEST_F(feature_tutorial_battle, the_heroine_is_levelled_up_from_her_portrait_and
   EXPECT_FALSE(manager().is_playing(0));
   EXPECT_TRUE(done.is_exist(tutorial_enum::TYPE_LEVEL_UP));
 }
+
+// The tap-dragon tutorial lights the dragon (the player's animal 0) under its line. However
+// it ends, by a tap on the lit dragon or by the idle skip of a player who touched nothing,
+// it is recorded: after a restart (the done set read back from the store, the skip set
+// empty) the check before the battle starts nothing.
+class tap_dragon_tutorial : public feature_tutorial_battle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(tap_dragon_tutorial, lights_the_dragon_and_stays_finished_after_a_restart) {
+  const bool idle = GetParam();
+  all_done_but(tutorial_enum::TYPE_TAP_DRAGON);
+  // Every player owns the tap dragon from the first entry into the game.
+  ASSERT_TRUE(vesk::obj::animal::logic::info::animal_info_manager::getInstance().add_item(0, false, false));
+  vesk::contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(STORY, 7, false);
+  enter();
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_TUTO)) << "state " << state();
+  ASSERT_TRUE(manager().is_playing(tutorial_enum::TYPE_TAP_DRAGON));
+  ASSERT_TRUE(until_step(2));
+  frames_until([] { return false; }, 3000);
+  ASSERT_EQ(manager().current_step(), 2);
+  auto* team =
+      dynamic_cast<vesk::obj::team::my_team*>(vesk::logic::battle::battle_manager::getInstance().my_team().get());
+  ASSERT_TRUE(team && team->animal_list());
+  auto dragon = team->animal_list()->get_unit_using_index(0, false, false);
+  ASSERT_TRUE(dragon);
+  const auto& mask = manager().gpu_mask();
+  ASSERT_TRUE(mask);
+  using part = vesk::tutorial::ui::gpu_mask::part;
+  const auto bounds = dragon->get_bounds(nullptr);
+  const float mid_x = bounds.x + bounds.width / 2;
+  const float mid_y = bounds.y + bounds.height / 2;
+  EXPECT_LT(mask->rect_of(part::LEFT)->width(), mid_x);
+  EXPECT_GT(mask->rect_of(part::RIGHT)->x(), mid_x);
+  EXPECT_LT(mask->rect_of(part::TOP)->height(), mid_y);
+  EXPECT_GT(mask->rect_of(part::BOTTOM)->y(), mid_y) << "the hole lies over the dragon";
+  if (idle) {
+    // A minute with no touch: the idle skip ends it.
+    ASSERT_TRUE(frames_until([] { return !manager().is_playing(0); }, 65000));
+  } else {
+    shot("tutorial_tap_dragon.png");
+    tap_hole();
+  }
+  ASSERT_TRUE(until_state(dungeon_story_enum::STATE_BATTLE)) << "state " << state();
+  EXPECT_FALSE(manager().is_playing(0));
+  // A new process: the skip set is empty and the done set comes from the store.
+  auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
+  manager().reset_skip_type();
+  done.clear();
+  ASSERT_TRUE(vesk::tutorial::logic::data::save_data::getInstance().load());
+  EXPECT_TRUE(done.is_exist(tutorial_enum::TYPE_TAP_DRAGON));
+  vesk::stages::dungeon_story::util::util_tuto hooks;
+  EXPECT_FALSE(hooks.check_start_before_battle(battle_stage()));
+  EXPECT_FALSE(manager().is_playing(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ends, tap_dragon_tutorial, ::testing::Values(false, true),
+                         [](const auto& in_info) { return in_info.param ? "idle" : "tapped"; });
 
 // With the x2 buff running, the starter sets normal speed and the tutorial leads through
 // the HUD's speed control to the window's 3X offer; its free purchase replaces the x2

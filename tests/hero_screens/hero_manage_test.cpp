@@ -26,8 +26,10 @@
 #include "contents/equipment/ui/reset/select/list/item.h"
 #include "hero_screens/hero_screens_fixture.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
+#include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::hero_screens_test {
@@ -81,6 +83,16 @@ class hero_manage_test : public hero_screens_fixture {
   }
   static eq::set_info::equipment_set_info_manager& sets() {
     return eq::set_info::equipment_set_info_manager::getInstance();
+  }
+  static bool shows_text(const platform::display_object_container& in_node, const std::string& in_text) {
+    for (const auto& child : in_node.children()) {
+      if (!child->visible()) continue;
+      if (auto txt = std::dynamic_pointer_cast<platform::text_field>(child); txt && txt->text() == in_text) return true;
+      if (auto box = std::dynamic_pointer_cast<platform::display_object_container>(child);
+          box && shows_text(*box, in_text))
+        return true;
+    }
+    return false;
   }
   // An owned item of the record index; its inventory index.
   static int add_record(int in_record) { return add_item(in_record); }
@@ -140,6 +152,13 @@ TEST_F(hero_manage_test, a_touch_leaves_the_selection_with_the_slot_row_or_the_i
   EXPECT_EQ(group->selected(), nullptr) << "a loose item: the slot row lets go";
   eq::equipment_manager::getInstance().dispatch_touch(-1, 0);
   EXPECT_EQ(g_panel->details.size(), 2U) << "a negative index is ignored";
+  // An empty slot announces nothing to the panel and says how it is filled.
+  ASSERT_LT(group->item(1)->inventory_index(), 0);
+  group->item(1)->on_touch();
+  EXPECT_EQ(g_panel->details.size(), 2U);
+  run(100);
+  EXPECT_TRUE(shows_text(
+      *stage_, ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("EQUIPMENT_SLOT_EMPTY_TAP")));
   // The stat panel lies over the panel; the group keeps the panel's width.
   w->on_stat_click();
   EXPECT_EQ(w->group_width(), hc::card_abstract::WIDTH + 600);

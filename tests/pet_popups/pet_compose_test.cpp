@@ -199,10 +199,10 @@ TEST_F(pet_compose_screens, thirty_cards_and_the_cost_make_one_ticket_then_the_s
   EXPECT_EQ(hub_count(compose_events::REFRESH_LIST), 1);
   const std::string desc = panel().action(0)->txt_desc()->text();
   // The normal mode's lower action turns 1~3 star duplicates into a 4~5 star ticket: the
-  // title names the ticket, the help the cards it takes, so the two cannot read as one.
+  // title names the ticket, the help names the cards as the material, so the help of the
+  // 4~5 star ticket does not read as if the ticket were of 1~3 star pets.
   EXPECT_EQ(panel().action(1)->txt_title()->text(), "4~5성 용병 선택권 합성");
-  EXPECT_EQ(panel().action(1)->txt_desc()->text().rfind("1~3성 용병의 중복 카드를 모아 이 선택권으로 합성하세요.", 0),
-            0u)
+  EXPECT_EQ(panel().action(1)->txt_desc()->text().rfind("재료: 1~3성 용병의 중복 카드\n", 0), 0u)
       << panel().action(1)->txt_desc()->text();
   EXPECT_NE(desc.find("30장 더"), std::string::npos) << desc;
   EXPECT_NE(desc.find("(0/30)"), std::string::npos) << desc;

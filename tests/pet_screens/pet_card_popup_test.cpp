@@ -89,6 +89,17 @@ class pet_card_popup : public vesk::popups_test::popups_fixture {
     pet->set_star(in_star);
     pet->set_level(in_lv);
   }
+  static bool shows_text(const vesk::platform::display_object_container& in_node, const std::string& in_text) {
+    for (const auto& child : in_node.children()) {
+      if (!child->visible()) continue;
+      if (auto txt = std::dynamic_pointer_cast<vesk::platform::text_field>(child); txt && txt->text() == in_text)
+        return true;
+      if (auto box = std::dynamic_pointer_cast<vesk::platform::display_object_container>(child);
+          box && shows_text(*box, in_text))
+        return true;
+    }
+    return false;
+  }
   std::shared_ptr<pet_card> open(int in_pet, int in_dungeon, int in_party, int in_show_type) {
     return open_kind<pet_card>(popup_enums::POPUP_PET_CARD, nlohmann::json{{"pet_index", in_pet},
                                                                            {"dungeon_index", in_dungeon},
@@ -129,6 +140,35 @@ TEST_F(pet_card_popup, party_show_type_walks_the_current_party_and_arrows_wrap) 
   run(700);
   auto outside = open(9, 20, 1, 3);
   EXPECT_FALSE(outside->arrows()->visible()) << "pet 9 is not in the current party";
+}
+
+// The real ring pet panel beside the card of a party walked with arrows: the group, wider
+// by the panel, still leaves the left arrow on the screen, and the panel is titled for
+// ring pets with the pet's name in brackets.
+TEST_F(pet_card_popup, ring_pet_panel_leaves_the_left_arrow_on_the_screen) {
+  namespace rp = vesk::contents::equipment::logic::ring_pet::data;
+  ASSERT_TRUE(rp::ability_detail_local_data::getInstance().load_data());
+  ASSERT_TRUE(rp::ability_local_data::getInstance().load_data());
+  ASSERT_TRUE(rp::local_data::getInstance().load_data());
+  own(17, 3);
+  own(2, 1);
+  auto& parties = pet_party_info_manager::getInstance();
+  ASSERT_TRUE(parties.party_set(0, 0, 17));
+  ASSERT_TRUE(parties.party_set(0, 1, 2));
+  auto w = open(17, 20, 0, 3);
+  ASSERT_TRUE(w->arrows()->visible());
+  (void)w->card()->dispatch_event_with("ring_pet_overview_click");
+  run(0);
+  ASSERT_NE(w->ring_pet_overview(), nullptr);
+  ASSERT_TRUE(w->ring_pet_overview()->visible());
+  const auto arrows = w->arrows()->get_bounds(nullptr);
+  EXPECT_GE(arrows.x, 0) << "the left arrow";
+  EXPECT_LE(arrows.x + arrows.width, 1360) << "the right arrow";
+  const auto panel = w->ring_pet_overview()->get_bounds(nullptr);
+  EXPECT_LE(panel.x + panel.width, 1360) << "the ring pet panel";
+  EXPECT_TRUE(shows_text(*stage_, "링펫"));
+  EXPECT_TRUE(shows_text(*stage_, "유니크 링펫 (" + pet_manager::getInstance().get_name(17) + ")"));
+  EXPECT_TRUE(capture("pet_card_ring_pet_overview_arrows.png"));
 }
 
 // Pets 2 and 7 have a ring pet of their own, other pets none.

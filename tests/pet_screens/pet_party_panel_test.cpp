@@ -18,6 +18,7 @@
 #include "contents/pet/pet_card/pet_card.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/unit/stat/stat_enum.h"
@@ -54,6 +55,17 @@ class pet_party_panel : public vesk::popups_test::popups_fixture {
     panel_->dispose();
     panel_.reset();
     popups_fixture::TearDown();
+  }
+  static bool shows_text(const vesk::platform::display_object_container& in_node, const std::string& in_text) {
+    for (const auto& child : in_node.children()) {
+      if (!child->visible()) continue;
+      if (auto txt = std::dynamic_pointer_cast<vesk::platform::text_field>(child); txt && txt->text() == in_text)
+        return true;
+      if (auto box = std::dynamic_pointer_cast<vesk::platform::display_object_container>(child);
+          box && shows_text(*box, in_text))
+        return true;
+    }
+    return false;
   }
   static pet_party_info_manager& parties() { return pet_party_info_manager::getInstance(); }
   int slot_pet(int in_party, int in_slot) const { return parties().get_party_data(in_party)->at(in_slot); }
@@ -152,7 +164,10 @@ TEST_F(pet_party_panel, a_normal_tap_opens_the_card_of_a_filled_slot_only) {
   EXPECT_EQ(panel_->get_enable_party_pet_item(), &slot(2));
   tap(slot(0));
   run(700);
-  EXPECT_TRUE(gone(registered(popup_enums::POPUP_PET_CARD))) << "an empty slot opens nothing";
+  EXPECT_TRUE(gone(registered(popup_enums::POPUP_PET_CARD))) << "an empty slot opens no card";
+  EXPECT_TRUE(
+      shows_text(*stage_, vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_SLOT_EMPTY_TAP")))
+      << "it says how it is filled";
   tap(slot(2));
   run(700);
   auto card =

@@ -1,5 +1,6 @@
 // The log file of warnings and errors: written in every mode (the debug rows add their
-// trace lines), one line per record, kept small by rotation.
+// trace lines), one line per record, kept small by rotation; the warnings file beside it
+// keeps the warnings and errors alone.
 #include "platform/core/trace.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,29 @@ TEST_F(trace_log_test, the_file_rotates_past_its_limit) {
   EXPECT_NE(read(file).find("line 39\n"), std::string::npos);
   EXPECT_EQ(read(file).find("line 0\n"), std::string::npos);
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++files;
+  for (const auto& e : fs::directory_iterator(file.parent_path()))
+    if (e.path().filename().string().rfind(vp::LOG_FILE_NAME, 0) == 0) ++files;
   EXPECT_EQ(files, 2u) << "one current file and one older one";
+}
+
+// The debug rows' traces rotate the log's first lines away; the warnings file keeps the
+// play's warnings and errors, and holds nothing else. A play without a warning makes none.
+TEST_F(trace_log_test, a_plays_warnings_outlast_the_traces_in_their_own_file) {
+  const fs::path file = dir_ / vp::LOG_FILE_NAME;
+  const fs::path warnings = dir_ / vp::WARNINGS_FILE_NAME;
+  ASSERT_TRUE(vp::open_log_file(file, 600));
+  vp::set_trace_enabled(true);
+  vp::trace("boot", "quiet start");
+  EXPECT_FALSE(fs::exists(warnings)) << "no warning yet";
+  vp::trace_warning("iap", "cash purchase failed: no store on this device");
+  for (int i = 0; i < 60; ++i) vp::trace("battle", "frame " + std::to_string(i));
+  vp::trace_error("save", "group pet not written");
+  vp::set_trace_enabled(false);
+  EXPECT_EQ(read(file).find("no store on this device"), std::string::npos) << "pushed out of the log";
+  const std::string kept = read(warnings);
+  EXPECT_NE(kept.find("Z W [iap] cash purchase failed: no store on this device\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("Z E [save] group pet not written\n"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find(" T ["), std::string::npos) << "no trace lines: " << kept;
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   EXPECT_EQ(brief->txt_price()->text(), "300");
   EXPECT_TRUE(brief->img_price() && brief->img_price()->get_texture());
   EXPECT_NE(brief->txt_desc()->text().find("59:5"), std::string::npos) << brief->txt_desc()->text();
+  // No advert can be shown here: the advert button says so rather than offering the cut.
+  ASSERT_TRUE(brief->btn_ad());
+  EXPECT_EQ(brief->btn_ad()->text(), "광고 이용 불가");
+  EXPECT_FALSE(brief->btn_ad()->enabled());
   EXPECT_TRUE(capture("reward_box_brief.png"));
   // The advert's cut shows on the next tick.
   // A desktop shows no adverts: the header and the advert button say so, greyed.

@@ -71,8 +71,8 @@ TEST_F(ring_pet_tables, lookups_by_pet) {
     EXPECT_EQ(facade.get_grade_color(grade), 0xFFFFFFu) << grade;
     EXPECT_EQ(facade.get_grade_color_str(grade), "FFFFFF") << grade;
   }
-  EXPECT_EQ(facade.get_grade_color(1), 0xCC0000u);
-  EXPECT_EQ(facade.get_grade_color_str(1), "CC0000");
+  EXPECT_EQ(facade.get_grade_color(1), 0xFF6B6Bu);
+  EXPECT_EQ(facade.get_grade_color_str(1), "FF6B6B");
 }
 
 TEST_F(ring_pet_tables, a_reversed_range_takes_its_maximum_in_release) {
@@ -104,7 +104,7 @@ TEST_F(ring_pet_tables, pictures_names_and_the_lock_guard) {
   EXPECT_EQ(facade.str_name(6), pick);
   EXPECT_EQ(facade.str_name(-1), pick);
   EXPECT_EQ(local_data::getInstance().get_data_using_index(1)->name().rfind(
-                vesk::logic::lang::lang_manager::getInstance().get_text_using_str("RING_PET_UNIQUE") + "_", 0),
+                vesk::logic::lang::lang_manager::getInstance().get_text_using_str("RING_PET_UNIQUE") + " (", 0),
             0u)
       << "a unique ring pet is named after its pet";
 

@@ -55,7 +55,7 @@ TEST_F(ring_pet_disassemble_popup_test, the_preview_follows_the_grade) {
     auto w = open_at(own(x.kind, x.lv));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->txt_name()->text(), x.name);
-    EXPECT_EQ(w->txt_name()->color(), x.kind == 0 ? 0xFFFFFFu : 0xCC0000u);
+    EXPECT_EQ(w->txt_name()->color(), x.kind == 0 ? 0xFFFFFFu : 0xFF6B6Bu);
     EXPECT_EQ(w->lv()->txt_value()->text(), "+" + std::to_string(x.lv));
     EXPECT_EQ(slots(*w), x.slots);
     EXPECT_TRUE(w->btn_disassemble()->visible());

@@ -20,6 +20,7 @@
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
 #include "contents/shop/ui/pick_shop/obj/pick_page.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
+#include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
@@ -63,6 +64,8 @@ class inventory_full : public popups_fixture {
   // Opens the pick shop on its equipment page and presses the premium weapon draw and
   // the confirmation's button: the inventory question is what shows.
   std::shared_ptr<ui::popups::common::common_popup> draw_with_full_inventory() {
+    // The price is held: the draw gets past its price check to the question.
+    if (!logic::user::user_data::getInstance().star_stone_add(200, "test", false)) return nullptr;
     auto shop = open_kind<ps::pick_shop>(popup_enums::POPUP_PICK_SHOP, std::any(int{0}));
     auto page = std::dynamic_pointer_cast<ps::obj::pick_page>(shop->current_page());
     if (!page) return nullptr;

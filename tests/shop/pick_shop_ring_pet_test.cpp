@@ -133,11 +133,11 @@ TEST_F(pick_shop_ring_pet_test, paid_row_draws_its_pool_after_the_confirmation_w
   EXPECT_EQ(panel->composition_type(), 2);
   EXPECT_FALSE(panel->txt_title()->text().empty());
 
-  // No star stones: the confirmation leads to the shortage popup, not to a draw.
+  // No star stones: the shortage popup at once, no confirmation and no draw.
   panel->onClickBuy();
-  confirm();
   run(1500);
   EXPECT_TRUE(ring_pets_->picks.empty());
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
   (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
   run(700);

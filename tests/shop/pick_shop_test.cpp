@@ -28,6 +28,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -254,6 +255,22 @@ TEST_F(pick_shop_test, card_choice_panel_draws_the_chosen_item_only_for_its_own_
   cards_->full = true;
   panel->onClickBuy();
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_CHOICE));
+}
+
+// A paid draw the player cannot pay says so first: the star-stone shortage opens, and the
+// draw's question never does.
+TEST_F(pick_shop_test, a_paid_draw_without_the_stones_says_the_shortage_before_any_question) {
+  ASSERT_LT(logic::user::user_data::getInstance().star_stone(), 200);
+  auto shop = open_shop(std::any(int{0}));
+  auto page = std::dynamic_pointer_cast<ps::obj::pick_page>(shop->current_page());
+  ASSERT_TRUE(page);
+  auto row = page->list()->get_item_using_type(0);
+  ASSERT_TRUE(row && row->btn_buy());
+  tap(*row->btn_buy());
+  run(700);
+  auto& popups = popup_manager::getInstance();
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "no question before the shortage";
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_COMMON)) << "the shortage popup";
 }
 
 }  // namespace

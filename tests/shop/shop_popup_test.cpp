@@ -33,6 +33,7 @@
 #include "popups/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
 #include "support/layout_check.h"
+#include "support/log_lines.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -361,8 +362,10 @@ TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothi
   const std::string desc = w->page(tab_list::TAB_FREE)->txt_desc()->text();
   EXPECT_EQ(desc.find("부가세"), std::string::npos) << desc;
   EXPECT_NE(desc.find("광고"), std::string::npos) << desc;
+  EXPECT_EQ(desc.find("구매"), std::string::npos) << "nothing is bought here: " << desc;
   const auto rows = w->page(tab_list::TAB_FREE)->list();
   ASSERT_EQ(rows->info_index(), 3u);
+  test::log_lines log("free_rows_refused");
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     auto row = std::dynamic_pointer_cast<shop_ui::goods_row>(rows->get_item(i));
@@ -377,6 +380,10 @@ TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothi
   }
   EXPECT_EQ(wallet.star_stone(), stones);
   EXPECT_EQ(wallet.gold(), gold);
+  // Each refusal leaves its warning in the log.
+  const auto warnings = log.warnings();
+  ASSERT_EQ(warnings.size(), 3u);
+  for (const auto& line : warnings) EXPECT_EQ(line.rfind("[ad] advert refused", 0), 0u) << line;
 
   auto& extensions = platform::extension_registry::getInstance();
   extensions.set_handler("com.quill.unityads", [](platform::extension_context&, const std::string&,

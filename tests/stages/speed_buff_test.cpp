@@ -97,6 +97,12 @@ TEST_F(ingame_speed_buff, x3_counts_down_in_real_seconds_pauses_at_x1_and_ends_a
   EXPECT_FALSE(icon_->is_timer_running());
 }
 
+// The countdown reads as a duration: hours as "시간", never a clock's "1시".
+TEST_F(ingame_speed_buff, the_countdown_reads_hours_and_minutes_as_a_duration) {
+  own_x3(7140);
+  EXPECT_EQ(icon_->txt_remain_time()->text(), "1시간 59분");
+}
+
 TEST_F(ingame_speed_buff, the_countdown_stops_when_hidden_paused_or_on_another_stage) {
   own_x3(100);
   icon_->timer_pause();

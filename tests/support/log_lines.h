@@ -20,6 +20,10 @@ class log_lines {
   ~log_lines() {
     platform::close_log_file();
     std::filesystem::remove(path_);
+    // The warnings file beside it, made with the first warning.
+    std::filesystem::path warnings = path_;
+    warnings.replace_filename(path_.stem().string() + "-warnings" + path_.extension().string());
+    std::filesystem::remove(warnings);
   }
   log_lines(const log_lines&) = delete;
   log_lines& operator=(const log_lines&) = delete;

@@ -83,7 +83,7 @@ TEST_F(feature_tutorials, every_feature_kind_is_made_with_its_script_and_skip_ru
   };
   const row rows[] = {
       {tutorial_enum::TYPE_LEVEL_UP, 6, "level_up"},
-      {tutorial_enum::TYPE_TAP_DRAGON, 2, "level_up"},
+      {tutorial_enum::TYPE_TAP_DRAGON, 3, "level_up", true},
       {tutorial_enum::TYPE_SPEED_BUFF, 6, "speed_buff"},
       {tutorial_enum::TYPE_REBIRTH, 6, "rebirth"},
       {tutorial_enum::TYPE_SKILL, 23, "skill"},

@@ -20,6 +20,7 @@
 #include "tutorial/ui/tutorial.h"
 #include "tutorial_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::tutorial_test {
@@ -231,7 +232,10 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   play({nullptr, nullptr});
   auto skip = view()->btn_skip();
   ASSERT_TRUE(skip->btn());
-  EXPECT_EQ(skip->x(), 1360 - 105);
+  // A feature's guidance keeps its SKIP at the left edge, apart from the story scenes' at
+  // the right, and asks in its own words: skipping the scenes before it out of habit does
+  // not skip it.
+  EXPECT_EQ(skip->x(), 15);
   EXPECT_EQ(skip->y(), 520);
   EXPECT_EQ(skip->btn()->text(), "SKIP");
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
@@ -239,6 +243,10 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   tap_at(b.x + b.width / 2, b.y + b.height / 2);
   run(500);
   EXPECT_TRUE(popups.is_show(common_lib::popup::popup_enums::POPUP_COMMON));
+  auto box = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
+      popups.get_popup(common_lib::popup::popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(box && box->txt_desc());
+  EXPECT_NE(box->txt_desc()->text().find("안내를 건너뛰시겠습니까?"), std::string::npos) << box->txt_desc()->text();
   EXPECT_TRUE(mgr().is_playing(5)) << "only asked";
 }
 

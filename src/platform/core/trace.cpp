@@ -19,6 +19,7 @@ struct log_file {
   std::size_t max_bytes = LOG_FILE_MAX_BYTES;
   std::FILE* file = nullptr;
   std::size_t size = 0;
+  bool lazy = false;
   ~log_file() { close(); }
   void close() {
     if (file) std::fclose(file);
@@ -26,6 +27,7 @@ struct log_file {
     size = 0;
   }
   bool open() {
+    if (path.empty()) return false;
     file = std::fopen(path.c_str(), "ab");
     if (!file) return false;
     std::error_code ec;
@@ -44,6 +46,8 @@ struct log_file {
     open();
   }
   void write(const std::string& in_line) {
+    // A file made on its first line (the warnings file) opens here.
+    if (!file && lazy && !open()) return;
     if (!file) return;
     if (size > 0 && size + in_line.size() + 1 > max_bytes) rotate();
     if (!file) return;
@@ -56,6 +60,11 @@ struct log_file {
 };
 
 log_file& the_log() {
+  static log_file f;
+  return f;
+}
+
+log_file& the_warnings() {
   static log_file f;
   return f;
 }
@@ -77,20 +86,27 @@ void print(std::string_view in_tag, std::string_view in_text) {
   if (g_enabled) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void append_to_log(const char* in_level, std::string_view in_tag, std::string_view in_text) {
-  auto& f = the_log();
-  if (!f.file) return;
+std::string log_line(const char* in_level, std::string_view in_tag, std::string_view in_text) {
   std::string line = utc_now();
   line.append(" ").append(in_level).append(" [").append(in_tag).append("] ").append(in_text);
   // One record per line: a newline inside the text would forge a second one.
   for (auto& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  f.write(line);
+  return line;
+}
+
+void append_to_log(const char* in_level, std::string_view in_tag, std::string_view in_text) {
+  auto& f = the_log();
+  if (!f.file) return;
+  f.write(log_line(in_level, in_tag, in_text));
 }
 
 void logged(const char* in_level, std::string_view in_tag, std::string_view in_text) {
   print(in_tag, in_text);
-  append_to_log(in_level, in_tag, in_text);
+  if (!the_log().file) return;
+  const std::string line = log_line(in_level, in_tag, in_text);
+  the_log().write(line);
+  the_warnings().write(line);
 }
 }  // namespace
 
@@ -131,16 +147,26 @@ bool open_log_file(const std::filesystem::path& in_path, std::size_t in_max_byte
   f.close();
   f.path = in_path;
   f.max_bytes = in_max_bytes;
+  auto& w = the_warnings();
+  w.close();
+  w.path.clear();
+  w.max_bytes = in_max_bytes;
+  w.lazy = true;
   if (in_path.empty()) return false;
   std::error_code ec;
   if (in_path.has_parent_path()) std::filesystem::create_directories(in_path.parent_path(), ec);
-  return f.open();
+  if (!f.open()) return false;
+  // "vesk.log" keeps its warnings in "vesk-warnings.log" (WARNINGS_FILE_NAME).
+  w.path = in_path;
+  w.path.replace_filename(in_path.stem().string() + "-warnings" + in_path.extension().string());
+  return true;
 }
 
 void close_log_file() {
-  auto& f = the_log();
-  f.close();
-  f.path.clear();
+  for (auto* f : {&the_log(), &the_warnings()}) {
+    f->close();
+    f->path.clear();
+  }
 }
 
 }  // namespace vesk::platform

@@ -31,8 +31,15 @@ std::string log_excerpt(std::string_view in_text, std::size_t in_max_bytes);
 // The file name of the log in the data folder.
 inline constexpr const char* LOG_FILE_NAME = "vesk.log";
 inline constexpr std::size_t LOG_FILE_MAX_BYTES = 256 * 1024;
-// Appends warnings and errors to in_path from now on (its folder is made); an empty path
-// closes the file. False when the file cannot be opened (the game goes on without it).
+// Beside the log, the warnings and errors alone: the debug rows' traces fill the log
+// and rotate its first lines away within minutes, and this file keeps a play's
+// warnings. It is made with the first warning (a play without one leaves none) and
+// rotates the same way, to "<name>.1".
+inline constexpr const char* WARNINGS_FILE_NAME = "vesk-warnings.log";
+// Appends warnings and errors to in_path from now on (its folder is made), and to the
+// warnings file beside it ("<stem>-warnings<extension>", WARNINGS_FILE_NAME for the log
+// of the data folder); an empty path closes both. False when the log
+// cannot be opened (the game goes on without it).
 bool open_log_file(const std::filesystem::path& in_path, std::size_t in_max_bytes = LOG_FILE_MAX_BYTES);
 void close_log_file();
 

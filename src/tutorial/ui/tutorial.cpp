@@ -151,6 +151,7 @@ void tutorial::reset_step() {
   if (talk_bubble_) talk_bubble_->hide();
   if (btn_skip_) btn_skip_->show();
   hide_guide();
+  place_skip();
   remove_mask_touch_event();
 }
 
@@ -224,7 +225,21 @@ bool tutorial::show_guide(double in_x, double in_y, double in_width, double in_h
   }
   pointed_ = vesk::logic::util::rect(in_x, in_x + in_width, in_y, in_y + in_height);
   place_msg();
+  place_skip();
   return true;
+}
+
+void tutorial::place_skip() {
+  if (!btn_skip_) return;
+  const double right_x = vesk::logic::enums::WIDTH - SKIP_FROM_RIGHT;
+  double x = kind_ && !kind_->is_story() ? SKIP_GUIDE_X : right_x;
+  if (pointed_ && x != right_x) {
+    const double size = tool::btn_skip::STAND_IN_SIZE;
+    const bool covers =
+        pointed_->left < x + size && pointed_->right > x && pointed_->top < SKIP_Y + size && pointed_->bottom > SKIP_Y;
+    if (covers) x = right_x;
+  }
+  btn_skip_->set_x(static_cast<float>(x));
 }
 
 bool tutorial::hide_guide() {

@@ -44,6 +44,9 @@ class tutorial : public platform::display_object_container {
   static constexpr double MSG_Y = 130;
   static constexpr double SKIP_FROM_RIGHT = 105;
   static constexpr double SKIP_Y = 520;
+  // A feature's guidance has its SKIP at the left edge, apart from the story scenes' at
+  // the right, unless the pointed control lies there.
+  static constexpr double SKIP_GUIDE_X = 15;
 
   static std::shared_ptr<tutorial> create();
   ~tutorial() override;
@@ -111,6 +114,8 @@ class tutorial : public platform::display_object_container {
   bool is_complete_load_ = false;
   // What the current step points at; none until it points.
   std::optional<vesk::logic::util::rect> pointed_;
+  // Puts the SKIP button where the kind keeps it (see SKIP_GUIDE_X).
+  void place_skip();
 };
 
 }  // namespace vesk::tutorial::ui

@@ -290,6 +290,7 @@ void pet_card::on_refresh_pos() {
   if (is_disposed()) return;
   set_group_rect();
   (void)refresh_pos_except_stat();
+  keep_left_arrow_on_screen();
   if (card_) card_->reset_list_rect();
 }
 

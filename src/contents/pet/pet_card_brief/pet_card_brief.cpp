@@ -35,6 +35,7 @@ void pet_card_brief::init_contents() {
   complete_init();
   set_group_rect();
   (void)refresh_pos_except_stat();
+  keep_left_arrow_on_screen();
 }
 
 bool pet_card_brief::show(const std::any& in_arg) {

@@ -21,6 +21,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
+#include "platform/core/trace.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -275,6 +276,8 @@ bool goods_row::show_advert() {
   texts::play_click();
   // Without an advert platform nothing is shown and nothing is granted.
   if (!advert_available(info_.type)) {
+    platform::trace_warning(
+        "ad", "advert refused: no advert platform on this device (free goods row " + std::to_string(info_.type) + ")");
     (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
                                                      "SHOP_AD_UNAVAILABLE_DESC", "", nullptr);
     return false;

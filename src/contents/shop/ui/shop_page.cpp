@@ -50,8 +50,10 @@ void shop_page::init() {
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   txt_desc_ = kit::init_text(this, 21, 0, LIST_WIDTH - 42, 60, 18, 0xFFFFFF, ::vesk::ui::popups::popups_util::font(),
                              "left", "center");
+  // The free page sells nothing: its goods are an advert's rewards.
+  const char* first = type() == tabs::TAB_FREE ? "SHOP_DESC1_FREE" : "SHOP_DESC1";
   kit::set_text(txt_desc_.get(),
-                lang.get_text_using_str("SHOP_DESC1") + "\n" + lang.get_text_using_str(second_desc_key(type())));
+                lang.get_text_using_str(first) + "\n" + lang.get_text_using_str(second_desc_key(type())));
   if (type() == tabs::TAB_BLOOD_TEAR && atlas_) {
     // The balance stands at the right end of the description band.
     blood_tear_ = blood_tear_count::create(atlas_);

@@ -6,6 +6,7 @@
 #include "conf.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
+#include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/network/Session.h"
 #include "logic/services/artifact_service.h"
@@ -15,6 +16,8 @@
 #include "logic/services/reward_box_service.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "obj/team/my_team.h"
+#include "obj/unit/unit_list.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/controller_abstract.h"
@@ -51,6 +54,7 @@ constexpr int ARTIFACT_INDEX_FOR_TUTO = 0;
 constexpr int SPEED_BUFF_FAST = 2;
 constexpr int SKILL_MODE = 0;
 constexpr int PAY_GOLD = 0;
+constexpr int ANIMAL_TAP_DRAGON = 0;
 
 // Stage and tutorial of the story tutorials shown before a boss battle.
 constexpr std::pair<int, int> BEFORE_BOSS_BATTLE[] = {{100, 15},  {200, 17},  {300, 18},  {400, 19},  {500, 21},
@@ -196,6 +200,14 @@ bool util_tuto::state_change(int in_type, const nlohmann::json& in_additional_in
       return point_at(hud ? hud->btn_reward_box().get() : nullptr);
     case STATE_FIND_MENU_BTN:
       return point_at(hud ? hud->btn_pause().get() : nullptr);
+    case STATE_FIND_TAP_DRAGON: {
+      // The tap dragon is the player's animal 0, on the field in every battle here.
+      auto* team = dynamic_cast<obj::team::my_team*>(logic::battle::battle_manager::getInstance().my_team().get());
+      const auto& animals = team ? team->animal_list() : nullptr;
+      auto dragon = animals ? animals->get_unit_using_index(ANIMAL_TAP_DRAGON, false, false) : nullptr;
+      if (!find_unit(dragon)) end_tuto();
+      return true;
+    }
     default:
       return false;
   }

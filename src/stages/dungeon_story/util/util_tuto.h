@@ -18,6 +18,7 @@ class util_tuto : public ingame_abstract::util::util_tuto_abstract {
   static constexpr int STATE_FIND_HOME_BTN = 20;
   static constexpr int STATE_FIND_REWARD_BOX_BTN = 21;
   static constexpr int STATE_FIND_MENU_BTN = 74;
+  static constexpr int STATE_FIND_TAP_DRAGON = 80;
 
   bool check_start_intro(ingame_abstract::stage_ingame_abstract* in_stage) override;
   bool check_start_intro_when_act2(ingame_abstract::stage_ingame_abstract* in_stage) override;

@@ -5,6 +5,8 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/tutorial_service.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
@@ -14,7 +16,10 @@ namespace vesk::stages::ingame_abstract::scene {
 
 namespace {
 constexpr double AUTO_ATTACK_INTERVAL_MS = 100;
-}
+// The tap-dragon tutorial lights the dragon over this layer: a tap there goes on as a
+// touch on its line does.
+constexpr int TUTORIAL_TAP_DRAGON = 54;
+}  // namespace
 
 std::shared_ptr<touch_scene> touch_scene::create() { return platform::make_node<touch_scene>(); }
 
@@ -36,6 +41,8 @@ void touch_scene::on_touch(const platform::common_event& in_event) {
   const platform::touch* t = platform::get_touch(in_event, img_touch_.get());
   if (!t) return;
   if (t->phase == platform::touch_phase::began) {
+    auto& tutorials = logic::services::tutorial();
+    if (tutorials.is_playing(TUTORIAL_TAP_DRAGON)) tutorials.next_step(1, {});
     if (!logic::battle::battle_manager::getInstance().is_battle_enabled()) return;
     attack();
   } else if (t->phase == platform::touch_phase::ended) {

@@ -17,9 +17,10 @@ struct ring_pet_enum {
   static constexpr int32_t ABILITY_ENABLE_STAR = 5;
   static constexpr int32_t PICK_UNIQUE_FIX_GRADE_COUNT = 10;
   static constexpr uint32_t TXT_COLOR_GRADE_NORMAL = 0xFFFFFF;
-  static constexpr uint32_t TXT_COLOR_GRADE_UNIQUE = 0xCC0000;
+  // A light red: the name stands on the dark blue of the cards.
+  static constexpr uint32_t TXT_COLOR_GRADE_UNIQUE = 0xFF6B6B;
   static constexpr const char* TXT_COLOR_STR_GRADE_NORMAL = "FFFFFF";
-  static constexpr const char* TXT_COLOR_STR_GRADE_UNIQUE = "CC0000";
+  static constexpr const char* TXT_COLOR_STR_GRADE_UNIQUE = "FF6B6B";
   static constexpr int32_t INDEX_NORMAL = 0;
   static constexpr int32_t COMPOSITION_TYPE_START = 0;
   static constexpr int32_t COMPOSITION_TYPE_1 = 0;

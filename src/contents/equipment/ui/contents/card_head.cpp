@@ -41,10 +41,10 @@ void card_head::add_lines(platform::display_object_container* in_parent,
   img_line2 = make_line(in_parent, in_atlas, in_line2_y, in_width);
 }
 
-void card_head::add_title(platform::display_object_container* in_parent, double in_width) {
+void card_head::add_title(platform::display_object_container* in_parent, double in_width, const char* in_key) {
   txt_title = kit::init_text(in_parent, 0, 14, in_width, 30, 22, 0xF2DB90,
                              common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
-  kit::set_text(txt_title.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("EQUIPMENT"));
+  kit::set_text(txt_title.get(), ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key));
 }
 
 void card_head::add_name(platform::display_object_container* in_parent, double in_x, double in_y, double in_width,

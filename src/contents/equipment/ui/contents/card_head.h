@@ -38,7 +38,8 @@ struct card_head {
                  const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_line1_y, double in_line2_y,
                  double in_width);
   // The title across a card in_width wide.
-  void add_title(platform::display_object_container* in_parent, double in_width);
+  // The title line, the text of in_key ("EQUIPMENT" unless the card is of another kind).
+  void add_title(platform::display_object_container* in_parent, double in_width, const char* in_key = "EQUIPMENT");
   // The outlined name in the box (in_x, in_y, in_width, in_height), in_size points.
   void add_name(platform::display_object_container* in_parent, double in_x, double in_y, double in_width,
                 double in_height, int in_size, const char* in_align);

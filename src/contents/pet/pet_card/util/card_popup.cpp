@@ -31,7 +31,7 @@ void card_popup::init_card(contents::card::obj::card_face& io_card, double in_ca
   on(card_t::EVENT_HIDE, &card_popup::on_hide_request);
   on(card_t::EVENT_STAT_CLICK, &card_popup::on_stat_click);
   on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &card_popup::on_ring_pet_overview_click);
-  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, -80, in_mid_y, in_card_width + 20, in_mid_y);
+  page_arrow_ = ::vesk::ui::common::page_arrow::create(atlas_, LEFT_ARROW_X, in_mid_y, in_card_width + 20, in_mid_y);
   group_->add_child(page_arrow_);
   child_listeners_.push_back(
       platform::listen(*page_arrow_, ::vesk::ui::common::page_arrow::EVENT_CLICK,
@@ -56,6 +56,14 @@ void card_popup::listen_pet_refresh() {
 }
 
 void card_popup::refresh_arrows() { util_show_type_.place_arrows(*page_arrow_, pet_index_); }
+
+void card_popup::keep_left_arrow_on_screen() {
+  if (!group_ || !page_arrow_ || !page_arrow_->visible()) return;
+  const auto min_x = static_cast<float>(-LEFT_ARROW_X + ARROW_MARGIN);
+  if (group_->x() >= min_x) return;
+  group_->set_x(min_x);
+  (void)refresh_tween_pos();
+}
 
 void card_popup::on_arrow(int in_position) {
   if (is_disposed()) return;

@@ -28,6 +28,9 @@ class card_popup : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double PANEL_GAP = 12;
   static constexpr double ARROW_ROOM = 70;
+  // The left arrow's x beside the card, and the least room it keeps from the screen edge.
+  static constexpr double LEFT_ARROW_X = -80;
+  static constexpr double ARROW_MARGIN = 8;
 
   ~card_popup() override;
 
@@ -58,6 +61,9 @@ class card_popup : public ::vesk::ui::popup::gpu::popup {
   // What else an arrow's step changes.
   virtual void after_arrow() {}
   void refresh_arrows();
+  // A group placed so far left that its left arrow would leave the screen (a side panel
+  // widens it) moves right until the arrow is in sight.
+  void keep_left_arrow_on_screen();
   // The x of a panel beside a card that wide: clear of the right arrow, so that the panel
   // never covers it.
   double side_panel_x(double in_card_width) const;

@@ -20,9 +20,15 @@ type_level_up::type_level_up(ui::tutorial* in_tutorial)
 }
 
 type_tap_dragon::type_tap_dragon(ui::tutorial* in_tutorial)
-    : type_feature(tutorial_enum::TYPE_TAP_DRAGON, in_tutorial, false, "tuto_level_up", "level_up") {
+    : type_feature(tutorial_enum::TYPE_TAP_DRAGON, in_tutorial, true, "tuto_level_up", "level_up") {
   opening();
-  talk(lang_enum::TUTO_TAP_DRAGON_1);
+  find(tutorial_enum::STATE_FIND_TAP_DRAGON);
+  // The line over the lit dragon; a touch anywhere goes on, and so does a tap on the
+  // dragon itself (the battle's touch layer reports it).
+  step([this](const std::any& in_data) {
+    say(lang_enum::TUTO_TAP_DRAGON_1, true);
+    point(in_data);
+  });
 }
 
 }  // namespace vesk::tutorial::logic::type::feature

@@ -12,8 +12,10 @@ class type_level_up : public type_feature {
   explicit type_level_up(ui::tutorial* in_tutorial);
 };
 
-// Tutorial 54, one line about the tap dragon from stage 7 on; it shares the trace tag and
-// the analytics name of tutorial 2.
+// Tutorial 54, one line about the tap dragon from stage 7 on, with the dragon lit and
+// pointed at; it shares the trace tag and the analytics name of tutorial 2. A run the idle
+// skip ends is recorded as well: the one line was on show for a minute, and a player who
+// never touched it would otherwise meet it again at every start.
 class type_tap_dragon : public type_feature {
  public:
   explicit type_tap_dragon(ui::tutorial* in_tutorial);

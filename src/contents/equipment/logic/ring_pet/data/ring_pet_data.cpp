@@ -19,7 +19,8 @@ bool ring_pet_data::load(const nlohmann::json& in_record) {
   } else if (grade() == ring_pet_enum::GRADE_UNIQUE) {
     name_ = lang.get_text_using_str("RING_PET_UNIQUE");
     const std::string pet_name = obj::pet::logic::pet_manager::getInstance().get_name(pet_index_);
-    if (!pet_name.empty()) name_ += "_" + pet_name;
+    // The bound pet in brackets: "유니크 링펫 (데비)".
+    if (!pet_name.empty()) name_ += " (" + pet_name + ")";
   }
   return true;
 }

@@ -7,6 +7,9 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/display_events.h"
@@ -125,7 +128,13 @@ bool equipment_item::unselect() {
 }
 
 void equipment_item::on_touch() {
-  if (is_disposed() || inventory_index_ < 0) return;
+  if (is_disposed()) return;
+  if (inventory_index_ < 0) {
+    // An empty slot says how it is filled.
+    (void)::vesk::logic::services::popups().show_notice(
+        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("EQUIPMENT_SLOT_EMPTY_TAP"));
+    return;
+  }
   dispatch_event(platform::common_event(EVENT_CLICK, std::any(this)));
 }
 

@@ -54,7 +54,7 @@ void ring_pet_content_abstract::build(const std::shared_ptr<platform::texture_at
 }
 
 void ring_pet_content_abstract::init_text() {
-  head_.add_title(this, width_);
+  head_.add_title(this, width_, "RING_PET");
   head_.add_name(this, LINE_X, 58, width_ - 2 * LINE_X, 36, 24, "center");
 }
 

@@ -1,6 +1,9 @@
 #include "contents/pet/contents/party/pet/party_pet.h"
 
 #include "contents/pet/contents/party/pet/party_pet_item.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
@@ -87,6 +90,12 @@ void party_pet::on_click(int in_slot) {
                                                                                                  pet);
     (void)set_mode_normal();
     (void)tutorial.next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2);
+    return;
+  }
+  if (items_[in_slot]->pet_index() < 0) {
+    // An empty slot says how it is filled.
+    (void)::vesk::logic::services::popups().show_notice(
+        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_SLOT_EMPTY_TAP"));
     return;
   }
   (void)pets.show_card(items_[in_slot]->pet_index(), ::vesk::logic::services::stages().current_stage_id(), party_index_,

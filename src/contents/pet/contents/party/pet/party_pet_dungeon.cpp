@@ -1,7 +1,10 @@
 #include "contents/pet/contents/party/pet/party_pet_dungeon.h"
 
 #include "contents/pet/contents/party/pet/party_pet_item.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "ui/util/gpu/util.h"
@@ -54,6 +57,12 @@ void party_pet_dungeon::on_click(int in_slot) {
     if (pets.party_remove(dungeon_index_, pet) && dungeons.party_set(dungeon_index_, in_slot, pet))
       (void)dungeons.refresh_after_party_change(dungeon_index_, pet);
     (void)set_mode_normal();
+    return;
+  }
+  if (items_[in_slot]->pet_index() < 0) {
+    // An empty slot says how it is filled.
+    (void)::vesk::logic::services::popups().show_notice(
+        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_SLOT_EMPTY_TAP"));
     return;
   }
   (void)pets.show_card(items_[in_slot]->pet_index(), dungeon_index_, -1,

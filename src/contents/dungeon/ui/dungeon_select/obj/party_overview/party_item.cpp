@@ -36,6 +36,8 @@ std::shared_ptr<party_item> party_item::create(int32_t in_dungeon_index, double 
   out->img_slot_ = kit::init_img_using_texture(out.get(), or_stand_in(slot, stand_in, in_width, in_height));
   out->img_slot_->set_width(static_cast<float>(in_width));
   out->img_slot_->set_height(static_cast<float>(in_height));
+  // The slot takes touches: the party overview answers a tap on its slots.
+  out->img_slot_->set_touchable(true);
   return out;
 }
 
@@ -63,6 +65,7 @@ bool party_item::set_info(int32_t in_pet_index) {
   img_pic_ = kit::init_img_using_texture(this, tex);
   img_pic_->set_width(static_cast<float>(width_));
   img_pic_->set_height(static_cast<float>(height_));
+  img_pic_->set_touchable(true);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "platform/display/display_events.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -79,6 +80,15 @@ std::shared_ptr<party_overview> party_overview::create(int32_t in_dungeon_index,
       party_list::create(in_dungeon_index, in_layout.slot_width, in_layout.slot_height, in_layout.slot_interval);
   out->list_->set_position(static_cast<float>(in_layout.slots_x), static_cast<float>(in_layout.slots_y));
   out->add_child(out->list_);
+  // A tap on the slots (an empty one above all, which has nothing else to show) leads to
+  // the same party change as the button beside them.
+  out->slots_touch_ =
+      platform::listen(*out->list_, platform::display_events::TOUCH,
+                       platform::weak_call(weak, [](party_overview& in_self, const platform::common_event& in_e) {
+                         if (!in_self.list_ || !kit::is_touch_end(in_e, in_self.list_.get())) return;
+                         ::vesk::ui::popups::popups_util::play_click();
+                         in_self.on_change_party();
+                       }));
   out->refresh();
   out->listener_ = platform::listen(
       ::vesk::obj::pet::logic::pet_manager::getInstance(), ::vesk::obj::pet::logic::pet_manager::EVENT_REFRESH_PARTY,
@@ -114,6 +124,7 @@ void party_overview::on_refresh_party(const platform::common_event& in_event) {
 void party_overview::dispose() {
   if (is_disposed()) return;
   listener_.reset();
+  slots_touch_.reset();
   btn_ = kit::clear_text_btn(btn_);
   list_ = kit::clear_sprite(list_);
   platform::display_object_container::dispose();

@@ -66,6 +66,7 @@ class party_overview : public platform::display_object_container {
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_;
   std::shared_ptr<party_list> list_;
   platform::listener_handle listener_;
+  platform::listener_handle slots_touch_;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::obj::party_overview

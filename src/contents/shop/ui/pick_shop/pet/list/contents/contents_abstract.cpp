@@ -163,6 +163,8 @@ void contents_abstract::onClickBuy() {
     if (kind_.tutorial) (void)vesk::logic::services::tutorial().next_step_if_playing(kind_.tutorial, kind_.tutorial);
     return;
   }
+  // A player who cannot pay hears so first (the shortage popup), not after the question.
+  if (!has_enough_cost()) return;
   confirm_pick("PET_PICK_CONFIRM");
 }
 
