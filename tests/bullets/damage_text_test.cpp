@@ -188,6 +188,29 @@ TEST_F(damage_text_test, ten_hits_in_one_frame_show_ten_numbers_apart) {
   damage_.dispose();
 }
 
+// Hits on one spot in successive frames: the older numbers have risen, and keep rising
+// towards a number placed above them; at no moment of their lives may two numbers that
+// have popped stand on each other.
+TEST_F(damage_text_test, successive_hits_on_one_spot_stay_apart_while_they_rise) {
+  for (const double gap : {0.15, 0.35, 0.6}) {
+    SCOPED_TRACE(gap);
+    for (int step = 0; step < 60; ++step) {
+      if (step % static_cast<int>(std::lround(gap / 0.05)) == 0 && step < 40)
+        ASSERT_TRUE(damage_.make(scene_, 600, 300, 8 + step, 0, -1, 2));
+      pass(0.05);
+      const auto numbers = shown<damage_string_effect>();
+      for (std::size_t a = 0; a < numbers.size(); ++a)
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+          if (numbers[a]->scale_x() != 1 || numbers[b]->scale_x() != 1) continue;  // still popping
+          EXPECT_TRUE(std::abs(numbers[a]->x() - numbers[b]->x()) >= 110 ||
+                      std::abs(numbers[a]->y() - numbers[b]->y()) >= 44 - 1e-3)
+              << numbers[a]->text()->text() << " on " << numbers[b]->text()->text() << " at step " << step;
+        }
+    }
+    pass(2);
+  }
+}
+
 TEST_F(damage_text_test, picture_of_numbers_misses_and_gains) {
   auto field = platform::make_node<platform::display_object_container>();
   field->add_child(platform::quad::create(800, 400, 0x304050));

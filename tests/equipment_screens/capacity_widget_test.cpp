@@ -35,6 +35,10 @@ TEST_F(capacity_widget, counts_every_type_and_offers_the_next_slots_at_their_pri
   auto widget = make();
   EXPECT_EQ(widget->txt_count()->text(), "87/100");
   EXPECT_TRUE(widget->btn_plus()->visible());
+  // The count's letters end well before the button (a shrunk window draws them wider).
+  auto& count = *widget->txt_count();
+  const auto letters = count.text_bounds();
+  EXPECT_LE(count.x() + letters.x + letters.width + 8, widget->btn_plus()->get_bounds(widget.get()).x);
   tap(*widget->btn_plus());
   run(700);
   ASSERT_TRUE(popups().is_show(popup_enums::POPUP_COMMON_CONFIRM));

@@ -185,6 +185,12 @@ TEST_F(content_views_test, owned_view_names_the_level_and_compares_with_the_worn
       contents::equipment::logic::equipment_manager::getInstance().set_equip(0, 0, 9999, worn, -1, -1, false, false));
   ASSERT_TRUE(view->set_info(shown, 0, 9999, -1));
   for (const auto& d : diffs(*view->stat_group())) EXPECT_EQ(d.rfind("▼", 0), 0u) << d;
+  // The worn item itself is compared with nothing; an equal copy reads as equal.
+  ASSERT_TRUE(view->set_info(worn, 0, 9999, -1));
+  EXPECT_EQ(diffs(*view->stat_group()), (std::vector<std::string>(2, ""))) << "the worn item";
+  item(shown)->set_reinforcement_lv(10);
+  ASSERT_TRUE(view->set_info(shown, 0, 9999, -1));
+  EXPECT_EQ(diffs(*view->stat_group()), (std::vector<std::string>(2, "-"))) << "an equal copy";
   ASSERT_TRUE(view->set_info(shown, 1, 0, -1));
   EXPECT_EQ(diffs(*view->stat_group()), (std::vector<std::string>(2, ""))) << "a pet and a weapon";
 }

@@ -13,6 +13,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/monster/ui/my_monster_list.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -99,8 +100,13 @@ TEST_F(world_stage, the_back_key_asks_before_it_exits) {
   for (const auto& c : {answer_case{"no", vesk::ui::popups::common::common_popup::BTN_CANCEL, 0},
                         answer_case{"yes", vesk::ui::popups::common::common_popup::BTN_OK, 1}}) {
     SCOPED_TRACE(c.name);
+    // A toast showing when the question comes is closed, so that it covers nothing.
+    ASSERT_TRUE(vesk::logic::notice::notice_manager::getInstance().show_notice("보상을 받았습니다.", true));
+    run_ms(100);
+    ASSERT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
     vesk::back_btn_manager::getInstance().touch_back_btn();
     run_ms(600);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
     auto box = std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON));
     ASSERT_TRUE(box && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));

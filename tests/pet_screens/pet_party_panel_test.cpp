@@ -26,6 +26,8 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
+#include "ui/common/pic/pic_pet.h"
+#include "ui/common/star_group.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace {
@@ -140,6 +142,16 @@ TEST_F(pet_party_panel, member_change_places_the_waiting_pet_in_the_slot_tapped)
   tap(slot(1));
   EXPECT_EQ(slot_pet(1, 1), 1);
   EXPECT_TRUE(parties().is_party(1, 0));
+  // A filled slot shows its pet's name and stars inside the tile.
+  const auto& pic = slot(1).pic();
+  (void)panel_->refresh(1);
+  ASSERT_EQ(slot(1).pet_index(), 1);
+  ASSERT_TRUE(pic->txt_name() && pic->stars());
+  EXPECT_TRUE(pic->txt_name()->visible());
+  const auto tile = slot(1).get_bounds(&slot(1)), row = pic->stars()->get_bounds(&slot(1));
+  EXPECT_GE(row.y, tile.y + tile.height / 2) << "the stars along the foot";
+  EXPECT_LE(row.bottom(), tile.bottom() + 0.5);
+  EXPECT_TRUE(capture("pet_party_panel_filled.png"));
 }
 
 TEST_F(pet_party_panel, the_game_event_enters_member_change_only_while_listening) {

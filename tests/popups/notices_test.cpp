@@ -160,8 +160,8 @@ TEST_F(notices_test, each_popup_is_drawn_headless) {
   }
 }
 
-// The star-stone card's speed and hours are two words side by side: their letters keep a
-// gap between them instead of running together.
+// The star-stone card's speed and hours are two words side by side on one line: their
+// letters keep a gap between them instead of running together.
 TEST_F(notices_test, the_speed_cards_speed_and_hours_keep_apart) {
   auto w = open<pp::game_speed_buff::game_speed_buff>(popup_enums::POPUP_GAME_SPEED_BUFF);
   ASSERT_TRUE(w);
@@ -174,6 +174,9 @@ TEST_F(notices_test, the_speed_cards_speed_and_hours_keep_apart) {
   }
   ASSERT_TRUE(speed && hours);
   EXPECT_GE(hours->box.x - (speed->box.x + speed->box.width), 4.F);
+  // ...on one line: the same height and middle.
+  EXPECT_NEAR(hours->box.y + hours->box.height / 2, speed->box.y + speed->box.height / 2, 1.F);
+  EXPECT_NEAR(hours->box.height, speed->box.height, 1.F);
 }
 
 TEST_F(notices_test, dead_end_notices_ignore_the_back_key_and_taps_outside) {

@@ -194,11 +194,14 @@ TEST_F(story_test, without_its_art_the_comic_still_says_everything) {
     SCOPED_TRACE(page);
     const bool has_words = page <= 4 || page == 6;
     EXPECT_EQ(view->texts().empty(), !has_words);
-    if (has_words) {
+    // Pages 5 to 8 have no words of their own but "....." : each tells what its picture
+    // shows instead of standing empty.
+    if (page <= 4) {
       EXPECT_EQ(view->stand_in(), nullptr);
     } else {
       ASSERT_NE(view->stand_in(), nullptr);
-      EXPECT_EQ(view->stand_in()->text(), lang_fill("STORY_PAGE_STAND_IN", std::to_string(page)));
+      EXPECT_EQ(view->stand_in()->text(), text(("STORY_SCENE_1_" + std::to_string(page)).c_str()));
+      EXPECT_FALSE(view->stand_in()->text().empty());
     }
     // Page 2's narration is black: it alone has a plate, and the plate lies under it.
     ASSERT_EQ(view->plates().size(), page == 2 ? 1u : 0u);

@@ -76,6 +76,9 @@ TEST_F(skill_home_test, the_level_up_panel_shows_values_prices_and_materials_by_
     SCOPED_TRACE(r.skill * 100 + r.level);
     EXPECT_EQ(panel->skill_index(), r.skill);
     EXPECT_EQ(str(panel->txt_level()), r.level_line);
+    // The description wraps inside the panel, clear of its right border.
+    const auto desc = panel->stat_normal()->txt_desc()->get_bounds(panel.get());
+    EXPECT_LE(desc.x + desc.width, vesk::contents::skill::ui::skill_home::level_up::WIDTH - 10);
     const auto& line = panel->stat_normal()->line();
     if (r.current.empty()) {
       EXPECT_FALSE(shown(line->txt_current().get()));

@@ -9,12 +9,14 @@
 #include "hud_kind.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/local_data.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_pet.h"
 #include "stages/ingame_abstract/game_ui/mode_level_up.h"
 #include "stages/ingame_abstract/game_ui/mode_skill.h"
+#include "ui/common/star_group.h"
 
 namespace {
 
@@ -53,10 +55,11 @@ TEST_F(ingame_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_fr
   save_png("character_bar_built.png");
 }
 
-// Without her portrait's art the heroine's slot writes her table name over the stand-in
-// (a bare badge would not say whose level-up it is); the pets' slots carry no name.
-TEST_F(ingame_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name) {
-  party({3, -1, -1, -1});
+// Without the portraits' art every slot writes its unit's name over the stand-in (a bare
+// badge would not say whose level-up it is); a pet's five stars stay inside its slot,
+// under its name.
+TEST_F(ingame_character_bar, a_stand_in_portrait_carries_its_units_name) {
+  party({3, -1, -1, -1}, 10, 5);
   build();
   const auto& name = slot(0).txt_name();
   ASSERT_TRUE(name);
@@ -66,7 +69,21 @@ TEST_F(ingame_character_bar, a_stand_in_portrait_of_the_heroine_carries_her_name
   EXPECT_GE(box.x, bg.x);
   EXPECT_LE(box.right(), bg.right());
   EXPECT_LE(box.bottom(), slot(0).txt_lv()->get_bounds(&slot(0)).bottom());
-  EXPECT_FALSE(slot(1).txt_name());
+
+  const auto& pet_name = slot(1).txt_name();
+  ASSERT_TRUE(pet_name);
+  EXPECT_EQ(pet_name->text(), vesk::obj::pet::logic::pet_manager::getInstance().str_name(3));
+  EXPECT_TRUE(pet_name->visible());
+  const auto& stars = dynamic_cast<game_ui::character_info_item_pet&>(slot(1)).part().star();
+  ASSERT_TRUE(stars);
+  ASSERT_EQ(stars->items().size(), 5U);
+  const auto pet_bg = slot(1).img_bg()->get_bounds(&slot(1)), row = stars->get_bounds(&slot(1));
+  EXPECT_GE(row.x, pet_bg.x);
+  EXPECT_LE(row.right(), pet_bg.right());
+  EXPECT_GE(row.y, pet_name->get_bounds(&slot(1)).y + 14) << "under the name's letters";
+  for (std::size_t i = 1; i < stars->items().size(); ++i)
+    EXPECT_LE(stars->items()[i - 1]->get_bounds(&slot(1)).right(), stars->items()[i]->get_bounds(&slot(1)).x)
+        << "neighbours apart";
 }
 
 // A level label stays on one line whatever its digits: "Lv.300" never breaks into "Lv.30"

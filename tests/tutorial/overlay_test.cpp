@@ -134,6 +134,15 @@ TEST_F(overlay, the_guide_stands_over_the_target_rectangle) {
   EXPECT_EQ(view()->guide_arrow()->y(), 105);
   EXPECT_EQ(view()->guide_circle()->x(), 80);
   EXPECT_EQ(view()->guide_circle()->y(), 160);
+  // Without the skeleton's art the arrow is a small drawn one whose tip stands just above
+  // the target, not a stand-in figure over the words around it.
+  ASSERT_TRUE(view()->guide_arrow()->is_stand_in());
+  const auto above = view()->guide_arrow()->get_bounds(view().get());
+  EXPECT_LE(above.width, 30);
+  EXPECT_LE(above.height, 32);
+  EXPECT_LE(above.y + above.height, 200);
+  EXPECT_GE(above.y + above.height, 190);
+  EXPECT_NEAR(above.x + above.width / 2, 140, 1);
   // A control of the screen's side column (the battle HUD's) has others above it: the
   // arrow stands beside it, towards the middle, level with it.
   mgr().next_step(0);
@@ -142,6 +151,7 @@ TEST_F(overlay, the_guide_stands_over_the_target_rectangle) {
   EXPECT_GE(drawn.x, 15 + 64);
   EXPECT_LE(drawn.x, 15 + 64 + 20);
   EXPECT_NEAR(drawn.y + drawn.height / 2, 332, 1);
+  EXPECT_LE(drawn.width, 32) << "turned to point at the control";
 }
 
 TEST_F(overlay, each_step_starts_from_a_clean_overlay) {

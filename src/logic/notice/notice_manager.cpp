@@ -28,6 +28,13 @@ bool notice_manager::refused(const std::string& in_msg, bool in_allowed_in_tutor
   return !in_allowed_in_tutorial && services::tutorial().is_playing(0);
 }
 
+void notice_manager::hide_notices() {
+  auto& popups = services::popups();
+  for (unsigned kind : {popup_enums::POPUP_NOTICE, popup_enums::POPUP_NOTICE_WITH_TALK_IMG,
+                        popup_enums::POPUP_NOTICE_MISSION, popup_enums::POPUP_NOTICE_DAILY_MISSION})
+    if (popups.is_show(static_cast<int>(kind))) popups.hide(static_cast<int>(kind));
+}
+
 bool notice_manager::show_notice(const std::string& in_msg, bool in_allowed_in_tutorial, uint32_t in_color,
                                  double in_duration, bool in_show_bg) {
   if (refused(in_msg, in_allowed_in_tutorial)) return false;

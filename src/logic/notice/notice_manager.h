@@ -27,6 +27,9 @@ class notice_manager {
 
   // Each answers false when refused (empty text; a tutorial runs and the toast is not
   // allowed in tutorials; a negative mission index), else the popup manager's show.
+  // Closes every toast that shows (plain, with a talk picture, of a mission or daily
+  // mission), so that a question opened now is not covered by one.
+  void hide_notices();
   bool show_notice(const std::string& in_msg, bool in_allowed_in_tutorial = false, uint32_t in_color = DEFAULT_COLOR,
                    double in_duration = DEFAULT_DURATION, bool in_show_bg = true);
   bool show_notice_with_talk_img(const std::string& in_msg, const std::string& in_img_path,

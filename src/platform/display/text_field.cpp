@@ -330,8 +330,14 @@ void text_field::ensure_raster(float in_scale) {
     for (auto& seg : c.lines[i].segments) {
       if (seg.text.empty()) continue;
       // Each run starts on a whole pixel, so every line's baseline lies on a pixel row.
-      const int sx = static_cast<int>(std::lround((c.line_x[i] + seg.x) * k));
+      int sx = static_cast<int>(std::lround((c.line_x[i] + seg.x) * k));
       const int sy = static_cast<int>(std::lround(y * k));
+      SDL_Surface* surf = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(seg.color));
+      // A right-aligned line of one run keeps its right edge where it was laid out: at a
+      // scale other than 1 the font opened at the screen size may draw it a few pixels
+      // wider than measured, which would otherwise be cut by the box's right edge.
+      if (surf && halign_ == h_align::right && c.lines[i].segments.size() == 1)
+        sx = std::min(sx, static_cast<int>(std::lround((c.line_x[i] + c.lines[i].width) * k)) - surf->w);
       if (ow > 0) {
         TTF_SetFontOutline(ttf, ow);
         SDL_Surface* o = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(outline_color_));
@@ -339,7 +345,6 @@ void text_field::ensure_raster(float in_scale) {
         composite(px, rw, rh, o, sx - ow, sy - ow);
         if (o) SDL_FreeSurface(o);
       }
-      SDL_Surface* surf = TTF_RenderUTF8_Blended(ttf, seg.text.c_str(), sdl_color(seg.color));
       composite(px, rw, rh, surf, sx, sy);
       if (surf) SDL_FreeSurface(surf);
     }

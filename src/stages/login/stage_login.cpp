@@ -12,6 +12,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
 #include "platform/display/display_events.h"
@@ -238,6 +239,8 @@ void stage_login::remove_event() {
 
 void stage_login::show_exit_question() {
   auto& texts = logic::lang::lang_manager::getInstance();
+  // The question stands alone: no toast covers its top.
+  logic::notice::notice_manager::getInstance().hide_notices();
   ui::popup::gpu::popup_manager::getInstance().show_common_popup(
       "", texts.get_text(logic::lang::lang_enum::EXIT),
       {{0, [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); },

@@ -17,6 +17,7 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -237,6 +238,8 @@ void stage_story_talk::play_bgm() {
 
 void stage_story_talk::show_exit_question() {
   auto& texts = logic::lang::lang_manager::getInstance();
+  // The question stands alone: no toast covers its top.
+  logic::notice::notice_manager::getInstance().hide_notices();
   ui::popup::gpu::popup_manager::getInstance().show_common_popup(
       "", texts.get_text(logic::lang::lang_enum::EXIT),
       {{0, [] { logic::game::game_etc_manager::getInstance().exit_game(); },

@@ -25,6 +25,7 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/expedition_service.h"
@@ -596,6 +597,8 @@ void stage_world::on_back_key() {
   buttons.push_back({common_popup_btn_data::INDEX_YES, [] { logic::game::game_etc_manager::getInstance().exit_game(); },
                      lang.get_text(logic::lang::lang_enum::YES)});
   buttons.push_back({common_popup_btn_data::INDEX_NO, [] {}, lang.get_text(logic::lang::lang_enum::NO)});
+  // The question stands alone: no toast covers its top.
+  logic::notice::notice_manager::getInstance().hide_notices();
   popup_manager::getInstance().show_common_popup("", lang.get_text(logic::lang::lang_enum::EXIT), std::move(buttons));
 }
 

@@ -215,7 +215,20 @@ bool tutorial::show_guide(double in_x, double in_y, double in_width, double in_h
   guide_arrow_->show();
   guide_circle_->show();
   const double w = vesk::logic::enums::WIDTH;
-  if (cx < w * SIDE_COLUMN || cx > w * (1 - SIDE_COLUMN)) {
+  const bool side = cx < w * SIDE_COLUMN || cx > w * (1 - SIDE_COLUMN);
+  guide_arrow_->set_rotation(0);
+  if (side && guide_arrow_->is_stand_in()) {
+    // The drawn arrow turns to point at the control from the middle's side, its tip
+    // ARROW_GAP from the control's edge, level with its middle.
+    constexpr double QUARTER = 1.5707963267948966;
+    const bool left = cx < w * 0.5;
+    guide_arrow_->set_rotation(static_cast<float>(left ? QUARTER : -QUARTER));
+    const double tip_x = left ? in_x + in_width + ARROW_GAP : in_x - ARROW_GAP;
+    // Turned a quarter, the tip (TIP_X, TIP_Y) lies at (-TIP_Y, TIP_X) or (TIP_Y, -TIP_X).
+    const double dx = left ? -tool::guide_arrow::TIP_Y : tool::guide_arrow::TIP_Y;
+    const double dy = left ? tool::guide_arrow::TIP_X : -tool::guide_arrow::TIP_X;
+    guide_arrow_->set_position(static_cast<float>(tip_x - dx), static_cast<float>(cy - dy));
+  } else if (side) {
     // Beside the control, its middle level with the control's: what the arrow draws is
     // measured, so the art's own margins do not matter.
     const auto drawn = guide_arrow_->get_bounds(this);

@@ -32,11 +32,18 @@ bool star_group::reset(int in_star_count, bool in_is_blood) {
   if (in_star_count < 1 || in_star_count > MAX_STAR) return false;
   const auto& tex = in_is_blood ? tex_blood_ : tex_;
   if (!tex) return true;  // a blood row without a blood texture shows nothing
+  // A star wider than the step (a stand-in picture, say) is shrunk to the step, so that
+  // neighbours never cover each other.
+  const double tex_w = tex->width();
+  const double size = tex_w > offset_x_ && offset_x_ > 1 ? offset_x_ - 1 : tex_w;
+  const double scale = tex_w > 0 ? size / tex_w : 1;
   const double first_centre = rect_width_ / (in_star_count + 1);
   for (int i = 0; i < in_star_count; ++i) {
     const double centre = first_centre + i * offset_x_;
-    auto img = kit::init_img_using_texture(this, tex, centre - tex->width() / 2.0, 0);
-    if (img) items_.push_back(img);
+    auto img = kit::init_img_using_texture(this, tex, centre - size / 2, 0);
+    if (!img) continue;
+    if (scale != 1) img->set_scale(static_cast<float>(scale));
+    items_.push_back(img);
   }
   return true;
 }

@@ -113,11 +113,23 @@ bool character_info_item_abstract::set_info_hero() {
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "hero/hero");
   set_pic(tex);
-  if ((!tex || tex->is_placeholder()) && !txt_name_) {
+  set_name_on_stand_in(tex, obj::hero::logic::data::local_data::getInstance().get_data()->name());
+  set_lv();
+  set_enabled(false);
+  return true;
+}
+
+void character_info_item_abstract::set_name_on_stand_in(const std::shared_ptr<platform::texture>& in_tex,
+                                                        const std::string& in_name) {
+  if (in_tex && !in_tex->is_placeholder()) {
+    if (txt_name_) txt_name_->set_visible(false);
+    return;
+  }
+  if (!txt_name_) {
     const float w = img_bg_ ? img_bg_->width() : DEFAULT_SIZE;
-    txt_name_ = platform::text_field::create(
-        w - 2 * PIC_MARGIN, NAME_HEIGHT, obj::hero::logic::data::local_data::getInstance().get_data()->name(),
-        common_lib::font::font_finder::getInstance().noto_medium_stroke(), NAME_FONT_SIZE, 0xFFFFFF);
+    txt_name_ = platform::text_field::create(w - 2 * PIC_MARGIN, NAME_HEIGHT, in_name,
+                                             common_lib::font::font_finder::getInstance().noto_medium_stroke(),
+                                             NAME_FONT_SIZE, 0xFFFFFF);
     txt_name_->set_halign(platform::h_align::center);
     txt_name_->set_valign(platform::v_align::top);
     txt_name_->set_outline(2, 0x000000);
@@ -125,9 +137,8 @@ bool character_info_item_abstract::set_info_hero() {
     txt_name_->set_touchable(false);
     add_child_at(txt_name_, pic_ ? get_child_index(pic_.get()) + 1 : num_children());
   }
-  set_lv();
-  set_enabled(false);
-  return true;
+  txt_name_->set_text(in_name);
+  txt_name_->set_visible(!in_name.empty());
 }
 
 bool character_info_item_abstract::set_lv_internal(int in_lv, int in_reinforcement_lv) {

@@ -93,6 +93,9 @@ class character_info_item_abstract : public platform::display_object_container {
   // picture, her level text and the slot disabled. Without the portrait's art her name
   // is written small over the stand-in, so the slot still reads as hers.
   bool set_info_hero();
+  // Writes in_name small along the top of the picture while in_tex is a stand-in or
+  // missing, so that the slot reads as whose it is.
+  void set_name_on_stand_in(const std::shared_ptr<platform::texture>& in_tex, const std::string& in_name);
   bool set_lv_internal(int in_lv, int in_reinforcement_lv);
   virtual std::string str_lv(int /*in_lv*/, int /*in_reinforcement_lv*/) const { return ""; }
   // Pet 42 shows its dual picture while the dual form is enabled; every other slot the

@@ -25,6 +25,7 @@ constexpr int SKILL_EXEMPT_B = 62;
 constexpr double STAR_STEP = 12;
 constexpr float STAR_SCALE = 0.25F;
 constexpr float MARGIN = 2;
+constexpr float STAR_Y = 26;
 // The badge sits in the slot's top right corner.
 constexpr float BADGE_SCALE = 0.6F;
 }  // namespace
@@ -35,9 +36,11 @@ void character_info_pet_part::init_star(platform::display_object_container& io_s
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "pet/star");
   if (!tex) return;
-  star_ = ui::common::star_group::create(io_slot.width() / STAR_SCALE, STAR_STEP / STAR_SCALE, tex, nullptr);
+  slot_width_ = io_slot.width();
+  star_ = ui::common::star_group::create(slot_width_ / STAR_SCALE, STAR_STEP / STAR_SCALE, tex, nullptr);
   star_->set_scale(STAR_SCALE);
-  star_->set_position(MARGIN, MARGIN);
+  // Under the name line, clear of the level along the foot.
+  star_->set_position(MARGIN, STAR_Y);
   star_->set_touchable(false);
   io_slot.add_child(star_);
 }
@@ -65,7 +68,11 @@ bool character_info_pet_part::set_info() {
   const auto* base = row ? row->base_stat() : nullptr;
   if (!record || !base) return false;
   has_info_ = true;
-  if (star_) star_->reset(record->star(), false);
+  if (star_ && star_->reset(record->star(), false)) {
+    // The row is centred on the slot, so that five stars stay inside it.
+    const auto b = star_->get_bounds(star_.get());
+    if (b.width > 0) star_->set_x(static_cast<float>((slot_width_ - b.width * STAR_SCALE) / 2 - b.x * STAR_SCALE));
+  }
   refresh_cooltime();
   if (mode_skill_) mode_skill_->set_info(base->skill_index());
   if (transcedence_lv_) transcedence_lv_->refresh(record->transcedence_lv());

@@ -73,6 +73,7 @@ class character_info_pet_part {
   std::shared_ptr<transcedence_lv> transcedence_lv_;
   bool is_dead_ = false;
   bool has_info_ = false;
+  double slot_width_ = 0;
 };
 
 }  // namespace vesk::stages::ingame_abstract::game_ui

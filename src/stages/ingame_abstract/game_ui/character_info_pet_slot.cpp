@@ -28,7 +28,10 @@ void character_info_pet_slot<Base>::init_star() {
 template <class Base>
 bool character_info_pet_slot<Base>::set_info() {
   if (!part_.set_info()) return false;
-  this->set_pic(this->get_profile_tex(obj::pet::logic::pet_manager::getInstance().get_pic_tex(this->unit_index_)));
+  auto& pets = obj::pet::logic::pet_manager::getInstance();
+  const auto tex = this->get_profile_tex(pets.get_pic_tex(this->unit_index_));
+  this->set_pic(tex);
+  this->set_name_on_stand_in(tex, pets.str_name(this->unit_index_));
   set_lv();
   return true;
 }

@@ -1,7 +1,13 @@
 #pragma once
-// A pet's picture with its row of normal stars (width 95, step 15) over it.
+// A pet's picture with its row of normal stars (width 95, step 15) over it, and the pet's
+// name while the picture is a stand-in (the picture itself shows who it is).
+#include <string>
+
 #include "ui/common/pic/pic.h"
 
+namespace vesk::platform {
+class text_field;
+}
 namespace vesk::ui::common {
 class star_group;
 }
@@ -20,6 +26,11 @@ class pic_pet : public pic {
   // and in_height.
   void fit_stars(double in_width, double in_height);
   const std::shared_ptr<star_group>& stars() const { return star_; }
+  // Writes in_name across the middle of the picture's box while the picture shown is a
+  // stand-in or missing; an empty name, or a shipped picture, hides it. Call it after
+  // setting the picture.
+  void set_name(const std::string& in_name);
+  const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
   void dispose() override;
 
  protected:
@@ -28,6 +39,7 @@ class pic_pet : public pic {
  private:
   void build();
   std::shared_ptr<star_group> star_;
+  std::shared_ptr<platform::text_field> txt_name_;
 };
 
 }  // namespace vesk::ui::common::pic

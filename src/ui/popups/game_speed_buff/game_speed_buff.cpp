@@ -114,14 +114,17 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
     } else if (atlas_->get_texture("layer")) {
       // The speed and its hours stand left of the price plate, each in its own box, a
       // few pixels apart so that the two words do not run together.
+      // Both at one size in boxes of one height, so that they share a line.
+      constexpr double LINE_Y = 19, LINE_H = 40, LINE_SIZE = 17;
       c.btn = kit::init_text_btn(s, buy, nullptr, true, call(&game_speed_buff::click_x3),
                                  lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3), {"3"}), 11, 272,
-                                 2, 15, 54, 37, 22, 0x000000);
+                                 0, LINE_Y, 61, LINE_H, LINE_SIZE, 0x000000);
       if (c.btn && c.btn->caption()) {
         c.btn->caption()->set_halign(platform::h_align::right);
+        c.btn->caption()->set_valign(platform::v_align::center);
         c.btn->caption()->set_auto_scale(true);
       }
-      auto hours = kit::init_text(c.btn.get(), 62, 22, 46, 28, 16, 0x000000, font, "left", "center");
+      auto hours = kit::init_text(c.btn.get(), 66, LINE_Y, 43, LINE_H, LINE_SIZE, 0x000000, font, "left", "center");
       hours->set_auto_scale(true);
       kit::set_text(hours.get(), lang_manager::fill(popups_util::text(lang_enum::GAME_SPEED_BUFF_X3_2),
                                                     {std::to_string(static_cast<int>(std::lround(120 / 60.0)))}));
@@ -129,8 +132,19 @@ void game_speed_buff::init_card(int in_index, double in_x, double in_factor, int
       auto plate = kit::init_img(c.btn.get(), atlas_, "layer", 109, 19);
       popups_util::fit_placeholder(plate.get(), atlas_, 130, 40);
       img_vec_.push_back(plate);
+      // The currency's icon at the plate's left, the amount to its right.
+      constexpr int32_t PAY_TYPE_STAR_STONE = 1;
+      const auto cost_info = logic::services::shop().calc_product_cost_info(X3_GOODS_INDEX);
+      auto coin = logic::services::shop().get_goods_tex(cost_info ? cost_info->first : PAY_TYPE_STAR_STONE);
+      if (!coin) coin = popups_util::common_texture("reward_icon/star_stone");
+      if (auto icon = kit::init_img_using_texture(c.btn.get(), coin, 114, 25)) {
+        icon->set_width(28);
+        icon->set_height(28);
+        icon->set_touchable(false);
+        img_vec_.push_back(icon);
+      }
       // Set once, when the button is built.
-      auto price = kit::init_text(c.btn.get(), 137, 17, 90, 37, 22, 0xFFFFFF, font, "right", "center");
+      auto price = kit::init_text(c.btn.get(), 146, 17, 85, 37, 22, 0xFFFFFF, font, "right", "center");
       const auto cost = x3_price();
       kit::set_text(price.get(), tutorial_running() ? "0"
                                  : cost             ? logic::game::UserCurrency::thousandsSeperate(*cost)

@@ -92,7 +92,8 @@ void story::init_contents() {
                                     [this](const platform::common_event&) { on_complete_load(); });
   group_->add_child(story_img_);
 
-  txt_page_ = kit::init_text(group_.get(), w * 0.5, h - 80, 45, 74, 40, 0xFFFFFF,
+  constexpr double PAGE_NUMBER_W = 45;
+  txt_page_ = kit::init_text(group_.get(), (w - PAGE_NUMBER_W) * 0.5, h - 80, PAGE_NUMBER_W, 74, 40, 0xFFFFFF,
                              common_lib::font::font_finder::getInstance().floor_font(), "center", "center");
 
   std::weak_ptr<display_object> weak = weak_from_this();

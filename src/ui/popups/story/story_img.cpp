@@ -8,6 +8,7 @@
 #include "common_lib/font/font_finder.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/trace.h"
 #include "platform/core/weak_call.h"
@@ -36,6 +37,11 @@ constexpr float PLATE_MARGIN = 6;
 constexpr uint32_t STAND_IN_COLOR = 0x9A9A9A;
 constexpr double STAND_IN_SIZE = 30;
 constexpr double STAND_IN_W = 400, STAND_IN_H = 60;
+// The line telling what a missing picture shows: in the middle of the page, in a light
+// grey that reads on the blank page.
+constexpr uint32_t SCENE_COLOR = 0xC8C8C8;
+constexpr double SCENE_SIZE = 26;
+constexpr double SCENE_W = 760, SCENE_H = 120;
 
 // Dark words are drawn on light art (a speech bubble), not on the page's dark ground.
 bool is_dark(uint32_t in_rgb) {
@@ -139,16 +145,23 @@ bool story_img::set_page(int in_index) {
   clear_texts();
   current_index_ = in_index;
   const bool has_words = util_story_text_ && util_story_text_->refresh(story_index_, in_index);
-  if (!has_words && is_blank_page()) {
-    // Without its picture a page with no words would be an empty screen: it says which
-    // picture it stands for.
+  if (is_blank_page()) {
+    // Without its picture a page tells what its picture shows, where the story has such a
+    // line ("STORY_SCENE_<episode>_<page>"), under the page's own words; a page with
+    // neither would be an empty screen: it says which picture it stands for.
     const auto& lang = logic::lang::lang_manager::getInstance();
-    stand_in_ = kit::init_text(this, (PAGE_WIDTH - STAND_IN_W) * 0.5, (PAGE_HEIGHT - STAND_IN_H) * 0.5, STAND_IN_W,
-                               STAND_IN_H, STAND_IN_SIZE, STAND_IN_COLOR,
-                               common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
+    const std::string scene_key = "STORY_SCENE_" + std::to_string(story_index_) + "_" + std::to_string(in_index + 1);
+    const bool has_scene = logic::lang::lang_enum::idx_using_str(scene_key) >= 0;
+    if (has_scene || !has_words) {
+      const double w = has_scene ? SCENE_W : STAND_IN_W, h = has_scene ? SCENE_H : STAND_IN_H;
+      stand_in_ = kit::init_text(this, (PAGE_WIDTH - w) * 0.5, (PAGE_HEIGHT - h) * 0.5, w, h,
+                                 has_scene ? SCENE_SIZE : STAND_IN_SIZE, has_scene ? SCENE_COLOR : STAND_IN_COLOR,
+                                 common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
+    }
     if (stand_in_) {
-      kit::set_text(stand_in_.get(),
-                    lang.fill(lang.get_text_using_str("STORY_PAGE_STAND_IN"), {std::to_string(in_index + 1)}));
+      kit::set_text(stand_in_.get(), has_scene ? lang.get_text_using_str(scene_key)
+                                               : lang.fill(lang.get_text_using_str("STORY_PAGE_STAND_IN"),
+                                                           {std::to_string(in_index + 1)}));
       stand_in_->set_touchable(false);
     }
   }

@@ -23,7 +23,10 @@ using vesk::logic::lang::lang_manager;
 
 namespace {
 constexpr double BTN = 30;
-}
+// From the box's left edge to the button: the count's margin and a gap of 10 that a
+// shrunk window's letters, drawn at whole pixels, never cross.
+constexpr double TEXT_GAP = 16;
+}  // namespace
 
 std::shared_ptr<stat_obj_capacity> stat_obj_capacity::create(const std::shared_ptr<platform::texture>& in_bg_tex,
                                                              const std::shared_ptr<platform::texture>& in_btn_tex,
@@ -41,7 +44,8 @@ void stat_obj_capacity::construct(const std::shared_ptr<platform::texture>& in_b
     img_bg_->set_width(static_cast<float>(WIDTH));
     img_bg_->set_height(static_cast<float>(HEIGHT));
   }
-  txt_count_ = kit::init_text(this, 6, 0, WIDTH - BTN - 10, HEIGHT, 17, 0xFFFFFF, texts::font(), "right", "center");
+  txt_count_ =
+      kit::init_text(this, 6, 0, WIDTH - BTN - TEXT_GAP, HEIGHT, 17, 0xFFFFFF, texts::font(), "right", "center");
   if (txt_count_) txt_count_->set_touchable(false);
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_plus_ = kit::init_btn_using_texture(
@@ -109,7 +113,7 @@ bool stat_obj_capacity::refresh() {
   (void)set_text();
   const bool at_max = is_already_max();
   kit::set_visible(btn_plus_.get(), !at_max);
-  if (txt_count_) txt_count_->set_width(static_cast<float>(at_max ? WIDTH - 12 : WIDTH - BTN - 10));
+  if (txt_count_) txt_count_->set_width(static_cast<float>(at_max ? WIDTH - 12 : WIDTH - BTN - TEXT_GAP));
   return true;
 }
 

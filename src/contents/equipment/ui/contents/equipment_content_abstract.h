@@ -57,6 +57,7 @@ class equipment_content_abstract : public platform::display_object_container {
   const std::shared_ptr<platform::text_field>& txt_name() const { return head_.txt_name; }
   const std::shared_ptr<platform::text_field>& txt_grade() const { return txt_grade_; }
   const std::shared_ptr<platform::text_field>& txt_reinforcement_lv() const { return txt_lv_; }
+  const std::shared_ptr<platform::image>& img_reinforcement_lv_bg() const { return img_lv_bg_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_equipment_with_bg>& pic() const { return pic_; }
 
   void dispose() override;

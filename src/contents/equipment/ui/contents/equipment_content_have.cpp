@@ -77,11 +77,16 @@ bool equipment_content_have::set_info_using_info(const logic::info::equipment_in
   const auto stats = in_item->stat_include_reinforcement_vec();
   std::optional<stat_group::stat_vec> worn_stats;
   const int32_t part = eq.get_equip_enable_part(base.type(), in_unit_type, part_set_index_);
+  bool is_the_worn_one = false;
   if (part != -1)
-    if (const auto worn = eq.get_equipped_info(part, in_unit_type, in_unit_index, in_dungeon_index))
+    if (const auto worn = eq.get_equipped_info(part, in_unit_type, in_unit_index, in_dungeon_index)) {
       worn_stats = worn->stat_include_reinforcement_vec();
-  // An item the unit cannot wear is compared with nothing and shows no difference.
-  if (stat_group_) stat_group_->set_info(&stats, part != -1 ? &worn_stats : nullptr, part != -1 && is_show_diff_);
+      is_the_worn_one = worn.get() == in_item;
+    }
+  // An item the unit cannot wear is compared with nothing, and the item worn with nothing
+  // but itself: neither shows a difference.
+  const bool show_diff = part != -1 && is_show_diff_ && !is_the_worn_one;
+  if (stat_group_) stat_group_->set_info(&stats, part != -1 ? &worn_stats : nullptr, show_diff);
   if (ability_group_) {
     // The sub-equipment's line closes the list (none without a sub-equipment or its row).
     std::optional<std::string> sub_line;

@@ -8,6 +8,8 @@
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_equipment.h"
+#include "ui/common/align_btn/btn_align.h"
+#include "ui/common/align_btn/btn_sort.h"
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
@@ -68,8 +70,15 @@ bool inventory_frame::init_list(platform::display_object_container* in_owner, co
   // taller than the row (stand-in pictures), so that the two never overlap.
   double list_y = TOP_ROW_H + 6;
   if (btn_align_) {
-    btn_align_->set_position(static_cast<float>(capacity::stat_obj_capacity::WIDTH + 10), ALIGN_Y);
-    list_y = std::max(list_y, ALIGN_Y + static_cast<double>(btn_align_->height()) + 6);
+    // The control's buttons (the sort arrow stands above the control's origin) stay
+    // inside the frame, under the tab row above it.
+    float top = 0;
+    for (const platform::display_object* part :
+         {static_cast<const platform::display_object*>(btn_align_->get_btn_align().get()),
+          static_cast<const platform::display_object*>(btn_align_->get_btn_sort().get())})
+      if (part) top = std::min(top, part->get_bounds(btn_align_.get()).y);
+    btn_align_->set_position(static_cast<float>(capacity::stat_obj_capacity::WIDTH + 10), ALIGN_Y - top);
+    list_y = std::max(list_y, ALIGN_Y - top + static_cast<double>(btn_align_->height()) + 6);
   }
   list_obj_ = ::vesk::ui::common::list_obj::create();
   in_owner->add_child(list_obj_);

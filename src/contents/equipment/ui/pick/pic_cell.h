@@ -1,7 +1,7 @@
 #pragma once
 // A grid cell of an owned stat item (pick_cell.h), as the equipment and ring pet grids
-// have it: 74 x 74, the pick face inset by 2, the item's picture at three quarters of its
-// size and the pick cover over all. Pic is the picture's kind; the kind fills the picture
+// have it: 74 x 74, the pick face inset by 2, the item's picture shrunk to fit inside the
+// face and the pick cover over all. Pic is the picture's kind; the kind fills the picture
 // and may add its parts between the picture and the cover.
 #include <memory>
 
@@ -31,9 +31,13 @@ class pic_cell : public pick_cell {
     // The whole cell is the hit area; its face is the empty slot.
     add_face(static_cast<int>(WIDTH) - 4, static_cast<int>(HEIGHT) - 4, 2, 2);
     pic_ = Pic::create();
-    pic_->set_scale_x(0.75f);
-    pic_->set_scale_y(0.75f);
-    pic_->set_position(4, 4);
+    // The picture's card (89 x 102 for both kinds) is shrunk until it fits inside the face,
+    // centred across it, so that no frame hangs below the cell that takes the touch.
+    constexpr double CARD_W = 89, CARD_H = 102, INSET = 4;
+    constexpr double scale = (HEIGHT - 2 * INSET) / CARD_H < 0.75 ? (HEIGHT - 2 * INSET) / CARD_H : 0.75;
+    pic_->set_scale_x(static_cast<float>(scale));
+    pic_->set_scale_y(static_cast<float>(scale));
+    pic_->set_position(static_cast<float>((WIDTH - CARD_W * scale) / 2), static_cast<float>(INSET));
     pic_->set_touchable(false);
     layer_->add_child(pic_);
   }

@@ -19,6 +19,11 @@ using kit = vesk::ui::util::gpu::util;
 using texts = vesk::ui::popups::popups_util;
 using logic::mission::mission_enum;
 
+namespace {
+// The word art's size ("stage", "kill").
+constexpr double WORD_W = 56, WORD_H = 20;
+}  // namespace
+
 std::string mission_pic_abstract::pic_url(int32_t in_index) {
   return conf::cdnurl() + vesk::logic::enums::IMG_BASE_PATH + "overview_img/mission/" + std::to_string(in_index) +
          ".png";
@@ -35,11 +40,14 @@ void mission_pic_abstract::construct() {
 
 void mission_pic_abstract::init_word(const std::string& in_name, float in_scale, double in_x, double in_y) {
   auto tex = texts::common_texture(in_name);
-  if (!tex) tex = kit::solid_texture(56, 20, 0x6B4A2B);
+  if (!tex) tex = kit::solid_texture(static_cast<int>(WORD_W), static_cast<int>(WORD_H), 0x6B4A2B);
   img_word_ = kit::init_img_using_texture(this, tex, in_x, in_y);
   if (!img_word_) return;
   img_word_->set_scale(in_scale);
   img_word_->set_touchable(false);
+  // A stand-in word keeps the word art's size (a short plate), so that the goal number
+  // beside it does not stand on it.
+  texts::fit_placeholder(img_word_.get(), nullptr, WORD_W, WORD_H);
 }
 
 void mission_pic_abstract::init_label(double in_x, double in_y, double in_width, double in_height, double in_size,

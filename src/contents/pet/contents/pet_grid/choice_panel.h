@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contents/pet/contents/pet_grid/grid_page.h"
+#include "contents/pet/contents/pet_grid/item.h"
 
 namespace vesk::platform {
 class button;
@@ -31,6 +32,8 @@ class choice_panel : public grid_page {
  protected:
   using grid_page::grid_page;
   void init() override;
+  // Four whole rows of tiles, their gaps and the margins above and below them.
+  double list_height() const override { return 4 * (item::SIZE + list::GAP) + list::GAP; }
   void set_title(const std::string& in_title);
 
  private:

@@ -15,7 +15,7 @@ using ::vesk::ui::common::align_btn::align_btn_pet;
 
 void grid_page::init_etc() {
   if (list_obj_) return;
-  list_obj_ = ::vesk::ui::common::make_scroll_list<list>(this, 0, LIST_Y, WIDTH, LIST_HEIGHT);
+  list_obj_ = ::vesk::ui::common::make_scroll_list<list>(this, 0, LIST_Y, WIDTH, list_height());
   const auto tex = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
   align_ = align_btn_pet::create(tex("align/bg_15h"), tex("align/btn_arrow_15"), tex("align/list_bg"),
                                  tex("align/bg_15h"), show_type_);

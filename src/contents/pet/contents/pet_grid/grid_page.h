@@ -40,6 +40,8 @@ class grid_page : public ::vesk::ui::common::part_abstract {
       : part_abstract(in_type, std::move(in_atlas)), show_type_(in_show_type), start_kind_(in_start_kind) {}
   // The pets and the tap action of the grid (the order is the grid's).
   virtual make_data entries() const = 0;
+  // The grid's visible height (a page shows whole rows where it has the room).
+  virtual double list_height() const { return LIST_HEIGHT; }
   // Called after each rebuild.
   virtual void after_make() {}
   // A change of the sort control's kind or direction.

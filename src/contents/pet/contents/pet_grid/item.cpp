@@ -56,10 +56,12 @@ bool item::refresh() {
   if (!row) {
     (void)pic_->reset();
     pic_->hide_star();
+    pic_->set_name("");
     kit::set_text(txt_lv_.get(), "");
     return false;
   }
   (void)pic_->set_pic_using_texture(pets.get_pic_tex(pet_index_));
+  pic_->set_name(pets.str_name(pet_index_));
   const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(pet_index_);
   (void)pic_->set_star(info ? info->star() : row->star());
   pic_->fit_stars(SIZE, STAR_HEIGHT);

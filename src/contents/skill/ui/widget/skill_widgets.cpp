@@ -75,7 +75,8 @@ void stat_level_up::dispose() {
 // --- stat_normal_skill ---
 
 stat_normal_skill::stat_normal_skill(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  txt_desc_ = util::txt(this, 0, 0, 420, 70, 17, 0xFFFFFF, "left", "top");
+  // The level-up panel (540 wide) shows it from x 130: it wraps 14 short of the panel's edge.
+  txt_desc_ = util::txt(this, 0, 0, DESC_WIDTH, 70, 17, 0xFFFFFF, "left", "top");
   line_ = platform::make_node<stat_level_up>(in_atlas ? in_atlas->get_texture("card/arrow") : nullptr);
   line_->set_y(76);
   add_child(line_);

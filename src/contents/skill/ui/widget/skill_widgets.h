@@ -57,6 +57,7 @@ class stat_level_up : public platform::display_object_container {
 // Description and level-up line of a skill that is not a monster skill.
 class stat_normal_skill : public platform::display_object_container {
  public:
+  static constexpr double DESC_WIDTH = 396;
   explicit stat_normal_skill(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool set_info(int32_t in_level, int32_t in_max_level,
                 const ::vesk::obj::unit::skill_record::skill_hero_data::skill_hero_data* in_row,

@@ -22,6 +22,8 @@ class damage_effect : public effect_abstract, public platform::animatable {
   void dispose() override;
   double origin_x() const { return origin_x_; }
   double origin_y() const { return origin_y_; }
+  // Seconds since the motion started.
+  double age() const { return time_; }
 
  protected:
   using effect_abstract::effect_abstract;

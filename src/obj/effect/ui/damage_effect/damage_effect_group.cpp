@@ -1,5 +1,6 @@
 #include "obj/effect/ui/damage_effect/damage_effect_group.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,11 +18,23 @@ namespace {
 double spread(double in_half) { return platform::random() * 2 * in_half - in_half; }
 
 // How far apart two numbers must stand to be read, and the places a new number may take
-// around its own, nearest first: on it, above it, then beside it.
+// around its own, nearest first: on it, above it, then beside it, then further out.
 constexpr double APART_X = 110;
 constexpr double APART_Y = 44;
-constexpr double SLOTS[][2] = {{0, 0},  {0, -1},  {-1, 0}, {1, 0},  {0, -2},  {-1, -1},
-                               {1, -1}, {-1, -2}, {1, -2}, {0, -3}, {-1, -3}, {1, -3}};
+constexpr double SLOTS[][2] = {{0, 0},   {0, -1}, {-1, 0},  {1, 0},   {0, -2}, {-1, -1}, {1, -1},
+                               {-1, -2}, {1, -2}, {0, -3},  {-1, -3}, {1, -3}, {-2, 0},  {2, 0},
+                               {-2, -1}, {2, -1}, {-2, -2}, {2, -2},  {0, -4}, {-1, -4}, {1, -4}};
+
+// Whether a new number at (in_x, in_y) would come near in_other at any time of their two
+// lives. Both rise alike once they hang no more, so an older number gains on one above
+// it by at most what it has aged into its rise: that much more room is kept above it.
+bool near(const damage_string_effect& in_other, double in_x, double in_y) {
+  if (std::abs(in_other.origin_x() - in_x) >= APART_X) return false;
+  const double ahead =
+      damage_string_effect::RISE * std::clamp(in_other.age() / damage_string_effect::RISE_TIME, 0.0, 1.0);
+  const double above = in_other.origin_y() - in_y;  // > 0: the new number stands above
+  return above < APART_Y + ahead && -above < APART_Y;
+}
 
 // The first place clear of every number still shown in in_parent: the randomly offset
 // (in_x, in_y) itself, else the nearest slot around the unset anchor (in_ax, in_ay); the
@@ -35,8 +48,7 @@ std::pair<double, double> clear_place(const platform::display_object_container& 
     bool taken = false;
     for (int i = 0; i < in_parent.num_children() && !taken; ++i) {
       const auto* other = dynamic_cast<const damage_string_effect*>(in_parent.get_child_at(i).get());
-      taken = other && other->visible() && std::abs(other->origin_x() - x) < APART_X &&
-              std::abs(other->origin_y() - y) < APART_Y;
+      taken = other && other->visible() && near(*other, x, y);
     }
     if (!taken) return {x, y};
   }

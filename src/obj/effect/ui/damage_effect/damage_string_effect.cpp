@@ -56,10 +56,10 @@ bool damage_string_effect::apply(double in_time) {
   } else if (in_time < 0.2) {
     scale = 2.5 - 1.5 * (in_time - 0.1) / 0.1;
   }
-  const double fade = std::clamp((in_time - 0.4) / 0.8, 0.0, 1.0);
+  const double fade = std::clamp((in_time - 0.4) / RISE_TIME, 0.0, 1.0);
   set_scale(static_cast<float>(scale));
   set_position(static_cast<float>(origin_x_ + (1 - scale) * WIDTH / 2),
-               static_cast<float>(origin_y_ + (1 - scale) * HEIGHT / 2 - 30 * fade));
+               static_cast<float>(origin_y_ + (1 - scale) * HEIGHT / 2 - RISE * fade));
   set_alpha(static_cast<float>(1 - fade));
   return in_time < LIFE;
 }

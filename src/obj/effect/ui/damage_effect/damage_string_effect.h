@@ -26,6 +26,9 @@ class damage_string_effect : public damage_effect {
   static constexpr uint32_t TXT_COLOR_SKILL_DPS_POISON = 0x26BB10;
   static constexpr uint32_t TXT_COLOR_SKILL_DPS = 0x767676;
   static constexpr double LIFE = 1.2;
+  // After its pop and hang (0.4 s) a number rises RISE units over RISE_TIME seconds.
+  static constexpr double RISE = 30;
+  static constexpr double RISE_TIME = 0.8;
 
   static std::shared_ptr<damage_string_effect> create();
   bool set_info(double in_damage, int32_t in_damage_type, int32_t in_dps_buff_type, int32_t in_team);

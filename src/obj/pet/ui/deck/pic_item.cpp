@@ -55,9 +55,11 @@ bool pic_item::set_info(int32_t in_pet_index, int32_t in_party_index) {
     // A pet without a table row leaves the picture empty.
     (void)pic_->reset();
     pic_->hide_star();
+    pic_->set_name("");
     return true;
   }
   (void)pic_->set_pic_using_texture(pets.get_pic_tex(in_pet_index));
+  pic_->set_name(pets.str_name(in_pet_index));
   if (const auto* info = logic::info::pet_info_manager::getInstance().get_item(in_pet_index)) {
     (void)pic_->reset_filter();
     (void)pic_->set_star(info->star());
@@ -75,6 +77,7 @@ void pic_item::reset() {
   (void)pic_->reset();
   (void)pic_->reset_filter();
   pic_->hide_star();
+  pic_->set_name("");
 }
 
 void pic_item::touch() {

@@ -82,9 +82,15 @@ void game_speed_buff::build() {
   txt_remain_time_->set_halign(platform::h_align::center);
   txt_remain_time_->set_valign(platform::v_align::center);
   txt_remain_time_->set_bold(true);
-  // Centred under a stand-in button, which is narrower than the art's.
-  txt_remain_time_->set_x(btn_ && ui::common::stand_in_caption::is_stand_in(btn_.get()) ? (btn_->width() - 73) / 2 : 6);
-  txt_remain_time_->set_y(51);
+  // Centred under a stand-in button, which is narrower than the art's, wholly below its
+  // edge and outlined, so that it reads on the light sky of the field.
+  const bool stand_in = btn_ && ui::common::stand_in_caption::is_stand_in(btn_.get());
+  txt_remain_time_->set_x(stand_in ? (btn_->width() - 73) / 2 : 6);
+  txt_remain_time_->set_y(stand_in ? btn_->height() + 1 : 51);
+  if (stand_in) {
+    txt_remain_time_->set_height(20);
+    txt_remain_time_->set_outline(2, 0x000000);
+  }
   txt_remain_time_->set_touchable(false);
   add_child(txt_remain_time_);
 }

@@ -1,5 +1,6 @@
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 
@@ -37,17 +38,30 @@ constexpr uint32_t SET_CAPTION_COLOR = 0x33FFFF;
 constexpr float MIN_TEXT_PX = 12;
 
 // Raises every text of the view to MIN_TEXT_PX on screen at the view's scale; the boxes
-// keep their place and wrap the larger letters.
-void keep_readable(platform::display_object_container& in_node, float in_scale) {
+// keep their place and wrap the larger letters. in_skip (a badge with boxes too tight for
+// larger letters) is left alone.
+void keep_readable(platform::display_object_container& in_node, float in_scale,
+                   const platform::display_object* in_skip) {
   for (int i = 0; i < in_node.num_children(); ++i) {
     const auto child = in_node.get_child_at(i);
+    if (child.get() == in_skip) continue;
     if (auto* field = dynamic_cast<platform::text_field*>(child.get())) {
       if (field->font_size() * in_scale < MIN_TEXT_PX) field->set_font_size(std::ceil(MIN_TEXT_PX / in_scale));
     } else if (auto* group = dynamic_cast<platform::display_object_container*>(child.get())) {
-      keep_readable(*group, in_scale);
+      keep_readable(*group, in_scale, in_skip);
     }
   }
 }
+
+// The node's scale on screen: its own and its ancestors' (the management panel itself is
+// shrunk into its window).
+float screen_scale(const platform::display_object& in_node) {
+  float out = 1;
+  for (const platform::display_object* n = &in_node; n; n = n->parent()) out *= n->scale_x();
+  return out;
+}
+// The badge's smallest letters, in its own units.
+constexpr float BADGE_TEXT = 14;
 constexpr double BTN_TOP = 60;
 void advance_tutorial(int in_type) { (void)::vesk::logic::services::tutorial().next_step_if_playing(in_type, in_type); }
 }  // namespace
@@ -94,13 +108,23 @@ void detail::init_content(const std::shared_ptr<platform::texture_atlas>& in_atl
   content()->set_part_set_index(equipment_set_index_);
   (void)content()->set_title(screen_text::text("EQUIPMENT_INFO"));
   badge_ = common::lv_equipment_reinforcement::create(in_atlas ? in_atlas->get_texture("equipment/lv_bg") : nullptr);
-  if (const auto& pic = content()->pic()) {
-    const auto b = pic->get_bounds(content().get());
-    // Right of the picture, level with its bottom.
-    badge_->set_position(b.x + b.width + 4,
-                         b.y + b.height - static_cast<float>(common::lv_equipment_reinforcement::HEIGHT));
-  }
   content()->add_child(badge_);
+  // The badge tells the level; the picture's own small plate would say it twice.
+  if (const auto& plate = content()->img_reinforcement_lv_bg()) plate->set_visible(false);
+  if (const auto& plate = content()->txt_reinforcement_lv()) plate->set_visible(false);
+  place_badge(content()->scale_x());
+}
+
+void detail::place_badge(float in_screen_scale) {
+  if (!badge_ || !content()) return;
+  // The whole badge grows until its letters are readable, so that they stay in its boxes.
+  const float grow = in_screen_scale > 0 ? std::max(1.0F, MIN_TEXT_PX / (BADGE_TEXT * in_screen_scale)) : 1.0F;
+  badge_->set_scale(grow);
+  // Where the picture's own plate stood, on the picture's foot, its bottom on the plate's.
+  if (const auto& plate = content()->img_reinforcement_lv_bg()) {
+    const auto b = plate->get_bounds(content().get());
+    badge_->set_position(b.x, b.y + b.height - static_cast<float>(common::lv_equipment_reinforcement::HEIGHT) * grow);
+  }
 }
 
 bool detail::set_info(int32_t in_inventory_index) {
@@ -112,7 +136,11 @@ bool detail::set_info(int32_t in_inventory_index) {
   (void)refresh_equip_btn(eq().is_equipped(in_inventory_index, false, false, equipment_set_index_));
   if (badge_) badge_->set_value(item->reinforcement_lv());
   // The view's rows are made anew for each item.
-  if (content()) keep_readable(*content(), content()->scale_x());
+  if (content()) {
+    const float scale = screen_scale(*content());
+    keep_readable(*content(), scale, badge_.get());
+    place_badge(scale);
+  }
   return true;
 }
 

@@ -50,6 +50,8 @@ class detail : public equipment::ui::detail::equipment_detail {
   bool remove_event() override;
 
  private:
+  // Sizes and places the reinforcement badge for letters readable at in_screen_scale.
+  void place_badge(float in_screen_scale);
   // The item view shrunk to the area's height on the left; the buttons at their own size
   // right of it: equip and lock in the first column, the other five in the second.
   void layout();

@@ -3,6 +3,7 @@
 #include "contents/equipment/ui/album/tab/tab_item.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "platform/display/image.h"
+#include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -29,6 +30,8 @@ void tab_list::init(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     tab->set_x(static_cast<float>(x));
     tab->set_scale_x(static_cast<float>(TAB_SCALE));
     tab->set_scale_y(static_cast<float>(TAB_SCALE));
+    // The shrunk tab keeps captions of a readable size.
+    if (const auto& caption = tab->caption()) caption->set_font_size(CAPTION_SIZE);
     add_item(tab);
     x += album::tab::tab_item::WIDTH * TAB_SCALE;
     auto line = kit::init_img(this, in_atlas, "card/tab_line", x, 0);

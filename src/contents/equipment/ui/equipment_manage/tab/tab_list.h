@@ -25,6 +25,8 @@ class tab_list : public ::vesk::ui::common::tab::tab_list_abstract {
   static constexpr uint32_t COLOR_MAKE = 0x33FF00;
   // The shared tab button drawn at this scale, so that five fit the panel's width.
   static constexpr double TAB_SCALE = 0.62;
+  // In the tab's own units: about 15 px on screen at the tab's scale.
+  static constexpr double CAPTION_SIZE = 25;
   static constexpr double LINE_WIDTH = 2;
 
   static std::shared_ptr<tab_list> create(const std::shared_ptr<platform::texture_atlas>& in_atlas, bool in_use_make);

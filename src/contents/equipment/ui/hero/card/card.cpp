@@ -346,7 +346,7 @@ std::shared_ptr<card> card::create(const std::shared_ptr<platform::texture_atlas
 void card::init() {
   card_abstract::init();
   std::weak_ptr<card> weak = std::static_pointer_cast<card>(shared_from_this());
-  constexpr double Y = 298;
+  constexpr double Y = 288;
   // The atlas's arrows; without the art, arrow-captioned stand-ins of the same size.
   const auto arrow = [this](const char* in_name, const char* in_stand_in) {
     auto tex = atlas_ && !atlas_->is_placeholder() ? atlas_->get_texture(in_name) : nullptr;
@@ -356,8 +356,8 @@ void card::init() {
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(-1); }),
                                           MID_X, Y, true);
   // The set number stands on its band between the arrows.
-  img_set_bg_ = img(this, atlas_, "card/set_bg", MID_X + 38, Y, MID_W - 76, 34);
-  txt_set_ = txt(this, MID_X + 38, Y, MID_W - 76, 34, 18, 0xFFFFFF);
+  img_set_bg_ = img(this, atlas_, "card/set_bg", MID_X + 38, Y, MID_W - 76, 32);
+  txt_set_ = txt(this, MID_X + 38, Y, MID_W - 76, 32, 18, 0xFFFFFF);
   btn_next_ = kit::init_btn_using_texture(this, arrow("card/btn_right", ">"), nullptr,
                                           platform::weak_call(weak, [](card& in_self, ev) { in_self.step_set(1); }),
                                           MID_X + MID_W - 34, Y, true);

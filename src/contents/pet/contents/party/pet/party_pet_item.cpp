@@ -59,13 +59,17 @@ bool party_pet_item::set_info(int32_t in_pet_index) {
     pet_index_ = -1;
     (void)pic_->reset();
     pic_->hide_star();
+    pic_->set_name("");
     kit::set_visible(txt_order_.get(), true);
     return false;
   }
   pet_index_ = in_pet_index;
   (void)pic_->set_pic_using_texture(pets.get_pic_tex(in_pet_index));
+  pic_->set_name(pets.str_name(in_pet_index));
   const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet_index);
   (void)pic_->set_star(info ? info->star() : row->star());
+  // The stars along the slot's foot, inside it.
+  pic_->fit_stars(SIZE, STAR_HEIGHT);
   kit::set_visible(txt_order_.get(), false);
   return true;
 }

@@ -23,6 +23,7 @@ class party_pet_item : public platform::display_object_container {
  public:
   static constexpr const char* EVENT_CLICK = "click";
   static constexpr double SIZE = 110;
+  static constexpr float STAR_HEIGHT = 20;
 
   static std::shared_ptr<party_pet_item> create(int32_t in_index,
                                                 const std::shared_ptr<platform::texture_atlas>& in_atlas,
