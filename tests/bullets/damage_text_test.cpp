@@ -195,8 +195,9 @@ TEST_F(damage_text_test, successive_hits_on_one_spot_stay_apart_while_they_rise)
   for (const double gap : {0.15, 0.35, 0.6}) {
     SCOPED_TRACE(gap);
     for (int step = 0; step < 60; ++step) {
-      if (step % static_cast<int>(std::lround(gap / 0.05)) == 0 && step < 40)
+      if (step % static_cast<int>(std::lround(gap / 0.05)) == 0 && step < 40) {
         ASSERT_TRUE(damage_.make(scene_, 600, 300, 8 + step, 0, -1, 2));
+      }
       pass(0.05);
       const auto numbers = shown<damage_string_effect>();
       for (std::size_t a = 0; a < numbers.size(); ++a)
