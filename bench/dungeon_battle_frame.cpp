@@ -49,6 +49,7 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
 #include "support/shot_field.h"
+#include "tutorial/tutorial_data_manager.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ using stages::dungeon_infinity::stage_dungeon_infinity;
 
 constexpr double FRAME_S = 1.0 / 60;
 constexpr int INFINITY_ID = 21;
+constexpr int REVIEW_ASKED = 1000;
 constexpr int PETS = 5;
 constexpr int MONSTERS = 30;
 constexpr int SHOTS = 200;
@@ -99,6 +101,9 @@ class full_field {
     logic::game::game_manager::getInstance().reset_time();
 
     contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(INFINITY_ID, 1, false);
+    // The review question (finished-tutorial id 1000) is due in the infinity dungeon and holds
+    // the battle until a player answers it: this player has answered it.
+    tutorial::tutorial_data_manager::getInstance().push_data(REVIEW_ASKED, false);
     obj::hero::logic::info::hero_info_manager::getInstance().info()->set_level(100);
     logic::game::game_manager::getInstance().set_game_type(2);
     logic::game::game_etc_manager::getInstance().next_stage();
