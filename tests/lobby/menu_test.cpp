@@ -1,10 +1,15 @@
 // The lobby's menus: the window each kind opens, the tutorial step after it, the badge
 // rules, the 60 s challenge timers, the two counters of the icon row and the platform
 // menu's fold.
+#include <iterator>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "logic/game/game_enum.h"
 #include "overlay_fixture.h"
+#include "platform/core/trace.h"
 #include "platform/display/button.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_achievement.h"
@@ -15,6 +20,7 @@
 #include "stages/world/game_ui/menu/menu_platform.h"
 #include "stages/world/game_ui/menu/menu_ranking_platform.h"
 #include "stages/world/game_ui/menu/menu_rebirth_buff.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 #include "ui/common/alarm.h"
 
@@ -24,6 +30,7 @@ namespace {
 using vesk::stages::world::game_ui::menu::menu_abstract;
 using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::game_ui::menu::menu_factory;
+using vesk::stages::world::game_ui::menu::menu_registry;
 using E = menu_enum;
 
 class world_menu : public overlay_fixture {
@@ -69,6 +76,37 @@ TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_window) {
   }
   EXPECT_EQ(menu_factory::make(E::TYPE_SAVE, outgame())->type(), static_cast<int>(E::TYPE_SAVE));
   EXPECT_EQ(menu_factory::make(99, outgame()), nullptr);
+}
+
+TEST_F(world_menu, every_named_kind_has_one_registered_menu_and_a_missing_one_is_reported_by_name) {
+  // The registry against the enum's own list: no kind without a menu, no menu without a kind.
+  EXPECT_EQ(menu_registry::missing(), std::vector<std::string>{});
+  ASSERT_EQ(menu_registry::all().size(), std::size(E::kinds));
+  std::set<int> lobby_orders;
+  std::set<std::pair<bool, int>> pause_cells;
+  for (const auto* d : menu_registry::all()) {
+    SCOPED_TRACE(d->kind);
+    EXPECT_EQ(make(d->kind)->type(), static_cast<int>(d->kind));
+    EXPECT_EQ(d->lobby_order >= 0, d->lobby_spot != nullptr);
+    if (d->lobby_order >= 0) EXPECT_TRUE(lobby_orders.insert(d->lobby_order).second) << "one order per menu";
+  }
+  for (bool bolteron : {false, true})
+    for (const auto* d : menu_registry::pause(bolteron))
+      EXPECT_TRUE(pause_cells.insert({bolteron, d->pause_place}).second) << "one menu per cell: " << d->kind;
+  // A kind that nothing registered: no menu, and one warning naming it.
+  auto trial = menu_registry::remove(E::TYPE_TRIAL);
+  ASSERT_TRUE(trial);
+  std::vector<std::string> lines;
+  vesk::platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+  EXPECT_FALSE(menu_registry::report_missing());
+  vesk::platform::set_trace_sink(nullptr);
+  EXPECT_EQ(menu_factory::make(E::TYPE_TRIAL, outgame()), nullptr);
+  EXPECT_EQ(menu_factory::texture_name(E::TYPE_TRIAL), "");
+  EXPECT_EQ(menu_registry::missing(), std::vector<std::string>{"TYPE_TRIAL"});
+  menu_registry::add(*trial);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("TYPE_TRIAL"), std::string::npos) << lines[0];
+  EXPECT_TRUE(menu_registry::report_missing());
 }
 
 TEST_F(world_menu, a_tap_advances_the_tutorials_of_its_kind_after_its_action) {

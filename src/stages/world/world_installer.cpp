@@ -8,8 +8,8 @@
 #include "logic/services/world_service.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world {
 
@@ -31,36 +31,18 @@ class credits_weather : public world_service::weather_list {
   ingame_abstract::bg_particle::bg_particle_list list_;
 };
 
+// The registered menus of the pause popup's grid, by cell.
 std::vector<world_service::menu_cell> pause_menus(bool in_bolteron,
                                                   const std::shared_ptr<platform::texture_atlas>& in_atlas) {
-  using game_ui::menu::menu_enum;
-  struct cell {
-    unsigned menu_kind;
-    int place;
-  };
-  const cell cells[] = {
-      {menu_enum::TYPE_HERO, 0},
-      {menu_enum::TYPE_PET, 1},
-      {menu_enum::TYPE_SKILL, 2},
-      {menu_enum::TYPE_ARTIFACT, 3},
-      {menu_enum::TYPE_GACHA, 4},
-      {menu_enum::TYPE_SHOP, 5},
-      {menu_enum::TYPE_DUNGEON, 7},
-      {menu_enum::TYPE_NOTICE, 8},
-      {menu_enum::TYPE_MISSION, 9},
-      {menu_enum::TYPE_RANKING, 10},
-      {menu_enum::TYPE_ALBUM, 11},
-      {in_bolteron ? menu_enum::TYPE_DUNGEON_BOLTERON_RETURN : menu_enum::TYPE_REBIRTH, 12},
-  };
   std::vector<world_service::menu_cell> out;
-  for (const auto& c : cells)
-    if (auto m = game_ui::menu::menu_factory::make(c.menu_kind, in_atlas)) {
+  for (const auto* d : game_ui::menu::menu_registry::pause(in_bolteron))
+    if (auto m = game_ui::menu::menu_factory::make(d->kind, in_atlas)) {
       std::weak_ptr<game_ui::menu::menu_abstract> weak = m;
-      out.push_back({m, c.place,
+      out.push_back({m, d->pause_place,
                      [weak] {
                        if (auto menu = weak.lock()) (void)menu->refresh();
                      },
-                     c.menu_kind});
+                     d->kind});
     }
   return out;
 }
@@ -79,6 +61,9 @@ class world_stage_service : public world_service {
 
 void world_installer::install() {
   logic::services::registry::install<world_service>(std::make_shared<world_stage_service>());
+  // Every menu has registered itself by now (from its source's constants): a kind still
+  // without one is a menu missing from the build, and no holder would show it.
+  (void)game_ui::menu::menu_registry::report_missing();
 }
 
 VESK_START_UP(features, world, &world_installer::install)

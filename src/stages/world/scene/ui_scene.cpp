@@ -25,6 +25,7 @@
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 #include "ui/common/profile.h"
 #include "ui/common/stand_in_caption.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -37,15 +38,9 @@ using game_ui::menu::menu_abstract;
 using game_ui::menu::menu_enum;
 
 namespace {
-constexpr double OFF_SCREEN_X = -500;
-constexpr double BOTTOM_Y = 615;
-constexpr double BOTTOM_LEFT_X = 12;
-constexpr double BOTTOM_SLOT = 114;
-constexpr double LEFT_X = 13;
-constexpr double LEFT_Y = 141;
-constexpr double SIDE_SLOT = 102;
-constexpr double RIGHT_Y = 146;
-constexpr double RIGHT_MARGIN = 94;
+using game_ui::menu::lobby_slot::BOTTOM_Y;
+using game_ui::menu::lobby_slot::OFF_SCREEN_X;
+static_assert(game_ui::menu::lobby_slot::ICON_ROW_Y == ui_scene::ICON_POS_Y, "the counters' slot is the icon row");
 constexpr int INFINITY_DUNGEON = 21;
 // The option button's size when the lobby atlas is a placeholder.
 constexpr int OPTION_PLACEHOLDER = 50;
@@ -99,53 +94,26 @@ void ui_scene::init_buff_icons() {
   add_child(animal_buff_);
 }
 
-void ui_scene::add_menu(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_x,
-                        double in_y, double in_scale) {
-  auto m = game_ui::menu::menu_factory::make(in_type, in_atlas);
-  if (!m) return;
-  m->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
-  m->set_scale(static_cast<float>(in_scale));
-  add_child(m);
-  menu_vec_.push_back(m);
-}
-
 void ui_scene::init_menus() {
   auto atlas = common_lib::image::image_manager::getInstance().get_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
   if (!atlas) return;
-  const double w = logic::enums::WIDTH;
-  // Bottom left, then bottom right.
-  const unsigned bottom_left[] = {menu_enum::TYPE_HERO,     menu_enum::TYPE_PET,   menu_enum::TYPE_SKILL,
-                                  menu_enum::TYPE_ARTIFACT, menu_enum::TYPE_GACHA, menu_enum::TYPE_SHOP};
-  for (int n = 0; n < 6; ++n) add_menu(bottom_left[n], atlas, BOTTOM_LEFT_X + BOTTOM_SLOT * n, BOTTOM_Y);
-  add_menu(menu_enum::TYPE_PVP, atlas, w - 555, BOTTOM_Y);
-  add_menu(menu_enum::TYPE_DUNGEON, atlas, w - 437, BOTTOM_Y);
-  // Left column, then the icon row's counters (placed by the row).
-  const unsigned left[] = {menu_enum::TYPE_NOTICE, menu_enum::TYPE_MISSION, menu_enum::TYPE_RANKING,
-                           menu_enum::TYPE_ALBUM};
-  for (int n = 0; n < 4; ++n) add_menu(left[n], atlas, LEFT_X, LEFT_Y + SIDE_SLOT * n);
-  add_menu(menu_enum::TYPE_GOODS_PERIOD, atlas, OFF_SCREEN_X, ICON_POS_Y);
-  add_menu(menu_enum::TYPE_REBIRTH_BUFF, atlas, OFF_SCREEN_X, ICON_POS_Y);
-  // Right column: the challenge still open takes slot 1.
-  const double right_x = w - RIGHT_MARGIN;
-  auto slot_y = [](int in_n) { return RIGHT_Y + SIDE_SLOT * in_n; };
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
-  const bool dragon = dungeons.did_clear_dragon();
-  const bool both = dragon && dungeons.did_clear_trial();
-  add_menu(menu_enum::TYPE_REBIRTH, atlas, right_x, slot_y(0));
-  if (!dragon)
-    add_menu(menu_enum::TYPE_DRAGON, atlas, right_x, slot_y(1));
-  else if (!both)
-    add_menu(menu_enum::TYPE_TRIAL, atlas, right_x, slot_y(1));
-  if (both)
-    add_menu(menu_enum::TYPE_ANIMAL, atlas, right_x, slot_y(2));
-  else
-    add_menu(menu_enum::TYPE_ANIMAL, atlas, w - 186, RIGHT_Y);
-  add_menu(menu_enum::TYPE_REWARD_BOX, atlas, right_x, slot_y(both ? 1 : 2));
-  // Top right.
-  add_menu(menu_enum::TYPE_GUIDE, atlas, w - 135, 15);
-  add_menu(menu_enum::TYPE_REPLAY, atlas, w - 70, 75);
-  add_menu(menu_enum::TYPE_PLATFORM, atlas, w - 140, 75, 0.7);
+  game_ui::menu::lobby_state state;
+  state.width = logic::enums::WIDTH;
+  state.dragon_cleared = dungeons.did_clear_dragon();
+  state.dragon_and_trial_cleared = state.dragon_cleared && dungeons.did_clear_trial();
+  // Each registered menu in its order; the spot says whether this lobby has it.
+  for (const auto* d : game_ui::menu::menu_registry::lobby()) {
+    const auto spot = d->lobby_spot(state);
+    if (!spot) continue;
+    auto m = game_ui::menu::menu_factory::make(d->kind, atlas);
+    if (!m) continue;
+    m->set_position(static_cast<float>(spot->x), static_cast<float>(spot->y));
+    m->set_scale(static_cast<float>(spot->scale));
+    add_child(m);
+    menu_vec_.push_back(m);
+  }
 }
 
 void ui_scene::init_option() {

@@ -70,8 +70,6 @@ class ui_scene : public ui::common::ui_sprite {
   void init_title();
   void init_buff_icons();
   void init_menus();
-  void add_menu(unsigned in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas, double in_x, double in_y,
-                double in_scale = 1);
   void init_option();
   void init_start();
   void add_event();

@@ -2,8 +2,13 @@
 
 #include "logic/achievement/achievement_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    achievement, .kind = menu_enum::TYPE_ACHIEVEMENT, .face = "menu/achievement",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_achievement::create(f.own()); })
 
 std::shared_ptr<menu_achievement> menu_achievement::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_achievement>(in_texture);

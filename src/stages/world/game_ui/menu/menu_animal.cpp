@@ -3,8 +3,18 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    animal, .kind = menu_enum::TYPE_ANIMAL, .face = "menu/btn_animal",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_animal::create(f.own()); },
+    .lobby_order = 180,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      if (s.dragon_and_trial_cleared) return lobby_slot::right(s, 2);
+      return menu_spot{s.width - 186, lobby_slot::RIGHT_Y};
+    })
 
 using common_lib::popup::popup_enums;
 

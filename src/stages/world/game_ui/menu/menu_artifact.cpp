@@ -3,8 +3,16 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    artifact, .kind = menu_enum::TYPE_ARTIFACT, .face = "menu/btn_artifact",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_artifact::create(f.own()); },
+    .lobby_order = 40,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(3); },
+    .pause_place = 3)
 
 using common_lib::popup::popup_enums;
 

@@ -4,8 +4,18 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    dungeon, .kind = menu_enum::TYPE_DUNGEON, .face = "menu/btn_dungeon",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_dungeon::create(f.own()); },
+    .lobby_order = 80,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      return menu_spot{s.width - 437, lobby_slot::BOTTOM_Y};
+    },
+    .pause_place = 7)
 
 using common_lib::popup::popup_enums;
 

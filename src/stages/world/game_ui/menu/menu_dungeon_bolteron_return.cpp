@@ -5,8 +5,16 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    dungeon_bolteron_return, .kind = menu_enum::TYPE_DUNGEON_BOLTERON_RETURN, .face = "menu/btn_return",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
+      return menu_dungeon_bolteron_return::create(f.own());
+    },
+    .pause_place = 12, .pause = pause_grid::in_bolteron)
 
 std::shared_ptr<menu_dungeon_bolteron_return> menu_dungeon_bolteron_return::create(
     const std::shared_ptr<platform::texture>& in_texture) {

@@ -1,35 +1,53 @@
 #pragma once
 // Kind ids of the lobby's feature buttons. The lobby, the pause popup and the battle HUD
-// find their menus by these ids.
+// find their menus by these ids. Each kind's menu registers its descriptor from its own
+// source (menu_registry.h); kinds lists every id with its name, so that a kind nothing
+// registered is reported by name at start-up.
 namespace vesk::stages::world::game_ui::menu {
 
+// NAME, id.
+#define VESK_MENU_KINDS(X)       \
+  X(DUNGEON, 1)                  \
+  X(SHOP, 2)                     \
+  X(PLATFORM, 3)                 \
+  X(ACHIEVEMENT, 4)              \
+  X(RANKING, 5)                  \
+  X(RANKING_PLATFORM, 6)         \
+  X(HERO, 7)                     \
+  X(PET, 8)                      \
+  X(SKILL, 9)                    \
+  X(GACHA, 10)                   \
+  X(ARTIFACT, 11)                \
+  X(REWARD_BOX, 12)              \
+  X(MISSION, 13)                 \
+  X(REBIRTH, 14)                 \
+  X(NOTICE, 15)                  \
+  X(DRAGON, 16)                  \
+  X(ALBUM, 17)                   \
+  X(GUIDE, 18)                   \
+  X(TRIAL, 19)                   \
+  X(REPLAY, 20)                  \
+  X(REBIRTH_BUFF, 21)            \
+  X(SAVE, 22)                    \
+  X(GOODS_PERIOD, 23)            \
+  X(ANIMAL, 24)                  \
+  X(DUNGEON_BOLTERON_RETURN, 25) \
+  X(PVP, 26)
+
 struct menu_enum {
-  static constexpr unsigned TYPE_DUNGEON = 1;
-  static constexpr unsigned TYPE_SHOP = 2;
-  static constexpr unsigned TYPE_PLATFORM = 3;
-  static constexpr unsigned TYPE_ACHIEVEMENT = 4;
-  static constexpr unsigned TYPE_RANKING = 5;
-  static constexpr unsigned TYPE_RANKING_PLATFORM = 6;
-  static constexpr unsigned TYPE_HERO = 7;
-  static constexpr unsigned TYPE_PET = 8;
-  static constexpr unsigned TYPE_SKILL = 9;
-  static constexpr unsigned TYPE_GACHA = 10;
-  static constexpr unsigned TYPE_ARTIFACT = 11;
-  static constexpr unsigned TYPE_REWARD_BOX = 12;
-  static constexpr unsigned TYPE_MISSION = 13;
-  static constexpr unsigned TYPE_REBIRTH = 14;
-  static constexpr unsigned TYPE_NOTICE = 15;
-  static constexpr unsigned TYPE_DRAGON = 16;
-  static constexpr unsigned TYPE_ALBUM = 17;
-  static constexpr unsigned TYPE_GUIDE = 18;
-  static constexpr unsigned TYPE_TRIAL = 19;
-  static constexpr unsigned TYPE_REPLAY = 20;
-  static constexpr unsigned TYPE_REBIRTH_BUFF = 21;
-  static constexpr unsigned TYPE_SAVE = 22;
-  static constexpr unsigned TYPE_GOODS_PERIOD = 23;
-  static constexpr unsigned TYPE_ANIMAL = 24;
-  static constexpr unsigned TYPE_DUNGEON_BOLTERON_RETURN = 25;
-  static constexpr unsigned TYPE_PVP = 26;
+#define VESK_MENU_KIND_ID(NAME, ID) static constexpr unsigned TYPE_##NAME = ID;
+  VESK_MENU_KINDS(VESK_MENU_KIND_ID)
+#undef VESK_MENU_KIND_ID
+
+  struct named {
+    unsigned id;
+    const char* name;
+  };
+  static constexpr named kinds[] = {
+#define VESK_MENU_KIND_NAMED(NAME, ID) {ID, "TYPE_" #NAME},
+      VESK_MENU_KINDS(VESK_MENU_KIND_NAMED)
+#undef VESK_MENU_KIND_NAMED
+  };
 };
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -8,8 +8,16 @@
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    gacha, .kind = menu_enum::TYPE_GACHA, .face = "menu/btn_gacha",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_gacha::create(f.own()); },
+    .lobby_order = 50,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(4); },
+    .pause_place = 4)
 
 std::shared_ptr<menu_gacha> menu_gacha::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_gacha>(in_texture);

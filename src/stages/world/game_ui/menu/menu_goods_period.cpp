@@ -6,8 +6,15 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    goods_period, .kind = menu_enum::TYPE_GOODS_PERIOD, .face = "",
+    .make = [](const menu_faces&) -> std::shared_ptr<menu_abstract> { return menu_goods_period::create(); },
+    .lobby_order = 130,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::icon_row(); })
 
 namespace {
 constexpr const char* EVENT_GOODS_PERIOD_REFRESH = "goods_period_refresh";

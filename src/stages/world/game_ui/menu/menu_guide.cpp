@@ -2,8 +2,17 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    guide, .kind = menu_enum::TYPE_GUIDE, .face = "menu/btn_guide",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_guide::create(f.own()); },
+    .lobby_order = 200,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      return menu_spot{s.width - 135, 15};
+    })
 
 using common_lib::popup::popup_enums;
 

@@ -3,8 +3,16 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    hero, .kind = menu_enum::TYPE_HERO, .face = "menu/btn_vesk",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_hero::create(f.own()); },
+    .lobby_order = 10,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(0); },
+    .pause_place = 0)
 
 using common_lib::popup::popup_enums;
 

@@ -5,8 +5,15 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    mission, .kind = menu_enum::TYPE_MISSION, .face = "menu/btn_mission",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_mission::create(f.own()); },
+    .lobby_order = 100,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(1); }, .pause_place = 9)
 
 std::shared_ptr<menu_mission> menu_mission::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_mission>(in_texture);

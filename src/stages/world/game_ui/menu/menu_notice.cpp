@@ -5,8 +5,15 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    notice, .kind = menu_enum::TYPE_NOTICE, .face = "menu/btn_notice",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_notice::create(f.own()); },
+    .lobby_order = 90, .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(0); },
+    .pause_place = 8)
 
 std::shared_ptr<menu_notice> menu_notice::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_notice>(in_texture);

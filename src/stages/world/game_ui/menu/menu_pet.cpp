@@ -3,8 +3,16 @@
 #include "logic/lang/lang_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    pet, .kind = menu_enum::TYPE_PET, .face = "menu/btn_pet",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_pet::create(f.own()); },
+    .lobby_order = 20,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(1); },
+    .pause_place = 1)
 
 std::shared_ptr<menu_pet> menu_pet::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_pet>(in_texture);

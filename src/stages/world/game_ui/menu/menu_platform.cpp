@@ -4,8 +4,19 @@
 #include "stages/world/game_ui/menu/menu_achievement.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_ranking_platform.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    platform, .kind = menu_enum::TYPE_PLATFORM, .face = "menu/google_play",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
+      return menu_platform::create(f.own(), f.of(menu_enum::TYPE_RANKING_PLATFORM), f.of(menu_enum::TYPE_ACHIEVEMENT));
+    },
+    .lobby_order = 220,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      return menu_spot{s.width - 140, 75, 0.7};
+    })
 
 std::shared_ptr<menu_platform> menu_platform::create(const std::shared_ptr<platform::texture>& in_texture,
                                                      const std::shared_ptr<platform::texture>& in_ranking_texture,

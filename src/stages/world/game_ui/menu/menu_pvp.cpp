@@ -3,8 +3,17 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    pvp, .kind = menu_enum::TYPE_PVP, .face = "menu/btn_pvp",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_pvp::create(f.own()); },
+    .lobby_order = 70,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      return menu_spot{s.width - 555, lobby_slot::BOTTOM_Y};
+    })
 
 using common_lib::popup::popup_enums;
 

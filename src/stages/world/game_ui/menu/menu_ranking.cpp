@@ -3,8 +3,15 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    ranking, .kind = menu_enum::TYPE_RANKING, .face = "menu/btn_ranking",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_ranking::create(f.own()); },
+    .lobby_order = 110,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(2); }, .pause_place = 10)
 
 using common_lib::popup::popup_enums;
 

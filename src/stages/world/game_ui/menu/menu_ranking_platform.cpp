@@ -2,8 +2,15 @@
 
 #include "logic/leaderboard/leaderboard_manager.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    ranking_platform, .kind = menu_enum::TYPE_RANKING_PLATFORM, .face = "menu/ranking",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
+      return menu_ranking_platform::create(f.own());
+    })
 
 std::shared_ptr<menu_ranking_platform> menu_ranking_platform::create(
     const std::shared_ptr<platform::texture>& in_texture) {

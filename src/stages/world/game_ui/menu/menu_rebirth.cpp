@@ -5,8 +5,16 @@
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    rebirth, .kind = menu_enum::TYPE_REBIRTH, .face = "menu/btn_rebirth",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_rebirth::create(f.own()); },
+    .lobby_order = 150,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> { return lobby_slot::right(s, 0); },
+    .pause_place = 12, .pause = pause_grid::outside_bolteron)
 
 using common_lib::popup::popup_enums;
 

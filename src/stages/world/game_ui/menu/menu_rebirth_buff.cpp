@@ -10,8 +10,15 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    rebirth_buff, .kind = menu_enum::TYPE_REBIRTH_BUFF, .face = "menu/btn_event_rebirth_buff",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_rebirth_buff::create(f.own()); },
+    .lobby_order = 140,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::icon_row(); })
 
 namespace {
 constexpr const char* EVENT_REFRESH_BUFF = "refresh_buff";

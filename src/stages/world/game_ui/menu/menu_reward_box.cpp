@@ -6,8 +6,17 @@
 #include "logic/services/reward_box_service.h"
 #include "platform/core/weak_call.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    reward_box, .kind = menu_enum::TYPE_REWARD_BOX, .face = "menu/btn_reward_box",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_reward_box::create(f.own()); },
+    .lobby_order = 190,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      return lobby_slot::right(s, s.dragon_and_trial_cleared ? 1 : 2);
+    })
 
 std::shared_ptr<menu_reward_box> menu_reward_box::create(const std::shared_ptr<platform::texture>& in_texture) {
   auto m = make<menu_reward_box>(in_texture);

@@ -3,8 +3,14 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/network/Session.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+// No holder places the save menu; the pause popup's save button has this face.
+VESK_LOBBY_MENU(
+    save, .kind = menu_enum::TYPE_SAVE, .face = "menu/btn_save",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_save::create(f.own()); })
 
 std::shared_ptr<menu_save> menu_save::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_save>(in_texture);

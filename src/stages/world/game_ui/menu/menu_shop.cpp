@@ -4,8 +4,16 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    shop, .kind = menu_enum::TYPE_SHOP, .face = "menu/btn_market",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_shop::create(f.own()); },
+    .lobby_order = 60,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(5); },
+    .pause_place = 5)
 
 std::shared_ptr<menu_shop> menu_shop::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_shop>(in_texture);

@@ -3,8 +3,16 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    skill, .kind = menu_enum::TYPE_SKILL, .face = "menu/btn_skill",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_skill::create(f.own()); },
+    .lobby_order = 30,
+    .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(2); },
+    .pause_place = 2)
 
 using common_lib::popup::popup_enums;
 

@@ -4,8 +4,18 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "stages/world/game_ui/menu/menu_enum.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+VESK_LOBBY_MENU(
+    trial, .kind = menu_enum::TYPE_TRIAL, .face = "menu/btn_trial",
+    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_trial::create(f.own()); },
+    .lobby_order = 170,
+    .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {
+      if (!s.dragon_cleared || s.dragon_and_trial_cleared) return std::nullopt;
+      return lobby_slot::right(s, 1);
+    })
 
 std::shared_ptr<menu_trial> menu_trial::create(const std::shared_ptr<platform::texture>& in_texture) {
   return make<menu_trial>(in_texture);
