@@ -88,7 +88,9 @@ TEST_F(world_menu, every_named_kind_has_one_registered_menu_and_a_missing_one_is
     SCOPED_TRACE(d->kind);
     EXPECT_EQ(make(d->kind)->type(), static_cast<int>(d->kind));
     EXPECT_EQ(d->lobby_order >= 0, d->lobby_spot != nullptr);
-    if (d->lobby_order >= 0) EXPECT_TRUE(lobby_orders.insert(d->lobby_order).second) << "one order per menu";
+    if (d->lobby_order >= 0) {
+      EXPECT_TRUE(lobby_orders.insert(d->lobby_order).second) << "one order per menu";
+    }
   }
   for (bool bolteron : {false, true})
     for (const auto* d : menu_registry::pause(bolteron))
