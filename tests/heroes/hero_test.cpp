@@ -1,6 +1,7 @@
 // The heroine's record, save group, stat building and growth.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -109,6 +110,25 @@ TEST_F(heroine, berries_raise_the_build_and_dungeons_build_at_level_one) {
   EXPECT_EQ(info().stat()->defence(), 62);
   ASSERT_TRUE(info().refresh_stat(true, 24, 1, -1)) << "the infinity tower builds at level 1";
   EXPECT_EQ(info().stat()->hp(), 650);
+}
+
+// The lobby's figure is the real one: a battle tutorial's level-1 build neither shows in
+// it nor is left behind by it.
+TEST_F(heroine, the_damage_figure_stays_real_while_a_battle_tutorial_fights_at_level_one) {
+  info().set_level(3);
+  info().set_reinforcement_lv(2);
+  const double real = std::round(130 / 1.1);
+  ASSERT_EQ(manager().get_dps(20), real);
+  for (int type : {1, 31}) {
+    SCOPED_TRACE(type);
+    fake<fake_tutorial>().on_is_playing = [type](int in_type) { return in_type == type; };
+    ASSERT_TRUE(info().refresh_stat(true, -1, 1, -1));
+    EXPECT_EQ(info().stat()->attack(), 50) << "the tutorial's battle build";
+    EXPECT_EQ(manager().get_dps(20), real);
+    EXPECT_TRUE(info().refresh_stat(false, -1, 1, -1)) << "the real build is not kept for the battle";
+    EXPECT_EQ(info().stat()->attack(), 50);
+  }
+  fake<fake_tutorial>().on_is_playing = {};
 }
 
 TEST_F(heroine, cached_build_skips_the_same_set_until_stale_or_forced) {

@@ -15,6 +15,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
 #include "pets/pet_fixture.h"
+#include "support/fakes/fake_tutorial.h"
 
 namespace pet_test {
 namespace {
@@ -95,6 +96,31 @@ TEST_F(pet_stats, refusals_change_nothing) {
 
 namespace pet_test {
 namespace {
+
+// The party's damage figure (the lobby's) is the real one whatever fight built the pets'
+// stats last: a side dungeon's level-1 build or a battle tutorial's.
+TEST_F(pet_field, the_party_damage_figure_stays_real_after_side_fights_and_in_battle_tutorials) {
+  own({3, 0}, 50);
+  auto& pets = logic::pet_manager::getInstance();
+  auto* three = logic::info::pet_info_manager::getInstance().get_item(3);
+  ASSERT_NE(three, nullptr);
+  const double real = pets.get_dps(20);
+  ASSERT_GT(real, 0);
+  ASSERT_TRUE(three->refresh_stat(true, 22, -1, 1)) << "a dragon hunt fights at level 1";
+  const double side = three->stat()->dps();
+  EXPECT_LT(side, pets.get_dps(20));
+  EXPECT_DOUBLE_EQ(pets.get_dps(20), real);
+  for (int type : {1, 31}) {
+    SCOPED_TRACE(type);
+    vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = [type](int in_type) { return in_type == type; };
+    ASSERT_TRUE(three->refresh_stat(true, 20, -1, 1));
+    EXPECT_DOUBLE_EQ(three->stat()->dps(), side) << "the tutorial's battle build";
+    EXPECT_DOUBLE_EQ(pets.get_dps(20), real);
+    EXPECT_TRUE(three->refresh_stat(false, 20, -1, 1)) << "the real build is not kept for the battle";
+    EXPECT_DOUBLE_EQ(three->stat()->dps(), side);
+  }
+  vesk::test::fake<vesk::test::fake_tutorial>().on_is_playing = {};
+}
 
 TEST_F(pet_field, the_party_buffs_are_built_once_per_dungeon_unless_forced) {
   auto& pets = logic::pet_manager::getInstance();

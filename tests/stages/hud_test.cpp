@@ -67,6 +67,8 @@ class ingame_hud : public hud_test::hud_fixture {
   void SetUp() override {
     hud_fixture::SetUp();
     set_stage(20);
+    // The control choice lives in memory for the whole run: each test starts on automatic.
+    vesk::logic::game::save_data::getInstance().set_control_type(0);
     boxes_ = std::make_shared<fake_boxes>();
     vesk::logic::services::registry::install<vesk::logic::services::reward_box_service>(boxes_);
     listen_hub(game_enum::EVENT_TOUCH_BACK_BTN);
@@ -323,6 +325,32 @@ TEST_F(ingame_hud, the_control_button_flips_the_control_type_except_in_expeditio
     EXPECT_EQ(settings.control_type(), 0);
     EXPECT_EQ(notices_, std::vector<std::string>{vesk::logic::lang::lang_manager::getInstance().get_text(
                             vesk::logic::lang::lang_enum::ONLY_AUTO)});
+  }
+}
+
+// A manual choice survives the bars of the stages that fight on automatic only (an
+// expedition, an arena) and a new main-dungeon bar after them.
+TEST_F(ingame_hud, a_manual_choice_outlives_a_trip_to_an_automatic_only_stage_and_back) {
+  auto& settings = vesk::logic::game::save_data::getInstance();
+  build();
+  show_ui();
+  tap(*bar().btn_control()->btn());
+  ASSERT_EQ(settings.control_type(), 1);
+  for (unsigned id : {28u, 34u}) {
+    SCOPED_TRACE(id);
+    scene_->dispose();
+    set_stage(id);
+    build();
+    show_ui();
+    EXPECT_EQ(settings.battle_control_type(), 0);
+    EXPECT_FLOAT_EQ(bar().btn_control()->img_auto()->alpha(), 1.0F);
+    scene_->dispose();
+    set_stage(20);
+    build();
+    show_ui();
+    EXPECT_EQ(settings.control_type(), 1);
+    EXPECT_EQ(settings.battle_control_type(), 1);
+    EXPECT_FLOAT_EQ(bar().btn_control()->img_auto()->alpha(), 0.3F);
   }
 }
 

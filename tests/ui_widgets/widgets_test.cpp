@@ -7,6 +7,8 @@
 #include "platform/display/image.h"
 #include "platform/display/particle/particle_system.h"
 #include "platform/display/text_field.h"
+#include "support/fakes/fake_hero.h"
+#include "support/fakes/fake_pet.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"
@@ -201,6 +203,18 @@ TEST_F(widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
   EXPECT_FALSE(plate->txt_btm()->visible());
   EXPECT_FALSE(plate->img_btm_bg()->visible());
   EXPECT_TRUE(capture(*plate, "profile_dps"));
+
+  // The lobby's figure is the main party's in the main dungeon, never the figure of the
+  // stage or party the last fight left current (a side dungeon fights at level 1 with
+  // its own party).
+  vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
+    return in_dungeon == 20 ? 150000.0 : 7000.0;
+  };
+  vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t in_dungeon) {
+    return in_dungeon == 20 ? 5010.0 : 300.0;
+  };
+  ASSERT_TRUE(plate->refresh_dps());
+  EXPECT_NE(plate->txt_top()->text().find(">155,010<"), std::string::npos) << plate->txt_top()->text();
 }
 
 }  // namespace

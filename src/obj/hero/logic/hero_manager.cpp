@@ -128,7 +128,10 @@ const data::hero_data* hero_manager::get_data() const { return data::local_data:
 double hero_manager::get_dps(int32_t in_dungeon_index) {
   auto* info = record();
   if (!info || !info->stat()) return 0;
-  info->refresh_stat(true, in_dungeon_index, 1, -1);
+  // The real figure, also while a battle tutorial fights at level 1; the build it leaves
+  // is marked stale so that the next unforced build applies the tutorial's rule again.
+  info->refresh_stat(true, in_dungeon_index, 1, -1, false);
+  info->reset_did_refresh_stat();
   const double speed = info->stat()->attack_speed();
   if (speed <= 0) return 0;
   return std::round(info->stat()->attack() / speed);
@@ -141,9 +144,10 @@ std::pair<double, double> hero_manager::get_reset_pos() const {
 }
 
 bool hero_manager::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
-                                int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team,
-                                int32_t in_set_index) const {
-  return util_stat_->refresh_stat(in_stat, in_ability, in_lv, in_reinforcement_lv, in_team, in_set_index);
+                                int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index,
+                                bool in_tutorial_rule) const {
+  return util_stat_->refresh_stat(in_stat, in_ability, in_lv, in_reinforcement_lv, in_team, in_set_index,
+                                  in_tutorial_rule);
 }
 
 std::string hero_manager::get_name() const {

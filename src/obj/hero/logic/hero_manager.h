@@ -55,7 +55,8 @@ class hero_manager : public platform::event_dispatcher {
   double get_dps(int32_t in_dungeon_index);
   std::pair<double, double> get_reset_pos() const;
   bool refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
-                    int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const;
+                    int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index,
+                    bool in_tutorial_rule = true) const;
   std::string get_name() const;
   std::string get_pic_big() const;
   std::string get_pic() const;

@@ -55,6 +55,8 @@ constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_I
 constexpr int32_t DUNGEON_DRAGON = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
 constexpr int32_t DUNGEON_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
 constexpr int32_t SUMMON_DRAWS = 11;
+constexpr int TUTORIAL_BATTLE = 1;
+constexpr int TUTORIAL_BATTLE_2 = 31;
 
 info::pet_info* owned(int32_t in_pet_index) {
   return in_pet_index < 0 ? nullptr : info::pet_info_manager::getInstance().get_item(in_pet_index);
@@ -526,7 +528,7 @@ bool pet_manager::refresh_global_buff_item(int32_t in_pet_index, int32_t in_team
 bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
                                ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv,
                                int32_t in_reinforcement_lv, int32_t in_star, int32_t in_transcedence_lv,
-                               int32_t in_dungeon_index, int32_t in_team) const {
+                               int32_t in_dungeon_index, int32_t in_team, bool in_tutorial_rule) const {
   // The owned record of the side (the opponent's copy for side 2) wears the set of the
   // dungeon.
   auto& infos = info::pet_info_manager::getInstance();
@@ -534,7 +536,7 @@ bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_s
   const auto* equipment = record ? record->get_equipment_info_using_dungeon_index(in_dungeon_index) : nullptr;
   const auto* ring_pet = record ? record->get_ring_pet_info_using_dungeon_index(in_dungeon_index) : nullptr;
   return util_stat_.refresh_stat(in_pet_index, in_stat, in_ability, in_lv, in_reinforcement_lv, in_star,
-                                 in_transcedence_lv, equipment, ring_pet, in_dungeon_index, in_team);
+                                 in_transcedence_lv, equipment, ring_pet, in_dungeon_index, in_team, in_tutorial_rule);
 }
 
 bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
@@ -542,19 +544,26 @@ bool pet_manager::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_s
                                int32_t in_reinforcement_lv, int32_t in_star, int32_t in_transcedence_lv,
                                const unit::info::unit_equipment_info* in_equipment,
                                const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index,
-                               int32_t in_team) const {
+                               int32_t in_team, bool in_tutorial_rule) const {
   return util_stat_.refresh_stat(in_pet_index, in_stat, in_ability, in_lv, in_reinforcement_lv, in_star,
-                                 in_transcedence_lv, in_equipment, in_ring_pet, in_dungeon_index, in_team);
+                                 in_transcedence_lv, in_equipment, in_ring_pet, in_dungeon_index, in_team,
+                                 in_tutorial_rule);
 }
 
 double pet_manager::get_dps(int32_t in_dungeon_index) const {
   const auto* party = get_party_data_vec(in_dungeon_index);
   if (!party || party->empty()) return 0;
+  // The real figure, also while a battle tutorial fights at level 1: then a build left
+  // by the tutorial is not reused and the real one is marked stale for the next build.
+  auto& tuto = ::vesk::logic::services::tutorial();
+  const bool tutorial_rule = tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2);
   double sum = 0;
   for (int32_t pet : *party) {
     auto* info = owned(pet);
     if (!info) continue;
-    info->refresh_stat(false, in_dungeon_index, -1, 1);
+    if (tutorial_rule) info->reset_did_refresh_stat();
+    info->refresh_stat(false, in_dungeon_index, -1, 1, false);
+    if (tutorial_rule) info->reset_did_refresh_stat();
     if (info->stat()) sum += info->stat()->dps();
   }
   return sum;

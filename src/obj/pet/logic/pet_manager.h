@@ -162,14 +162,15 @@ class pet_manager : public platform::event_dispatcher {
   // The pet stat build wearing the ring and ring pet of the side's record for the dungeon.
   bool refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
                     ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv, int32_t in_reinforcement_lv,
-                    int32_t in_star, int32_t in_transcedence_lv, int32_t in_dungeon_index, int32_t in_team) const;
+                    int32_t in_star, int32_t in_transcedence_lv, int32_t in_dungeon_index, int32_t in_team,
+                    bool in_tutorial_rule = true) const;
   // The same build wearing the ring and ring pet given (none: bare), for a screen whose
   // loadout is chosen apart from the dungeon of the buffs.
   bool refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
                     ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv, int32_t in_reinforcement_lv,
                     int32_t in_star, int32_t in_transcedence_lv, const unit::info::unit_equipment_info* in_equipment,
-                    const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index,
-                    int32_t in_team) const;
+                    const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index, int32_t in_team,
+                    bool in_tutorial_rule = true) const;
   double get_dps(int32_t in_dungeon_index) const;
 
   // ---- Battle rules ----

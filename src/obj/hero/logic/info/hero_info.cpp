@@ -82,18 +82,19 @@ bool hero_info::load(const nlohmann::json* in_obj) {
   return r.ok();
 }
 
-bool hero_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index) {
+bool hero_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index,
+                             bool in_tutorial_rule) {
   if (!stat_) return false;
   if (!in_is_force && in_set_index == last_built_set_) return false;
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
   auto& tuto = ::vesk::logic::services::tutorial();
-  if (tuto.is_playing(1) || tuto.is_playing(31)) {
+  if (in_tutorial_rule && (tuto.is_playing(1) || tuto.is_playing(31))) {
     lv = 1;
     reinforcement_lv = 0;
   }
   (void)hero_manager::getInstance().refresh_stat(stat_.get(), ability_.get(), lv, reinforcement_lv, in_team,
-                                                 in_set_index);
+                                                 in_set_index, in_tutorial_rule);
   refresh_lv_max();
   last_built_set_ = in_set_index;
   return true;

@@ -39,7 +39,10 @@ class hero_info {
   // False for a missing (null) object; stored levels are taken as they are.
   bool load(const nlohmann::json* in_obj);
 
-  bool refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index);
+  // in_tutorial_rule false builds the real figure even while a battle tutorial (1, 31)
+  // fights at level 1 with nothing worn (the lobby's damage figure).
+  bool refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_team, int32_t in_set_index,
+                    bool in_tutorial_rule = true);
   bool reset_did_refresh_stat();
   bool add_berry(int32_t in_type, double in_value);
   // Login repair: reinforcement above the cap is reset with refund; berry caps.

@@ -26,7 +26,8 @@ namespace vesk::obj::hero::logic::util {
 using unit::stat::buff_enum;
 
 bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
-                             int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const {
+                             int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index,
+                             bool in_tutorial_rule) const {
   if (!in_stat || !in_ability || in_lv < 1) return false;
   auto& infos = info::hero_info_manager::getInstance();
   const info::hero_info* record = in_team == 2 ? infos.info_enemy() : infos.info();
@@ -43,7 +44,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
                                                             0))
     return false;
   auto& tuto = ::vesk::logic::services::tutorial();
-  if (tuto.is_playing(1) || tuto.is_playing(31)) return true;
+  if (in_tutorial_rule && (tuto.is_playing(1) || tuto.is_playing(31))) return true;
   for (const auto& [stat_id, value] : *worn_stats) (void)in_stat->buff_origin(stat_id, value);
 
   in_ability->reset();

@@ -29,9 +29,11 @@ class util_stat {
   static constexpr int32_t WOOD_SET_PIECES = 3;
 
   // True when the build ran (also when a battle tutorial cut it short); false for a
-  // missing input, a level below 1, or a missing record or table row.
+  // missing input, a level below 1, or a missing record or table row. in_tutorial_rule
+  // false keeps the worn items and abilities while a battle tutorial plays.
   bool refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::ability::ability_container* in_ability,
-                    int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index) const;
+                    int32_t in_lv, int32_t in_reinforcement_lv, int32_t in_team, int32_t in_set_index,
+                    bool in_tutorial_rule = true) const;
 
  private:
   void add_skill_abilities(::vesk::logic::ability::ability_container* in_ability, int32_t in_team) const;

@@ -117,19 +117,20 @@ bool pet_info::load(const nlohmann::json* in_obj) {
   return true;
 }
 
-bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_lv, int32_t in_team) {
+bool pet_info::refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_lv, int32_t in_team,
+                            bool in_tutorial_rule) {
   if (!in_is_force && cached_dungeon_ == in_dungeon_index) return false;
   int32_t lv = unit::unit_manager::getInstance().get_lv_using_dungeon(in_lv >= 1 ? in_lv : level_, in_dungeon_index);
   int32_t reinforcement_lv = reinforcement_lv_;
   int32_t transcedence_lv = transcedence_lv_;
   auto& tuto = ::vesk::logic::services::tutorial();
-  if (tuto.is_playing(1) || tuto.is_playing(31)) {
+  if (in_tutorial_rule && (tuto.is_playing(1) || tuto.is_playing(31))) {
     lv = 1;
     reinforcement_lv = 0;
     transcedence_lv = 0;
   }
   (void)pet_manager::getInstance().refresh_stat(index_, stat_.get(), ability_.get(), lv, reinforcement_lv, star_,
-                                                transcedence_lv, in_dungeon_index, in_team);
+                                                transcedence_lv, in_dungeon_index, in_team, in_tutorial_rule);
   cached_dungeon_ = in_dungeon_index;
   return true;
 }

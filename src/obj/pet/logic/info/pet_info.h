@@ -52,7 +52,10 @@ class pet_info {
   // level and star at least 1, the other counts at least 0.
   bool load(const nlohmann::json* in_obj);
 
-  bool refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_lv, int32_t in_team);
+  // in_tutorial_rule false builds the real figure even while a battle tutorial (1, 31)
+  // fights at level 1 with nothing worn (the lobby's damage figure).
+  bool refresh_stat(bool in_is_force, int32_t in_dungeon_index, int32_t in_lv, int32_t in_team,
+                    bool in_tutorial_rule = true);
   bool reset_did_refresh_stat() {
     cached_dungeon_ = -1;
     return true;

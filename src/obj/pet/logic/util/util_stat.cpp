@@ -29,7 +29,7 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
                              int32_t in_reinforcement_lv, int32_t in_star, int32_t in_transcedence_lv,
                              const unit::info::unit_equipment_info* in_equipment,
                              const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index,
-                             int32_t in_team) const {
+                             int32_t in_team, bool in_tutorial_rule) const {
   if (!in_stat || !in_ability || in_lv < 1 || in_star < 1) return false;
   auto row = pet_manager::getInstance().get_data(in_pet_index);
   if (!row || !row->base_stat()) return false;
@@ -40,7 +40,7 @@ bool util_stat::refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_sta
   unit::stat::stat_manager::getInstance().refresh_stat(in_stat, row->base_stat(), in_lv, in_reinforcement_lv, in_star,
                                                        in_transcedence_lv);
   auto& tuto = ::vesk::logic::services::tutorial();
-  if (tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2)) return true;
+  if (in_tutorial_rule && (tuto.is_playing(TUTORIAL_BATTLE) || tuto.is_playing(TUTORIAL_BATTLE_2))) return true;
 
   // 2. Item values: the worn ring (the player's inventory for side 1, the opponent's copy
   // for side 2; none in a PvP dungeon for a ring PvP refuses).

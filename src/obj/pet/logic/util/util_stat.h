@@ -31,8 +31,8 @@ class util_stat {
   bool refresh_stat(int32_t in_pet_index, unit::stat::unit_stat* in_stat,
                     ::vesk::logic::ability::ability_container* in_ability, int32_t in_lv, int32_t in_reinforcement_lv,
                     int32_t in_star, int32_t in_transcedence_lv, const unit::info::unit_equipment_info* in_equipment,
-                    const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index,
-                    int32_t in_team) const;
+                    const info::pet_equipment_ring_pet_info* in_ring_pet, int32_t in_dungeon_index, int32_t in_team,
+                    bool in_tutorial_rule = true) const;
 };
 
 }  // namespace vesk::obj::pet::logic::util

@@ -11,11 +11,9 @@ namespace vesk::stages::ingame_abstract::game_ui::hud {
 void btn_control::init() {
   btn_abstract::init();
   img_auto_ = add_img("hud/control/text_auto", 0, 0);
-  // A new bar starts on automatic; a stage that fights on automatic only leaves the
-  // player's setting alone (it runs on automatic whatever the setting).
-  using common_lib::stage::stage_manager;
-  if (!stage_manager::is_control_auto_only(static_cast<int>(stage_manager::getInstance().current_stage_id())))
-    logic::game::save_data::getInstance().set_control_type(0);
+  // A new bar shows the player's control choice (automatic until one is made) and leaves
+  // it alone, so a manual choice outlives a trip to an expedition or an arena and back.
+  // Stages that fight on automatic only show automatic whatever the choice.
   refresh();
 }
 
