@@ -148,6 +148,23 @@ TEST_F(mission_home_test, every_opening_starts_on_the_daily_tab_and_the_badges_f
   EXPECT_EQ(w->current_part()->type(), home::tab::tab_list::TAB_DAILY_MISSION);
   EXPECT_FALSE(badge(w, 0)) << "the selected tab shows no badge";
   EXPECT_TRUE(badge(w, 1));
+  {
+    // The badge stays a small mark on its own tab, off every tab's caption letters.
+    auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(w->tabs()->get_item(1));
+    const auto mark = tab->badge()->get_bounds(w.get());
+    const auto own = tab->get_bounds(w.get());
+    EXPECT_LE(mark.width, 24);
+    EXPECT_GE(mark.x, own.x);
+    EXPECT_LE(mark.right(), own.right() + 0.5);
+    for (int t = 0; t < 3; ++t) {
+      auto* other = dynamic_cast<ui::common::tab::tab_btn_abstract*>(w->tabs()->get_item(t));
+      const auto b = other->caption()->text_bounds();
+      const auto at = other->caption()->get_bounds(w.get());
+      const float lx = at.x + b.x, ly = at.y + b.y;
+      EXPECT_TRUE(mark.right() <= lx || mark.x >= lx + b.width || mark.bottom() <= ly || mark.y >= ly + b.height)
+          << "the badge covers the caption of tab " << t;
+    }
+  }
   auto daily = daily_page(w);
   EXPECT_EQ(rows(daily->list_holder()), 7U);
   EXPECT_EQ(rows(mission_page(w)->list_holder()), 0U) << "a page fills itself at its first showing";

@@ -109,8 +109,16 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     std::shared_ptr<tutorial::ui::tool::msg::msg_abstract> msg = view()->msg_left();
     if (c.side == 2) msg = view()->msg_right();
     ASSERT_TRUE(msg && msg->visible() && msg->txt());
-    const auto& t = *msg->txt();
+    auto& t = *msg->txt();
     EXPECT_EQ((box{t.x(), t.y(), t.box_width(), t.box_height()}), c.text);
+    // The two lines keep the full size and stand a readable step apart: the second line's
+    // top at least 1.3 sizes below the first's.
+    EXPECT_FLOAT_EQ(t.used_font_size(), 26);
+    const std::string two = t.text();
+    const float two_h = t.text_bounds().height;
+    t.set_text("속도를 올리면 모험이 훨씬 빨라질 거야.");
+    EXPECT_GE(two_h - t.text_bounds().height, 1.3f * 26) << "the lines stand too close";
+    t.set_text(two);
     ASSERT_TRUE(msg->tip());
     EXPECT_FLOAT_EQ(msg->tip()->x(), c.tip_x);
     EXPECT_FLOAT_EQ(msg->tip()->y(), c.tip_y);

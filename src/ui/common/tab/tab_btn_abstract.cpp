@@ -66,6 +66,13 @@ void tab_btn_abstract::init_centred_caption(const std::string& in_caption, doubl
 
 void tab_btn_abstract::init_alarm(double in_x, double in_y) {
   alarm_ = alarm::create("", nullptr, alarm::TYPE_EXCLAMATION);
+  // Without its art the badge would be a 64 px box reaching over the neighbouring tab's
+  // caption: the stand-in keeps to a small mark at the given corner.
+  constexpr float STAND_IN_BADGE = 18;
+  if (auto* face = alarm_->btn().get(); face && face->width() > STAND_IN_BADGE * 2) {
+    face->set_width(STAND_IN_BADGE);
+    face->set_height(STAND_IN_BADGE);
+  }
   alarm_->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   add_child(alarm_);
 }

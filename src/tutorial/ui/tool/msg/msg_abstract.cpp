@@ -21,7 +21,7 @@ constexpr double TEXT_HEIGHT = 124;
 // the picture towards the text.
 constexpr double LEFT_TEXT_HEIGHT = NAME_Y - 2;
 constexpr double TEXT_SIZE = 26;
-constexpr float TEXT_LEADING = -5;
+constexpr float TEXT_LEADING = 6;
 constexpr const char* PIC_CATEGORY = "tutorial";
 }  // namespace
 
