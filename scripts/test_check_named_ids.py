@@ -12,6 +12,9 @@ BASE = {
     "obj/reward/logic/reward_enum.h": "static constexpr unsigned TYPE_GOLD = 2;",
     "gpu_main.cpp": "switch (id) { case stage_enum::ID_WORLD: break; }",
     "logic/converter/converter_stage_id_game_type.cpp": "init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);",
+    "stages/dungeon_pvp/stage_dungeon_pvp.cpp": "VESK_STAGE_KIND(dungeon_pvp, .ids = {{.id = stage_enum::ID_DUNGEON_PVP,\n"
+                                                "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP}}, .make = nullptr)\n"
+                                                "const int n = {.id = 3};",
     "logic/converter/damage_type/other.cpp": "init_internal(1, 2);",
     "stages/a.cpp": "constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;\n"
                     "constexpr int STAGE_JUMP_STEP = 34;\nconstexpr int STAGE_400 = 400;\n"
@@ -43,6 +46,13 @@ class named_ids(unittest.TestCase):
             "a number case in the stage factory": ("gpu_main.cpp", "switch (id) { case 1: break; }", "gpu_main.cpp:1"),
             "a number pair in the converter": ("logic/converter/converter_stage_id_game_type.cpp", "init_internal(34, 13);",
                                                "converter_stage_id_game_type.cpp:1"),
+            "a number id in a stage kind's registration": (
+                "stages/dungeon_pvp/stage_dungeon_pvp.cpp",
+                "VESK_STAGE_KIND(dungeon_pvp, .ids = {{.id = 34}}, .make = nullptr)", "stage_dungeon_pvp.cpp:1"),
+            "a number game type in a stage kind's registration": (
+                "stages/dungeon_pvp/stage_dungeon_pvp.cpp",
+                "VESK_STAGE_KIND(dungeon_pvp,\n .ids = {{.id = stage_enum::ID_DUNGEON_PVP, .game_type = 13}})",
+                "stage_dungeon_pvp.cpp:2"),
         }
         for name, (path, text, word) in cases.items():
             with self.subTest(name):

@@ -24,9 +24,10 @@ BASE = {
     "contents/shop/ui/shop.h": "class shop;",
     "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\nstatic constexpr unsigned ID_DUNGEON_FIRE = 25;",
     "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_FIRE = 4;",
-    "logic/converter/converter_stage_id_game_type.cpp": "init_internal(25, 4);",
     "stages/world/stage_world.h": "class stage_world;",
     "stages/dungeon_fire/stage_dungeon_fire.h": "class stage_dungeon_fire;",
+    "stages/dungeon_fire/stage_dungeon_fire.cpp": "VESK_STAGE_KIND(dungeon_fire, .ids = {{.id = 25, .game_type = 4}},\n"
+                                                  "                .make = []() { return stage_dungeon_fire::create(); })",
     "stages/dungeon_fire/controller.cpp": "void h() { stages().change_stage(stage_enum::ID_WORLD); }",
 }
 
@@ -106,9 +107,10 @@ class openers(unittest.TestCase):
                               "stages/dungeon_fire/retry.cpp": "void r() { change_stage(ID_DUNGEON_FIRE); }"})
         self.assertEqual(status, 1, report)
 
-    def test_the_converter_pairs_named_by_their_constants_give_the_game_types(self):
-        named = {**OPENED, "logic/converter/converter_stage_id_game_type.cpp":
-                 "init_internal(stage_enum::ID_DUNGEON_FIRE, game_enum::GAME_TYPE_DUNGEON_FIRE);"}
+    def test_the_registered_pairs_named_by_their_constants_give_the_game_types(self):
+        named = {**OPENED, "stages/dungeon_fire/stage_dungeon_fire.cpp":
+                 "VESK_STAGE_KIND(dungeon_fire,\n    .ids = {{.id = stage_enum::ID_DUNGEON_FIRE,\n"
+                 "             .game_type = game_enum::GAME_TYPE_DUNGEON_FIRE}},\n    .make = nullptr)"}
         status, report = run(named)
         self.assertEqual(status, 0, report)
         status, report = run({**named, "stages/world/btn.cpp": None})

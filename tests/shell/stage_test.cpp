@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "fixtures/tiny_png.h"
 #include "loading/loading_circle.h"
@@ -12,6 +14,7 @@
 #include "logic/converter/converter_stage_id_game_type.h"
 #include "logic/enums.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/trace.h"
 #include "platform/display/image.h"
 #include "shell_fixture.h"
 #include "ui/gpu/decoration.h"
@@ -149,6 +152,30 @@ TEST(stage_predicates_test, id_sets_and_game_type_map) {
   EXPECT_EQ(conv.get_stage_id(13), 34);
   EXPECT_EQ(conv.get_stage_id(14), -1);
   EXPECT_EQ(conv.get_stage_id(-1), -1);
+}
+
+TEST(stage_kind_registry_test, every_named_id_has_a_stage_kind_and_a_missing_one_is_reported_by_name) {
+  using vesk::common_lib::stage::stage_enum;
+  using vesk::common_lib::stage::stage_kind_registry;
+  EXPECT_EQ(stage_kind_registry::missing(), std::vector<std::string>{});
+  // Ids that stage_enum does not name have no stage.
+  for (unsigned id : {0u, 8u, 19u, 36u, 99u}) EXPECT_EQ(stage_kind_registry::make(id), nullptr) << id;
+  EXPECT_NE(stage_kind_registry::make(stage_enum::ID_DUNGEON_DAY), nullptr);
+  // An id that nothing registered: no stage, no game type, and one warning naming it.
+  auto tower = stage_kind_registry::remove(stage_enum::ID_DUNGEON_INFINITY_TOWER);
+  ASSERT_TRUE(tower);
+  std::vector<std::string> lines;
+  vesk::platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+  EXPECT_FALSE(stage_kind_registry::report_missing());
+  vesk::platform::set_trace_sink(nullptr);
+  EXPECT_EQ(stage_kind_registry::make(stage_enum::ID_DUNGEON_INFINITY_TOWER), nullptr);
+  EXPECT_EQ(vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(3), -1);
+  EXPECT_EQ(stage_kind_registry::missing(), std::vector<std::string>{"ID_DUNGEON_INFINITY_TOWER"});
+  stage_kind_registry::add(*tower);
+  EXPECT_EQ(vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(3), 24);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("ID_DUNGEON_INFINITY_TOWER"), std::string::npos) << lines[0];
+  EXPECT_TRUE(stage_kind_registry::report_missing());
 }
 
 class loading_overlay_test : public shell_test::shell_fixture {

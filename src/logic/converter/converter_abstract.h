@@ -1,6 +1,6 @@
 #pragma once
 // A two-way map between two integer id spaces (type 1 and type 2). Every two-way id
-// map of the game derives from it; absent keys answer -1.
+// map of the game filled from a fixed list derives from it; absent keys answer -1.
 #include <map>
 
 namespace vesk::logic::converter {

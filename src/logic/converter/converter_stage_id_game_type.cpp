@@ -1,7 +1,6 @@
 #include "logic/converter/converter_stage_id_game_type.h"
 
-#include "common_lib/stage/stage_enum.h"
-#include "logic/game/game_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 
 namespace vesk::logic::converter {
 
@@ -10,25 +9,12 @@ converter_stage_id_game_type& converter_stage_id_game_type::getInstance() {
   return instance;
 }
 
-void converter_stage_id_game_type::init() {
-  using common_lib::stage::stage_enum;
-  using logic::game::game_enum;
-  converter_abstract::init();
-  init_internal(stage_enum::ID_DUNGEON_DRAGON, game_enum::GAME_TYPE_DUNGEON_DRAGON);
-  init_internal(stage_enum::ID_DUNGEON_INFINITY, game_enum::GAME_TYPE_DUNGEON_INFINITY);
-  init_internal(stage_enum::ID_DUNGEON_INFINITY_TOWER, game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER);
-  init_internal(stage_enum::ID_DUNGEON_FIRE_MOUNTAIN, game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN);
-  init_internal(stage_enum::ID_DUNGEON_TRIAL, game_enum::GAME_TYPE_DUNGEON_TRIAL);
-  init_internal(stage_enum::ID_DUNGEON_BOSS, game_enum::GAME_TYPE_DUNGEON_BOSS);
-  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR);
-  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE);
-  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
-                game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM);
-  init_internal(stage_enum::ID_DUNGEON_STORY, game_enum::GAME_TYPE_NORMAL);
-  init_internal(stage_enum::ID_DUNGEON_BOLTERON, game_enum::GAME_TYPE_DUNGEON_BOLTERON);
-  init_internal(stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM, game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM);
-  init_internal(stage_enum::ID_DUNGEON_TIME_ATTACK, game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK);
-  init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);
+int converter_stage_id_game_type::get_stage_id(int in_game_type) const {
+  return common_lib::stage::stage_kind_registry::stage_id(in_game_type);
+}
+
+int converter_stage_id_game_type::get_game_type(int in_stage_id) const {
+  return in_stage_id < 0 ? -1 : common_lib::stage::stage_kind_registry::game_type(static_cast<unsigned>(in_stage_id));
 }
 
 }  // namespace vesk::logic::converter

@@ -1,5 +1,8 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_bolteron/brain.h"
 #include "stages/dungeon_bolteron/controller.h"
 #include "stages/dungeon_bolteron/game_data.h"
@@ -9,6 +12,13 @@
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::stages::dungeon_bolteron {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_bolteron,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOLTERON}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_bolteron::create(); })
 
 dungeon_bolteron::brain* stage_dungeon_bolteron::brain() const { return brain_as<dungeon_bolteron::brain>(); }
 

@@ -1,5 +1,8 @@
 #include "stages/dungeon_boss/stage_dungeon_boss.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/clock.h"
@@ -14,6 +17,13 @@
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_boss {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_boss,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_BOSS,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOSS}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_boss::create(); })
 
 const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_boss::run_info() {
   using en = dungeon_boss_enum;

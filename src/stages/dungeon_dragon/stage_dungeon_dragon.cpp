@@ -1,11 +1,21 @@
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_dragon/brain.h"
 #include "stages/dungeon_dragon/controller.h"
 #include "stages/dungeon_dragon/game_data.h"
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 
 namespace vesk::stages::dungeon_dragon {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_dragon,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_DRAGON}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_dragon::create(); })
 
 stage_dungeon_dragon::stage_dungeon_dragon()
     : stage_dragon_room_abstract("stage_dungeon_dragon", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}

@@ -1,5 +1,8 @@
 #include "stages/dungeon_expedition/stage_dungeon_expedition.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_expedition/brain.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/game_data.h"
@@ -7,6 +10,19 @@
 #include "stages/dungeon_expedition/scene/ui_scene.h"
 
 namespace vesk::stages::dungeon_expedition {
+
+// The stage kind: its ids and its maker.
+VESK_STAGE_KIND(
+    dungeon_expedition,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR},
+            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE},
+            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM},
+            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 
 stage_dungeon_expedition::stage_dungeon_expedition()
     : stage_dungeon_abstract("stage_dungeon_expedition", {.sky_pos_y_min = 280,

@@ -1,5 +1,8 @@
 #include "stages/dungeon_fire_mountain/stage_dungeon_fire_mountain.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "stages/dungeon_fire_mountain/brain.h"
@@ -11,6 +14,15 @@
 #include "stages/ingame_abstract/util/util_make_monster.h"
 
 namespace vesk::stages::dungeon_fire_mountain {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_fire_mountain,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> {
+      return stage_dungeon_fire_mountain::create();
+    })
 
 const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_fire_mountain::run_info() {
   using en = dungeon_fire_mountain_enum;

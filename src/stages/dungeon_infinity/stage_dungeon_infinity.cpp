@@ -1,10 +1,20 @@
 #include "stages/dungeon_infinity/stage_dungeon_infinity.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_infinity/brain.h"
 #include "stages/dungeon_infinity/controller.h"
 #include "stages/dungeon_infinity/game_data.h"
 
 namespace vesk::stages::dungeon_infinity {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_infinity,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_infinity::create(); })
 
 dungeon_infinity::brain* stage_dungeon_infinity::brain() const { return brain_as<dungeon_infinity::brain>(); }
 

@@ -1,5 +1,8 @@
 #include "stages/dungeon_infinity_tower/stage_dungeon_infinity_tower.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/dungeon_infinity_tower/bg/bg_list.h"
 #include "stages/dungeon_infinity_tower/brain.h"
@@ -14,6 +17,15 @@
 #include "stages/ingame_abstract/scene/scene_enum.h"
 
 namespace vesk::stages::dungeon_infinity_tower {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_infinity_tower,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> {
+      return stage_dungeon_infinity_tower::create();
+    })
 
 namespace {
 

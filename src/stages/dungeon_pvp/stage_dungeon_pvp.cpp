@@ -2,10 +2,20 @@
 
 #include <utility>
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "contents/pvp/api/pvp_battle.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_pvp/dungeon_pvp_enum.h"
 
 namespace vesk::stages::dungeon_pvp {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_pvp,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_PVP,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_PVP}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_pvp::create(); })
 
 bool stage_dungeon_pvp::send_result(int32_t in_result) { return contents::pvp::api::battle().send_result(in_result); }
 

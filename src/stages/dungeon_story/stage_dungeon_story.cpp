@@ -1,10 +1,20 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/controller.h"
 #include "stages/dungeon_story/game_data.h"
 
 namespace vesk::stages::dungeon_story {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_story,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_STORY,
+             .game_type = logic::game::game_enum::GAME_TYPE_NORMAL}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_story::create(); })
 
 dungeon_story::brain* stage_dungeon_story::brain() const { return brain_as<dungeon_story::brain>(); }
 

@@ -1,5 +1,8 @@
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_time_attack/brain.h"
 #include "stages/dungeon_time_attack/controller.h"
 #include "stages/dungeon_time_attack/game_data.h"
@@ -8,6 +11,13 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 
 namespace vesk::stages::dungeon_time_attack {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_time_attack,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_time_attack::create(); })
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "stages/dungeon_trial/stage_dungeon_trial.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "logic/game/game_enum.h"
 #include "stages/dungeon_trial/brain.h"
 #include "stages/dungeon_trial/controller.h"
 #include "stages/dungeon_trial/game_data.h"
@@ -8,6 +11,13 @@
 #include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
 
 namespace vesk::stages::dungeon_trial {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_trial,
+    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL,
+             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TRIAL}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_trial::create(); })
 
 stage_dungeon_trial::stage_dungeon_trial()
     : stage_dragon_room_abstract("stage_dungeon_trial", SKY_POS_Y_MIN, GROUND_POS_Y_MIN) {}

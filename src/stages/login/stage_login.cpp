@@ -5,6 +5,8 @@
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -28,6 +30,11 @@
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::login {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    login, .ids = {{.id = common_lib::stage::stage_enum::ID_LOGIN}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return platform::make_node<stage_login>(); })
 
 using logic::game::game_enum;
 using logic::game::game_manager;

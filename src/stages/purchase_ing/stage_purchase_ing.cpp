@@ -1,6 +1,14 @@
 #include "stages/purchase_ing/stage_purchase_ing.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+
 namespace vesk::stages::purchase_ing {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    purchase_ing, .ids = {{.id = common_lib::stage::stage_enum::ID_PURCHASE_ING}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_purchase_ing::create(); })
 
 void stage_purchase_ing::init() {
   complete_load();

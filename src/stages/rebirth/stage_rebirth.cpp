@@ -3,6 +3,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_data_abstract.h"
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/rebirth/logic/rebirth_enum.h"
@@ -21,6 +22,11 @@
 #include "platform/core/weak_call.h"
 
 namespace vesk::stages::rebirth {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    rebirth, .ids = {{.id = common_lib::stage::stage_enum::ID_REBIRTH}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_rebirth::create(); })
 
 namespace {
 constexpr int32_t PAY_TYPE_STAR_STONE = 1;

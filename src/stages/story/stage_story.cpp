@@ -2,6 +2,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
@@ -17,6 +18,11 @@
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::stages::story {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    story, .ids = {{.id = common_lib::stage::stage_enum::ID_STORY}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_story::create(); })
 
 using common_lib::popup::popup_enums;
 using logic::game::game_enum;

@@ -8,6 +8,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/battle/battle_manager.h"
@@ -43,6 +44,11 @@
 #include "ui/util/gpu/shake.h"
 
 namespace vesk::stages::story_talk {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    story_talk, .ids = {{.id = common_lib::stage::stage_enum::ID_STORY_TALK}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_story_talk::create(); })
 
 using json = nlohmann::json;
 using logic::game::game_enum;

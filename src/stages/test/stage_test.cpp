@@ -6,6 +6,8 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/loaded_bitmap.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/battle/battle_manager.h"
@@ -44,6 +46,11 @@
 #include "ui/util/gpu/util.h"
 
 namespace vesk::stages::test {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    test, .ids = {{.id = common_lib::stage::stage_enum::ID_TEST}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_test::create(); })
 
 using json = nlohmann::json;
 using logic::battle::battle_manager;

@@ -9,6 +9,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
@@ -76,6 +77,11 @@
 #include "ui/util/gpu/shake.h"
 
 namespace vesk::stages::world {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    world, .ids = {{.id = common_lib::stage::stage_enum::ID_WORLD}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_world::create(); })
 
 namespace {
 using json = nlohmann::json;

@@ -1,0 +1,13 @@
+#include "stages/dungeon_day/stage_dungeon_day.h"
+
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+
+namespace vesk::stages::dungeon_day {
+
+// The stage kind: its id and its maker.
+VESK_STAGE_KIND(
+    dungeon_day, .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_DAY}},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_day::create(); })
+
+}  // namespace vesk::stages::dungeon_day
