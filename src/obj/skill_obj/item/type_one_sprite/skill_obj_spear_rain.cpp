@@ -53,6 +53,10 @@ void skill_obj_spear_rain::on_enter_frame() {
   if (elapsed <= 0) return;
   // The frame's real time, taken to game time: the spears fall faster at higher speeds.
   const double step = ::vesk::logic::battle::battle_manager::getInstance().game_speed_multiply(elapsed);
+  // The last spear to hide completes the rain, and its list then lets go of it: the rain
+  // stays alive until the walk is over.
+  const auto keep = weak_from_this().lock();
+  if (!keep) return;
   const auto spears = spear_vec_;
   for (const auto& s : spears) {
     if (is_disposed()) return;
