@@ -8,6 +8,7 @@
 #include "logic/services/start_up.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/logic/reward_type_registry.h"
 
 namespace vesk::obj::reward {
 
@@ -34,6 +35,8 @@ struct rewards : ::vesk::logic::services::reward_service {
 
 void reward_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::reward_service>(std::make_shared<rewards>());
+  // Every reward type's owner registered its descriptor when the program was loaded.
+  (void)logic::reward_type_registry::report_missing();
 }
 
 VESK_START_UP(providers, reward, &reward_installer::install_providers)

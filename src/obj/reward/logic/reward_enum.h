@@ -1,40 +1,58 @@
 #pragma once
 // Reward types: which good a reward record pays (the record's index and value mean what
-// the type says).
+// the type says). The code that owns a type's good registers its descriptor
+// (reward_type_registry.h); types lists every id with its name, so that a type nothing
+// registered is reported by name at start-up.
 
 namespace vesk::obj::reward::logic {
 
+// NAME, id.
+#define VESK_REWARD_TYPES(X)       \
+  X(GOLD_BOX, 0)                   \
+  X(STAR_STONE, 1)                 \
+  X(GOLD, 2)                       \
+  X(GOLD_PACK, 3)                  \
+  X(RUBY, 4)                       \
+  X(EQUIPMENT, 5)                  \
+  X(INGREDIENT, 6)                 \
+  X(REWARD_BOX, 7)                 \
+  X(MATERIAL, 8)                   \
+  X(BERRY, 9)                      \
+  X(STAR_ADD_ITEM, 10)             \
+  X(PET, 11)                       \
+  X(EQUIPMENT_CARD, 12)            \
+  X(SKILL, 13)                     \
+  X(PET_FREE, 14)                  \
+  X(REBIRTH_POINT, 15)             \
+  X(GAME_SPEED_3X, 16)             \
+  X(PET_RESTORE, 17)               \
+  X(RING_PET, 18)                  \
+  X(RING_PET_MATERIAL, 19)         \
+  X(EVENT_NEW_YEAR, 20)            \
+  X(EVENT_RECORD_BOAST, 21)        \
+  X(EVENT_10000, 22)               \
+  X(EVENT_STORY, 23)               \
+  X(SOUL_STONE, 24)                \
+  X(EVENT_ART, 25)                 \
+  X(EVENT_TOP, 26)                 \
+  X(REBIRTH_POINT_USING_RATIO, 27) \
+  X(BLOOD_TEAR, 28)                \
+  X(DRAGON_STONE, 999)
+
 struct reward_enum {
-  static constexpr unsigned TYPE_GOLD_BOX = 0;
-  static constexpr unsigned TYPE_STAR_STONE = 1;
-  static constexpr unsigned TYPE_GOLD = 2;
-  static constexpr unsigned TYPE_GOLD_PACK = 3;
-  static constexpr unsigned TYPE_RUBY = 4;
-  static constexpr unsigned TYPE_EQUIPMENT = 5;
-  static constexpr unsigned TYPE_INGREDIENT = 6;
-  static constexpr unsigned TYPE_REWARD_BOX = 7;
-  static constexpr unsigned TYPE_MATERIAL = 8;
-  static constexpr unsigned TYPE_BERRY = 9;
-  static constexpr unsigned TYPE_STAR_ADD_ITEM = 10;
-  static constexpr unsigned TYPE_PET = 11;
-  static constexpr unsigned TYPE_EQUIPMENT_CARD = 12;
-  static constexpr unsigned TYPE_SKILL = 13;
-  static constexpr unsigned TYPE_PET_FREE = 14;
-  static constexpr unsigned TYPE_REBIRTH_POINT = 15;
-  static constexpr unsigned TYPE_GAME_SPEED_3X = 16;
-  static constexpr unsigned TYPE_PET_RESTORE = 17;
-  static constexpr unsigned TYPE_RING_PET = 18;
-  static constexpr unsigned TYPE_RING_PET_MATERIAL = 19;
-  static constexpr unsigned TYPE_EVENT_NEW_YEAR = 20;
-  static constexpr unsigned TYPE_EVENT_RECORD_BOAST = 21;
-  static constexpr unsigned TYPE_EVENT_10000 = 22;
-  static constexpr unsigned TYPE_EVENT_STORY = 23;
-  static constexpr unsigned TYPE_SOUL_STONE = 24;
-  static constexpr unsigned TYPE_EVENT_ART = 25;
-  static constexpr unsigned TYPE_EVENT_TOP = 26;
-  static constexpr unsigned TYPE_REBIRTH_POINT_USING_RATIO = 27;
-  static constexpr unsigned TYPE_BLOOD_TEAR = 28;
-  static constexpr unsigned TYPE_DRAGON_STONE = 999;
+#define VESK_REWARD_TYPE_ID(NAME, ID) static constexpr unsigned TYPE_##NAME = ID;
+  VESK_REWARD_TYPES(VESK_REWARD_TYPE_ID)
+#undef VESK_REWARD_TYPE_ID
+
+  struct named {
+    unsigned id;
+    const char* name;
+  };
+  static constexpr named types[] = {
+#define VESK_REWARD_TYPE_NAMED(NAME, ID) {ID, "TYPE_" #NAME},
+      VESK_REWARD_TYPES(VESK_REWARD_TYPE_NAMED)
+#undef VESK_REWARD_TYPE_NAMED
+  };
 
   // Types whose value is not an amount: each record pays one good, so records of these
   // types are never merged by adding values.

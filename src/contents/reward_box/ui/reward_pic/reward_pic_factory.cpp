@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "contents/equipment/api/equipment_grants.h"
-#include "contents/equipment/api/equipment_screens.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
@@ -35,36 +34,14 @@ std::string reward_pic_factory::symbol_name(int32_t in_grade) {
 std::shared_ptr<platform::display_object_container> reward_pic_factory::make(
     const ::vesk::obj::reward::logic::reward_data* in_reward) {
   if (!in_reward) return nullptr;
-  std::shared_ptr<platform::texture> tex;
-  std::string caption;
-  uint32_t color = 0xFFFFFF;
-  std::string symbol;
-  switch (in_reward->type()) {
-    case 0:
-    case 2:
-    case 3:
-      tex = texts::common_texture("reward_icon/gold_box");
-      caption = texts::thousands(static_cast<long long>(in_reward->value()));
-      break;
-    case 1:
-      tex = texts::common_texture("reward_icon/star_stone");
-      caption = texts::thousands(static_cast<long long>(in_reward->value()));
-      break;
-    case 5: {
-      auto& screens = ::vesk::contents::equipment::api::screens();
-      auto& grants = ::vesk::contents::equipment::api::grants();
-      caption = screens.get_equipment_name(in_reward->index());
-      // Without its record the piece shows neither picture nor caption.
-      if (caption.empty()) break;
-      tex = screens.get_pic_tex_using_equipment_index(in_reward->index());
-      const int32_t grade = grants.get_grade(in_reward->index());
-      color = grants.get_grade_color(grade);
-      symbol = symbol_name(grade);
-      break;
-    }
-    default:
-      return nullptr;
-  }
+  // The type's owner says how a box shows it; a type without a face is not shown.
+  const auto* d = ::vesk::obj::reward::logic::reward_type_registry::find(in_reward->type());
+  const auto face = d && d->box_face ? d->box_face(in_reward->index(), in_reward->value()) : std::nullopt;
+  if (!face) return nullptr;
+  auto tex = face->texture;
+  const std::string& caption = face->caption;
+  const uint32_t color = face->color;
+  const std::string symbol = symbol_name(face->grade);
   auto group = platform::display_object_container::create();
   if (!tex && !caption.empty())
     tex = platform::placeholder::make_texture("reward_" + std::to_string(in_reward->type()), SIZE, SIZE);

@@ -4,9 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
-#include "logic/services/registry.h"
-#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::obj::reward::logic::util {
@@ -16,7 +14,7 @@ namespace {
 using common_lib::popup::popup_enums;
 
 bool show(unsigned in_kind, const std::any& in_arg = {}) {
-  return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
 }
 
 }  // namespace
@@ -24,20 +22,8 @@ bool show(unsigned in_kind, const std::any& in_arg = {}) {
 bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*in_value*/,
                                    const std::any& in_additional_data) const {
   if (in_type < 0 || in_index < 0) return false;
-  switch (in_type) {
-    case reward_enum::TYPE_EQUIPMENT:
-      if (::vesk::contents::equipment::api::grants().is_item_info(in_additional_data))
-        return show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
-      return show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
-    case reward_enum::TYPE_INGREDIENT:
-      return show_detail_popup_ingredient(in_index);
-    case reward_enum::TYPE_MATERIAL:
-      return show(popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index));
-    case reward_enum::TYPE_RING_PET_MATERIAL:
-      return show(popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
-    default:
-      return false;
-  }
+  const auto* d = reward_type_registry::find(in_type);
+  return d && d->detail && d->detail(in_index, in_additional_data);
 }
 
 bool util_popup::show_detail_popup_ingredient(int32_t in_type) const {

@@ -13,9 +13,6 @@ class util_take {
   // One item; the prepared info is used when it is of the right kind, else one is rolled.
   bool take_equipment(int32_t in_index, const std::any& in_additional_data, bool in_is_force, bool in_is_save) const;
   bool take_ring_pet(int32_t in_index, const std::any& in_additional_data, bool in_is_force, bool in_is_save) const;
-
- private:
-  bool take_event(int32_t in_type) const;
 };
 
 }  // namespace vesk::obj::reward::logic::util

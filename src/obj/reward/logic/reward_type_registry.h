@@ -1,0 +1,80 @@
+#pragma once
+// The reward types' registry: the code that owns a good registers one descriptor per type
+// (what granting it does, its name, its icon, its detail popup, its display item, its face
+// in a reward box) from a namespace-scope constant (VESK_REWARD_TYPE), so that adding a
+// type edits no shared switch. The reward utilities (grant, name, picture, popup), the
+// reward factory and the reward box's picture factory read it; a field left empty is
+// what the type does not have. The reward installer reports at start-up, by name, every
+// type of reward_enum that nothing registered. The descriptors are wiring: they stay for
+// the process.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+class texture;
+}  // namespace vesk::platform
+
+namespace vesk::obj::reward::ui::item {
+class reward_abstract;
+}  // namespace vesk::obj::reward::ui::item
+
+namespace vesk::obj::reward::logic {
+
+// How a reward box shows one of its rewards: the picture, the caption under it, the
+// caption's colour and the grade whose symbol the box puts on the picture's corner.
+struct reward_box_face {
+  std::shared_ptr<platform::texture> texture;
+  std::string caption;
+  uint32_t color = 0xFFFFFF;
+  int32_t grade = 0;
+};
+
+struct reward_type_descriptor {
+  unsigned type = 0;
+  // Grants the good (index, value, the prepared item, forced, saved); the owner's answer.
+  bool (*take)(int32_t, double, const std::any&, bool, bool) = nullptr;
+  // The reward's text (index, value); none: "".
+  std::string (*name)(int32_t, double) = nullptr;
+  // The atlas name of the icon in the common atlas (index); none: "".
+  std::string (*icon)(int32_t) = nullptr;
+  // The field shows the type with that icon (of index -1) too.
+  bool icon_ingame = false;
+  // The path of a picture loaded from a file or the CDN (index); none: "".
+  std::string (*icon_path)(int32_t) = nullptr;
+  // Shows the detail popup (index, the prepared item); none: no popup.
+  bool (*detail)(int32_t, const std::any&) = nullptr;
+  // Makes the display item (type, index, value); none: the plain icon item.
+  std::shared_ptr<ui::item::reward_abstract> (*item)(int32_t, int32_t, double) = nullptr;
+  // The reward box's face (index, value); none: the box does not show the type.
+  std::optional<reward_box_face> (*box_face)(int32_t, double) = nullptr;
+};
+
+class reward_type_registry {
+ public:
+  // Registers (or replaces) the type's descriptor. True, so that a namespace-scope constant
+  // can hold the call.
+  static bool add(reward_type_descriptor in_descriptor);
+  // Takes the type's descriptor out and answers it (none when there was none); a test that
+  // shows a missing type puts it back with add.
+  static std::optional<reward_type_descriptor> remove(unsigned in_type);
+  // The type's descriptor; none for a type nothing registered (a negative one among them).
+  static const reward_type_descriptor* find(int64_t in_type);
+  // The names of reward_enum's types that nothing registered.
+  static std::vector<std::string> missing();
+  // Logs one warning per type that nothing registered; true when none is missing.
+  static bool report_missing();
+};
+
+}  // namespace vesk::obj::reward::logic
+
+// Registers a reward type's descriptor (a reward_type_descriptor's designated initializers)
+// under NAME, unique among the types. Write it at namespace scope in the owner's source.
+#define VESK_REWARD_TYPE(NAME, ...)                                                                            \
+  namespace {                                                                                                  \
+  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::obj::reward::logic::reward_type_registry::add( \
+      ::vesk::obj::reward::logic::reward_type_descriptor{__VA_ARGS__});                                        \
+  }
