@@ -190,7 +190,9 @@ bool ring_pet_info_manager::fill(item_vec& out_items, const nlohmann::json* in_v
                     "a ring pet without its inventory index takes the free index " + std::to_string(free));
   }
   item_vec read;
-  for (auto& [item, has_index] : loaded) {
+  for (auto& entry : loaded) {
+    // A named variable, not a structured binding: clang before 16 cannot capture those.
+    const auto& item = entry.first;
     const auto same = std::find_if(read.begin(), read.end(), [&item](const auto& held) {
       return held->inventory_index() == item->inventory_index();
     });
