@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
@@ -63,7 +63,7 @@ TEST_F(equipment_card, taking_and_using_cards_saves_and_announces) {
                                   [&](const auto& e) { sent.push_back(*e.template get<eq::free_count_event>()); });
   ASSERT_TRUE(cards().take_card(3, 2, true));
   EXPECT_EQ(stored_cards(), (json{{"3", {{"t", 3}, {"c", 2}}}}));
-  EXPECT_TRUE(::vesk::contents::equipment::api::grants().is_exist_card());
+  EXPECT_TRUE(::vesk::contents::equipment::api::card_grants().is_exist_card());
   EXPECT_FALSE(cards().use_card(3, 3));
   EXPECT_EQ(sent.size(), 1u) << "a refused use sends nothing";
   ASSERT_TRUE(cards().use_card(3, 2));

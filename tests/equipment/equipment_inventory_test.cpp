@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/save_data_equipment.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -67,7 +67,7 @@ TEST_F(equipment_inventory, a_second_unique_item_is_refused_even_when_forced) {
 // The shop asks the equipment service before it takes a price: a second unique item is
 // refused there, and the add answers -1 without storing anything.
 TEST_F(equipment_inventory, the_service_refuses_a_second_unique_item_before_the_add) {
-  auto& service = vesk::contents::equipment::api::grants();
+  auto& service = vesk::contents::equipment::api::inventory_grants();
   EXPECT_FALSE(service.can_add_item(-1));
   EXPECT_TRUE(service.can_add_item(56));
   EXPECT_FALSE(service.has_item_of_equipment(56));

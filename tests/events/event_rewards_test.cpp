@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/event/api/event_offers.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/event_data.h"
@@ -99,7 +99,7 @@ TEST_F(event_rewards, the_christmas_armour_is_added_past_a_full_inventory_and_up
   vesk::logic::user::user_data::getInstance().set_platform_user_id("local-1");
   vesk::test::load_equipment_tables();
   vesk::contents::equipment::logic::info::equipment_info_manager::getInstance().reset(false);
-  auto& grants = vesk::contents::equipment::api::grants();
+  auto& grants = vesk::contents::equipment::api::inventory_grants();
   while (grants.total_size() < grants.max_count()) ASSERT_GE(grants.add_item_forced(1), 0);
   ASSERT_TRUE(grants.check_inventory_max(false));
   server_->clear_requests();

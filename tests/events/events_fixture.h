@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "conf.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/attendance/attendance_manager.h"
 #include "contents/event/logic/connect_manager.h"
@@ -66,7 +66,7 @@ class events_fixture : public popups_test::popups_fixture {
     run(20);
     return seen && done;
   }
-  static int32_t cards(int32_t in_type) { return contents::equipment::api::grants().get_card_count(in_type); }
+  static int32_t cards(int32_t in_type) { return contents::equipment::api::card_grants().get_card_count(in_type); }
   static double star_stones() { return logic::user::user_data::getInstance().star_stone(); }
   static bool is_show(unsigned in_kind) { return ui::popup::gpu::popup_manager::getInstance().is_show(in_kind); }
 

@@ -83,7 +83,8 @@ struct event_double : vesk::contents::event::api::null_event_offers {
   bool has = false;
   bool has_event() override { return has; }
 };
-struct equipment_double : test_support::equipment_fake {
+// The equipment manager's sender and whether a pick card is held.
+struct equipment_double : test_support::equipment_fake, vesk::contents::equipment::api::null_equipment_card_grants {
   bool card = false;
   bool is_exist_card() override { return card; }
 };

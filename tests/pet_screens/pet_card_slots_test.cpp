@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
@@ -201,7 +201,7 @@ TEST_F(pet_card_slots_worn, a_worn_ring_shows_with_its_grade_symbol) {
   auto* pet = pet_info_manager::getInstance().add_item(2, false);
   ASSERT_NE(pet, nullptr);
   auto& items = vesk::contents::equipment::api::screens();
-  const int32_t ring = vesk::contents::equipment::api::grants().add_item_using_data(161);  // a grade-3 ring
+  const int32_t ring = vesk::contents::equipment::api::inventory_grants().add_item_using_data(161);  // a grade-3 ring
   ASSERT_GE(ring, 0);
   const auto record = items.get_slot_item(ring);
   ASSERT_TRUE(record && record->is_complete);

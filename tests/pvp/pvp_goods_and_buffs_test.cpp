@@ -11,7 +11,7 @@
 #include "contents/artifact/api/artifact_battle_buffs.h"
 #include "contents/artifact/api/artifact_grants.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
@@ -123,7 +123,7 @@ TEST_F(pvp_goods, the_ring_goes_in_past_a_full_inventory_and_shows_its_detail) {
   auto& inventory = vesk::contents::equipment::logic::info::equipment_info_manager::getInstance();
   inventory.reset(false);
   auto& pvp = pvp_manager::getInstance();
-  auto& grants = equipment_api::grants();
+  auto& grants = equipment_api::inventory_grants();
   ASSERT_GT(grants.max_count(), 0);
   while (grants.total_size() < grants.max_count()) ASSERT_GE(grants.add_item_forced(RING), 0);
   const int32_t before = grants.total_size();

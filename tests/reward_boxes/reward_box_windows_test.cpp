@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/ui/reward_box_brief/reward_box_brief.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
@@ -129,7 +129,7 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
 // inventory, not the box storage.
 TEST_F(reward_box_windows_test, opening_all_past_the_equipment_room_asks_about_the_equipment_inventory) {
   add_boxes(0, 3, true);
-  auto& grants = contents::equipment::api::grants();
+  auto& grants = contents::equipment::api::inventory_grants();
   test::load_equipment_tables();
   while (grants.max_count() - grants.total_size() > 2) ASSERT_GE(grants.add_item_forced(1), 0);
   auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);

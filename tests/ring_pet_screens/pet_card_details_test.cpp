@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/equipment_installer.h"

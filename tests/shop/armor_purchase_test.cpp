@@ -24,7 +24,7 @@ using vesk::contents::shop::ui::goods_row_info;
 using row = vesk::contents::shop::ui::special_equipment::list::item;
 
 // An inventory that answers as told and records what it was asked to do.
-struct inventory : test_support::equipment_fake {
+struct inventory : test_support::equipment_fake, vesk::contents::equipment::api::null_equipment_inventory_grants {
   bool full = false;
   bool takes = true;
   int32_t added_index = 12;

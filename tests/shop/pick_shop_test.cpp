@@ -47,7 +47,9 @@ using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 // Cards held by type, the draws asked for, and a full inventory on request.
-struct cards : test_support::equipment_fake {
+struct cards : contents::equipment::api::null_equipment_inventory_grants,
+               contents::equipment::api::null_equipment_card_grants,
+               contents::equipment::api::null_equipment_draws {
   std::map<int32_t, int32_t> held;
   std::vector<std::pair<int32_t, int32_t>> choices;
   std::vector<int32_t> free_picks;
@@ -107,10 +109,12 @@ struct tutorial : logic::services::null_tutorial_service {
   }
 };
 
-class pick_shop_test : public pick_shop_fixture<contents::equipment::api::equipment_grants, cards> {
+class pick_shop_test : public pick_shop_fixture<contents::equipment::api::equipment_draws, cards> {
  protected:
   void SetUp() override {
     pick_shop_fixture::SetUp();
+    // The draws, the pick cards and the inventory's room all answer from cards.
+    test_support::install_equipment_fake(provider_);
     logic::services::registry::install<logic::services::tutorial_service>(tutorial_);
   }
   cards* cards_ = provider_.get();

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_draws.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
 #include "contents/shop/ui/pick_shop/obj/equipment_ani.h"
 #include "contents/shop/ui/pick_shop/obj/pet_ani.h"
@@ -29,7 +29,7 @@ using pet_window = contents::shop::ui::pick_shop::pet::list::contents::window::w
 using contents::shop::ui::pick_shop::obj::window_abstract;
 
 // Two SET-grade and three A-grade weapons; nothing else.
-struct pool : test_support::equipment_fake {
+struct pool : ::vesk::contents::equipment::api::null_equipment_draws {
   std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
     if (in_type != 0) return {};
     if (in_grade == 4) return {11, 12};
@@ -170,8 +170,8 @@ TEST_F(pick_window, the_equipment_screens_get_a_configured_window_from_the_shop)
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->did_set_info());
   EXPECT_EQ(
-      sorted(slice(w->obj_index_vec(), 0, ::vesk::contents::equipment::api::grants().get_pick_enable_vec(2, 4).size())),
-      sorted(::vesk::contents::equipment::api::grants().get_pick_enable_vec(2, 4)));
+      sorted(slice(w->obj_index_vec(), 0, ::vesk::contents::equipment::api::draws().get_pick_enable_vec(2, 4).size())),
+      sorted(::vesk::contents::equipment::api::draws().get_pick_enable_vec(2, 4)));
   w->dispose();
 }
 

@@ -54,7 +54,7 @@ using contents::shop::logic::cash_goods::cash_goods_info_manager;
 using shop_ui::shop::tab_list;
 using ui::popup::gpu::popup_manager;
 
-struct holder : test_support::equipment_fake {
+struct holder : contents::equipment::api::null_equipment_inventory_grants {
   bool has_item_of_equipment(int32_t in_index) override { return in_index == 201; }
 };
 

@@ -9,7 +9,10 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
+#include "contents/equipment/api/equipment_draws.h"
+#include "contents/equipment/api/equipment_grades.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/base_data/local_data.h"
@@ -147,8 +150,8 @@ struct battle_stats : ::vesk::contents::equipment::api::equipment_battle_stats {
   }
 };
 
-// Rewards, draws and purchases.
-struct grants : ::vesk::contents::equipment::api::equipment_grants {
+// Rewards and purchases into the inventory.
+struct inventory_grants : ::vesk::contents::equipment::api::equipment_inventory_grants {
   static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
   static eq::info::equipment_info_manager& inventory() { return eq::info::equipment_info_manager::getInstance(); }
   bool check_inventory_max(bool in_is_show_popup) override {
@@ -186,31 +189,42 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
     return item && manager().take(item.get(), in_is_force, in_is_save);
   }
   bool is_item_info(const std::any& in_object) override { return prepared(in_object) != nullptr; }
+  int32_t total_size() override { return inventory().total_size(); }
+  int32_t max_count() override { return inventory().max_count(); }
+  bool save_inventory() override { return inventory().save_to_client(-1); }
+};
+
+// The pick cards.
+struct card_grants : ::vesk::contents::equipment::api::equipment_card_grants {
+  static eq::equipment_card::equipment_card_info_manager& cards() {
+    return eq::equipment_card::equipment_card_info_manager::getInstance();
+  }
   bool take_card(int32_t in_card_type, int32_t in_count, bool in_is_save) override {
     // A count below 1 would take cards away.
-    return in_count >= 1 &&
-           eq::equipment_card::equipment_card_info_manager::getInstance().take_card(in_card_type, in_count, in_is_save);
+    return in_count >= 1 && cards().take_card(in_card_type, in_count, in_is_save);
   }
-  bool is_exist_card() override { return eq::equipment_card::equipment_card_info_manager::getInstance().is_exist(); }
-  int32_t get_card_count(int32_t in_card_type) override {
-    return eq::equipment_card::equipment_card_info_manager::getInstance().get_count(in_card_type);
-  }
+  bool is_exist_card() override { return cards().is_exist(); }
+  int32_t get_card_count(int32_t in_card_type) override { return cards().get_count(in_card_type); }
   int32_t get_card_grade(int32_t in_card_type) override {
     return eq::equipment_card::equipment_card_enum::get_grade(in_card_type);
   }
-  std::string str_equipment_card(int32_t in_card_type) override { return manager().str_equipment_card(in_card_type); }
-  std::string str_equipment(int32_t in_type) override { return manager().str_equipment(in_type); }
-  std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
-    std::vector<int32_t> out;
-    if (const auto rows = manager().get_pick_enable_vec(in_type, in_grade))
-      for (const auto& row : *rows)
-        if (row) out.push_back(row->index());
-    return out;
+  std::string str_equipment_card(int32_t in_card_type) override {
+    return eq::equipment_manager::getInstance().str_equipment_card(in_card_type);
   }
+  bool save_cards() override {
+    cards().save();
+    return true;
+  }
+};
+
+// The draws and their pools.
+struct draws : ::vesk::contents::equipment::api::equipment_draws {
+  static eq::equipment_manager& manager() { return eq::equipment_manager::getInstance(); }
   int32_t pick_premium(int32_t in_type) override { return manager().pick_premium(in_type); }
   int32_t pick_free(int32_t in_card_type, bool in_is_use_card) override {
     return manager().pick_free(in_card_type, in_is_use_card);
   }
+  int32_t pick_free_multi(int32_t in_card_type) override { return manager().pick_free_multi(in_card_type); }
   int32_t pick_choice(int32_t in_card_type, int32_t in_equipment_index) override {
     return manager().pick_choice(in_card_type, in_equipment_index);
   }
@@ -219,7 +233,18 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
   bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) override {
     return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);
   }
-  int32_t pick_free_multi(int32_t in_card_type) override { return manager().pick_free_multi(in_card_type); }
+  std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
+    std::vector<int32_t> out;
+    if (const auto rows = manager().get_pick_enable_vec(in_type, in_grade))
+      for (const auto& row : *rows)
+        if (row) out.push_back(row->index());
+    return out;
+  }
+  std::string str_equipment(int32_t in_type) override { return manager().str_equipment(in_type); }
+};
+
+// The records by item grade.
+struct grades : ::vesk::contents::equipment::api::equipment_grades {
   std::vector<::vesk::contents::equipment::api::draw_record> get_data_vec_using_grade(int32_t in_grade) override {
     std::vector<::vesk::contents::equipment::api::draw_record> out;
     if (const auto rows = eq::data::local_data::getInstance().get_data_vec_using_grade(in_grade))
@@ -232,13 +257,6 @@ struct grants : ::vesk::contents::equipment::api::equipment_grants {
     return row ? row->grade() : -1;
   }
   uint32_t get_grade_color(int32_t in_grade) override { return eq::equipment_manager::get_grade_color(in_grade); }
-  int32_t total_size() override { return inventory().total_size(); }
-  int32_t max_count() override { return inventory().max_count(); }
-  bool save_inventory() override { return inventory().save_to_client(-1); }
-  bool save_cards() override {
-    eq::equipment_card::equipment_card_info_manager::getInstance().save();
-    return true;
-  }
 };
 
 // Other features' screens.
@@ -496,8 +514,14 @@ void equipment_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::equipment_service>(std::make_shared<equipment>());
   ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_battle_stats>(
       std::make_shared<battle_stats>());
-  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_grants>(
-      std::make_shared<grants>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_inventory_grants>(
+      std::make_shared<inventory_grants>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_card_grants>(
+      std::make_shared<card_grants>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_draws>(
+      std::make_shared<draws>());
+  ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_grades>(
+      std::make_shared<grades>());
   ::vesk::logic::services::registry::install<::vesk::contents::equipment::api::equipment_screens>(
       std::make_shared<screens>());
   ::vesk::logic::services::registry::install<::vesk::logic::services::blacksmith_service>(

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
+#include "contents/equipment/api/equipment_grades.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/services/registry.h"
@@ -25,21 +27,21 @@ namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 bool show_equipment(int32_t in_index, const std::any& in_additional_data) {
   const ::vesk::obj::reward::logic::util::util_popup popup;
-  if (api::grants().is_item_info(in_additional_data))
+  if (api::inventory_grants().is_item_info(in_additional_data))
     return popup.show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
   return popup.show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
 }
 
 std::optional<reward_box_face> box_equipment(int32_t in_index, double) {
   auto& screens = api::screens();
-  auto& grants = api::grants();
+  auto& grades = api::grades();
   reward_box_face face;
   face.caption = screens.get_equipment_name(in_index);
   // Without its record the piece shows neither picture nor caption.
   if (face.caption.empty()) return face;
   face.texture = screens.get_pic_tex_using_equipment_index(in_index);
-  face.grade = grants.get_grade(in_index);
-  face.color = grants.get_grade_color(face.grade);
+  face.grade = grades.get_grade(in_index);
+  face.color = grades.get_grade_color(face.grade);
   return face;
 }
 
@@ -56,9 +58,9 @@ VESK_REWARD_TYPE(
 VESK_REWARD_TYPE(
     equipment_card, .type = reward_enum::TYPE_EQUIPMENT_CARD,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
-               bool in_is_save) { return api::grants().take_card(in_index, rt::cut(in_value), in_is_save); },
+               bool in_is_save) { return api::card_grants().take_card(in_index, rt::cut(in_value), in_is_save); },
     .name = [](int32_t in_index, double in_value) -> std::string {
-      const std::string name = api::grants().str_equipment_card(in_index);
+      const std::string name = api::card_grants().str_equipment_card(in_index);
       return name.empty() ? "" : name + "x" + rt::whole(in_value);
     },
     .icon = [](int32_t in_index) -> std::string {

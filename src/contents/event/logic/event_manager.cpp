@@ -6,7 +6,7 @@
 
 #include "common_lib/event/hub_event.h"
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/event/api/event_events.h"
 #include "contents/event/logic/event_enum.h"
 #include "contents/event/logic/event_reward_manager.h"
@@ -139,7 +139,7 @@ bool event_manager::photo_take() { return take_star_items(false); }
 bool event_manager::photo_pick_take() { return take_star_items(true); }
 
 bool event_manager::xmas_armor_take() {
-  auto& grants = contents::equipment::api::grants();
+  auto& grants = contents::equipment::api::inventory_grants();
   if (!grants.can_add_item(event_enum::INDEX_ARMOR_XMAS)) return false;
   // The event armour is added past a full inventory, then uploaded at once.
   if (grants.add_item_forced(event_enum::INDEX_ARMOR_XMAS) < 0) return false;

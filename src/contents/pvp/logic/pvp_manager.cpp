@@ -10,7 +10,7 @@
 #include "contents/artifact/api/artifact_battle_buffs.h"
 #include "contents/artifact/api/artifact_grants.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
@@ -168,7 +168,7 @@ bool can_grant(const shop_data::pvp_shop_data& in_data) {
     case pvp_enum::SHOP_TYPE_SPECIAL_ITEM:
       if (in_data.index() == pvp_enum::SHOP_INDEX_PET_CHOICE) return true;
       return in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION &&
-             ::vesk::contents::equipment::api::grants().can_add_item(in_data.sub_index());
+             ::vesk::contents::equipment::api::inventory_grants().can_add_item(in_data.sub_index());
     case pvp_enum::SHOP_TYPE_ARTIFACT:
       return ::vesk::contents::artifact::api::grants().can_grant(in_data.sub_index());
     case pvp_enum::SHOP_TYPE_STYLING:
@@ -192,7 +192,7 @@ bool grant(const shop_data::pvp_shop_data& in_data, int32_t& out_ring_index) {
   } else if (in_data.index() == pvp_enum::SHOP_INDEX_EQUIPMENT_RING_OBSSESION) {
     // The ring goes into the inventory even when it is full; the forced upload after the
     // purchase carries it to the server.
-    out_ring_index = ::vesk::contents::equipment::api::grants().add_item_forced(in_data.sub_index());
+    out_ring_index = ::vesk::contents::equipment::api::inventory_grants().add_item_forced(in_data.sub_index());
     given = out_ring_index >= 0;
   }
   return given && shop_info::pvp_shop_info_manager::getInstance().add_count(in_data.index(), 1);

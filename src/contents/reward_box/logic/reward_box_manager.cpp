@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common_lib/save_data/save_transaction.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
@@ -139,13 +139,13 @@ int32_t reward_box_manager::get_receive_enable_count(int32_t in_grade) const {
 }
 
 bool reward_box_manager::reset_equipment_inventory_count() {
-  equipment_inventory_count_ = ::vesk::contents::equipment::api::grants().total_size();
+  equipment_inventory_count_ = ::vesk::contents::equipment::api::inventory_grants().total_size();
   unique_drawn_.clear();
   return true;
 }
 
 bool reward_box_manager::add_equipment_inventory_count() {
-  if (equipment_inventory_count_ >= ::vesk::contents::equipment::api::grants().max_count()) return false;
+  if (equipment_inventory_count_ >= ::vesk::contents::equipment::api::inventory_grants().max_count()) return false;
   ++equipment_inventory_count_;
   return true;
 }

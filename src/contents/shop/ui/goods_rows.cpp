@@ -1,6 +1,6 @@
 #include "contents/shop/ui/goods_rows.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_enum.h"
 #include "contents/shop/logic/shop_manager.h"
@@ -49,7 +49,7 @@ std::vector<goods_row_info> goods_rows::package() {
   once(TYPE_STAR_ADD_ITEM_2, e::TYPE_PACKAGE_STAR_ADD_ITEM_2);
   once(TYPE_EQUIPMENT_GRADE_B, e::TYPE_PACKAGE_EQUIPMENT_GRADE_B);
   once(TYPE_EQUIPMENT_GRADE_A, e::TYPE_PACKAGE_EQUIPMENT_GRADE_A);
-  if (!::vesk::contents::equipment::api::grants().has_item_of_equipment(WOOD_SET_EQUIPMENT_INDEX))
+  if (!::vesk::contents::equipment::api::inventory_grants().has_item_of_equipment(WOOD_SET_EQUIPMENT_INDEX))
     once(TYPE_EQUIPMENT_SET_WOOD, e::TYPE_PACKAGE_EQUIPMENT_SET_WOOD);
   once(TYPE_EQUIPMENT_SELECT, e::TYPE_PACKAGE_EQUIPMENT_SELECT);
   once(TYPE_PET, e::TYPE_PACKAGE_PET);

@@ -1,6 +1,6 @@
 #include "contents/event/logic/coupon/coupon_manager.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/event/logic/coupon/coupon_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -141,7 +141,8 @@ bool coupon_manager::take_reward(int32_t in_type) {
   const list rewards = make_list(in_type);
   if (rewards.empty()) return false;
   if (in_type == coupon_enum::TYPE_TUMBLEBUG_LENE_RING)
-    (void)contents::equipment::api::grants().remove_first_item_of_equipment(coupon_enum::INDEX_RING_LENE_DRAGON);
+    (void)contents::equipment::api::inventory_grants().remove_first_item_of_equipment(
+        coupon_enum::INDEX_RING_LENE_DRAGON);
   return reward_manager::getInstance().take_using_event(
       &rewards, vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::COUPON_RESULT),
       true);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_grades.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "logic/formula/formula_manager.h"
@@ -70,8 +71,8 @@ bool util_make_reward::make_equipment(int32_t in_grade, reward_list* out_vec) {
   // Without a free equipment slot the box gives gold instead.
   if (!manager.add_equipment_inventory_count()) return false;
   const int32_t item_grade = equipment_grade_of(in_grade, roll_());
-  auto& grants = ::vesk::contents::equipment::api::grants();
-  const auto rows = grants.get_data_vec_using_grade(item_grade);
+  auto& inventory = ::vesk::contents::equipment::api::inventory_grants();
+  const auto rows = ::vesk::contents::equipment::api::grades().get_data_vec_using_grade(item_grade);
   const auto n = static_cast<int32_t>(rows.size());
   for (int32_t i = 0; n > 0 && i < MAX_PICK_TRY; ++i) {
     const int32_t pos = std::min(n - 1, static_cast<int32_t>(std::floor(roll_() * n)));
@@ -79,7 +80,7 @@ bool util_make_reward::make_equipment(int32_t in_grade, reward_list* out_vec) {
     if (!row.pick_enable) continue;
     // A unique piece already held, or already drawn by an earlier box of this batch,
     // would be refused by the inventory.
-    if (row.is_unique && (grants.has_item_of_equipment(row.index) || manager.is_unique_drawn(row.index))) continue;
+    if (row.is_unique && (inventory.has_item_of_equipment(row.index) || manager.is_unique_drawn(row.index))) continue;
     if (row.is_unique) manager.mark_unique_drawn(row.index);
     out_vec->push_back(std::make_shared<reward_data>(TYPE_EQUIPMENT, row.index, 1));
     return true;

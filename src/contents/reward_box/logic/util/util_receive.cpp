@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
@@ -92,9 +93,8 @@ void util_receive::grant(const batch& in_batch) {
     granted.push_back(reward);
   }
   if (types.count(1) || types.count(2)) ::vesk::logic::user::user_data::getInstance().save();
-  auto& grants = ::vesk::contents::equipment::api::grants();
-  if (types.count(5)) (void)grants.save_inventory();
-  if (types.count(12)) (void)grants.save_cards();
+  if (types.count(5)) (void)::vesk::contents::equipment::api::inventory_grants().save_inventory();
+  if (types.count(12)) (void)::vesk::contents::equipment::api::card_grants().save_cards();
   // The boxes are gone whatever was granted: the grid, the alarm and the result popup's
   // buttons are refreshed even when every grant was refused.
   (void)upload_timeout_.set_timeout(

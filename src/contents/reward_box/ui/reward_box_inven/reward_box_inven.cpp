@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
@@ -167,7 +167,7 @@ void reward_box_inven::on_add_max_count() {
 void reward_box_inven::on_open_all(int32_t in_grade) {
   if (is_disposed()) return;
   texts::play_click();
-  auto& grants = ::vesk::contents::equipment::api::grants();
+  auto& grants = ::vesk::contents::equipment::api::inventory_grants();
   const int32_t free = grants.max_count() - grants.total_size();
   const int32_t ready = manager().get_receive_enable_count(in_grade);
   if (ready <= free) {

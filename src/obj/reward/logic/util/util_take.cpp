@@ -1,6 +1,6 @@
 #include "obj/reward/logic/util/util_take.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "obj/reward/logic/reward_type_registry.h"
 
@@ -17,7 +17,7 @@ bool util_take::take(int32_t in_type, int32_t in_index, double in_value, const s
 // itself, anything else rolls a new item of the record.
 bool util_take::take_equipment(int32_t in_index, const std::any& in_additional_data, bool in_is_force,
                                bool in_is_save) const {
-  auto& equipment = ::vesk::contents::equipment::api::grants();
+  auto& equipment = ::vesk::contents::equipment::api::inventory_grants();
   if (!in_is_force && equipment.check_inventory_max(false)) return false;
   return equipment.take_item(in_index, in_additional_data, in_is_force, in_is_save);
 }

@@ -1,7 +1,7 @@
 #include "stages/world/game_ui/menu/menu_gacha.h"
 
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
@@ -40,7 +40,7 @@ bool menu_gacha::add_event() {
 
 bool menu_gacha::refresh() {
   set_visible_alarm(obj::pet::logic::pet_free::pet_free_info_manager::getInstance().is_exist() ||
-                    ::vesk::contents::equipment::api::grants().is_exist_card());
+                    ::vesk::contents::equipment::api::card_grants().is_exist_card());
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "tutorial/logic/type/feature/type_equipment.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
 #include "tutorial/tutorial_enum.h"
@@ -15,7 +15,7 @@ type_equipment::type_equipment(ui::tutorial* in_tutorial)
   step([this](const std::any&) {
     start_step();
     // Given and recorded together, before the player can do anything.
-    ::vesk::contents::equipment::api::grants().take_card(CARD_TYPE_WEAPON_PREMIUM, CARD_COUNT, true);
+    ::vesk::contents::equipment::api::card_grants().take_card(CARD_TYPE_WEAPON_PREMIUM, CARD_COUNT, true);
     save();
     next_step(START_DELAY_MS);
   });

@@ -1,6 +1,6 @@
 #include "contents/reward_box/ui/reward_box_reward_multi/list/item.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_grades.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/text_field.h"
@@ -32,9 +32,9 @@ bool item::refresh() {
                 ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(data_.get()));
   uint32_t color = 0xFFFFFF;
   if (data_->type() == 5) {
-    auto& grants = ::vesk::contents::equipment::api::grants();
-    const int32_t grade = grants.get_grade(data_->index());
-    if (grade >= 0) color = grants.get_grade_color(grade);
+    auto& grades = ::vesk::contents::equipment::api::grades();
+    const int32_t grade = grades.get_grade(data_->index());
+    if (grade >= 0) color = grades.get_grade_color(grade);
   }
   txt_->set_color(color);
   return true;

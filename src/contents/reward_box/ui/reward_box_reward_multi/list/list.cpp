@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_grades.h"
 #include "contents/reward_box/ui/reward_box_reward_multi/list/item.h"
 #include "obj/reward/logic/reward_data.h"
 
@@ -27,9 +27,9 @@ bool list::less(const std::shared_ptr<::vesk::obj::reward::logic::reward_data>& 
   const bool b_eq = in_b->type() == TYPE_EQUIPMENT;
   if (a_eq != b_eq) return b_eq;
   if (!a_eq) return in_a->type() < in_b->type();
-  auto& grants = ::vesk::contents::equipment::api::grants();
-  const int32_t ga = grants.get_grade(in_a->index());
-  const int32_t gb = grants.get_grade(in_b->index());
+  auto& grades = ::vesk::contents::equipment::api::grades();
+  const int32_t ga = grades.get_grade(in_a->index());
+  const int32_t gb = grades.get_grade(in_b->index());
   if (ga < 0 || gb < 0) return ga >= 0 && gb < 0;
   return ga > gb;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
@@ -162,16 +162,17 @@ bool item::click_buy() {
 int32_t item::purchase() {
   if (equipment_index_ < 0) return -1;
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return -1;
-  if (::vesk::contents::equipment::api::grants().check_inventory_max(true)) return -1;
+  if (::vesk::contents::equipment::api::inventory_grants().check_inventory_max(true)) return -1;
   // The inventory also refuses a second item of a unique equipment: asked before paying,
   // so that a refusal never keeps the payment.
-  if (!::vesk::contents::equipment::api::grants().can_add_item(equipment_index_)) return -1;
+  if (!::vesk::contents::equipment::api::inventory_grants().can_add_item(equipment_index_)) return -1;
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(goods_type_));
   if (!cost) return -1;
   auto& wallet = vesk::logic::user::user_data::getInstance();
   const auto pay_type = static_cast<int32_t>(cost->pay_type());
   if (!wallet.sub_cost(pay_type, cost->cost(), REASON, false)) return -1;
-  const int32_t inventory_index = ::vesk::contents::equipment::api::grants().add_item_using_data(equipment_index_);
+  const int32_t inventory_index =
+      ::vesk::contents::equipment::api::inventory_grants().add_item_using_data(equipment_index_);
   if (inventory_index < 0) {
     // Refused after all: the price goes back to the wallet.
     (void)wallet.add_goods(pay_type, cost->cost(), REASON, true);

@@ -5,7 +5,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_draws.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -197,7 +197,7 @@ bool item::on_press() {
       return popups.show(popup_enums::POPUP_EQUIPMENT_RESET, reset_type_of(kind_));
     case owner_list::TYPE_RING_SNIPER_SUMMON:
       // The draw pays, grants and shows its ring (or its refusal) itself.
-      return ::vesk::contents::equipment::api::grants().pick_ring_sniper() == 99;
+      return ::vesk::contents::equipment::api::draws().pick_ring_sniper() == 99;
     case owner_list::TYPE_RING_SNIPER_CHOICE:
       return popups.show(popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
     default: {

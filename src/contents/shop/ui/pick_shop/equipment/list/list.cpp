@@ -1,6 +1,6 @@
 #include "contents/shop/ui/pick_shop/equipment/list/list.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/shop/ui/pick_shop/equipment/list/item.h"
 #include "logic/services/tutorial_service.h"
 
@@ -11,10 +11,10 @@ std::vector<obj::pick_row_info> list::offers() const {
   // The tutorial points at the weapon premium card: it comes first.
   static constexpr int32_t TUTORIAL[] = {3, 12, 13, 14, 9, 10, 11, 6, 7, 8, 4, 5};
   const bool tutorial = vesk::logic::services::tutorial().is_playing(TUTORIAL_EQUIPMENT);
-  auto& items = ::vesk::contents::equipment::api::grants();
+  auto& cards = ::vesk::contents::equipment::api::card_grants();
   std::vector<obj::pick_row_info> out;
   for (int32_t type : tutorial ? TUTORIAL : NORMAL)
-    if (items.get_card_count(type) > 0) out.push_back({type, -1});
+    if (cards.get_card_count(type) > 0) out.push_back({type, -1});
   for (int32_t type : {TYPE_WEAPON_PREMIUM, TYPE_SHIELD_PREMIUM, TYPE_RING_PREMIUM})
     out.push_back({type, GOODS_PICK_EQUIPMENT_PREMIUM});
   return out;

@@ -1,8 +1,10 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_card_grants.h"
+#include "contents/equipment/api/equipment_draws.h"
 #include "contents/equipment/api/equipment_events.h"
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -29,7 +31,9 @@ std::string fill_value(std::string in_text, const std::string& in_value) {
   if (at != std::string::npos) in_text.replace(at, 3, in_value);
   return in_text;
 }
-auto& items() { return ::vesk::contents::equipment::api::grants(); }
+auto& inventory() { return ::vesk::contents::equipment::api::inventory_grants(); }
+auto& cards() { return ::vesk::contents::equipment::api::card_grants(); }
+auto& draws() { return ::vesk::contents::equipment::api::draws(); }
 // The premium, B and A card types draw ten at a time.
 constexpr int32_t FIRST_MULTI_CARD_TYPE = 3;
 constexpr int32_t LAST_MULTI_CARD_TYPE = 11;
@@ -75,7 +79,7 @@ void contents_pick_equipment_card::onClickPickMulti() {
 
 void contents_pick_equipment_card::on_pick_multi(int32_t in_card_type) {
   if (is_disposed() || in_card_type != equipment_card_type_) return;
-  (void)items().pick_free_multi(equipment_card_type_);
+  (void)draws().pick_free_multi(equipment_card_type_);
 }
 
 platform::display_object* contents_pick_equipment_card::btn_buy() const {
@@ -87,9 +91,9 @@ std::string contents_pick_equipment_card::btn_buy_text() const { return btn_buy_
 std::string contents_pick_equipment_card::help_text() const { return lang_text("EQUIPMENT_CARD"); }
 
 bool contents_pick_equipment_card::set_info(int32_t) {
-  set_title(items().str_equipment_card(equipment_card_type_));
+  set_title(cards().str_equipment_card(equipment_card_type_));
   set_help(help_text());
-  const int32_t held = items().get_card_count(equipment_card_type_);
+  const int32_t held = cards().get_card_count(equipment_card_type_);
   if (btn_buy_) btn_buy_->set_text(fill_value(lang_text("PICK_FREE_COUNT"), std::to_string(held)));
   // The ten-card draw says what it needs and looks dimmed until the cards are there.
   if (btn_pick_multi_) btn_pick_multi_->set_alpha(held >= MULTI_CARD_COUNT ? 1.F : 0.5F);
@@ -107,14 +111,14 @@ void contents_pick_equipment_card::onClickBuy() {
 
 void contents_pick_equipment_card::onClickHelp() {
   texts::play_click();
-  (void)items().show_card_brief(-1, equipment_type_, items().get_card_grade(equipment_card_type_));
+  (void)draws().show_card_brief(-1, equipment_type_, cards().get_card_grade(equipment_card_type_));
 }
 
-bool contents_pick_equipment_card::has_enough_cost() { return items().get_card_count(equipment_card_type_) > 0; }
+bool contents_pick_equipment_card::has_enough_cost() { return cards().get_card_count(equipment_card_type_) > 0; }
 
 bool contents_pick_equipment_card::do_pick() {
   is_pick_ani_ing_ = false;
-  return items().pick_free(equipment_card_type_, true) == 99;
+  return draws().pick_free(equipment_card_type_, true) == 99;
 }
 
 void contents_pick_equipment_card::dispose() {
@@ -132,25 +136,25 @@ void contents_pick_equipment_card_choice::init() {
 }
 
 std::string contents_pick_equipment_card_choice::help_text() const {
-  return fill_value(lang_text("EQUIPMENT_CARD_CHOICE_DESC"), items().str_equipment(equipment_type_));
+  return fill_value(lang_text("EQUIPMENT_CARD_CHOICE_DESC"), draws().str_equipment(equipment_type_));
 }
 
 void contents_pick_equipment_card_choice::onPick() {
-  if (items().check_inventory_max(true)) return;
+  if (inventory().check_inventory_max(true)) return;
   if (!has_enough_cost()) return;
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE, std::any(static_cast<int>(equipment_card_type_)));
 }
 
 void contents_pick_equipment_card_choice::on_choice(int32_t in_index) {
-  if (items().temp_pick_card_type() != equipment_card_type_) return;
+  if (draws().temp_pick_card_type() != equipment_card_type_) return;
   choice_equipment_index_ = in_index;
   pick_ani();
 }
 
 bool contents_pick_equipment_card_choice::do_pick() {
   is_pick_ani_ing_ = false;
-  return items().pick_choice(equipment_card_type_, choice_equipment_index_) == 99;
+  return draws().pick_choice(equipment_card_type_, choice_equipment_index_) == 99;
 }
 
 void contents_pick_equipment_card_choice::dispose() {

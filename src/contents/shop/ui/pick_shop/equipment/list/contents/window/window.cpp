@@ -1,6 +1,6 @@
 #include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
 
-#include "contents/equipment/api/equipment_grants.h"
+#include "contents/equipment/api/equipment_draws.h"
 #include "contents/shop/ui/pick_shop/obj/equipment_ani.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents::window {
@@ -26,9 +26,9 @@ platform::display_object* window::candidate() const { return equipment_ani_.get(
 bool window::set_info(int32_t in_equipment_type) {
   if (!equipment_ani_ || !deco_ || did_set_info_) return false;
   obj_index_vec_.clear();
-  auto& items = ::vesk::contents::equipment::api::grants();
-  append_shuffled(items.get_pick_enable_vec(in_equipment_type, GRADE_SET));
-  append_shuffled(items.get_pick_enable_vec(in_equipment_type, GRADE_A));
+  auto& draws = ::vesk::contents::equipment::api::draws();
+  append_shuffled(draws.get_pick_enable_vec(in_equipment_type, GRADE_SET));
+  append_shuffled(draws.get_pick_enable_vec(in_equipment_type, GRADE_A));
   start_idle();
   return true;
 }
