@@ -37,14 +37,16 @@ class global_buff_fixture : public ::testing::Test {
     reset_all();
     vesk::test::install_unit_providers();  // the unit records answer the pet types below
     // Pet types: 7 magic, 45 (raccoon group) attack, 3 attack.
-    vesk::test::fake<vesk::test::fake_pet>().on_get_type = [](int pet) {
+    vesk::test::fake<vesk::test::fake_pet_records>().on_get_type = [](int pet) {
       if (pet == 7) return 1;
       if (pet == 45 || pet == 3) return 0;
       return -1;
     };
-    // The pets service names the raccoon group; 12 joins it here to show that the
+    // The pet records service names the raccoon group; 12 joins it here to show that the
     // audience asks the service rather than a list of its own.
-    vesk::test::fake<vesk::test::fake_pet>().on_is_raccoon_type = [](int pet) { return pet == 45 || pet == 12; };
+    vesk::test::fake<vesk::test::fake_pet_records>().on_is_raccoon_type = [](int pet) {
+      return pet == 45 || pet == 12;
+    };
   }
   void TearDown() override {
     reset_all();

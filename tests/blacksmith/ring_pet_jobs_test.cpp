@@ -62,7 +62,9 @@ class ring_pet_jobs : public vesk::test::blacksmith_fixture {
     auto& dungeons = vesk::test::fake<vesk::test::fake_dungeon>();
     dungeons.on_get_normal_dungeon_index = [] { return 21; };
     dungeons.on_get_current_stage = [](int32_t in_index) { return in_index == 21 ? REACHED_STAGE : 0; };
-    vesk::test::fake<vesk::test::fake_pet>().on_get_party_data_vec = [](int32_t) { return std::vector<int32_t>{PET}; };
+    vesk::test::fake<vesk::test::fake_pet_party>().on_get_party_data_vec = [](int32_t) {
+      return std::vector<int32_t>{PET};
+    };
     auto* pet = pets().add_item(PET, false);
     ASSERT_TRUE(pet);
     pet->set_star(5);

@@ -103,8 +103,8 @@ TEST_F(game_obj_table, file_names_and_paths_follow_the_pet_map) {
   EXPECT_EQ(vesk::logic::converter::unit::converter_game_obj_pet_manager::getInstance().get_pet_index(13), 38);
   EXPECT_EQ(vesk::logic::converter::unit::converter_game_obj_pet_manager::getInstance().get_pet_index(0), -1);
 
-  // An object wearing a pet's model takes the name the pets service gives that pet.
-  vesk::test::fake<vesk::test::fake_pet>().on_file_name = [](int pet) {
+  // An object wearing a pet's model takes the name the pet records service gives that pet.
+  vesk::test::fake<vesk::test::fake_pet_records>().on_file_name = [](int pet) {
     return pet == 38 ? std::string("pet_pobi") : std::string();
   };
   EXPECT_EQ(m.file_name(13), "pet_pobi");
@@ -115,7 +115,7 @@ TEST_F(game_obj_table, file_names_and_paths_follow_the_pet_map) {
   EXPECT_EQ(m.file_name(-1), "");
   EXPECT_EQ(m.file_path(21, ""), "");
   vesk::logic::services::registry::reset();
-  EXPECT_EQ(m.file_name(13), "");  // no pets service, no pet model
+  EXPECT_EQ(m.file_name(13), "");  // no pet records service, no pet model
 
   for (int i = -1; i < 21; ++i) {
     EXPECT_EQ(m.is_obstacle_obj(i), i == 9) << i;

@@ -9,7 +9,8 @@
 #include "common_lib/save_data/local_obj.h"
 #include "logic/game/boot_loader.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
+#include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/data/save_data.h"
@@ -146,7 +147,7 @@ TEST_F(owned_pets, store_adds_once_loads_by_key_and_drops_unknown_pets) {
   EXPECT_EQ(pets().get_data_index(8), 1);
   EXPECT_EQ(pets().get_item_using_index(2), nullptr);
   vesk::service_installer::install();
-  EXPECT_EQ(logic::services::pets().data_length(), 2);
+  EXPECT_EQ(logic::services::pet_sync().data_length(), 2);
 
   ASSERT_TRUE(pets().get_item(8)->refresh_stat(true, 20, -1, 1));
   pets().get_item(8)->set_reinforcement_lv(40);
@@ -159,7 +160,7 @@ TEST_F(owned_pets, store_adds_once_loads_by_key_and_drops_unknown_pets) {
 
 TEST_F(owned_pets, upload_check_compares_the_document_with_the_live_pets) {
   vesk::service_installer::install();
-  auto check = [](const json* in_doc) { return logic::services::pets().check_exception_save(in_doc); };
+  auto check = [](const json* in_doc) { return logic::services::pet_sync().check_exception_save(in_doc); };
   EXPECT_FALSE(check(nullptr)) << "no pets, no document";
   load({{"3", {{"l", 20}}}, {"8", {{"l", 2}}}});
   struct row {
@@ -214,13 +215,13 @@ TEST_F(owned_pets, unit_service_and_full_reset_reach_the_owned_pets) {
   const json records = {{"4", {{"l", 12}, {"st", 2}, {"lv_l", true}}}};
   ASSERT_TRUE(pet_info_manager::getInstance().load_info(&records));
   vesk::service_installer::install();
-  const auto record = logic::services::pets().get_level_record(4);
+  const auto record = logic::services::pet_growth().get_level_record(4);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->level, 12);
   EXPECT_EQ(record->star, 2);
   EXPECT_EQ(record->lv_max, 300);
   EXPECT_TRUE(record->is_level_up_lock);
-  EXPECT_FALSE(logic::services::pets().get_level_record(5).has_value());
+  EXPECT_FALSE(logic::services::pet_growth().get_level_record(5).has_value());
 
   ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
   EXPECT_EQ(pet_info_manager::getInstance().data_length(), 0);

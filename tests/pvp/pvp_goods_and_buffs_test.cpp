@@ -23,8 +23,8 @@
 #include "logic/network/server_info_manager.h"
 #include "logic/services/animal_service.h"
 #include "logic/services/artifact_service.h"
+#include "logic/services/pet_battle_service.h"
 #include "logic/services/pet_deck_service.h"
-#include "logic/services/pet_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/user/user_data.h"
@@ -166,7 +166,7 @@ struct skill_buffs : vesk::contents::skill::api::null_skill_battle_buffs {
   calls* log = nullptr;
   bool refresh_global_buff_enemy() override { return log->push_back("skill"), true; }
 };
-struct pet_buffs : vesk::logic::services::null_pet_service {
+struct pet_buffs : vesk::logic::services::null_pet_battle_service {
   calls* log = nullptr;
   bool refresh_global_buff_enemy() override { return log->push_back("pet"), true; }
 };
@@ -191,7 +191,7 @@ TEST(pvp_enemy_buffs, every_record_rebuilds_its_opponent_part_in_order) {
   install_recorder<equipment_api::equipment_battle_stats, equipment_buffs>(log);
   install_recorder<vesk::logic::services::animal_service, animal_buffs>(log);
   install_recorder<vesk::contents::skill::api::skill_battle_buffs, skill_buffs>(log);
-  install_recorder<vesk::logic::services::pet_service, pet_buffs>(log);
+  install_recorder<vesk::logic::services::pet_battle_service, pet_buffs>(log);
   install_recorder<vesk::logic::services::ring_pet_service, ring_pet_buffs>(log);
   // A record without an opponent part (the ring pets answer false) stops nothing.
   EXPECT_TRUE(pvp_manager::getInstance().refresh_enemy_global_buff());

@@ -37,7 +37,7 @@ class ranking_protocol : public vesk::test::net_test {
     vesk::logic::services::registry::reset();
     ranking_connect_manager::getInstance().reset();
     vesk::test::install_providers_of({"ranking"});
-    vesk::test::fake<vesk::test::fake_pet>().on_get_party_data_vec = [this](int32_t in_dungeon) {
+    vesk::test::fake<vesk::test::fake_pet_party>().on_get_party_data_vec = [this](int32_t in_dungeon) {
       asked_.push_back(in_dungeon);
       return party_;
     };

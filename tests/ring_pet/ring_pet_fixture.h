@@ -50,7 +50,7 @@ class ring_pet_fixture : public equipment_fixture {
     logic::global_buff::global_buff_manager::getInstance().reset(2);
     fake<fake_dungeon>().on_get_normal_dungeon_index = [] { return 21; };
     fake<fake_dungeon>().on_get_party_data_enemy = [this](int32_t) { return enemy_party; };
-    fake<fake_pet>().on_get_party_data_vec = [this](int32_t) { return party; };
+    fake<fake_pet_party>().on_get_party_data_vec = [this](int32_t) { return party; };
   }
   void TearDown() override {
     items().reset(false);

@@ -415,12 +415,12 @@ TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
   got.clear();
   const json one_pet = {{"1", {{"l", 1}}}};
   ASSERT_TRUE(pets().load_info(&one_pet));
-  vesk::test::fake<vesk::test::fake_pet>().on_check_exception_save = [](const json*) { return true; };
+  vesk::test::fake<vesk::test::fake_pet_sync>().on_check_exception_save = [](const json*) { return true; };
   ASSERT_NE(saver.save_tracked(true, record), 0u);
   ASSERT_TRUE(drive([&] { return !got.empty(); }));
   EXPECT_EQ(got, (std::vector<result>{result::refused}));
   EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
-  vesk::test::fake<vesk::test::fake_pet>().on_check_exception_save = [](const json*) { return false; };
+  vesk::test::fake<vesk::test::fake_pet_sync>().on_check_exception_save = [](const json*) { return false; };
 
   // Sent, then dropped by the 15 s silence: reported as dropped, once.
   got.clear();

@@ -17,7 +17,7 @@
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/local_data.h"
@@ -35,7 +35,7 @@ using common_lib::popup::popup_enums;
 using ui::popup::gpu::popup_manager;
 
 // The real pets with chosen ticket and paid-draw counts, and the draws recorded.
-struct tickets : logic::services::null_pet_service {
+struct tickets : logic::services::null_pet_pick_service {
   std::map<int32_t, int32_t> held;
   std::map<int32_t, int32_t> fix;
   std::vector<std::pair<int32_t, int32_t>> choices;
@@ -68,7 +68,7 @@ struct pet_tutorial : logic::services::null_tutorial_service {
   }
 };
 
-class pick_shop_pet_test : public pick_shop_fixture<logic::services::pet_service, tickets> {
+class pick_shop_pet_test : public pick_shop_fixture<logic::services::pet_pick_service, tickets> {
  protected:
   void SetUp() override {
     pick_shop_fixture::SetUp();
@@ -88,10 +88,10 @@ TEST_F(pick_shop_pet_test, rows_follow_the_tickets_held_and_rebuild_on_refresh) 
   EXPECT_TRUE(capture("pick_shop_tab1_pet.png"));
 
   for (int32_t pick : {0, 1, 2, 3, 4, 5, 6, 8}) pets_->held[pick] = 1;
-  logic::services::pets().events().dispatch_event_with("refresh");
+  logic::services::pet_picks().events().dispatch_event_with("refresh");
   EXPECT_EQ(types(*page), (std::vector<int32_t>{5, 9, 10, 6, 7, 8, 0, 1, 2, 3, 4}));
   pets_->held.erase(5);
-  logic::services::pets().events().dispatch_event_with("refresh");
+  logic::services::pet_picks().events().dispatch_event_with("refresh");
   EXPECT_EQ(types(*page), (std::vector<int32_t>{5, 10, 6, 7, 8, 0, 1, 2, 3, 4}));
 }
 

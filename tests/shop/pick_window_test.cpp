@@ -13,7 +13,7 @@
 #include "contents/shop/ui/pick_shop/obj/pet_ani.h"
 #include "contents/shop/ui/pick_shop/pet/list/contents/window/window.h"
 #include "logic/services/equipment_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/display/display_stage.h"
@@ -145,9 +145,9 @@ TEST_F(pick_window, equipment_window_shows_every_set_item_before_the_grade_a_ite
 }
 
 TEST_F(pick_window, pet_window_cycles_high_stars_first_and_refuses_bad_ranges) {
-  auto& pets = logic::services::pets();
-  const auto five = pets.get_pick_enable_index_vec(5);
-  const auto four = pets.get_pick_enable_index_vec(4);
+  auto& picks = logic::services::pet_picks();
+  const auto five = picks.get_pick_enable_index_vec(5);
+  const auto four = picks.get_pick_enable_index_vec(4);
   ASSERT_FALSE(five.empty());
   auto w = pet_window::create(nullptr, nullptr);
   stage_->add_child(w);

@@ -56,22 +56,25 @@ class party_fixture : public ::testing::Test {
     unit_base_stat& sheet() { return *base_stat_; }
   };
   void SetUp() override {
-    auto& pets = vesk::test::fake<vesk::test::fake_pet>();
-    pets.on_get_party_data_vec = [this](int32_t) {
+    auto& parties = vesk::test::fake<vesk::test::fake_pet_party>();
+    auto& battle = vesk::test::fake<vesk::test::fake_pet_battle>();
+    parties.on_get_party_data_vec = [this](int32_t) {
       std::vector<int32_t> v;
       for (auto& [i, p] : pets_) v.push_back(i);
       v.push_back(-1);
       return v;
     };
-    pets.on_get_type = [this](int32_t i) { return pets_.count(i) ? pets_[i].type : -1; };
+    vesk::test::fake<vesk::test::fake_pet_records>().on_get_type = [this](int32_t i) {
+      return pets_.count(i) ? pets_[i].type : -1;
+    };
     vesk::test::fake<vesk::test::fake_unit_record>().on_get_unit_local_data =
         [this](int t, int i) -> const vesk::obj::unit::data::unit_local_data* {
       if (t != 1 || !pets_.count(i)) return &other_;
       sheets_[i].sheet().set_range(pets_[i].range);
       return &sheets_[i];
     };
-    pets.on_check_is_party = [this](int32_t i, int32_t) { return pets_.count(i) > 0; };
-    pets.on_get_stat = [this](int32_t i, int32_t, int32_t, bool) -> const unit_stat* {
+    parties.on_check_is_party = [this](int32_t i, int32_t) { return pets_.count(i) > 0; };
+    battle.on_get_stat = [this](int32_t i, int32_t, int32_t, bool) -> const unit_stat* {
       if (!pets_.count(i)) return nullptr;
       ++rebuilds_;
       auto& s = stats_[i];

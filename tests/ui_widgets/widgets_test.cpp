@@ -8,7 +8,7 @@
 #include "platform/display/particle/particle_system.h"
 #include "platform/display/text_field.h"
 #include "support/fakes/fake_hero.h"
-#include "support/fakes/fake_pet.h"
+#include "support/fakes/fake_pet_battle.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"
@@ -210,7 +210,7 @@ TEST_F(widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
   vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
     return in_dungeon == 20 ? 150000.0 : 7000.0;
   };
-  vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t in_dungeon) {
+  vesk::test::fake<vesk::test::fake_pet_battle>().on_get_dps = [](int32_t in_dungeon) {
     return in_dungeon == 20 ? 5010.0 : 300.0;
   };
   ASSERT_TRUE(plate->refresh_dps());

@@ -193,7 +193,7 @@ TEST_F(battle_registry, team_dps_sums_the_heroine_and_the_pets) {
   vesk::test::fake<vesk::test::fake_hero>().on_get_dps = [](int32_t in_dungeon) {
     return in_dungeon == -1 ? 120.5 : 0.0;
   };
-  vesk::test::fake<vesk::test::fake_pet>().on_get_dps = [](int32_t) { return 30.25; };
+  vesk::test::fake<vesk::test::fake_pet_battle>().on_get_dps = [](int32_t) { return 30.25; };
   EXPECT_DOUBLE_EQ(battle_manager::getInstance().get_my_team_dps(-1), 150.75);
 }
 

@@ -31,14 +31,14 @@ class unit_level_up : public battle_units_test::unit_hub_fixture {
     vesk::logic::game::save_data::getInstance().set_is_level_up_auto(true);
     set_stage(20);
     auto& hero = vesk::test::fake<vesk::test::fake_hero>();
-    auto& pets = vesk::test::fake<vesk::test::fake_pet>();
+    auto& pets = vesk::test::fake<vesk::test::fake_pet_growth>();
     hero.on_get_level_record = [this]() -> std::optional<record> { return hero_; };
     pets.on_get_level_record = [this](int in_i) -> std::optional<record> {
       auto it = pets_.find(in_i);
       if (it == pets_.end()) return std::nullopt;
       return it->second;
     };
-    pets.on_get_party_data_vec = [this](int in_d) {
+    vesk::test::fake<vesk::test::fake_pet_party>().on_get_party_data_vec = [this](int in_d) {
       party_dungeons_.push_back(in_d);
       return party_;
     };

@@ -78,7 +78,7 @@ TEST_F(unit_manager_fixture, files_names_and_levels) {
   vesk::conf::set_cdnurl("/c/");
   auto& m = unit_manager::getInstance();
   for (int t = 0; t < 8; ++t) EXPECT_EQ(m.get_file_path(t, 1, ""), "") << t;
-  // Field object 13 wears pet 38 (Pobi), named by the pets service; the tower has a model
+  // Field object 13 wears pet 38 (Pobi), named by the pet records service; the tower has a model
   // of its own.
   vesk::obj::pet::pet_installer::install_providers();
   EXPECT_EQ(m.get_file_path(3, 13, m.get_file_name(3, 13, "x")), "/c/images/skeleton/pet/pet_pobi.skel");
@@ -110,7 +110,7 @@ TEST_F(unit_manager_fixture, files_names_and_levels) {
 TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
   std::vector<std::string> calls;
   auto& hero = vesk::test::fake<vesk::test::fake_hero>();
-  auto& pets = vesk::test::fake<vesk::test::fake_pet>();
+  auto& pets = vesk::test::fake<vesk::test::fake_pet_growth>();
   hero.on_dispatch_refresh = [&] { calls.push_back("hero refresh"); };
   pets.on_dispatch_refresh = [&](int32_t in_pet) { calls.push_back("pet refresh " + std::to_string(in_pet)); };
   hero.on_reset_did_refresh_stat = [&] { return calls.push_back("hero reset"), true; };

@@ -2,7 +2,7 @@
 #include <any>
 #include <string>
 
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_grant_service.h"
 #include "logic/services/registry.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
@@ -21,7 +21,7 @@ VESK_REWARD_TYPE(
     pet, .type = reward_enum::TYPE_PET,
     // A new pet or a duplicate card, saved and uploaded; no result popup.
     .take = [](int32_t in_index, double, const std::any&, bool,
-               bool) { return ::vesk::logic::services::pets().take(in_index, false); },
+               bool) { return ::vesk::logic::services::pet_grants().take(in_index, false); },
     .name = [](int32_t in_index, double) -> std::string {
       const auto* row = ::vesk::obj::unit::unit_manager::getInstance().get_unit_local_data(UNIT_TYPE_PET, in_index);
       return row ? rt::fill("{0} '{1}'", {rt::text("PET"), row->name()}) : "";
@@ -31,7 +31,8 @@ VESK_REWARD_TYPE(
     // The reward index is the ticket type.
     .take =
         [](int32_t in_index, double in_value, const std::any&, bool, bool) {
-          return rt::cut(in_value) >= 1 && ::vesk::logic::services::pets().add_free_count(in_index, rt::cut(in_value));
+          return rt::cut(in_value) >= 1 &&
+                 ::vesk::logic::services::pet_grants().add_free_count(in_index, rt::cut(in_value));
         },
     .name = [](int32_t in_index, double in_value) -> std::string {
       if (in_index == 0) return rt::fill(rt::text("PET_PICK_FREE"), {"1", "3"}) + "x" + rt::whole(in_value);
@@ -41,7 +42,8 @@ VESK_REWARD_TYPE(
     })
 VESK_REWARD_TYPE(
     pet_restore, .type = reward_enum::TYPE_PET_RESTORE,
-    .take = [](int32_t, double, const std::any&, bool, bool) { return ::vesk::logic::services::pets().restore(); },
+    .take = [](int32_t, double, const std::any&, bool,
+               bool) { return ::vesk::logic::services::pet_grants().restore(); },
     .name = [](int32_t, double in_value) { return rt::fill(rt::text("PET_RESTORE_VALUE"), {rt::grouped(in_value)}); },
     .icon = [](int32_t) -> std::string { return "reward_icon/pet_restore"; })
 

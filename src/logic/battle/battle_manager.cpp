@@ -9,7 +9,7 @@
 #include "logic/notice/notice_manager.h"
 #include "logic/services/battle_unit_service.h"
 #include "logic/services/hero_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_battle_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
 #include "logic/util/position.h"
@@ -263,7 +263,7 @@ bool battle_manager::is_5star_irene_exist(int in_team) const {
 }
 
 double battle_manager::get_my_team_dps(int in_dungeon_index) const {
-  return services::hero().get_dps(in_dungeon_index) + services::pets().get_dps(in_dungeon_index);
+  return services::hero().get_dps(in_dungeon_index) + services::pet_battle().get_dps(in_dungeon_index);
 }
 
 void battle_manager::clear() {

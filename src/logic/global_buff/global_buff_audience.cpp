@@ -1,6 +1,6 @@
 #include "logic/global_buff/global_buff_audience.h"
 
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_record_service.h"
 
 namespace vesk::logic::global_buff {
 
@@ -16,7 +16,7 @@ bool global_buff_audience::serves_rest(const global_buff_audience& q) const {
   if (range_type != -1 && range_type != q.range_type) return false;
   if (sub_type == -1) return true;
   if (sub_type == SUB_TYPE_RACCOON)
-    return q.unit_type == UNIT_TYPE_PET && services::pets().is_raccoon_type(q.unit_index);
+    return q.unit_type == UNIT_TYPE_PET && services::pet_records().is_raccoon_type(q.unit_index);
   return sub_type == q.sub_type;
 }
 

@@ -24,8 +24,8 @@ struct global_buff_audience {
   bool operator==(const global_buff_audience&) const = default;
 
   // The stat store's test: unit type and index, position (a ground-and-sky query is
-  // served by ground records), range and pet type (99 = the raccoon group, as the pets service
-  // names it).
+  // served by ground records), range and pet type (99 = the raccoon group, as the pet
+  // records service names it).
   bool serves_stat_query(const global_buff_audience& in_query) const;
   // The ability store's test: as the stat store's, but a side-level query (999) is
   // served only by side-level records and 998 serves every unit type but the heroine.

@@ -7,7 +7,13 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_battle_service.h"
+#include "logic/services/pet_grant_service.h"
+#include "logic/services/pet_growth_service.h"
+#include "logic/services/pet_party_service.h"
+#include "logic/services/pet_pick_service.h"
+#include "logic/services/pet_record_service.h"
+#include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/pet/logic/data/local_data.h"
@@ -39,104 +45,122 @@ namespace vesk::obj::pet {
 
 namespace {
 
-struct pets : ::vesk::logic::services::pet_service {
-  static ::vesk::obj::pet::logic::info::pet_info_manager& manager() {
-    return ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
-  }
-  int32_t data_length() override { return manager().data_length(); }
-  bool refresh_global_buff_enemy() override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().refresh_global_buff_enemy();
-  }
+::vesk::obj::pet::logic::info::pet_info_manager& owned() {
+  return ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+}
+::vesk::obj::pet::logic::pet_manager& manager() { return ::vesk::obj::pet::logic::pet_manager::getInstance(); }
+
+// The owned pets' count and upload check for the save synchronisation.
+struct save_sync : ::vesk::logic::services::pet_sync_service {
+  int32_t data_length() override { return owned().data_length(); }
   bool check_exception_save(const nlohmann::json* in_records) override {
-    return manager().check_exception_save(in_records);
+    return owned().check_exception_save(in_records);
   }
-  std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) override {
-    const auto* slots = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(in_stage_id);
-    return slots ? *slots : std::vector<int32_t>{};
-  }
-  double get_level_up_cost_using_info(int32_t in_pet_index) override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().get_level_up_cost(in_pet_index);
-  }
-  double get_dps(int32_t in_dungeon_index) override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().get_dps(in_dungeon_index);
-  }
+};
+
+// A pet kind's table record.
+struct kind_records : ::vesk::logic::services::pet_record_service {
   int32_t get_type(int32_t in_pet_index) override {
-    auto row = ::vesk::obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    auto row = manager().get_data(in_pet_index);
     return row ? row->type() : -1;
   }
   bool is_raccoon_type(int32_t in_pet_index) override {
     return ::vesk::obj::pet::logic::pet_manager::is_raccoon_type(in_pet_index);
   }
-  std::string file_name(int32_t in_pet_index) override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().file_name(in_pet_index);
+  std::string file_name(int32_t in_pet_index) override { return manager().file_name(in_pet_index); }
+};
+
+// The parties of the owned pets.
+struct parties : ::vesk::logic::services::pet_party_service {
+  std::vector<int32_t> get_party_data_vec(int32_t in_stage_id) override {
+    const auto* slots = manager().get_party_data_vec(in_stage_id);
+    return slots ? *slots : std::vector<int32_t>{};
   }
   bool check_is_party(int32_t in_pet_index, int32_t in_dungeon_index) override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().check_is_party(in_pet_index, in_dungeon_index, -1);
+    return manager().check_is_party(in_pet_index, in_dungeon_index, -1);
   }
+};
+
+// What the owned pets bring to a battle.
+struct battle_side : ::vesk::logic::services::pet_battle_service {
+  double get_dps(int32_t in_dungeon_index) override { return manager().get_dps(in_dungeon_index); }
   // The owned pet's record (the PvP opponent's copy when asked) rebuilt for that dungeon
   // at its own level and for that side, so a reader sees the stat it fights with there.
   const ::vesk::obj::unit::stat::unit_stat* get_stat(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_team,
                                                      bool in_is_enemy) override {
-    auto* info = in_is_enemy ? manager().get_item_enemy(in_pet_index) : manager().get_item(in_pet_index);
+    auto* info = in_is_enemy ? owned().get_item_enemy(in_pet_index) : owned().get_item(in_pet_index);
     if (!info) return nullptr;
     (void)info->refresh_stat(true, in_dungeon_index, -1, in_team);
     return info->stat();
   }
+  bool refresh_global_buff_enemy() override { return manager().refresh_global_buff_enemy(); }
+};
+
+// The owned pets' levels and stats.
+struct growth : ::vesk::logic::services::pet_growth_service {
+  double get_level_up_cost_using_info(int32_t in_pet_index) override {
+    return manager().get_level_up_cost(in_pet_index);
+  }
   std::optional<::vesk::logic::services::unit_level_record> get_level_record(int32_t in_pet_index) override {
-    const auto* info = manager().get_item(in_pet_index);
+    const auto* info = owned().get_item(in_pet_index);
     if (!info) return std::nullopt;
     return ::vesk::logic::services::unit_level_record{info->level(), info->lv_max(), info->star(),
                                                       info->is_level_up_lock()};
   }
   bool level_up_auto(const ::vesk::obj::unit::util::unit_level_up_data& in_data) override {
-    return ::vesk::obj::pet::logic::pet_manager::getInstance().level_up_auto(&in_data);
+    return manager().level_up_auto(&in_data);
   }
-  void save() override { manager().save(); }
-  void dispatch_refresh(int32_t in_pet_index) override {
-    ::vesk::obj::pet::logic::pet_manager::getInstance().dispatch_refresh(in_pet_index);
+  void save() override { owned().save(); }
+  void dispatch_refresh(int32_t in_pet_index) override { manager().dispatch_refresh(in_pet_index); }
+  bool reset_did_refresh_stat() override { return owned().reset_did_refresh_stat(); }
+};
+
+// The pet goods a reward grants.
+struct grants : ::vesk::logic::services::pet_grant_service {
+  bool add_free_count(int32_t in_pick_type, int32_t in_count) override {
+    return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().add_count(in_pick_type, in_count);
   }
-  bool reset_did_refresh_stat() override { return manager().reset_did_refresh_stat(); }
+  bool take(int32_t in_pet_index, bool in_need_show_popup) override {
+    return manager().take(in_pet_index, in_need_show_popup);
+  }
+  bool restore() override { return manager().restore(); }
+};
+
+// The draws of the pick shop's pet pages.
+struct picks : ::vesk::logic::services::pet_pick_service {
   std::vector<int32_t> get_pick_enable_index_vec(int32_t in_star) override {
     return ::vesk::obj::pet::logic::data::local_data::getInstance().get_pick_enable_index_vec(in_star).value_or(
         std::vector<int32_t>{});
   }
   int32_t get_star(int32_t in_pet_index) override {
-    const auto row = ::vesk::obj::pet::logic::pet_manager::getInstance().get_data(in_pet_index);
+    const auto row = manager().get_data(in_pet_index);
     return row ? row->star() : -1;
   }
   std::shared_ptr<::vesk::platform::display_object> make_display_pet(int32_t in_pet_index) override {
-    const auto data = ::vesk::obj::pet::logic::pet_manager::getInstance().make_default_make_data(in_pet_index, true);
+    const auto data = manager().make_default_make_data(in_pet_index, true);
     if (!data) return nullptr;
     return ::vesk::obj::pet::ui::pet_factory().make(&*data);
   }
-  static ::vesk::obj::pet::logic::pet_manager& pick() { return ::vesk::obj::pet::logic::pet_manager::getInstance(); }
   int32_t get_free_count(int32_t in_pick_type) override {
     return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().get_count(in_pick_type);
   }
   int32_t get_fix_free_count(int32_t in_pick_type) override {
     return ::vesk::obj::pet::logic::pet_fix_free::pet_fix_free_info_manager::getInstance().get_count(in_pick_type);
   }
-  bool add_free_count(int32_t in_pick_type, int32_t in_count) override {
-    return ::vesk::obj::pet::logic::pet_free::pet_free_info_manager::getInstance().add_count(in_pick_type, in_count);
-  }
-  bool take(int32_t in_pet_index, bool in_need_show_popup) override {
-    return pick().take(in_pet_index, in_need_show_popup);
-  }
-  bool restore() override { return pick().restore(); }
-  bool pick_normal() override { return pick().pick_normal(); }
-  bool pick_premium() override { return pick().pick_premium(); }
-  bool pick_all() override { return pick().pick_all(); }
-  bool pick_normal_free() override { return pick().pick_normal_free(); }
-  bool pick_premium_free() override { return pick().pick_premium_free(); }
+  bool pick_normal() override { return manager().pick_normal(); }
+  bool pick_premium() override { return manager().pick_premium(); }
+  bool pick_all() override { return manager().pick_all(); }
+  bool pick_normal_free() override { return manager().pick_normal_free(); }
+  bool pick_premium_free() override { return manager().pick_premium_free(); }
   bool pick_choice(int32_t in_pet_index, int32_t in_pick_type) override {
-    return pick().pick_choice(in_pet_index, in_pick_type);
+    return manager().pick_choice(in_pet_index, in_pick_type);
   }
-  int32_t temp_pick_type() override { return pick().temp_pick_type(); }
-  std::string str_pick_type(int32_t in_pick_type) override { return pick().str_pick_type(in_pick_type); }
+  int32_t temp_pick_type() override { return manager().temp_pick_type(); }
+  std::string str_pick_type(int32_t in_pick_type) override { return manager().str_pick_type(in_pick_type); }
   bool show_card_brief(int32_t in_pet_index, int32_t in_show_type) override {
-    return pick().show_card_brief(in_pet_index, in_show_type);
+    return manager().show_card_brief(in_pet_index, in_show_type);
   }
-  ::vesk::platform::event_dispatcher& events() override { return pick(); }
+  ::vesk::platform::event_dispatcher& events() override { return manager(); }
 };
 
 }  // namespace
@@ -245,7 +269,14 @@ void pet_installer::install() {
 }
 
 void pet_installer::install_providers() {
-  ::vesk::logic::services::registry::install<::vesk::logic::services::pet_service>(std::make_shared<pets>());
+  namespace services = ::vesk::logic::services;
+  services::registry::install<services::pet_sync_service>(std::make_shared<save_sync>());
+  services::registry::install<services::pet_record_service>(std::make_shared<kind_records>());
+  services::registry::install<services::pet_party_service>(std::make_shared<parties>());
+  services::registry::install<services::pet_battle_service>(std::make_shared<battle_side>());
+  services::registry::install<services::pet_growth_service>(std::make_shared<growth>());
+  services::registry::install<services::pet_grant_service>(std::make_shared<grants>());
+  services::registry::install<services::pet_pick_service>(std::make_shared<picks>());
 }
 
 VESK_START_UP(providers, pet, &pet_installer::install_providers)

@@ -8,7 +8,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_grant_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/services/styling_service.h"
@@ -50,14 +50,14 @@ void sync() { ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1
 
 bool take_new_year(int32_t, double, const std::any&, bool, bool) {
   auto& wallet = user_data::getInstance();
-  ::vesk::logic::services::pets().add_free_count(2, 1);
+  ::vesk::logic::services::pet_grants().add_free_count(2, 1);
   wallet.star_stone_add(500, "event_new_year", false);
   wallet.ruby_add(100, "event_new_year", true);
   sync();
   return true;
 }
 bool take_record_boast(int32_t, double, const std::any&, bool, bool) {
-  ::vesk::logic::services::pets().add_free_count(1, 2);
+  ::vesk::logic::services::pet_grants().add_free_count(1, 2);
   user_data::getInstance().star_stone_add(500, "event_new_year", true);
   sync();
   return true;
@@ -71,20 +71,20 @@ bool take_10000(int32_t, double, const std::any&, bool, bool) {
   return true;
 }
 bool take_story(int32_t, double, const std::any&, bool, bool) {
-  ::vesk::logic::services::pets().add_free_count(1, 1);
+  ::vesk::logic::services::pet_grants().add_free_count(1, 1);
   user_data::getInstance().star_add_item_add(10, "event_story", true);
   sync();
   return true;
 }
 bool take_art(int32_t, double, const std::any&, bool, bool) {
-  ::vesk::logic::services::pets().add_free_count(1, 1);
+  ::vesk::logic::services::pet_grants().add_free_count(1, 1);
   user_data::getInstance().star_stone_add(500, "event_art", true);
   sync();
   return true;
 }
 bool take_top(int32_t, double, const std::any&, bool, bool) {
-  ::vesk::logic::services::pets().add_free_count(1, 1);
-  ::vesk::logic::services::pets().add_free_count(0, 1);
+  ::vesk::logic::services::pet_grants().add_free_count(1, 1);
+  ::vesk::logic::services::pet_grants().add_free_count(0, 1);
   user_data::getInstance().star_add_item_add(10, "event_top", true);
   sync();
   return true;

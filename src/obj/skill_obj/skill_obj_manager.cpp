@@ -8,7 +8,7 @@
 #include "logic/ability/ability_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/monster_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_party_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -278,8 +278,8 @@ double skill_obj_manager::get_ratio(int32_t in_skill_index, const logic::ability
   if (stage == STAGE_INFINITY_TOWER) v += r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_INFINITY_TOWER);
   const double party = r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_LION_LIME_ARE_PARTY);
   if (party > 0) {
-    auto& pets = ::vesk::logic::services::pets();
-    if (pets.check_is_party(PET_LIME, stage) && pets.check_is_party(PET_LION, stage)) v += party;
+    auto& parties = ::vesk::logic::services::pet_parties();
+    if (parties.check_is_party(PET_LIME, stage) && parties.check_is_party(PET_LION, stage)) v += party;
   }
   return v;
 }

@@ -18,7 +18,8 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/hero_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
+#include "logic/services/pet_record_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
 #include "obj/team/util/util_enemy_team.h"
@@ -84,7 +85,7 @@ int unit_manager::get_unit_sub_type(const unit* in_unit) const {
 
 int unit_manager::get_unit_sub_type2(int in_unit_type, int in_unit_index) const {
   if (in_unit_type != 1) return -1;
-  return ::vesk::logic::services::pets().get_type(in_unit_index);
+  return ::vesk::logic::services::pet_records().get_type(in_unit_index);
 }
 
 int unit_manager::get_material_index(int in_unit_type, int in_unit_index) const {
@@ -430,13 +431,13 @@ bool unit_manager::refresh_enemy_global_buff(
 
 bool unit_manager::dispatch_refresh_stat(int in_pet_index) const {
   ::vesk::logic::services::hero().dispatch_refresh();
-  ::vesk::logic::services::pets().dispatch_refresh(in_pet_index);
+  ::vesk::logic::services::pet_growth().dispatch_refresh(in_pet_index);
   return true;
 }
 
 bool unit_manager::reset_did_refresh_stat() const {
   ::vesk::logic::services::hero().reset_did_refresh_stat();
-  ::vesk::logic::services::pets().reset_did_refresh_stat();
+  ::vesk::logic::services::pet_growth().reset_did_refresh_stat();
   return true;
 }
 

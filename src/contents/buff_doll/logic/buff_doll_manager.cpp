@@ -11,7 +11,7 @@
 #include "contents/buff_doll/logic/buff_doll_time_manager.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/hero_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
 #include "logic/services/registry.h"
 #include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
@@ -128,10 +128,10 @@ bool buff_doll_manager::refresh_global_buff(bool in_need_dispatch) {
   // The units' stats follow the part, also when the last doll has just gone.
   if (in_need_dispatch) {
     ::vesk::logic::services::hero().dispatch_refresh();
-    ::vesk::logic::services::pets().dispatch_refresh(-1);
+    ::vesk::logic::services::pet_growth().dispatch_refresh(-1);
   } else {
     (void)::vesk::logic::services::hero().reset_did_refresh_stat();
-    (void)::vesk::logic::services::pets().reset_did_refresh_stat();
+    (void)::vesk::logic::services::pet_growth().reset_did_refresh_stat();
   }
   return store.is_exist();
 }

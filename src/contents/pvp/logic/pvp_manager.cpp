@@ -24,8 +24,8 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/animal_service.h"
 #include "logic/services/artifact_service.h"
+#include "logic/services/pet_battle_service.h"
 #include "logic/services/pet_deck_service.h"
-#include "logic/services/pet_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/reward_service.h"
 #include "logic/services/ring_pet_service.h"
@@ -123,7 +123,7 @@ bool pvp_manager::refresh_enemy_global_buff() {
   (void)equipment.refresh_global_buff_album_enemy();
   (void)services::animals().refresh_global_buff_enemy();
   (void)::vesk::contents::skill::api::battle_buffs().refresh_global_buff_enemy();
-  (void)services::pets().refresh_global_buff_enemy();
+  (void)services::pet_battle().refresh_global_buff_enemy();
   (void)services::ring_pets().refresh_global_buff_enemy();
   return true;
 }

@@ -9,7 +9,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_party_service.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::contents::ranking::logic {
@@ -67,7 +67,7 @@ bool ranking_connect_manager::record_set(int in_kind, double in_value, std::func
   if (user.platform_user_id().empty()) return false;
   int dungeon = BOARDS[in_kind].dungeon;
   if (in_kind == KIND_REBIRTH_STONE) dungeon = services::dungeons().get_current_stage(21) > 0 ? 21 : 20;
-  const auto party = services::pets().get_party_data_vec(dungeon);
+  const auto party = services::pet_parties().get_party_data_vec(dungeon);
   if (party.empty()) return false;
   net::form_fields fields{{"uid", user.uid()},
                           {in_kind == KIND_REBIRTH_STONE ? "value" : "stage_lv", whole_text(in_value)}};

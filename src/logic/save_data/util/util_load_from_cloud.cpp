@@ -10,7 +10,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
@@ -83,7 +83,7 @@ bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
   const nlohmann::json* pets = member(in_document, info::save_obj_info_manager::KEY_PET);
   const nlohmann::json* p_i = pets ? member(*pets, "i") : nullptr;
   const std::size_t pet_count = p_i && (p_i->is_object() || p_i->is_array()) ? p_i->size() : 0;
-  if (static_cast<double>(pet_count) > services::pets().data_length()) return true;
+  if (static_cast<double>(pet_count) > services::pet_sync().data_length()) return true;
 
   const nlohmann::json* user = member(in_document, info::save_obj_info_manager::KEY_USER);
   const nlohmann::json* u_i = user ? member(*user, "i") : nullptr;

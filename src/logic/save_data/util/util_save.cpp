@@ -7,7 +7,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "logic/util/timeout_obj.h"
@@ -99,7 +99,7 @@ void util_save::finish_build() {
     auto it = pets_.find("i");
     if (it != pets_.end()) pets = &*it;
   }
-  if (pets && services::pets().check_exception_save(pets)) {
+  if (pets && services::pet_sync().check_exception_save(pets)) {
     // The pets changed while the document was built: nothing is sent, no event follows.
     document_.clear();
     pets_ = nullptr;

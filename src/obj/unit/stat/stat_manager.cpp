@@ -1,7 +1,7 @@
 #include "obj/unit/stat/stat_manager.h"
 
 #include "logic/global_buff/global_buff_stat_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_record_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
@@ -36,7 +36,7 @@ bool stat_manager::global_buff(int32_t in_dungeon_index, int32_t in_team, int32_
   if (!base) return false;
   int32_t sub_type = -1;
   if (in_unit_type == 1) {
-    sub_type = ::vesk::logic::services::pets().get_type(in_unit_index);
+    sub_type = ::vesk::logic::services::pet_records().get_type(in_unit_index);
     if (sub_type < 0) return false;
   }
   const ::vesk::logic::services::unit_placement place{base->pos_type(), base->range()};

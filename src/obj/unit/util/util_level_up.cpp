@@ -7,7 +7,8 @@
 #include "logic/game/save_data.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/mission_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
+#include "logic/services/pet_party_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/user/user_data.h"
@@ -42,10 +43,9 @@ std::vector<unit_level_up_data> util_level_up::make_level_up_enable_unit_vec() c
   if (auto hero = ::vesk::logic::services::hero().get_level_record();
       hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
     out.emplace_back(UNIT_TYPE_HERO, HERO_INDEX, hero->level, hero->lv_max, HERO_STAR);
-  auto& pets = ::vesk::logic::services::pets();
-  for (int pet_index : pets.get_party_data_vec(DUNGEON_MAIN)) {
+  for (int pet_index : ::vesk::logic::services::pet_parties().get_party_data_vec(DUNGEON_MAIN)) {
     if (pet_index < 0) continue;
-    auto pet = pets.get_level_record(pet_index);
+    auto pet = ::vesk::logic::services::pet_growth().get_level_record(pet_index);
     if (!pet || pet->is_level_up_lock || pet->level >= pet->lv_max) continue;
     out.emplace_back(UNIT_TYPE_PET, pet_index, pet->level, pet->lv_max, pet->star);
   }
@@ -88,11 +88,11 @@ void util_level_up::level_up_auto_do(const std::vector<unit_level_up_data>& in_v
     if (data.type() == UNIT_TYPE_HERO)
       ::vesk::logic::services::hero().level_up_auto(data);
     else
-      ::vesk::logic::services::pets().level_up_auto(data);
+      ::vesk::logic::services::pet_growth().level_up_auto(data);
   }
   auto& loop = platform::event_loop::getInstance();
   loop.set_timeout([] { ::vesk::logic::services::hero().save(); }, FRAME_MS);
-  loop.set_timeout([] { ::vesk::logic::services::pets().save(); }, FRAME_MS * 2);
+  loop.set_timeout([] { ::vesk::logic::services::pet_growth().save(); }, FRAME_MS * 2);
   loop.set_timeout([] { ::vesk::logic::services::missions().save(); }, FRAME_MS * 3);
   dispatch_refresh_lv();
 }

@@ -13,7 +13,7 @@
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_party_service.h"
 #include "logic/services/registry.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/buff/logic/data/buff_data.h"
@@ -91,7 +91,7 @@ bool asset_loader::load_basic_asset() {
   for (int slot = 0; slot < HERO_SKILL_SLOTS; ++slot) load_skill(sets.get_skill_index(set, slot));
 
   // The party of the current stage; empty slots are -1.
-  for (int pet : logic::services::pets().get_party_data_vec(-1))
+  for (int pet : logic::services::pet_parties().get_party_data_vec(-1))
     if (pet >= 0) load_unit(unit_enum::UNIT_TYPE_PET, pet);
 
   auto& effects = obj::effect::logic::effect_info_manager::getInstance();

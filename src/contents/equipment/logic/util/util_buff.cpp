@@ -17,7 +17,7 @@
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_party_service.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/unit/info/pet_equipment_info.h"
@@ -86,7 +86,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
     add_hero(TEAM_MY, dungeon, set_info::equipment_set_info_manager::getInstance().get_info(set_index).get(), mine);
   }
   auto& facade = equipment_manager::getInstance();
-  for (int32_t pet : vesk::logic::services::pets().get_party_data_vec(dungeon)) {
+  for (int32_t pet : vesk::logic::services::pet_parties().get_party_data_vec(dungeon)) {
     if (pet < 0) continue;
     const int32_t ring = facade.get_equipped_inventory_index(E::PART_RING, 1, pet, dungeon);
     add_item(TEAM_MY, dungeon, ring < 0 ? nullptr : mine(ring).get());

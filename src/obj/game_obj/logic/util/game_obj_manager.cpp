@@ -3,7 +3,7 @@
 #include "conf.h"
 #include "logic/converter/unit/converter_game_obj_pet_manager.h"
 #include "logic/enums.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_record_service.h"
 #include "obj/game_obj/logic/data/game_obj_data.h"
 #include "obj/game_obj/logic/data/game_obj_enum.h"
 #include "obj/game_obj/logic/data/local_data.h"
@@ -36,7 +36,7 @@ std::string game_obj_manager::file_name_game_obj(int in_index) const {
 std::string game_obj_manager::file_name(int in_index) const {
   const int pet = pet_index_of(in_index);
   if (pet < 0) return file_name_game_obj(in_index);
-  return ::vesk::logic::services::pets().file_name(pet);
+  return ::vesk::logic::services::pet_records().file_name(pet);
 }
 
 std::string game_obj_manager::file_path(int in_index, const std::string& in_file_name) const {

@@ -6,7 +6,9 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/converter/ability/converter_ability_stat_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_battle_service.h"
+#include "logic/services/pet_party_service.h"
+#include "logic/services/pet_record_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/unit_record_service.h"
 #include "logic/util/util.h"
@@ -35,7 +37,7 @@ constexpr int32_t ABILITY_HP_ADD_PET_LION_IN_PARTY = 403;
 constexpr int32_t ABILITY_ATK_ADD_USING_PET_SHORT_RANGE_ATTACK_TYPE_TOTAL = 469;
 
 bool is_party(int32_t in_pet, int32_t in_dungeon) {
-  return ::vesk::logic::services::pets().check_is_party(in_pet, in_dungeon);
+  return ::vesk::logic::services::pet_parties().check_is_party(in_pet, in_dungeon);
 }
 
 bool is_expedition(int32_t in_dungeon) {
@@ -93,11 +95,11 @@ void add_spread(stat_container& io_sum, int32_t in_id, int32_t in_stat_type, dou
 
 std::vector<int32_t> party_of(int32_t in_dungeon, int32_t in_team) {
   if (in_team == 2) return ::vesk::logic::services::dungeons().get_party_data_enemy(in_dungeon);
-  return ::vesk::logic::services::pets().get_party_data_vec(in_dungeon);
+  return ::vesk::logic::services::pet_parties().get_party_data_vec(in_dungeon);
 }
 
 bool pet_matches(int32_t in_pet, int32_t in_pet_type, int32_t in_range_type) {
-  const int32_t type = ::vesk::logic::services::pets().get_type(in_pet);
+  const int32_t type = ::vesk::logic::services::pet_records().get_type(in_pet);
   if (type < 0) return false;
   if (in_pet_type != -1 && type != in_pet_type) return false;
   if (in_range_type == -1) return true;
@@ -107,7 +109,7 @@ bool pet_matches(int32_t in_pet, int32_t in_pet_type, int32_t in_range_type) {
 }
 
 const unit_stat* pet_stat(int32_t in_pet, int32_t in_dungeon, int32_t in_team, bool in_enemy) {
-  return ::vesk::logic::services::pets().get_stat(in_pet, in_dungeon, in_team, in_enemy);
+  return ::vesk::logic::services::pet_battle().get_stat(in_pet, in_dungeon, in_team, in_enemy);
 }
 
 }  // namespace

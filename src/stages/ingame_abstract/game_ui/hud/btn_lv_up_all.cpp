@@ -3,7 +3,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/mission_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
+#include "logic/services/pet_party_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/hero_manager.h"
@@ -27,13 +28,12 @@ using logic::game::game_enum;
 bool btn_lv_up_all::is_enable_level_up() {
   const auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info();
   double cost = hero && hero->is_level_up_lock() ? 0 : obj::hero::logic::hero_manager::getInstance().level_up_cost();
-  auto& pets = logic::services::pets();
   auto& records = obj::pet::logic::info::pet_info_manager::getInstance();
-  for (int32_t index : pets.get_party_data_vec(CURRENT_PARTY)) {
+  for (int32_t index : logic::services::pet_parties().get_party_data_vec(CURRENT_PARTY)) {
     if (index < 0) continue;
     const auto* info = records.get_item(index);
     if (!info || info->is_level_up_lock()) continue;
-    cost += pets.get_level_up_cost_using_info(index);
+    cost += logic::services::pet_growth().get_level_up_cost_using_info(index);
   }
   return cost <= 0 || logic::user::user_data::getInstance().has_cost(PAY_TYPE_GOLD, cost);
 }
@@ -114,10 +114,9 @@ void btn_lv_up_all::release() {
         10);
     loop.set_timeout(
         [] {
-          auto& pets = logic::services::pets();
           auto& records = obj::pet::logic::info::pet_info_manager::getInstance();
           bool any = false;
-          for (int32_t index : pets.get_party_data_vec(CURRENT_PARTY)) {
+          for (int32_t index : logic::services::pet_parties().get_party_data_vec(CURRENT_PARTY)) {
             auto* info = index < 0 ? nullptr : records.get_item(index);
             if (!info) continue;
             info->reset_did_refresh_stat();

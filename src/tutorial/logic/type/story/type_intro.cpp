@@ -5,7 +5,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/mission_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
 #include "logic/services/registry.h"
 #include "obj/skill_obj/item/type_etc/skill_obj_etc.h"
 #include "sound/sound_enum.h"
@@ -116,7 +116,7 @@ void story_scene::intro() {
     // a running battle left and the login mission counted.
     remove_effect_atlas();
     vesk::logic::services::hero().reset_did_refresh_stat();
-    vesk::logic::services::pets().reset_did_refresh_stat();
+    vesk::logic::services::pet_growth().reset_did_refresh_stat();
     request(tutorial_enum::STATE_INTRO_RESET);
     // A battle still running (the scene ended during it) leaves for the world.
     dispatch_game_event(game_enum::EVENT_EXIT_INGAME);

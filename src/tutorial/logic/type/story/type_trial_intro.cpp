@@ -1,7 +1,7 @@
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/hero_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_growth_service.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "tutorial/logic/type/story/story_scenes.h"
@@ -89,7 +89,7 @@ void story_scene::trial_intro() {
     auto& loading = loading::loading_manager::getInstance();
     if (loading.is_show_curtain()) loading.hide_curtain(WHITE_CURTAIN_HIDE_SEC);
     vesk::logic::services::hero().reset_did_refresh_stat();
-    vesk::logic::services::pets().reset_did_refresh_stat();
+    vesk::logic::services::pet_growth().reset_did_refresh_stat();
     request(tutorial_enum::STATE_SHOW_ONLOOKER);
   });
 }

@@ -11,7 +11,7 @@
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/dungeon_service.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_party_service.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -60,7 +60,7 @@ int32_t key_of(int32_t in_dungeon_index) {
 std::vector<int64_t> util_buff::inputs(int32_t in_key) {
   std::vector<int64_t> out;
   auto& pets = pet_info_manager::getInstance();
-  for (int32_t pet_index : vesk::logic::services::pets().get_party_data_vec(in_key)) {
+  for (int32_t pet_index : vesk::logic::services::pet_parties().get_party_data_vec(in_key)) {
     out.push_back(pet_index);
     const auto item = worn(pets.get_item(pet_index), in_key, false);
     if (!item) {
@@ -82,7 +82,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
   if (key >= 0) built_[key] = std::move(now);
   (void)global_buff_manager::getInstance().reset_part(TEAM_MY, key, PART);
   auto& pets = pet_info_manager::getInstance();
-  for (int32_t pet_index : vesk::logic::services::pets().get_party_data_vec(key)) {
+  for (int32_t pet_index : vesk::logic::services::pet_parties().get_party_data_vec(key)) {
     if (pet_index < 0) continue;
     add_abilities(TEAM_MY, key, worn(pets.get_item(pet_index), key, false).get());
   }

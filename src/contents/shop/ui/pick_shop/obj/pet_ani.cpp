@@ -1,6 +1,6 @@
 #include "contents/shop/ui/pick_shop/obj/pet_ani.h"
 
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 
 namespace vesk::contents::shop::ui::pick_shop::obj {
 
@@ -10,7 +10,7 @@ bool pet_ani::set_info(int32_t in_pet_index) {
   if (unit_ && pet_index_ == in_pet_index) return true;
   unit_ = platform::dispose(unit_);
   pet_index_ = -1;
-  unit_ = vesk::logic::services::pets().make_display_pet(in_pet_index);
+  unit_ = vesk::logic::services::pet_picks().make_display_pet(in_pet_index);
   if (!unit_) return false;
   pet_index_ = in_pet_index;
   add_child(unit_);

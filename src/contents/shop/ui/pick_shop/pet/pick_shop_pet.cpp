@@ -5,7 +5,7 @@
 #include "contents/shop/ui/pick_shop/pet/list/item.h"
 #include "contents/shop/ui/pick_shop/pet/list/list.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 #include "logic/services/tutorial_service.h"
 #include "ui/common/list_obj.h"
 
@@ -27,7 +27,8 @@ void pick_shop_pet::init() {
   if (const auto at = desc.find("{0}"); at != std::string::npos)
     desc.replace(at, 3, std::to_string(PICK_FIX_FREE_COUNT));
   set_desc(desc);
-  rebuild_on([]() -> platform::event_dispatcher& { return vesk::logic::services::pets().events(); }, EVENT_REFRESH);
+  rebuild_on([]() -> platform::event_dispatcher& { return vesk::logic::services::pet_picks().events(); },
+             EVENT_REFRESH);
 }
 
 std::shared_ptr<obj::pick_list> pick_shop_pet::make_list(

@@ -9,7 +9,7 @@
 #include "contents/shop/ui/pick_shop/pet/list/contents/window/window.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -58,7 +58,7 @@ std::string fill(std::string in_text, const std::string& in_a, const std::string
   }
   return in_text;
 }
-auto& pets() { return vesk::logic::services::pets(); }
+auto& picks() { return vesk::logic::services::pet_picks(); }
 
 std::string title_of(const contents_abstract::kind& in_kind) {
   const auto lo = std::to_string(in_kind.star_min);
@@ -74,7 +74,7 @@ std::string title_of(const contents_abstract::kind& in_kind) {
   // Unowned-only tickets name their range; the others are named by the pet logic.
   if (in_kind.pick_type == 3 || in_kind.pick_type == 4 || in_kind.pick_type == 8)
     return fill(text("PET_PICK_CHOICE_NOT_HAVE"), lo, hi);
-  return pets().str_pick_type(in_kind.pick_type);
+  return picks().str_pick_type(in_kind.pick_type);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ bool contents_abstract::set_info(int32_t in_goods_type) {
   if (kind_.way != road::paid) {
     choice_pet_index_ = -1;
     if (btn_ticket_)
-      btn_ticket_->set_text(fill(text("PICK_FREE_COUNT"), std::to_string(pets().get_free_count(pick_type_))));
+      btn_ticket_->set_text(fill(text("PICK_FREE_COUNT"), std::to_string(picks().get_free_count(pick_type_))));
     if (pick_type_ == 3 || pick_type_ == 4 || pick_type_ == 8)
       kit::set_text(txt_fix_count_.get(), "(" + text("PET_PICK_CHOICE_EXCEPTION") + ")");
     return true;
@@ -150,7 +150,7 @@ bool contents_abstract::set_info(int32_t in_goods_type) {
 }
 
 void contents_abstract::set_fix_count() {
-  const int32_t count = pets().get_fix_free_count(pick_type_);
+  const int32_t count = picks().get_fix_free_count(pick_type_);
   const int32_t remaining = std::max(1, PICK_FIX_FREE_COUNT - count);
   kit::set_text(txt_fix_count_.get(), "(" + fill(text("PET_FIX_FREE_DESC"), std::to_string(remaining)) + ")");
 }
@@ -170,8 +170,8 @@ void contents_abstract::onClickBuy() {
 
 void contents_abstract::onClickHelp() {
   texts::play_click();
-  const auto five = pets().get_pick_enable_index_vec(5);
-  if (!five.empty()) (void)pets().show_card_brief(five.front(), kind_.show_type);
+  const auto five = picks().get_pick_enable_index_vec(5);
+  if (!five.empty()) (void)picks().show_card_brief(five.front(), kind_.show_type);
 }
 
 void contents_abstract::onPick() {
@@ -185,12 +185,12 @@ void contents_abstract::onPick() {
 }
 
 bool contents_abstract::has_enough_cost() {
-  if (kind_.way != road::paid) return pets().get_free_count(pick_type_) > 0;
+  if (kind_.way != road::paid) return picks().get_free_count(pick_type_) > 0;
   return check_goods_cost(goods_type_);
 }
 
 void contents_abstract::on_choice(int32_t in_index) {
-  if (pets().temp_pick_type() != pick_type_) return;
+  if (picks().temp_pick_type() != pick_type_) return;
   choice_pet_index_ = in_index;
   pick_ani();
 }
@@ -200,22 +200,22 @@ bool contents_abstract::do_pick() {
   bool done = false;
   switch (kind_.list_type) {
     case 0:
-      done = pets().pick_normal_free();
+      done = picks().pick_normal_free();
       break;
     case 1:
-      done = pets().pick_premium_free();
+      done = picks().pick_premium_free();
       break;
     case 2:
-      done = pets().pick_normal();
+      done = picks().pick_normal();
       break;
     case 3:
-      done = pets().pick_premium();
+      done = picks().pick_premium();
       break;
     case 4:
-      done = pets().pick_all();
+      done = picks().pick_all();
       break;
     default:
-      done = pets().pick_choice(choice_pet_index_, pick_type_);
+      done = picks().pick_choice(choice_pet_index_, pick_type_);
       break;
   }
   if (kind_.way == road::ticket && kind_.tutorial)

@@ -1,7 +1,7 @@
 #include "contents/shop/ui/pick_shop/pet/list/contents/window/window.h"
 
 #include "contents/shop/ui/pick_shop/obj/pet_ani.h"
-#include "logic/services/pet_service.h"
+#include "logic/services/pet_pick_service.h"
 #include "platform/display/image.h"
 
 namespace vesk::contents::shop::ui::pick_shop::pet::list::contents::window {
@@ -46,7 +46,7 @@ bool window::set_info(int32_t in_lowest, int32_t in_highest) {
   if (in_highest < in_lowest || in_lowest < 1) return false;
   obj_index_vec_.clear();
   for (int32_t star = in_highest; star >= in_lowest; --star)
-    append_shuffled(vesk::logic::services::pets().get_pick_enable_index_vec(star));
+    append_shuffled(vesk::logic::services::pet_picks().get_pick_enable_index_vec(star));
   start_idle();
   return true;
 }
@@ -61,7 +61,7 @@ void window::set_stars(int32_t in_count) {
 bool window::refresh() {
   const int32_t index = get_obj_index(current_list_index_);
   if (index < 0 || !pet_ani_) return false;
-  const int32_t star = vesk::logic::services::pets().get_star(index);
+  const int32_t star = vesk::logic::services::pet_picks().get_star(index);
   // A pet without record stops the cycle there.
   if (star < 0) return false;
   set_stars(star);
