@@ -11,8 +11,7 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-openers
 
 # Two windows of one feature, one of another, and two stage kinds with their ids and game type.
 BASE = {
-    "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_CARD = 1;\nPOPUP_BRIEF = 2; POPUP_SHOP = 3;",
-    "ui/popup/gpu/popup_factory.cpp": '{1, "POPUP_CARD"}, {2, "POPUP_BRIEF"}, {3, "POPUP_SHOP"}',
+    "common_lib/popup/popup_enums.h": "#define VESK_POPUP_KINDS(X) X(POPUP_CARD, 1) X(POPUP_BRIEF, 2) X(POPUP_SHOP, 3)",
     "contents/pet/pet_installer.cpp": "factory.add_kind<card::pet_card>(popup_enums::POPUP_CARD);\n"
                                       "factory.add_kind<brief::pet_brief>(\n    popup_enums::POPUP_BRIEF);\n"
                                       "factory.add_kind<card::pet_card_pvp>(popup_enums::POPUP_CARD_PVP);\n",
@@ -90,6 +89,17 @@ class openers(unittest.TestCase):
                 status, report = run({**OPENED, path: text})
                 self.assertEqual(status, 1, report)
                 self.assertIn("  " + key, report)
+
+    def test_a_kind_registration_opens_nothing(self):
+        # Both cards register in the card's source; the PvP card, declared beside the card, is
+        # then named outside its own files by its registration alone.
+        card = OPENED["contents/pet/card/pet_card.cpp"] + (
+            "\nVESK_POPUP_WINDOW(POPUP_CARD, .layer = 3)\nVESK_POPUP_WINDOW(POPUP_CARD_PVP,\n    .layer = 3)\n")
+        status, report = run({**OPENED, "contents/pet/card/pet_card.cpp": card})
+        self.assertEqual(status, 0, report)
+        status, report = run({**OPENED, "contents/pet/card/pet_card.cpp": card, "contents/pvp/ui/pvp_home.cpp": None})
+        self.assertEqual(status, 1, report)
+        self.assertIn("  popup POPUP_CARD_PVP", report)
 
     def test_stages_entered_by_number_or_own_constant(self):
         for text in ("void e() { stages().change_stage(25); }",

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -42,10 +44,12 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
+#include "platform/core/trace.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "support/test_window.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/data_sync/data_sync.h"
 #include "ui/popups/developer/developer.h"
@@ -108,21 +112,61 @@ class popup_test : public ui_test::ui_fixture {
   }
 };
 
-TEST_F(popup_test, factory_knows_exactly_the_140_kinds) {
+// The kinds' registry against popup_enums' own list: each listed kind is registered once,
+// under its own id and name, and nothing is registered that the list does not name. An id
+// outside the list has no window and the plain layer; a listed kind that nothing registered
+// is reported by name and opens nothing until it is registered again.
+TEST_F(popup_test, each_listed_kind_is_registered_once_and_a_missing_one_is_reported_by_name) {
+  using ui::popup::gpu::popup_kind_registry;
+  auto& factory = popup_factory::getInstance();
+  EXPECT_EQ(popup_kind_registry::missing(), std::vector<std::string>{});
+  std::set<unsigned> listed;
+  for (const auto& k : popup_enums::kinds) {
+    EXPECT_TRUE(listed.insert(k.id).second) << k.name << " listed twice";
+    EXPECT_EQ(popup_kind_registry::registrations(k.id), 1u) << k.name;
+    const auto* info = popup_factory::get_info(k.id);
+    ASSERT_NE(info, nullptr) << k.name;
+    EXPECT_EQ(info->id, k.id);
+    EXPECT_EQ(info->constant, k.name);
+  }
   auto ids = popup_factory::kind_ids();
-  ASSERT_EQ(ids.size(), 140u);
-  std::set<unsigned> want;
-  for (unsigned i = 0; i <= 136; ++i) want.insert(i);
-  want.insert({1001, 1002, 1003});
-  EXPECT_EQ(std::set<unsigned>(ids.begin(), ids.end()), want);
-  for (unsigned bad : {137u, 1000u, 1004u, 999u})
-    EXPECT_EQ(popup_factory::getInstance().make_popup(bad), nullptr) << bad;
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::set<unsigned>(ids.begin(), ids.end()), listed) << "a kind registered that the list does not name";
+  for (unsigned bad : {137u, 1000u, 1004u, 999u}) {
+    EXPECT_EQ(popup_factory::get_info(bad), nullptr) << bad;
+    EXPECT_EQ(popup_factory::get_layer(bad), 1u) << bad;
+    EXPECT_EQ(factory.make_popup(bad), nullptr) << bad;
+  }
 
-  auto a = popup_factory::getInstance().make_popup(5), b = popup_factory::getInstance().make_popup(5);
+  auto a = factory.make_popup(5), b = factory.make_popup(5);
   EXPECT_NE(a, b);
   EXPECT_TRUE(a->is_auto_remove());
-  EXPECT_FALSE(popup_factory::getInstance().make_popup(1)->is_auto_remove());
+  EXPECT_FALSE(factory.make_popup(1)->is_auto_remove());
   EXPECT_EQ(a->type(), 5);
+
+  // The ban window's kind taken out: no descriptor, the plain layer, no window, one warning.
+  auto ban = popup_kind_registry::remove(popup_enums::POPUP_BAN);
+  ASSERT_TRUE(ban);
+  std::vector<std::string> lines;
+  platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+  EXPECT_FALSE(popup_kind_registry::report_missing());
+  EXPECT_FALSE(pm().show(popup_enums::POPUP_BAN));
+  platform::set_trace_sink(nullptr);
+  EXPECT_EQ(popup_kind_registry::missing(), std::vector<std::string>{"POPUP_BAN"});
+  EXPECT_EQ(popup_factory::get_info(popup_enums::POPUP_BAN), nullptr);
+  EXPECT_EQ(popup_factory::get_layer(popup_enums::POPUP_BAN), 1u);
+  EXPECT_EQ(factory.make_popup(popup_enums::POPUP_BAN), nullptr);
+  popup_kind_registry::add(*ban);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("POPUP_BAN"), std::string::npos) << lines[0];
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& in_line) { return in_line.find("no registered window") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(popup_kind_registry::report_missing());
+  EXPECT_EQ(popup_kind_registry::registrations(popup_enums::POPUP_BAN), 1u);
+  EXPECT_EQ(popup_factory::get_layer(popup_enums::POPUP_BAN), 18u);
+  EXPECT_TRUE(pm().show(popup_enums::POPUP_BAN));
 }
 
 // A feature adds its window from its installer; an empty maker takes it back (the kind

@@ -11,6 +11,7 @@
 #include "contents/event/ui/coupon/coupon.h"
 #include "contents/event/ui/event_gift/event_gift.h"
 #include "contents/event/ui/event_home/event_home.h"
+#include "contents/event/ui/event_home/tab/tab_list.h"
 #include "contents/event/ui/event_xmas/event_xmas.h"
 #include "contents/event/ui/event_xmas/event_xmas_ingame.h"
 #include "contents/event/ui/replay/replay.h"

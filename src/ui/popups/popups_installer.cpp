@@ -6,6 +6,7 @@
 #include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/ad_empty/ad_empty.h"
 #include "ui/popups/ban/ban.h"
 #include "ui/popups/common/common_popup.h"
@@ -77,6 +78,9 @@ void popups_installer::install() {
   factory.add_kind<hero_skill_restore::hero_skill_restore>(popup_enums::POPUP_HERO_SKILL_RESTORE);
   factory.add_kind<hero_berry_reset::hero_berry_reset>(popup_enums::POPUP_HERO_BERRY_RESET);
   factory.add_kind<pet_deck_refund::pet_deck_refund>(popup_enums::POPUP_PET_DECK_REFUND);
+  // Every window has registered its kind by now (from its source's constants): a kind still
+  // without one is a window missing from the build, and nothing could open it.
+  (void)popup::gpu::popup_kind_registry::report_missing();
 }
 
 VESK_START_UP(features, popups, &popups_installer::install)

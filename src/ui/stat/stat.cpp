@@ -6,6 +6,7 @@
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_events.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/stat/stat_gold.h"
 #include "ui/stat/stat_rebirth_point.h"
@@ -153,3 +154,7 @@ void stat::dispose() {
 }
 
 }  // namespace vesk::ui::stat
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_STAT, .class_path = "ui/stat/stat", .layer = 6, .need_bg = false, .use_tween = false,
+                  .bg_alpha = 0.0)

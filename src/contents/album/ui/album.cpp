@@ -12,6 +12,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -62,3 +63,7 @@ void album::dispose() {
 }
 
 }  // namespace vesk::contents::album::ui
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_ALBUM, .class_path = "contents/album/album", .atlas_file = "album",
+                  .atlas_folder = "contents/album/")

@@ -19,6 +19,7 @@
 #include "ui/common/ability_list/ability_item.h"
 #include "ui/common/ability_list/ability_list.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -128,3 +129,7 @@ void animal_buff_select::dispose() {
 }
 
 }  // namespace vesk::contents::animal::animal_buff_select
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_ANIMAL_BUFF_SELECT, .class_path = "contents/animal/animal_buff_select/animal_buff_select",
+                  .layer = 5, .atlas_file = "buff_doll_select", .atlas_folder = "contents/buff_doll_select/")

@@ -16,6 +16,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -106,3 +107,7 @@ void animal_home::dispose() {
 }
 
 }  // namespace vesk::contents::animal::animal_home
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_ANIMAL_HOME, .class_path = "contents/animal/animal_home/animal_home",
+                  .atlas_file = "animal_card", .atlas_folder = "contents/animal_card/")

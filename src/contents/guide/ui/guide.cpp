@@ -9,6 +9,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -67,3 +68,7 @@ void guide::dispose() {
 }
 
 }  // namespace vesk::contents::guide::ui
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_GUIDE, .class_path = "contents/guide/guide", .atlas_file = "guide",
+                  .atlas_folder = "contents/guide/")

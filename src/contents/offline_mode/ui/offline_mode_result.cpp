@@ -22,6 +22,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -256,3 +257,7 @@ std::string offline_mode_result::debug_text() const {
 }
 
 }  // namespace vesk::contents::offline_mode::ui
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_OFFLINE_MODE_RESULT, .class_path = "contents/offline_mode/ui/offline_mode_result",
+                  .atlas_file = "offline_mode", .atlas_folder = "contents/offline_mode/")

@@ -23,6 +23,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/tab/tab_btn_interface.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/stat_obj/detail/stat_obj_detail.h"
 #include "ui/util/gpu/util.h"
 
@@ -306,3 +307,7 @@ void pet_card::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_card
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_CARD, .class_path = "contents/pet/pet_card/pet_card", .layer = 3, .atlas_file = "pet_card",
+                  .atlas_folder = "contents/pet_card/")

@@ -9,6 +9,7 @@
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_card_brief {
@@ -114,3 +115,7 @@ void pet_card_brief::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_card_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_CARD_BRIEF, .class_path = "contents/pet/pet_card_brief/pet_card_brief", .layer = 3,
+                  .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")

@@ -2,6 +2,7 @@
 
 #include "contents/pet/pet_choice/choice/choice.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::pet::pet_choice {
 
@@ -23,3 +24,7 @@ bool pet_choice::refresh() {
 }
 
 }  // namespace vesk::contents::pet::pet_choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE, .class_path = "contents/pet/pet_choice/pet_choice", .atlas_file = "pet_choice",
+                  .atlas_folder = "contents/pet_choice/")

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contents/pet/pet_choice_for_trade/choice_for_trade/choice_for_trade.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::pet::pet_choice_for_trade {
 
@@ -31,3 +32,7 @@ bool pet_choice_for_trade::refresh() {
 }
 
 }  // namespace vesk::contents::pet::pet_choice_for_trade
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE_FOR_TRADE, .class_path = "contents/pet/pet_choice_for_trade/pet_choice_for_trade",
+                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

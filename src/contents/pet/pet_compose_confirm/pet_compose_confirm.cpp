@@ -9,6 +9,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -89,3 +90,7 @@ void pet_compose_confirm::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_compose_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_COMPOSE_CONFIRM, .class_path = "contents/pet/pet_compose_confirm/pet_compose_confirm",
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

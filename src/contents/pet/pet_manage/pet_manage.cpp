@@ -17,6 +17,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -203,3 +204,7 @@ void pet_manage::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_manage
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE, .class_path = "contents/pet/pet_manage/pet_manage", .atlas_file = "pet_manage",
+                  .atlas_folder = "contents/pet_manage/")

@@ -12,6 +12,7 @@
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::pet::pet_manage_dungeon {
 
@@ -138,3 +139,7 @@ void pet_manage_dungeon::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_manage_dungeon
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .class_path = "contents/pet/pet_manage_dungeon/pet_manage_dungeon",
+                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

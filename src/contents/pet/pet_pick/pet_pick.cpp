@@ -6,6 +6,7 @@
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::contents::pet::pet_pick {
@@ -51,3 +52,7 @@ void pet_pick::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_pick
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_PICK, .class_path = "contents/pet/pet_pick/pet_pick", .atlas_file = "pet_pick",
+                  .atlas_folder = "contents/pet_pick/")

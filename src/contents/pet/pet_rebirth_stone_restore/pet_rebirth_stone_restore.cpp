@@ -14,6 +14,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -125,3 +126,8 @@ void pet_rebirth_stone_restore::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_rebirth_stone_restore
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_REBIRTH_STONE_RESTORE,
+                  .class_path = "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore", .layer = 4,
+                  .atlas_file = "pet_rebirth_stone_restore", .atlas_folder = "contents/pet_rebirth_stone_restore/")

@@ -16,6 +16,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/special_ability/ability_group.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -127,3 +128,7 @@ void pet_special_ability::dispose() {
 }
 
 }  // namespace vesk::contents::pet::pet_special_ability
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_SPECIAL_ABILITY, .class_path = "contents/pet/pet_special_ability/pet_special_ability",
+                  .layer = 4, .atlas_file = "pet_special_ability", .atlas_folder = "contents/pet_special_ability/")

@@ -15,6 +15,7 @@
 #include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
 #include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -96,3 +97,7 @@ void ranking::dispose() {
 }
 
 }  // namespace vesk::contents::ranking::ui
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RANKING, .class_path = "contents/ranking/ui/ranking", .atlas_file = "ranking",
+                  .atlas_folder = "contents/ranking/")

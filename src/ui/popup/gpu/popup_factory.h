@@ -1,7 +1,8 @@
 #pragma once
-// Makes a new window object of a popup kind; knows every kind's display layer and own
-// atlas. Each feature adds the makers of its own windows from its installer (add_kind), so
-// the factory names no window class; a kind without a maker has no window.
+// Makes a new window object of a popup kind; answers every kind's display layer and own
+// atlas from the descriptors its windows registered (popup_kind_registry.h). Each feature
+// adds the makers of its own windows from its installer (add_kind), so the factory names no
+// window class; a kind without a maker has no window.
 // The popup manager is its only caller of make_popup. Process-wide; the makers stay for
 // the process.
 #include <functional>
@@ -40,9 +41,11 @@ class popup_factory {
   // True when a feature added the kind's own window.
   bool is_built(unsigned in_kind) const;
 
+  // The kind's descriptor; null for an id that no window registered.
   static const popup_kind_info* get_info(unsigned in_kind);
   // The kind's display layer (1, the plain popup layer, for an unknown id).
   static unsigned get_layer(unsigned in_kind);
+  // Every registered kind, by id.
   static std::vector<unsigned> kind_ids();
 
  private:

@@ -1,8 +1,9 @@
 #pragma once
-// One row of the popup kinds table: id, constant, the class the factory makes, display
-// layer, the window's own atlas (file and folder under "images/"; empty: none; from the
-// application's own images rather than the downloaded content when atlas_use_base_url)
-// and the base options of its class (backdrop, fade, backdrop alpha).
+// A popup kind's descriptor, registered by its window's own source (VESK_POPUP_WINDOW in
+// popup_kind_registry.h): id, constant, the class path of its window, display layer, the
+// window's own atlas (file and folder under "images/"; empty: none; from the application's
+// own images rather than the downloaded content when atlas_use_base_url) and the base
+// options of its class (backdrop, fade, backdrop alpha).
 #include <string_view>
 
 namespace vesk::ui::popup::gpu {

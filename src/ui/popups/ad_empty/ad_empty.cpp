@@ -1,6 +1,7 @@
 #include "ui/popups/ad_empty/ad_empty.h"
 
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::ad_empty {
@@ -19,3 +20,7 @@ void ad_empty::onClick() {
 }
 
 }  // namespace vesk::ui::popups::ad_empty
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_AD_EMPTY, .class_path = "ui/popups/ad_empty/ad_empty", .layer = 16,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -5,6 +5,7 @@
 #include "logic/network/Session.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::ban {
@@ -28,3 +29,7 @@ void ban::onClick() {
 }
 
 }  // namespace vesk::ui::popups::ban
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_BAN, .class_path = "ui/popups/ban/ban", .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)

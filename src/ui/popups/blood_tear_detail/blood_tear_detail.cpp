@@ -12,6 +12,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -91,3 +92,7 @@ void blood_tear_detail::dispose() {
 }
 
 }  // namespace vesk::ui::popups::blood_tear_detail
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_BLOOD_TEAR_DETAIL, .class_path = "ui/popups/blood_tear_detail/blood_tear_detail", .layer = 7,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

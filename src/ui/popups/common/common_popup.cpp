@@ -2,6 +2,7 @@
 
 #include "logic/lang/lang_enum.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -145,3 +146,7 @@ void common_popup::dispose() {
 }
 
 }  // namespace vesk::ui::popups::common
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_COMMON, .class_path = "ui/popups/common/common_popup", .layer = 17,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

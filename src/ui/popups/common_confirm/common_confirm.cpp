@@ -4,6 +4,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/common_confirm_data.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -77,3 +78,7 @@ void common_confirm::dispose() {
 }
 
 }  // namespace vesk::ui::popups::common_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_COMMON_CONFIRM, .class_path = "ui/popups/common_confirm/common_confirm", .layer = 16,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -9,6 +9,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/data_save/obj/data_save_upload.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -150,3 +151,7 @@ void data_save::dispose() {
 }
 
 }  // namespace vesk::ui::popups::data_save
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DATA_SAVE, .class_path = "ui/popups/data_save/data_save", .layer = 17,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -4,6 +4,7 @@
 #include "loading/loading_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/data_sync/contents/contents_abstract.h"
 #include "ui/popups/data_sync/contents/contents_enum.h"
@@ -75,3 +76,7 @@ void data_sync::dispose() {
 }
 
 }  // namespace vesk::ui::popups::data_sync
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC, .class_path = "ui/popups/data_sync/data_sync", .atlas_file = "data_sync",
+                  .atlas_folder = "popups/data_sync/")

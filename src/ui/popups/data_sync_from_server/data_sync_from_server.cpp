@@ -14,6 +14,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
@@ -117,3 +118,8 @@ void data_sync_from_server::dispose() {
 }
 
 }  // namespace vesk::ui::popups::data_sync_from_server
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC_FROM_SERVER, .class_path = "ui/popups/data_sync_from_server/data_sync_from_server",
+                  .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true, .bg_alpha = 1.0)

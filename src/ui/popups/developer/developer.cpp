@@ -12,6 +12,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/developer/obj/name_group.h"
 #include "ui/popups/popups_util.h"
@@ -149,3 +150,7 @@ void developer::dispose() {
 }
 
 }  // namespace vesk::ui::popups::developer
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DEVELOPER, .class_path = "ui/popups/developer/developer", .atlas_file = "developer",
+                  .atlas_folder = "popups/developer/")

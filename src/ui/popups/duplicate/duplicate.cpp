@@ -7,6 +7,7 @@
 #include "logic/network/Session.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::duplicate {
@@ -32,3 +33,7 @@ void duplicate::onClick() {
 }
 
 }  // namespace vesk::ui::popups::duplicate
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUPLICATE, .class_path = "ui/popups/duplicate/duplicate", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

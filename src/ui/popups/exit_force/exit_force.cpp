@@ -4,6 +4,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::exit_force {
@@ -26,3 +27,7 @@ void exit_force::onClick() {
 }
 
 }  // namespace vesk::ui::popups::exit_force
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EXIT_FORCE, .class_path = "ui/popups/exit_force/exit_force", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

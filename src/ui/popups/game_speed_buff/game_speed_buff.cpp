@@ -24,6 +24,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -298,3 +299,7 @@ void game_speed_buff::dispose() {
 }
 
 }  // namespace vesk::ui::popups::game_speed_buff
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_GAME_SPEED_BUFF, .class_path = "ui/popups/game_speed_buff/game_speed_buff",
+                  .atlas_file = "game_speed_buff", .atlas_folder = "popups/game_speed_buff/", .bg_alpha = 0.0)

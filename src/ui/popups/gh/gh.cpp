@@ -8,6 +8,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
@@ -103,3 +104,6 @@ void gh::dispose() {
 }
 
 }  // namespace vesk::ui::popups::gh
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_GH, .class_path = "ui/popups/gh/gh", .atlas_file = "gh", .atlas_folder = "popups/gh/")

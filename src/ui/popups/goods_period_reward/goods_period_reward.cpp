@@ -9,6 +9,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -104,3 +105,7 @@ void goods_period_reward::dispose() {
 }
 
 }  // namespace vesk::ui::popups::goods_period_reward
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_GOODS_PERIOD_REWARD, .class_path = "ui/popups/goods_period_reward/goods_period_reward",
+                  .layer = 18, .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

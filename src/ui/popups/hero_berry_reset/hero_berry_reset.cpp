@@ -1,6 +1,7 @@
 #include "ui/popups/hero_berry_reset/hero_berry_reset.h"
 
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::hero_berry_reset {
@@ -18,3 +19,7 @@ void hero_berry_reset::on_show() { show_desc_or_hide(text_); }
 void hero_berry_reset::onClick() { close_once(); }
 
 }  // namespace vesk::ui::popups::hero_berry_reset
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_HERO_BERRY_RESET, .class_path = "ui/popups/hero_berry_reset/hero_berry_reset", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -1,6 +1,7 @@
 #include "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset.h"
 
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::ui::popups::hero_reinforcement_lv_reset {
 
@@ -11,3 +12,8 @@ hero_reinforcement_lv_reset::hero_reinforcement_lv_reset(int in_type, bool in_is
                              lang_enum::HERO_REBIRTH_POINT_RESTORE) {}
 
 }  // namespace vesk::ui::popups::hero_reinforcement_lv_reset
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_HERO_REINFORCEMENT_LV_RESET,
+                  .class_path = "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

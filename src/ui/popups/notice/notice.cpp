@@ -4,6 +4,7 @@
 
 #include "logic/notice/notice_manager.h"
 #include "platform/display/image.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::ui::popups::notice {
 
@@ -20,3 +21,6 @@ bool notice::refresh() {
 }
 
 }  // namespace vesk::ui::popups::notice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_NOTICE, .class_path = "ui/popups/notice/notice", .layer = 18, .need_bg = false, .bg_alpha = 0.0)

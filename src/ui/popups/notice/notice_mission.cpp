@@ -7,6 +7,7 @@
 #include "logic/services/registry.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -47,3 +48,7 @@ void notice_mission::dispose() {
 }
 
 }  // namespace vesk::ui::popups::notice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_NOTICE_MISSION, .class_path = "ui/popups/notice/notice_mission", .layer = 18, .need_bg = false,
+                  .bg_alpha = 0.0)

@@ -5,6 +5,7 @@
 #include "logic/notice/notice_manager.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -58,3 +59,7 @@ void notice_with_talk_img::dispose() {
 }
 
 }  // namespace vesk::ui::popups::notice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_NOTICE_WITH_TALK_IMG, .class_path = "ui/popups/notice/notice_with_talk_img", .layer = 18,
+                  .need_bg = false, .bg_alpha = 0.0)

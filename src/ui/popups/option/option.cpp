@@ -13,6 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/btn/btn_account_reset.h"
 #include "ui/popups/option/btn/btn_cafe.h"
@@ -207,3 +208,7 @@ void option::dispose() {
 }
 
 }  // namespace vesk::ui::popups::option
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_OPTION, .class_path = "ui/popups/option/option", .atlas_file = "option",
+                  .atlas_folder = "popups/option/", .bg_alpha = 0.85)

@@ -22,6 +22,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
 #include "ui/popups/pause/obj/option_item_damage.h"
@@ -259,3 +260,7 @@ void pause::dispose() {
 }
 
 }  // namespace vesk::ui::popups::pause
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PAUSE, .class_path = "ui/popups/pause/pause", .atlas_file = "pause",
+                  .atlas_folder = "popups/pause/", .use_tween = false)

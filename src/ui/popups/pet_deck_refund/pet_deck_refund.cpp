@@ -5,6 +5,7 @@
 
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::ui::popups::pet_deck_refund {
@@ -34,3 +35,7 @@ void pet_deck_refund::on_show() { show_desc_or_hide(amount_ >= 1 ? str_desc(amou
 void pet_deck_refund::onClick() { close_once(); }
 
 }  // namespace vesk::ui::popups::pet_deck_refund
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_DECK_REFUND, .class_path = "ui/popups/pet_deck_refund/pet_deck_refund", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -12,6 +12,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/popups/reward_result/reward_result_list.h"
 #include "ui/util/gpu/text_button.h"
@@ -126,3 +127,7 @@ void reward_result::dispose() {
 }
 
 }  // namespace vesk::ui::popups::reward_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REWARD_RESULT, .class_path = "ui/popups/reward_result/reward_result",
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

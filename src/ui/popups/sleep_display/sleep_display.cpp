@@ -12,6 +12,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/touch.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -94,3 +95,6 @@ void sleep_display::dispose() {
 }
 
 }  // namespace vesk::ui::popups::sleep_display
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_SLEEP_DISPLAY, .class_path = "ui/popups/sleep_display/sleep_display", .layer = 19)

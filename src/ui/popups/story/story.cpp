@@ -26,6 +26,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/story/action_btn.h"
 #include "ui/popups/story/story_img.h"
@@ -287,3 +288,7 @@ void story::dispose() {
 }
 
 }  // namespace vesk::ui::popups::story
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_STORY, .class_path = "ui/popups/story/story", .layer = 2, .atlas_file = "prologue",
+                  .atlas_folder = "prologue/", .bg_alpha = 1.0)

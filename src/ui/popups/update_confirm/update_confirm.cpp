@@ -3,6 +3,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -55,3 +56,7 @@ void update_confirm::dispose() {
 }
 
 }  // namespace vesk::ui::popups::update_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_UPDATE_CONFIRM, .class_path = "ui/popups/update_confirm/update_confirm", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

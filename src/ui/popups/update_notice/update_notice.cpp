@@ -6,6 +6,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -65,3 +66,7 @@ void update_notice::dispose() {
 }
 
 }  // namespace vesk::ui::popups::update_notice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_UPDATE_NOTICE, .class_path = "ui/popups/update_notice/update_notice", .layer = 7,
+                  .atlas_file = "update_notice", .atlas_folder = "popups/update_notice/")

@@ -6,6 +6,7 @@
 #include "logic/network/Session.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/option/option_links.h"
 #include "ui/popups/popups_util.h"
 
@@ -30,3 +31,7 @@ void version_low::onClick() {
 }
 
 }  // namespace vesk::ui::popups::version_low
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_VERSION_LOW, .class_path = "ui/popups/version_low/version_low", .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -11,6 +11,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::artifact::ui::artifact_home {
@@ -125,3 +126,7 @@ void artifact_home::dispose() {
 }
 
 }  // namespace vesk::contents::artifact::ui::artifact_home
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_ARTIFACT_HOME, .class_path = "contents/artifact/ui/artifact_home/artifact_home",
+                  .atlas_file = "artifact_home", .atlas_folder = "contents/artifact_home/")

@@ -15,6 +15,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic_artifact.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -118,3 +119,8 @@ void artifact_reset_confirm::dispose() {
 }
 
 }  // namespace vesk::contents::artifact::ui::artifact_reset_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_ARTIFACT_RESET_CONFIRM,
+                  .class_path = "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm", .layer = 3,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

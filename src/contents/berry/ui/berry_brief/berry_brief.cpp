@@ -15,6 +15,7 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -118,3 +119,7 @@ void berry_brief::dispose() {
 }
 
 }  // namespace vesk::contents::berry::ui::berry_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_BERRY_BRIEF, .class_path = "contents/berry/ui/berry_brief/berry_brief",
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -12,6 +12,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -103,3 +104,7 @@ void buff_doll_ad::dispose() {
 }
 
 }  // namespace vesk::contents::buff_doll::ui::buff_doll_ad
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_AD, .class_path = "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad",
+                  .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")

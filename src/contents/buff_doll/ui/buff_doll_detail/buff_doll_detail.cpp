@@ -14,6 +14,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -121,3 +122,7 @@ void buff_doll_detail::dispose() {
 }
 
 }  // namespace vesk::contents::buff_doll::ui::buff_doll_detail
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_DETAIL, .class_path = "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail",
+                  .layer = 7, .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")

@@ -24,6 +24,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
 #include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -286,3 +287,7 @@ void dragon_stone::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dragon_stone
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DRAGON_STONE, .class_path = "contents/dungeon/ui/dragon_stone/dragon_stone",
+                  .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")

@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -229,3 +230,8 @@ void dungeon_bolteron_return::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN,
+                  .class_path = "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return",
+                  .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")

@@ -14,6 +14,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -100,3 +101,8 @@ void dungeon_bolteron_return_result::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN_RESULT,
+                  .class_path = "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result",
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

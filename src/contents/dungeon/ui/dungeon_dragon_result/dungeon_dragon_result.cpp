@@ -7,6 +7,7 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_dragon_result {
@@ -47,3 +48,8 @@ void dungeon_dragon_result::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_dragon_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_DRAGON_RESULT,
+                  .class_path = "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result",
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

@@ -9,6 +9,7 @@
 #include "logic/lang/lang_enum.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -65,3 +66,7 @@ void dungeon_select::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_SELECT, .class_path = "contents/dungeon/ui/dungeon_select/dungeon_select",
+                  .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")

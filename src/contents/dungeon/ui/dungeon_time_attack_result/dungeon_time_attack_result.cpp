@@ -26,6 +26,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -262,3 +263,8 @@ void dungeon_time_attack_result::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_RESULT,
+                  .class_path = "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result",
+                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")

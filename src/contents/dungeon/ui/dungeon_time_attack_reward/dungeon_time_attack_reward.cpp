@@ -20,6 +20,7 @@
 #include "ui/common/close_once.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -146,3 +147,8 @@ void dungeon_time_attack_reward::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD,
+                  .class_path = "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward",
+                  .atlas_file = "dungeon_time_attack_reward", .atlas_folder = "contents/dungeon_time_attack_reward/")

@@ -16,6 +16,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -109,3 +110,9 @@ void dungeon_time_attack_reward_take::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward_take
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE,
+                  .class_path = "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take",
+                  .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
+                  .atlas_folder = "contents/dungeon_time_attack_reward_take/")

@@ -9,6 +9,7 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_trial_result {
@@ -48,3 +49,8 @@ void dungeon_trial_result::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_trial_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TRIAL_RESULT,
+                  .class_path = "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result",
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

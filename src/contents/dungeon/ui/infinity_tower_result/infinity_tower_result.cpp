@@ -16,6 +16,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -157,3 +158,8 @@ void infinity_tower_result::dispose() {
 }
 
 }  // namespace vesk::contents::dungeon::ui::infinity_tower_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_INFINITY_TOWER_RESULT,
+                  .class_path = "contents/dungeon/ui/infinity_tower_result/infinity_tower_result",
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

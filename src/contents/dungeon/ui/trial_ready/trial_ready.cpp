@@ -3,6 +3,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::dungeon::ui::trial_ready {
 
@@ -29,3 +30,7 @@ trial_ready::trial_ready(int in_type, bool in_is_auto_remove)
     : dragon_stone::dragon_stone(in_type, in_is_auto_remove, trial_door()) {}
 
 }  // namespace vesk::contents::dungeon::ui::trial_ready
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_TRIAL_READY, .class_path = "contents/dungeon/ui/trial_ready/trial_ready",
+                  .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")

@@ -7,6 +7,7 @@
 #include "contents/equipment/ui/screen_text.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::album {
@@ -101,3 +102,7 @@ void equipment_album::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::album
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM, .class_path = "contents/equipment/ui/album/equipment_album",
+                  .atlas_file = "equipment_album", .atlas_folder = "contents/equipment_album/")

@@ -13,6 +13,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"
 #include "ui/common/list_obj.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::album_debug {
@@ -108,3 +109,7 @@ void equipment_album_debug::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::album_debug
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM_DEBUG, .class_path = "contents/equipment/ui/album_debug/equipment_album_debug",
+                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

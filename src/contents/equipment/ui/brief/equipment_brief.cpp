@@ -15,6 +15,7 @@
 #include "platform/core/weak_call.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -161,3 +162,7 @@ void equipment_brief::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF, .class_path = "contents/equipment/ui/brief/equipment_brief", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -8,6 +8,7 @@
 #include "contents/equipment/ui/screen_text.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -119,3 +120,7 @@ void equipment_brief_album::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM, .class_path = "contents/equipment/ui/brief/equipment_brief_album",
+                  .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

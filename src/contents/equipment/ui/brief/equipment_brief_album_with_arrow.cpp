@@ -16,6 +16,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/page_arrow.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::brief {
@@ -120,3 +121,8 @@ void equipment_brief_album_with_arrow::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW,
+                  .class_path = "contents/equipment/ui/brief/equipment_brief_album_with_arrow", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -3,6 +3,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -56,3 +57,7 @@ void equipment_brief_not_have::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_NOT_HAVE, .class_path = "contents/equipment/ui/brief/equipment_brief_not_have",
+                  .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

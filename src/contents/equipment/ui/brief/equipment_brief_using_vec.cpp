@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/popup/gpu/popup_kind_registry.h"
+
 namespace vesk::contents::equipment::ui::brief {
 
 equipment_brief_using_vec::equipment_brief_using_vec(int in_type, bool in_is_auto_remove)
@@ -31,3 +33,8 @@ void equipment_brief_using_vec::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_USING_VEC,
+                  .class_path = "contents/equipment/ui/brief/equipment_brief_using_vec", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

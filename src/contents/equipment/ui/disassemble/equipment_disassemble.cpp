@@ -23,6 +23,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -139,3 +140,8 @@ void equipment_disassemble::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::disassemble
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_DISASSEMBLE, .class_path = "contents/equipment/ui/disassemble/equipment_disassemble",
+                  .layer = 4, .atlas_file = "equipment_reinforcement",
+                  .atlas_folder = "contents/equipment_reinforcement/")

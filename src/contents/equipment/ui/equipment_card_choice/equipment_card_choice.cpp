@@ -9,6 +9,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -96,3 +97,8 @@ void equipment_card_choice::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::equipment_card_choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CARD_CHOICE,
+                  .class_path = "contents/equipment/ui/equipment_card_choice/equipment_card_choice", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -6,6 +6,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -69,3 +70,7 @@ void equipment_choice::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::equipment_choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CHOICE, .class_path = "contents/equipment/ui/equipment_choice/equipment_choice",
+                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

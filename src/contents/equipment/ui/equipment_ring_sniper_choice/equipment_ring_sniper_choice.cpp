@@ -5,6 +5,7 @@
 #include "contents/equipment/ui/equipment_ring_sniper_choice/view/equipment_view.h"
 #include "loading/loading_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -76,3 +77,8 @@ void equipment_ring_sniper_choice::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::equipment_ring_sniper_choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RING_SNIPER_CHOICE,
+                  .class_path = "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice",
+                  .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")

@@ -9,6 +9,7 @@
 #include "logic/services/shop_service.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -83,3 +84,8 @@ void equipment_pick_multi_confirm::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::pick_multi_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
+                  .class_path = "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm",
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

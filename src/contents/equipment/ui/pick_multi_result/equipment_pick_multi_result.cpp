@@ -16,6 +16,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -138,3 +139,8 @@ void equipment_pick_multi_result::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::pick_multi_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_RESULT,
+                  .class_path = "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result",
+                  .atlas_file = "equipment_pick_multi_result", .atlas_folder = "contents/equipment_pick_multi_result/")

@@ -28,6 +28,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -188,3 +189,8 @@ void equipment_reinforcement::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::reinforcement
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_REINFORCEMENT,
+                  .class_path = "contents/equipment/ui/reinforcement/equipment_reinforcement", .layer = 5,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")

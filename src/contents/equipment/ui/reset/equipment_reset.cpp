@@ -8,6 +8,7 @@
 #include "contents/equipment/ui/reset/view/equipment_view.h"
 #include "loading/loading_manager.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::reset {
@@ -110,3 +111,7 @@ void equipment_reset::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::reset
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RESET, .class_path = "contents/equipment/ui/reset/equipment_reset",
+                  .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")

@@ -3,6 +3,7 @@
 #include "contents/equipment/ui/select_disassemble/result/result.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/blacksmith_service.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::select_disassemble {
 
@@ -33,3 +34,8 @@ void equipment_select_disassemble::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::select_disassemble
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
+                  .class_path = "contents/equipment/ui/select_disassemble/equipment_select_disassemble", .layer = 4,
+                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")

@@ -3,6 +3,7 @@
 #include "contents/equipment/ui/select_sell/result/result.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/blacksmith_service.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::select_sell {
 
@@ -32,3 +33,8 @@ void equipment_select_sell::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::select_sell
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_SELL, .class_path = "contents/equipment/ui/select_sell/equipment_select_sell",
+                  .layer = 4, .atlas_file = "equipment_select_action",
+                  .atlas_folder = "contents/equipment_select_action/")

@@ -11,6 +11,7 @@
 #include "logic/util/util.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -88,3 +89,7 @@ void equipment_set_effect::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::set_effect
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SET_EFFECT, .class_path = "contents/equipment/ui/set_effect/equipment_set_effect",
+                  .layer = 5, .atlas_file = "equipment_set_effect", .atlas_folder = "contents/equipment_set_effect/")

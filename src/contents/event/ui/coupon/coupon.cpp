@@ -19,6 +19,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -203,3 +204,7 @@ void coupon::dispose() {
 }
 
 }  // namespace vesk::contents::event::ui::coupon
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_COUPON, .class_path = "contents/coupon/ui/coupon", .atlas_file = "coupon",
+                  .atlas_folder = "contents/coupon/")

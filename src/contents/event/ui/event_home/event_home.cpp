@@ -17,6 +17,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -101,3 +102,7 @@ void event_home::dispose() {
 }
 
 }  // namespace vesk::contents::event::ui::event_home
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EVENT, .class_path = "contents/event/ui/event_home/event_home", .atlas_file = "event",
+                  .atlas_folder = "contents/event/")

@@ -6,6 +6,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -61,3 +62,7 @@ void event_xmas_ingame::dispose() {
 }
 
 }  // namespace vesk::contents::event::ui::event_xmas
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EVENT_XMAS_INGAME, .class_path = "contents/event_xmas_ingame/event_xmas_ingame",
+                  .atlas_file = "event_xmas_ingame", .atlas_folder = "contents/event_xmas_ingame/")

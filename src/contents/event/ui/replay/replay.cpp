@@ -18,6 +18,7 @@
 #include "ui/common/close_once.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -146,3 +147,7 @@ void replay::dispose() {
 }
 
 }  // namespace vesk::contents::event::ui::replay
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REPLAY, .class_path = "contents/replay/replay", .atlas_file = "replay",
+                  .atlas_folder = "contents/replay/")

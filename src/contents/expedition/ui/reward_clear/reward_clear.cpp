@@ -26,6 +26,7 @@
 #include "ui/common/close_once.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/screen_kit.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -146,3 +147,7 @@ void reward_clear::dispose() {
 }
 
 }  // namespace vesk::contents::expedition::ui::reward_clear
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_CLEAR, .class_path = "contents/expedition/ui/reward_clear/reward_clear",
+                  .atlas_file = "expedition_reward_clear", .atlas_folder = "contents/expedition_reward_clear/")

@@ -11,6 +11,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -92,3 +93,7 @@ void reward_daily::dispose() {
 }
 
 }  // namespace vesk::contents::expedition::ui::reward_daily
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_DAILY, .class_path = "contents/expedition/ui/reward_daily/reward_daily",
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contents/ingredient/ui/ingredient_brief/type_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::ingredient::ui::ingredient_brief {
@@ -51,3 +52,7 @@ void ingredient_brief::dispose() {
 }
 
 }  // namespace vesk::contents::ingredient::ui::ingredient_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_BRIEF, .class_path = "contents/ingredient/ui/ingredient_brief/ingredient_brief",
+                  .layer = 9, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -14,6 +14,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -138,3 +139,8 @@ void ingredient_compose::dispose() {
 }
 
 }  // namespace vesk::contents::ingredient::ui::ingredient_compose
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_COMPOSE,
+                  .class_path = "contents/ingredient/ui/ingredient_compose/ingredient_compose", .layer = 4,
+                  .atlas_file = "ingredient_compose", .atlas_folder = "contents/ingredient_compose/")

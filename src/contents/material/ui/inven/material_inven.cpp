@@ -9,6 +9,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -88,3 +89,7 @@ void material_inven::dispose() {
 }
 
 }  // namespace vesk::contents::material::ui::inven
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MATERIAL_INVEN, .class_path = "contents/material/ui/inven/material_inven",
+                  .atlas_file = "level_up", .atlas_folder = "popups/level_up/")

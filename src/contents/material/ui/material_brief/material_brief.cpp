@@ -16,6 +16,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -110,3 +111,7 @@ void material_brief::dispose() {
 }
 
 }  // namespace vesk::contents::material::ui::material_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MATERIAL_BRIEF, .class_path = "contents/material/ui/material_brief/material_brief", .layer = 9,
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -21,6 +21,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
 #include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -151,3 +152,7 @@ void mission_home::dispose() {
 }
 
 }  // namespace vesk::contents::mission::ui::mission_home
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MISSION_HOME, .class_path = "contents/mission/ui/mission_home/mission_home",
+                  .atlas_file = "mission_home", .atlas_folder = "contents/mission_home/")

@@ -12,6 +12,7 @@
 #include "platform/core/weak_call.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -153,3 +154,7 @@ void monster_brief::dispose() {
 }
 
 }  // namespace vesk::contents::monster::ui::monster_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_BRIEF, .class_path = "contents/monster/monster_brief/monster_brief", .layer = 7,
+                  .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")

@@ -12,6 +12,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -100,3 +101,7 @@ void pet_deck_brief::dispose() {
 }
 
 }  // namespace vesk::contents::pet_deck::ui::pet_deck_brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PET_DECK_BRIEF, .class_path = "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief",
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -11,6 +11,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -74,3 +75,7 @@ void pvp_help::dispose() {
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_help
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PVP_HELP, .class_path = "contents/pvp/ui/pvp_help/pvp_help", .atlas_file = "rebirth",
+                  .atlas_folder = "contents/rebirth/")

@@ -16,6 +16,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
 #include "ui/common/screen_kit.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -121,3 +122,7 @@ void pvp_result::dispose() {
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_result
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PVP_RESULT, .class_path = "contents/pvp/ui/pvp_result/pvp_result", .layer = 7,
+                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")

@@ -14,6 +14,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
 #include "ui/common/screen_kit.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -105,3 +106,8 @@ void pvp_reward_take::dispose() {
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_reward_take
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PVP_REWARD_TAKE, .class_path = "contents/pvp/ui/pvp_reward_take/pvp_reward_take", .layer = 18,
+                  .atlas_file = "dungeon_time_attack_reward_take",
+                  .atlas_folder = "contents/dungeon_time_attack_reward_take/")

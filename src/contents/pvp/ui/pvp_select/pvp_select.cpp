@@ -15,6 +15,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -123,3 +124,7 @@ void pvp_select::dispose() {
 }
 
 }  // namespace vesk::contents::pvp::ui::pvp_select
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PVP_SELECT, .class_path = "contents/pvp/ui/pvp_select/pvp_select",
+                  .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")

@@ -13,6 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -99,3 +100,7 @@ void rebirth_buff::dispose() {
 }
 
 }  // namespace vesk::contents::rebirth::ui::rebirth_buff
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REBIRTH_BUFF, .class_path = "contents/rebirth/ui/rebirth_buff/rebirth_buff",
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

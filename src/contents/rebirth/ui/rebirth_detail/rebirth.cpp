@@ -24,6 +24,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -262,3 +263,7 @@ void rebirth::dispose() {
 }
 
 }  // namespace vesk::contents::rebirth::ui::rebirth_detail
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REBIRTH, .class_path = "contents/rebirth/ui/rebirth_detail/rebirth", .atlas_file = "rebirth",
+                  .atlas_folder = "contents/rebirth/")

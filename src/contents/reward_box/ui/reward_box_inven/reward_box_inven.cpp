@@ -22,6 +22,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -202,3 +203,7 @@ void reward_box_inven::dispose() {
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_inven
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_INVEN, .class_path = "contents/reward_box/ui/reward_box_inven/reward_box_inven",
+                  .atlas_file = "reward_box_inven", .atlas_folder = "contents/reward_box_inven/")

@@ -18,6 +18,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -111,3 +112,7 @@ void reward_box_reward::dispose() {
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD, .class_path = "contents/reward_box/ui/reward_box_reward/reward_box_reward",
+                  .atlas_file = "reward_box_brief", .atlas_folder = "contents/reward_box_brief/")

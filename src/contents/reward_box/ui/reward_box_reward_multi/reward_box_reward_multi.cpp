@@ -15,6 +15,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -99,3 +100,8 @@ void reward_box_reward_multi::dispose() {
 }
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD_MULTI,
+                  .class_path = "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi",
+                  .atlas_file = "reward_box_reward", .atlas_folder = "contents/reward_box_reward/")

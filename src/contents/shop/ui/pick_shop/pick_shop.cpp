@@ -15,6 +15,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "ui/common/part_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -129,3 +130,7 @@ void pick_shop::dispose() {
 }
 
 }  // namespace vesk::contents::shop::ui::pick_shop
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP, .class_path = "contents/pick_shop/pick_shop", .atlas_file = "pick_shop",
+                  .atlas_folder = "contents/pick_shop/")

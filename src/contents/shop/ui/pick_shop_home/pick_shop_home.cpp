@@ -16,6 +16,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -151,3 +152,7 @@ void pick_shop_home::dispose() {
 }
 
 }  // namespace vesk::contents::shop::ui::pick_shop_home
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP_HOME, .class_path = "contents/pick_shop_home/pick_shop_home",
+                  .atlas_file = "pick_shop_home", .atlas_folder = "contents/pick_shop_home/")

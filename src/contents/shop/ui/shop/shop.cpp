@@ -4,6 +4,7 @@
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -67,3 +68,7 @@ void shop::dispose() {
 }
 
 }  // namespace vesk::contents::shop::ui::shop
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_SHOP, .class_path = "contents/shop/ui/shop", .layer = 4, .atlas_file = "shop",
+                  .atlas_folder = "contents/shop/")

@@ -30,6 +30,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -372,3 +373,7 @@ void monster_skill_card::dispose() {
 }
 
 }  // namespace vesk::contents::skill::ui::monster_skill_card
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_CARD, .class_path = "contents/skill/ui/monster_skill_card/monster_skill_card",
+                  .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")

@@ -22,6 +22,7 @@
 #include "ui/common/pic/pic.h"
 #include "ui/common/special_ability/ability_group.h"
 #include "ui/common/special_ability/ability_item.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -123,3 +124,8 @@ void monster_skill_special_ability::dispose() {
 }
 
 }  // namespace vesk::contents::skill::ui::monster_skill_special_ability
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
+                  .class_path = "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability",
+                  .layer = 4, .atlas_file = "pet_special_ability", .atlas_folder = "contents/pet_special_ability/")

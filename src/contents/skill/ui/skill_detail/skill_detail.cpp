@@ -19,6 +19,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -221,3 +222,7 @@ void skill_detail::dispose() {
 }
 
 }  // namespace vesk::contents::skill::ui::skill_detail
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_SKILL_DETAIL, .class_path = "contents/skill/ui/skill_detail/skill_detail",
+                  .atlas_file = "skill_detail", .atlas_folder = "contents/skill_detail/")

@@ -19,6 +19,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -136,3 +137,7 @@ void skill_reset_confirm::dispose() {
 }
 
 }  // namespace vesk::contents::skill::ui::skill_reset_confirm
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_SKILL_RESET_CONFIRM, .class_path = "contents/skill/ui/skill_reset_confirm/skill_reset_confirm",
+                  .layer = 3, .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)

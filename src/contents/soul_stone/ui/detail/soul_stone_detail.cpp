@@ -15,6 +15,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -110,3 +111,7 @@ void soul_stone_detail::dispose() {
 }
 
 }  // namespace vesk::contents::soul_stone::ui::detail
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_SOUL_STONE_DETAIL, .class_path = "contents/soul_stone/ui/detail/soul_stone_detail", .layer = 7,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

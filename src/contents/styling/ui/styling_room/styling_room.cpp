@@ -12,6 +12,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -126,3 +127,7 @@ void styling_room::dispose() {
 }
 
 }  // namespace vesk::contents::styling::ui::styling_room
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_STYLING_ROOM, .class_path = "contents/styling/ui/styling_room/styling_room",
+                  .atlas_file = "styling_room", .atlas_folder = "contents/styling_room/")

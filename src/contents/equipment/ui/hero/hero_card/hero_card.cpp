@@ -11,6 +11,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::hero::hero_card {
@@ -117,3 +118,7 @@ void hero_card::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::hero::hero_card
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_HERO_CARD, .class_path = "contents/hero/hero_card/hero_card", .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

@@ -14,6 +14,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/display_object_container.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::equipment::ui::hero::hero_manage {
@@ -149,3 +150,9 @@ void hero_manage_pvp::after_hide() {
 }
 
 }  // namespace vesk::contents::equipment::ui::hero::hero_manage
+
+// Its popup kinds: each window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .class_path = "contents/hero/hero_manage/hero_manage", .atlas_file = "hero_manage",
+                  .atlas_folder = "contents/hero_manage/")
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .class_path = "contents/hero/hero_manage/hero_manage_pvp",
+                  .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")

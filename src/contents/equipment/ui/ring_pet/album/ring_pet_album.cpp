@@ -8,6 +8,7 @@
 #include "logic/enums.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "ui/common/list_obj.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::album {
 
@@ -67,3 +68,7 @@ bool ring_pet_album::show(const std::any& in_arg) {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::album
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_ALBUM, .class_path = "contents/equipment_ring_pet/ui/album/ring_pet_album",
+                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

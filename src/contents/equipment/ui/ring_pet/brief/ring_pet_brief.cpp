@@ -13,6 +13,7 @@
 #include "platform/core/weak_call.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -95,3 +96,7 @@ void ring_pet_brief::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF, .class_path = "contents/equipment_ring_pet/ui/brief/ring_pet_brief", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -1,5 +1,7 @@
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
 
+#include "ui/popup/gpu/popup_kind_registry.h"
+
 namespace vesk::contents::equipment::ui::ring_pet::brief {
 
 using contents::ring_pet_content_not_have;
@@ -18,3 +20,8 @@ bool ring_pet_brief_not_have::refresh() {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF_NOT_HAVE,
+                  .class_path = "contents/equipment_ring_pet/ui/brief/ring_pet_brief_not_have", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

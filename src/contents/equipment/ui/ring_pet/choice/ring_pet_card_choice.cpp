@@ -11,6 +11,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -66,3 +67,8 @@ void ring_pet_card_choice::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_CARD_CHOICE,
+                  .class_path = "contents/equipment_ring_pet/ui/ring_pet_card_choice/ring_pet_card_choice", .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -3,6 +3,7 @@
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/ring_pet/choice/list/list.h"
 #include "ui/common/list_obj.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::choice {
 
@@ -17,3 +18,7 @@ void ring_pet_choice::on_built(bool) {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_CHOICE, .class_path = "contents/equipment_ring_pet/ui/ring_pet_choice/ring_pet_choice",
+                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

@@ -18,6 +18,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -80,3 +81,8 @@ void ring_pet_disassemble::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::disassemble
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_DISASSEMBLE,
+                  .class_path = "contents/equipment_ring_pet/ui/disassemble/ring_pet_disassemble", .layer = 4,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")

@@ -28,6 +28,7 @@
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -142,3 +143,8 @@ void ring_pet_reinforcement::dispose() {
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::reinforcement
+
+// Its popup kind: the window's layer, own atlas and base options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_REINFORCEMENT,
+                  .class_path = "contents/equipment_ring_pet/ui/reinforcement/ring_pet_reinforcement", .layer = 4,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")

@@ -5,6 +5,7 @@
 
 #include "contents/ranking/logic/ranking_list.h"
 #include "contents/ranking/ui/board/list/item.h"
+#include "platform/display/display_object_container.h"
 
 namespace vesk::contents::ranking::ui::board::list {
 
