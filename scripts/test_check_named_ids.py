@@ -61,5 +61,63 @@ class named_ids(unittest.TestCase):
                 self.assertIn(word, report)
 
 
+# A tree with the three id headers the literal rules read, in their real forms (the reward types
+# in their X-macro list).
+ID_HEADERS = {
+    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\n"
+                                     "static constexpr unsigned ID_DUNGEON_EXPEDITION_CURSED_DOOR = 28;",
+    "obj/reward/logic/reward_enum.h": "#define VESK_REWARD_TYPES(X) \\\n  X(GOLD_BOX, 0) \\\n  X(GOLD, 2)\n",
+    "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_STAT = 1;\nstatic constexpr unsigned POPUP_BAN = 16;",
+}
+
+
+class id_literals(unittest.TestCase):
+    def test_named_ids_levels_counts_and_other_domains_pass(self):
+        status, report = run({**ID_HEADERS, "stages/e.cpp": (
+            "int f(int in_stage_id, int in_stage, int in_stage_lv, unsigned in_kind) {\n"
+            "  if (in_stage_id == static_cast<int>(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR)) return 1;\n"
+            "  if (in_stage == 28 || current_stage == 1 || trial_stage_lv() == 1 || in_stage_lv != 28) return 2;\n"
+            "  if (dungeons.get_current_stage(dungeon) == 1 || dungeon_count == 28 || in_dungeon_index < 0) return 3;\n"
+            "  if (in_dungeon_index == -1 || in_reward_type < 0 || in_kind == 16) return 4;\n"
+            "  switch (in_stage_lv) { case 1: case 28: return 5; }\n"
+            "  switch (pets.get_state_using_dungeon_index(pet, in_dungeon_index)) { case 1: return 6; }\n"
+            "  switch (static_cast<unsigned>(in_stage_id)) {\n"
+            "    case stage_enum::ID_WORLD: switch (in_act) { case 28: return 7; }\n"
+            "  }\n"
+            "  // if (in_stage_id == 28)\n"
+            "  return in_pet_index == 28;\n"
+            "}\n")})
+        self.assertEqual(status, 0, report)
+
+    def test_number_ids_in_case_labels_and_comparisons_fail(self):
+        cases = {
+            "a stage id case on a stage id": ("switch (in_stage_id) {\n  case 28: return 1;\n}", "a.cpp:2", "case label"),
+            "a stage id case under a cast": ("switch (static_cast<unsigned>(in_dungeon_index)) { case 1: break; }",
+                                             "a.cpp:1", "case label"),
+            "a stage id case in a switch nested in another": (
+                "switch (x) {\n case 3:\n  switch (current_stage_id()) {\n   case 1: break;\n  }\n}", "a.cpp:4",
+                "case label"),
+            "a dungeon compared with a stage id": ("return dungeon == 28;", "a.cpp:1", "compared as a number with dungeon"),
+            "a stage id written first": ("return 28 != in_dungeon_index;", "a.cpp:1", "with in_dungeon_index"),
+            "a member call compared": ("return stages.current_stage_id() == 1;", "a.cpp:1",
+                                       "with stages.current_stage_id"),
+            "a cast compared": ("return static_cast<int>(prev_stage_id()) == 28;", "a.cpp:1", "with prev_stage_id"),
+            "a reward type compared": ("return row->reward_clear_type == 2;", "a.cpp:1", "a reward type"),
+            "a reward's type() compared": ("return in_reward->type() != 0;", "a.cpp:1", "with in_reward->type"),
+            "a reward type case": ("switch (in_reward_type) { case 2: break; }", "a.cpp:1", "a reward type"),
+            "a popup kind case in the popup code": ("switch (in_kind) { case 16: break; }", "ui/popup/gpu/m.cpp:1",
+                                                    "a popup kind"),
+            "a popup kind compared": ("return popup == 1;", "a.cpp:1", "a popup kind"),
+        }
+        for name, (text, where, word) in cases.items():
+            with self.subTest(name):
+                path = where.split(":")[0]
+                path = path if "/" in path else "contents/x/" + path
+                status, report = run({**ID_HEADERS, path: text})
+                self.assertEqual(status, 1, report)
+                self.assertIn(where, report)
+                self.assertIn(word, report)
+
+
 if __name__ == "__main__":
     unittest.main()

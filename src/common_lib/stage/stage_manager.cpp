@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "platform/core/never_destroyed.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_events.h"
@@ -15,6 +16,8 @@ std::shared_ptr<stage_manager>& slot() {
   static platform::never_destroyed<std::shared_ptr<stage_manager>> instance;
   return instance.get();
 }
+// A stage id as the signed int the predicates take.
+constexpr int id(unsigned in_stage_id) { return static_cast<int>(in_stage_id); }
 }  // namespace
 
 stage_manager::stage_manager() {
@@ -91,14 +94,30 @@ bool stage_manager::hide_current_stage() {
   return true;
 }
 
-bool stage_manager::is_dungeon_normal(int in_id) { return in_id == 20 || in_id == 21; }
-bool stage_manager::is_dungeon_story(int in_id) { return in_id == 23 || in_id == 26; }
-bool stage_manager::is_dungeon_expedition(int in_id) {
-  return in_id == 28 || in_id == 29 || in_id == 30 || in_id == 32;
+bool stage_manager::is_dungeon_normal(int in_stage_id) {
+  return in_stage_id == id(stage_enum::ID_DUNGEON_STORY) || in_stage_id == id(stage_enum::ID_DUNGEON_INFINITY);
 }
-bool stage_manager::is_dungeon_pvp(int in_id) { return in_id == 34 || in_id == 35; }
-bool stage_manager::is_dungeon(int in_id) { return in_id >= 22 && in_id <= 35; }
-bool stage_manager::is_ingame_stage(int in_id) { return is_dungeon(in_id) || is_dungeon_normal(in_id); }
-bool stage_manager::is_dungeon_hero_use(int in_id) { return !is_dungeon_expedition(in_id) && in_id != 33; }
+bool stage_manager::is_dungeon_story(int in_stage_id) {
+  return in_stage_id == id(stage_enum::ID_DUNGEON_DRAGON) || in_stage_id == id(stage_enum::ID_DUNGEON_TRIAL);
+}
+bool stage_manager::is_dungeon_expedition(int in_stage_id) {
+  return in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR) ||
+         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE) ||
+         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM) ||
+         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM);
+}
+bool stage_manager::is_dungeon_pvp(int in_stage_id) {
+  return in_stage_id == id(stage_enum::ID_DUNGEON_PVP) || in_stage_id == id(stage_enum::ID_DUNGEON_PVP_TOWER);
+}
+// The dungeon ids run from the daily dungeon to the PvP tower without a gap.
+bool stage_manager::is_dungeon(int in_stage_id) {
+  return in_stage_id >= id(stage_enum::ID_DUNGEON_DAY) && in_stage_id <= id(stage_enum::ID_DUNGEON_PVP_TOWER);
+}
+bool stage_manager::is_ingame_stage(int in_stage_id) {
+  return is_dungeon(in_stage_id) || is_dungeon_normal(in_stage_id);
+}
+bool stage_manager::is_dungeon_hero_use(int in_stage_id) {
+  return !is_dungeon_expedition(in_stage_id) && in_stage_id != id(stage_enum::ID_DUNGEON_TIME_ATTACK);
+}
 
 }  // namespace vesk::common_lib::stage

@@ -37,16 +37,18 @@ class stage_manager : public platform::display_object_container {
   bool show_current_stage();
   bool hide_current_stage();
 
-  static bool is_dungeon_normal(int in_id);
-  static bool is_dungeon_story(int in_id);
-  static bool is_dungeon_expedition(int in_id);
-  static bool is_dungeon_pvp(int in_id);
-  static bool is_dungeon(int in_id);
-  static bool is_ingame_stage(int in_id);
-  static bool is_dungeon_hero_use(int in_id);
+  static bool is_dungeon_normal(int in_stage_id);
+  static bool is_dungeon_story(int in_stage_id);
+  static bool is_dungeon_expedition(int in_stage_id);
+  static bool is_dungeon_pvp(int in_stage_id);
+  static bool is_dungeon(int in_stage_id);
+  static bool is_ingame_stage(int in_stage_id);
+  static bool is_dungeon_hero_use(int in_stage_id);
   // The stages that fight on automatic only, whatever the player's control setting: the
   // expeditions and the arena.
-  static bool is_control_auto_only(int in_id) { return is_dungeon_expedition(in_id) || is_dungeon_pvp(in_id); }
+  static bool is_control_auto_only(int in_stage_id) {
+    return is_dungeon_expedition(in_stage_id) || is_dungeon_pvp(in_stage_id);
+  }
   bool is_current_stage_dungeon() const { return is_dungeon(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon_expedition() const {
     return is_dungeon_expedition(static_cast<int>(current_stage_id_));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/file_loader/file_loader_one_by_one.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/converter/converter_stage_id_game_type.h"
@@ -65,10 +66,13 @@ bool game_etc_manager::use_story_intro() const {
 bool game_etc_manager::next_stage() {
   // Pictures still queued for the old stage are dropped, even when no stage follows.
   common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
-  int id = converter::converter_stage_id_game_type::getInstance().get_stage_id(game_manager::getInstance().game_type());
-  if (id == 20 && use_story_intro()) id = 3;
-  if (id == -1) return false;
-  return common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(id));
+  using common_lib::stage::stage_enum;
+  int stage_id =
+      converter::converter_stage_id_game_type::getInstance().get_stage_id(game_manager::getInstance().game_type());
+  if (stage_id == static_cast<int>(stage_enum::ID_DUNGEON_STORY) && use_story_intro())
+    stage_id = static_cast<int>(stage_enum::ID_STORY);
+  if (stage_id == -1) return false;
+  return common_lib::stage::stage_manager::getInstance().change_stage(static_cast<unsigned>(stage_id));
 }
 
 bool game_etc_manager::show_curtain_before_next_stage(bool in_use_picture) {

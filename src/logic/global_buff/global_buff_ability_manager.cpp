@@ -94,8 +94,10 @@ bool global_buff_ability_manager::add(int32_t in_team, int32_t in_dungeon_index,
   if (!part || !in_data) return false;
   const int32_t id = in_data->index();
   // Expedition bonuses count only in their own expedition.
-  if ((id == 112 && in_dungeon_index != 29) || (id == 113 && in_dungeon_index != 28) ||
-      (id == 126 && in_dungeon_index != 30))
+  using common_lib::stage::stage_enum;
+  if ((id == 112 && in_dungeon_index != static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE)) ||
+      (id == 113 && in_dungeon_index != static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR)) ||
+      (id == 126 && in_dungeon_index != static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM)))
     return false;
   const auto audience = audience_of(in_team, id);
   const int32_t local = converter::ability::converter_ability_global_local_manager::getInstance().get_local_type(id);

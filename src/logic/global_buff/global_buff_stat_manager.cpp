@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/converter/ability/converter_ability_stat_manager.h"
@@ -101,7 +102,9 @@ bool global_buff_stat_manager::add_ratio(int32_t in_team, int32_t in_dungeon_ind
   auto* part = tree_.find_part(in_team, in_dungeon_index, in_container_type);
   if (!part || in_ability_index < 0) return false;
   // The infinity tower's own buffs count only there.
-  if (is_in(in_ability_index, {258, 259, 260}) && in_dungeon_index != 24) return false;
+  if (is_in(in_ability_index, {258, 259, 260}) &&
+      in_dungeon_index != static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))
+    return false;
   const int32_t stat =
       converter::ability::converter_ability_stat_manager::getInstance().get_stat_type(in_ability_index);
   if (stat < 0) return false;

@@ -1,13 +1,15 @@
 #pragma once
 // The shape both global buff stores share: side (1, 2) -> each dungeon that has a store
 // of its own -> parts 0..9. Built on first use and never reshaped; a dungeon without a
-// store of its own (21, 22, stages outside battle) is served by the main dungeon's.
+// store of its own (the infinity and daily dungeons, stages outside battle) is served by the
+// main dungeon's.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/services/dungeon_service.h"
 
@@ -19,15 +21,23 @@ class global_buff_tree {
   using dungeon_parts = std::array<Part, global_buff_enum::PART_END>;
 
   // The dungeons with a store of their own: the dungeon records in record order, leaving
-  // out negative ids and 21, which shares the main dungeon's store. Without an answer
+  // out negative ids and the infinity dungeon, which shares the main dungeon's store. Without an answer
   // from the dungeon records (none installed) the records' own fixed order stands in, so
   // that a tree built then still has every dungeon rather than none at all.
   static std::vector<int32_t> dungeon_index_vec() {
-    constexpr int32_t infinity_dungeon = 21;
+    using common_lib::stage::stage_enum;
     std::vector<int32_t> out;
     for (int32_t index : services::dungeons().index_vec())
-      if (index >= 0 && index != infinity_dungeon) out.push_back(index);
-    if (out.empty()) out = {20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
+      if (index >= 0 && index != static_cast<int32_t>(stage_enum::ID_DUNGEON_INFINITY)) out.push_back(index);
+    if (out.empty())
+      for (unsigned id :
+           {stage_enum::ID_DUNGEON_STORY, stage_enum::ID_DUNGEON_DRAGON, stage_enum::ID_DUNGEON_TRIAL,
+            stage_enum::ID_DUNGEON_FIRE_MOUNTAIN, stage_enum::ID_DUNGEON_BOSS, stage_enum::ID_DUNGEON_INFINITY_TOWER,
+            stage_enum::ID_DUNGEON_BOLTERON, stage_enum::ID_DUNGEON_TIME_ATTACK, stage_enum::ID_DUNGEON_PVP,
+            stage_enum::ID_DUNGEON_PVP_TOWER, stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+            stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE, stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR,
+            stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM})
+        out.push_back(static_cast<int32_t>(id));
     return out;
   }
 

@@ -289,7 +289,7 @@ int unit_manager::get_lv_using_dungeon(int in_origin_lv, int in_dungeon_index) c
   if (dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) {
     if (logic::services::dungeons().get_current_stage(dungeon) == 1) return in_origin_lv;
   }
-  if (dungeon >= 22 && dungeon <= 35) return 1;
+  if (common_lib::stage::stage_manager::is_dungeon(dungeon)) return 1;
   return in_origin_lv;
 }
 

@@ -105,8 +105,9 @@ constexpr double ENTRY_CURTAIN_SEC = 0.5;
 constexpr double CURTAIN_OUT_SEC = 3;
 constexpr int BOLTERON_RETURN_STAGE = 50;
 // Previous stages that ask for the time-away reward: login and the expeditions.
-bool is_time_away_stage(unsigned in_id) {
-  return in_id == 2 || in_id == 28 || in_id == 29 || in_id == 30 || in_id == 32;
+bool is_time_away_stage(unsigned in_stage_id) {
+  return in_stage_id == common_lib::stage::stage_enum::ID_LOGIN ||
+         common_lib::stage::stage_manager::is_dungeon_expedition(static_cast<int>(in_stage_id));
 }
 constexpr unsigned STAGE_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr unsigned STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_factory.h"
 #include "obj/reward/ui/reward_pool.h"
@@ -49,7 +50,8 @@ void reward_list::recycle(const std::shared_ptr<item::reward_abstract>& in_item)
   in_item->hide();
   in_item->reset();
   data_.erase(std::remove(data_.begin(), data_.end(), in_item), data_.end());
-  if (in_item->type() == 2) {
+  // Gold drops are many and alike: they go back to the pool instead of being freed.
+  if (in_item->type() == static_cast<int32_t>(logic::reward_enum::TYPE_GOLD)) {
     pool_->push(in_item);
   } else {
     remove_child(in_item.get());

@@ -1,5 +1,7 @@
 #include "stages/dungeon_expedition/state/state_monster_appear.h"
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/team/enemy_team.h"
@@ -22,8 +24,9 @@ void state_monster_appear::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = stage_of(in_owner);
   if (!stage || !stage->brain_abstract()) return;
   const int32_t dungeon = watched_dungeon();
-  const double y = dungeon == 28 ? 550 : 570;
-  const bool placed = dungeon == 28 || dungeon == 29 || dungeon == 30 || dungeon == 32;
+  const double y =
+      dungeon == static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR) ? 550 : 570;
+  const bool placed = common_lib::stage::stage_manager::is_dungeon_expedition(dungeon);
   auto cs = stage->character_scene();
   if (cs && cs->enemy_team()) {
     if (placed)

@@ -30,24 +30,24 @@ popup_manager& popup_manager::getInstance() {
 
 bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn) {
   switch (in_kind) {
-    case 1:
-    case 7:
-    case 10:
-    case 14:
-    case 15:
-    case 16:
-    case 44:
-    case 57:
-    case 58:
-    case 65:
-    case 69:
-    case 71:
-    case 72:
-    case 76:
-    case 77:
-    case 94:
-    case 95:
-    case 136:
+    case popup_enums::POPUP_STAT:
+    case popup_enums::POPUP_NOTICE:
+    case popup_enums::POPUP_STORY:
+    case popup_enums::POPUP_DUPLICATE:
+    case popup_enums::POPUP_DATA_SYNC_FROM_SERVER:
+    case popup_enums::POPUP_BAN:
+    case popup_enums::POPUP_NOTICE_WITH_TALK_IMG:
+    case popup_enums::POPUP_NOTICE_MISSION:
+    case popup_enums::POPUP_NOTICE_DAILY_MISSION:
+    case popup_enums::POPUP_DATA_SAVE:
+    case popup_enums::POPUP_VERSION_LOW:
+    case popup_enums::POPUP_EXIT_FORCE:
+    case popup_enums::POPUP_UPDATE_CONFIRM:
+    case popup_enums::POPUP_PET_DECK_REFUND:
+    case popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET:
+    case popup_enums::POPUP_HERO_SKILL_RESTORE:
+    case popup_enums::POPUP_HERO_BERRY_RESET:
+    case popup_enums::POPUP_SLEEP_DISPLAY:
       return false;
     case popup_enums::POPUP_COMMON_CONFIRM:
       return in_hide_using_back_btn;
@@ -58,13 +58,13 @@ bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_
 
 bool popup_manager::is_real_popup(unsigned in_kind) {
   switch (in_kind) {
-    case 1:
-    case 10:
-    case 7:
-    case 44:
-    case 57:
-    case 58:
-    case 136:
+    case popup_enums::POPUP_STAT:
+    case popup_enums::POPUP_STORY:
+    case popup_enums::POPUP_NOTICE:
+    case popup_enums::POPUP_NOTICE_WITH_TALK_IMG:
+    case popup_enums::POPUP_NOTICE_MISSION:
+    case popup_enums::POPUP_NOTICE_DAILY_MISSION:
+    case popup_enums::POPUP_SLEEP_DISPLAY:
       return false;
     default:
       return true;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "contents/expedition/logic/data/expedition_data.h"
 #include "contents/expedition/logic/data/local_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
@@ -14,6 +16,7 @@
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 
@@ -98,9 +101,9 @@ std::shared_ptr<logic::data::expedition_data> expedition_info::get_data() const 
 
 int32_t expedition_info::hp_multiplier(int32_t in_dungeon_index, int32_t in_lv) {
   int32_t threshold = 0;
-  if (in_dungeon_index == 28)
+  if (in_dungeon_index == static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR))
     threshold = 219;
-  else if (in_dungeon_index == 29 || in_dungeon_index == 30 || in_dungeon_index == 32)
+  else if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index))
     threshold = 99;
   else
     return 0;
@@ -148,7 +151,9 @@ std::shared_ptr<obj::reward::logic::reward_data> expedition_info::reward_clear()
 std::shared_ptr<obj::reward::logic::reward_data> expedition_info::reward_daily() const { return make_reward(false); }
 
 bool expedition_info::reserve_gold(const obj::reward::logic::reward_data* in_reward) {
-  if (!in_reward || in_reward->type() != 2 || in_reward->value() < 1) return false;
+  if (!in_reward || in_reward->type() != static_cast<int32_t>(obj::reward::logic::reward_enum::TYPE_GOLD) ||
+      in_reward->value() < 1)
+    return false;
   reserved_gold_ = reserved_gold() + in_reward->value();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "contents/expedition/logic/util/util_reward.h"
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/expedition/api/expedition_info.h"
 #include "logic/game/game_manager.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
@@ -10,8 +11,9 @@
 
 namespace vesk::contents::expedition::logic::util {
 
+using common_lib::stage::stage_enum;
+
 namespace {
-constexpr int32_t DAILY_GOLD_ROOM = 30;
 constexpr int32_t ABILITY_REWARD_ADD_CURSED_DOOR = 113;
 constexpr int32_t ABILITY_REWARD_ADD_SLIME_CAVE = 112;
 constexpr int32_t ABILITY_REWARD_RATIO_GOLD_ROOM = 126;
@@ -23,13 +25,16 @@ double party_ratio(int32_t in_ability, int32_t in_dungeon_index) {
 }  // namespace
 
 double util_reward::get_reward_add_count(int32_t in_dungeon_index) const {
-  if (in_dungeon_index == 28) return party_ratio(ABILITY_REWARD_ADD_CURSED_DOOR, in_dungeon_index);
-  if (in_dungeon_index == 29) return party_ratio(ABILITY_REWARD_ADD_SLIME_CAVE, in_dungeon_index);
+  if (in_dungeon_index == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR))
+    return party_ratio(ABILITY_REWARD_ADD_CURSED_DOOR, in_dungeon_index);
+  if (in_dungeon_index == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE))
+    return party_ratio(ABILITY_REWARD_ADD_SLIME_CAVE, in_dungeon_index);
   return 0;
 }
 
 double util_reward::get_reward_add_value(int32_t in_dungeon_index) const {
-  if (in_dungeon_index == DAILY_GOLD_ROOM) return party_ratio(ABILITY_REWARD_RATIO_GOLD_ROOM, in_dungeon_index);
+  if (in_dungeon_index == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM))
+    return party_ratio(ABILITY_REWARD_RATIO_GOLD_ROOM, in_dungeon_index);
   return 0;
 }
 
@@ -44,7 +49,7 @@ bool util_reward::take_reward_daily(
   if (!reward) return false;
   const double due = in_info->reward_daily_cooltime_end_sec();
   if (due < 1 || due > ::vesk::logic::game::game_manager::getInstance().current_date_sec()) return false;
-  if (in_dungeon_index == DAILY_GOLD_ROOM) {
+  if (in_dungeon_index == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM)) {
     if (!in_info->reserve_gold(reward.get())) return false;
   } else if (!obj::reward::logic::reward_manager::getInstance().take_using_data(reward.get(), false, true)) {
     return false;

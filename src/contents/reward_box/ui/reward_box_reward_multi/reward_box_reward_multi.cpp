@@ -8,6 +8,7 @@
 #include "contents/reward_box/ui/reward_box_reward_multi/list/list.h"
 #include "logic/lang/lang_enum.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -62,7 +63,7 @@ reward_box_reward_multi::reward_list reward_box_reward_multi::merge(const reward
   reward_list out;
   for (const auto& r : in_received) {
     if (!r) continue;
-    if (r->type() != 5) {
+    if (r->type() != static_cast<int32_t>(::vesk::obj::reward::logic::reward_enum::TYPE_EQUIPMENT)) {
       bool merged = false;
       for (auto& m : out)
         if (m->type() == r->type() && m->index() == r->index()) {

@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/ui/item/reward_gold.h"
 #include "obj/reward/ui/item/reward_pictures.h"
 #include "sound/sound_manager.h"
@@ -10,7 +11,8 @@
 namespace vesk::obj::reward::ui::item {
 
 void reward_gold_img::init() {
-  const std::string name = type_ == 0 ? "gold/gold_box" : "gold/gold_pack";
+  const std::string name =
+      type_ == static_cast<int32_t>(logic::reward_enum::TYPE_GOLD_BOX) ? "gold/gold_box" : "gold/gold_pack";
   reward_pictures::add_centered(
       *this, common_lib::image::image_manager::getInstance().get_texture_from_atlas("ingame", name), name);
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/converter/ability/converter_ability_stat_manager.h"
@@ -19,6 +21,7 @@
 
 namespace vesk::obj::unit::stat::util {
 
+using ::vesk::common_lib::stage::stage_enum;
 using ::vesk::logic::converter::ability::converter_ability_stat_manager;
 using ::vesk::logic::services::registry;
 
@@ -38,10 +41,6 @@ constexpr int32_t ABILITY_ATK_ADD_USING_PET_SHORT_RANGE_ATTACK_TYPE_TOTAL = 469;
 
 bool is_party(int32_t in_pet, int32_t in_dungeon) {
   return ::vesk::logic::services::pet_parties().check_is_party(in_pet, in_dungeon);
-}
-
-bool is_expedition(int32_t in_dungeon) {
-  return in_dungeon == 28 || in_dungeon == 29 || in_dungeon == 30 || in_dungeon == 32;
 }
 
 // The stats an ability adds to: its own, or the several of a multi-stat ability.
@@ -72,13 +71,13 @@ bool ratio_condition(int32_t in_id, int32_t in_dungeon) {
       return is_party(PET_ROSE, in_dungeon);
     case 122:
     case 123:
-      return in_dungeon == 24;
+      return in_dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_INFINITY_TOWER);
     case 137:
-      return is_expedition(in_dungeon);
+      return ::vesk::common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon);
     case 311:
-      return in_dungeon == 28;
+      return in_dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR);
     case 367:
-      return in_dungeon == 29;
+      return in_dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE);
     case ABILITY_ATK_ADD_PET_RACCOON_IN_PARTY:
     case ABILITY_HP_ADD_PET_LION_IN_PARTY:
       return false;

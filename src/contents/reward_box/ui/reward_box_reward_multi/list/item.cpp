@@ -2,6 +2,7 @@
 
 #include "contents/equipment/api/equipment_grades.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -31,7 +32,7 @@ bool item::refresh() {
   kit::set_text(txt_.get(),
                 ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(data_.get()));
   uint32_t color = 0xFFFFFF;
-  if (data_->type() == 5) {
+  if (data_->type() == static_cast<int32_t>(::vesk::obj::reward::logic::reward_enum::TYPE_EQUIPMENT)) {
     auto& grades = ::vesk::contents::equipment::api::grades();
     const int32_t grade = grades.get_grade(data_->index());
     if (grade >= 0) color = grades.get_grade_color(grade);
