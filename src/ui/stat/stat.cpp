@@ -156,5 +156,4 @@ void stat::dispose() {
 }  // namespace vesk::ui::stat
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STAT, .class_path = "ui/stat/stat", .layer = 6, .need_bg = false, .use_tween = false,
-                  .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_STAT, .layer = 6, .need_bg = false, .use_tween = false, .bg_alpha = 0.0)

@@ -65,5 +65,4 @@ void album::dispose() {
 }  // namespace vesk::contents::album::ui
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ALBUM, .class_path = "contents/album/album", .atlas_file = "album",
-                  .atlas_folder = "contents/album/")
+VESK_POPUP_WINDOW(POPUP_ALBUM, .atlas_file = "album", .atlas_folder = "contents/album/")

@@ -131,5 +131,5 @@ void animal_buff_select::dispose() {
 }  // namespace vesk::contents::animal::animal_buff_select
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ANIMAL_BUFF_SELECT, .class_path = "contents/animal/animal_buff_select/animal_buff_select",
-                  .layer = 5, .atlas_file = "buff_doll_select", .atlas_folder = "contents/buff_doll_select/")
+VESK_POPUP_WINDOW(POPUP_ANIMAL_BUFF_SELECT, .layer = 5, .atlas_file = "buff_doll_select",
+                  .atlas_folder = "contents/buff_doll_select/")

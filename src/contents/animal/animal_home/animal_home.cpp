@@ -109,5 +109,4 @@ void animal_home::dispose() {
 }  // namespace vesk::contents::animal::animal_home
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ANIMAL_HOME, .class_path = "contents/animal/animal_home/animal_home",
-                  .atlas_file = "animal_card", .atlas_folder = "contents/animal_card/")
+VESK_POPUP_WINDOW(POPUP_ANIMAL_HOME, .atlas_file = "animal_card", .atlas_folder = "contents/animal_card/")

@@ -70,5 +70,4 @@ void guide::dispose() {
 }  // namespace vesk::contents::guide::ui
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GUIDE, .class_path = "contents/guide/guide", .atlas_file = "guide",
-                  .atlas_folder = "contents/guide/")
+VESK_POPUP_WINDOW(POPUP_GUIDE, .atlas_file = "guide", .atlas_folder = "contents/guide/")

@@ -259,5 +259,4 @@ std::string offline_mode_result::debug_text() const {
 }  // namespace vesk::contents::offline_mode::ui
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_OFFLINE_MODE_RESULT, .class_path = "contents/offline_mode/ui/offline_mode_result",
-                  .atlas_file = "offline_mode", .atlas_folder = "contents/offline_mode/")
+VESK_POPUP_WINDOW(POPUP_OFFLINE_MODE_RESULT, .atlas_file = "offline_mode", .atlas_folder = "contents/offline_mode/")

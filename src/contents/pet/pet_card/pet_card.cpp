@@ -309,5 +309,4 @@ void pet_card::dispose() {
 }  // namespace vesk::contents::pet::pet_card
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD, .class_path = "contents/pet/pet_card/pet_card", .layer = 3, .atlas_file = "pet_card",
-                  .atlas_folder = "contents/pet_card/")
+VESK_POPUP_WINDOW(POPUP_PET_CARD, .layer = 3, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")

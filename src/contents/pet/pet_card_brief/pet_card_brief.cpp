@@ -117,5 +117,4 @@ void pet_card_brief::dispose() {
 }  // namespace vesk::contents::pet::pet_card_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD_BRIEF, .class_path = "contents/pet/pet_card_brief/pet_card_brief", .layer = 3,
-                  .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+VESK_POPUP_WINDOW(POPUP_PET_CARD_BRIEF, .layer = 3, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")

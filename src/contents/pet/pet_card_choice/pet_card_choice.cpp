@@ -15,5 +15,4 @@ void pet_card_choice::on_choose() {
 }  // namespace vesk::contents::pet::pet_card_choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE, .class_path = "contents/pet/pet_card_choice/pet_card_choice", .layer = 3,
-                  .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE, .layer = 3, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")

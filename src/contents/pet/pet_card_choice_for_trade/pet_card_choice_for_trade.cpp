@@ -15,6 +15,4 @@ void pet_card_choice_for_trade::on_choose() {
 }  // namespace vesk::contents::pet::pet_card_choice_for_trade
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE_FOR_TRADE,
-                  .class_path = "contents/pet/pet_card_choice_for_trade/pet_card_choice_for_trade",
-                  .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE_FOR_TRADE, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")

@@ -26,5 +26,4 @@ bool pet_choice::refresh() {
 }  // namespace vesk::contents::pet::pet_choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CHOICE, .class_path = "contents/pet/pet_choice/pet_choice", .atlas_file = "pet_choice",
-                  .atlas_folder = "contents/pet_choice/")
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

@@ -34,5 +34,4 @@ bool pet_choice_for_trade::refresh() {
 }  // namespace vesk::contents::pet::pet_choice_for_trade
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CHOICE_FOR_TRADE, .class_path = "contents/pet/pet_choice_for_trade/pet_choice_for_trade",
-                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE_FOR_TRADE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

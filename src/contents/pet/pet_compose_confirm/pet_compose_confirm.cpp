@@ -92,5 +92,5 @@ void pet_compose_confirm::dispose() {
 }  // namespace vesk::contents::pet::pet_compose_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_COMPOSE_CONFIRM, .class_path = "contents/pet/pet_compose_confirm/pet_compose_confirm",
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_PET_COMPOSE_CONFIRM, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -206,5 +206,4 @@ void pet_manage::dispose() {
 }  // namespace vesk::contents::pet::pet_manage
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_MANAGE, .class_path = "contents/pet/pet_manage/pet_manage", .atlas_file = "pet_manage",
-                  .atlas_folder = "contents/pet_manage/")
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

@@ -141,5 +141,4 @@ void pet_manage_dungeon::dispose() {
 }  // namespace vesk::contents::pet::pet_manage_dungeon
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .class_path = "contents/pet/pet_manage_dungeon/pet_manage_dungeon",
-                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

@@ -54,5 +54,4 @@ void pet_pick::dispose() {
 }  // namespace vesk::contents::pet::pet_pick
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_PICK, .class_path = "contents/pet/pet_pick/pet_pick", .atlas_file = "pet_pick",
-                  .atlas_folder = "contents/pet_pick/")
+VESK_POPUP_WINDOW(POPUP_PET_PICK, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")

@@ -128,6 +128,5 @@ void pet_rebirth_stone_restore::dispose() {
 }  // namespace vesk::contents::pet::pet_rebirth_stone_restore
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_REBIRTH_STONE_RESTORE,
-                  .class_path = "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore", .layer = 4,
-                  .atlas_file = "pet_rebirth_stone_restore", .atlas_folder = "contents/pet_rebirth_stone_restore/")
+VESK_POPUP_WINDOW(POPUP_PET_REBIRTH_STONE_RESTORE, .layer = 4, .atlas_file = "pet_rebirth_stone_restore",
+                  .atlas_folder = "contents/pet_rebirth_stone_restore/")

@@ -130,5 +130,5 @@ void pet_special_ability::dispose() {
 }  // namespace vesk::contents::pet::pet_special_ability
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_SPECIAL_ABILITY, .class_path = "contents/pet/pet_special_ability/pet_special_ability",
-                  .layer = 4, .atlas_file = "pet_special_ability", .atlas_folder = "contents/pet_special_ability/")
+VESK_POPUP_WINDOW(POPUP_PET_SPECIAL_ABILITY, .layer = 4, .atlas_file = "pet_special_ability",
+                  .atlas_folder = "contents/pet_special_ability/")

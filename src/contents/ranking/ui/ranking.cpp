@@ -99,5 +99,4 @@ void ranking::dispose() {
 }  // namespace vesk::contents::ranking::ui
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RANKING, .class_path = "contents/ranking/ui/ranking", .atlas_file = "ranking",
-                  .atlas_folder = "contents/ranking/")
+VESK_POPUP_WINDOW(POPUP_RANKING, .atlas_file = "ranking", .atlas_folder = "contents/ranking/")

@@ -1,9 +1,9 @@
 #pragma once
 // A popup kind's descriptor, registered by its window's own source (VESK_POPUP_WINDOW in
-// popup_kind_registry.h): id, constant, the class path of its window, display layer, the
-// window's own atlas (file and folder under "images/"; empty: none; from the application's
-// own images rather than the downloaded content when atlas_use_base_url) and the base
-// options of its class (backdrop, fade, backdrop alpha).
+// popup_kind_registry.h): id, constant, display layer, the window's own atlas (file and
+// folder under "images/"; empty: none; from the application's own images rather than the
+// downloaded content when atlas_use_base_url) and the base options of its class (backdrop,
+// fade, backdrop alpha).
 #include <string_view>
 
 namespace vesk::ui::popup::gpu {
@@ -11,7 +11,6 @@ namespace vesk::ui::popup::gpu {
 struct popup_kind_info {
   unsigned id = 0;
   std::string_view constant;
-  std::string_view class_path;
   unsigned layer = 1;
   std::string_view atlas_file;
   std::string_view atlas_folder;

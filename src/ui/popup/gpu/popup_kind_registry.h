@@ -39,7 +39,7 @@ class popup_kind_registry {
 }  // namespace vesk::ui::popup::gpu
 
 // Registers the descriptor of popup kind NAME (a popup_enums constant, which gives the id and
-// the name): the rest of a popup_kind_info's designated initializers, from .class_path on in
+// the name): the rest of a popup_kind_info's designated initializers, from .layer on in
 // the struct's order; a field left out keeps its default (layer 1, no own atlas, a backdrop
 // of 0.8, a fade).
 // Write it at namespace scope in the window class's own source.

@@ -22,5 +22,5 @@ void ad_empty::onClick() {
 }  // namespace vesk::ui::popups::ad_empty
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_AD_EMPTY, .class_path = "ui/popups/ad_empty/ad_empty", .layer = 16,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_AD_EMPTY, .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

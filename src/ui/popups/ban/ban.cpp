@@ -31,5 +31,5 @@ void ban::onClick() {
 }  // namespace vesk::ui::popups::ban
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BAN, .class_path = "ui/popups/ban/ban", .layer = 18, .atlas_file = "common_popup",
-                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_BAN, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

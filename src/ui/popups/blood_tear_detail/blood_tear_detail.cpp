@@ -94,5 +94,5 @@ void blood_tear_detail::dispose() {
 }  // namespace vesk::ui::popups::blood_tear_detail
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BLOOD_TEAR_DETAIL, .class_path = "ui/popups/blood_tear_detail/blood_tear_detail", .layer = 7,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_BLOOD_TEAR_DETAIL, .layer = 7, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")

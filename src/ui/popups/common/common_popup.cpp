@@ -148,5 +148,5 @@ void common_popup::dispose() {
 }  // namespace vesk::ui::popups::common
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COMMON, .class_path = "ui/popups/common/common_popup", .layer = 17,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_COMMON, .layer = 17, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -80,5 +80,5 @@ void common_confirm::dispose() {
 }  // namespace vesk::ui::popups::common_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COMMON_CONFIRM, .class_path = "ui/popups/common_confirm/common_confirm", .layer = 16,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_COMMON_CONFIRM, .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

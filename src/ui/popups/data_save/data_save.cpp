@@ -153,5 +153,5 @@ void data_save::dispose() {
 }  // namespace vesk::ui::popups::data_save
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SAVE, .class_path = "ui/popups/data_save/data_save", .layer = 17,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_DATA_SAVE, .layer = 17, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -78,5 +78,4 @@ void data_sync::dispose() {
 }  // namespace vesk::ui::popups::data_sync
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SYNC, .class_path = "ui/popups/data_sync/data_sync", .atlas_file = "data_sync",
-                  .atlas_folder = "popups/data_sync/")
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC, .atlas_file = "data_sync", .atlas_folder = "popups/data_sync/")

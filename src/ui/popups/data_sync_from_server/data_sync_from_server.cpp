@@ -120,6 +120,5 @@ void data_sync_from_server::dispose() {
 }  // namespace vesk::ui::popups::data_sync_from_server
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SYNC_FROM_SERVER, .class_path = "ui/popups/data_sync_from_server/data_sync_from_server",
-                  .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true, .bg_alpha = 1.0)
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC_FROM_SERVER, .layer = 16, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .bg_alpha = 1.0)

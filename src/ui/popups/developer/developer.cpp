@@ -152,5 +152,4 @@ void developer::dispose() {
 }  // namespace vesk::ui::popups::developer
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DEVELOPER, .class_path = "ui/popups/developer/developer", .atlas_file = "developer",
-                  .atlas_folder = "popups/developer/")
+VESK_POPUP_WINDOW(POPUP_DEVELOPER, .atlas_file = "developer", .atlas_folder = "popups/developer/")

@@ -35,5 +35,5 @@ void duplicate::onClick() {
 }  // namespace vesk::ui::popups::duplicate
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUPLICATE, .class_path = "ui/popups/duplicate/duplicate", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_DUPLICATE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -29,5 +29,5 @@ void exit_force::onClick() {
 }  // namespace vesk::ui::popups::exit_force
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXIT_FORCE, .class_path = "ui/popups/exit_force/exit_force", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_EXIT_FORCE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -301,5 +301,5 @@ void game_speed_buff::dispose() {
 }  // namespace vesk::ui::popups::game_speed_buff
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GAME_SPEED_BUFF, .class_path = "ui/popups/game_speed_buff/game_speed_buff",
-                  .atlas_file = "game_speed_buff", .atlas_folder = "popups/game_speed_buff/", .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_GAME_SPEED_BUFF, .atlas_file = "game_speed_buff", .atlas_folder = "popups/game_speed_buff/",
+                  .bg_alpha = 0.0)

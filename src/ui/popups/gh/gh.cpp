@@ -106,4 +106,4 @@ void gh::dispose() {
 }  // namespace vesk::ui::popups::gh
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GH, .class_path = "ui/popups/gh/gh", .atlas_file = "gh", .atlas_folder = "popups/gh/")
+VESK_POPUP_WINDOW(POPUP_GH, .atlas_file = "gh", .atlas_folder = "popups/gh/")

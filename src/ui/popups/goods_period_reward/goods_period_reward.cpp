@@ -107,5 +107,5 @@ void goods_period_reward::dispose() {
 }  // namespace vesk::ui::popups::goods_period_reward
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GOODS_PERIOD_REWARD, .class_path = "ui/popups/goods_period_reward/goods_period_reward",
-                  .layer = 18, .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_GOODS_PERIOD_REWARD, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")

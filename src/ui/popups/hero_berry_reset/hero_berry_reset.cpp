@@ -21,5 +21,5 @@ void hero_berry_reset::onClick() { close_once(); }
 }  // namespace vesk::ui::popups::hero_berry_reset
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_BERRY_RESET, .class_path = "ui/popups/hero_berry_reset/hero_berry_reset", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_HERO_BERRY_RESET, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -14,6 +14,5 @@ hero_reinforcement_lv_reset::hero_reinforcement_lv_reset(int in_type, bool in_is
 }  // namespace vesk::ui::popups::hero_reinforcement_lv_reset
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_REINFORCEMENT_LV_RESET,
-                  .class_path = "ui/popups/hero_reinforcement_lv_reset/hero_reinforcement_lv_reset", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_HERO_REINFORCEMENT_LV_RESET, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)

@@ -13,6 +13,5 @@ hero_skill_restore::hero_skill_restore(int in_type, bool in_is_auto_remove)
 }  // namespace vesk::ui::popups::hero_skill_restore
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_SKILL_RESTORE, .class_path = "ui/popups/hero_skill_restore/hero_skill_restore",
-                  .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+VESK_POPUP_WINDOW(POPUP_HERO_SKILL_RESTORE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
                   .atlas_use_base_url = true)

@@ -23,4 +23,4 @@ bool notice::refresh() {
 }  // namespace vesk::ui::popups::notice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE, .class_path = "ui/popups/notice/notice", .layer = 18, .need_bg = false, .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_NOTICE, .layer = 18, .need_bg = false, .bg_alpha = 0.0)

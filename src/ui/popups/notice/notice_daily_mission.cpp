@@ -42,5 +42,4 @@ void notice_daily_mission::dispose() {
 }  // namespace vesk::ui::popups::notice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE_DAILY_MISSION, .class_path = "ui/popups/notice/notice_daily_mission", .layer = 18,
-                  .need_bg = false, .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_NOTICE_DAILY_MISSION, .layer = 18, .need_bg = false, .bg_alpha = 0.0)

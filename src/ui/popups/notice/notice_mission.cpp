@@ -50,5 +50,4 @@ void notice_mission::dispose() {
 }  // namespace vesk::ui::popups::notice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE_MISSION, .class_path = "ui/popups/notice/notice_mission", .layer = 18, .need_bg = false,
-                  .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_NOTICE_MISSION, .layer = 18, .need_bg = false, .bg_alpha = 0.0)

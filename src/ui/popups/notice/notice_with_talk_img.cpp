@@ -61,5 +61,4 @@ void notice_with_talk_img::dispose() {
 }  // namespace vesk::ui::popups::notice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE_WITH_TALK_IMG, .class_path = "ui/popups/notice/notice_with_talk_img", .layer = 18,
-                  .need_bg = false, .bg_alpha = 0.0)
+VESK_POPUP_WINDOW(POPUP_NOTICE_WITH_TALK_IMG, .layer = 18, .need_bg = false, .bg_alpha = 0.0)

@@ -210,5 +210,4 @@ void option::dispose() {
 }  // namespace vesk::ui::popups::option
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_OPTION, .class_path = "ui/popups/option/option", .atlas_file = "option",
-                  .atlas_folder = "popups/option/", .bg_alpha = 0.85)
+VESK_POPUP_WINDOW(POPUP_OPTION, .atlas_file = "option", .atlas_folder = "popups/option/", .bg_alpha = 0.85)

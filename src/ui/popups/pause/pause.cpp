@@ -262,5 +262,4 @@ void pause::dispose() {
 }  // namespace vesk::ui::popups::pause
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PAUSE, .class_path = "ui/popups/pause/pause", .atlas_file = "pause",
-                  .atlas_folder = "popups/pause/", .use_tween = false)
+VESK_POPUP_WINDOW(POPUP_PAUSE, .atlas_file = "pause", .atlas_folder = "popups/pause/", .use_tween = false)

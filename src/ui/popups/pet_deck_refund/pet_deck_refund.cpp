@@ -37,5 +37,5 @@ void pet_deck_refund::onClick() { close_once(); }
 }  // namespace vesk::ui::popups::pet_deck_refund
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_DECK_REFUND, .class_path = "ui/popups/pet_deck_refund/pet_deck_refund", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_PET_DECK_REFUND, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

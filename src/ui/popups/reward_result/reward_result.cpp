@@ -129,5 +129,4 @@ void reward_result::dispose() {
 }  // namespace vesk::ui::popups::reward_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_RESULT, .class_path = "ui/popups/reward_result/reward_result",
-                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+VESK_POPUP_WINDOW(POPUP_REWARD_RESULT, .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")

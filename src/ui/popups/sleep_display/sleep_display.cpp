@@ -97,4 +97,4 @@ void sleep_display::dispose() {
 }  // namespace vesk::ui::popups::sleep_display
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SLEEP_DISPLAY, .class_path = "ui/popups/sleep_display/sleep_display", .layer = 19)
+VESK_POPUP_WINDOW(POPUP_SLEEP_DISPLAY, .layer = 19)

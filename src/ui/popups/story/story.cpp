@@ -290,5 +290,4 @@ void story::dispose() {
 }  // namespace vesk::ui::popups::story
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STORY, .class_path = "ui/popups/story/story", .layer = 2, .atlas_file = "prologue",
-                  .atlas_folder = "prologue/", .bg_alpha = 1.0)
+VESK_POPUP_WINDOW(POPUP_STORY, .layer = 2, .atlas_file = "prologue", .atlas_folder = "prologue/", .bg_alpha = 1.0)

@@ -58,5 +58,5 @@ void update_confirm::dispose() {
 }  // namespace vesk::ui::popups::update_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_UPDATE_CONFIRM, .class_path = "ui/popups/update_confirm/update_confirm", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_UPDATE_CONFIRM, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

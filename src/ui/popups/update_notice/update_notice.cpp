@@ -68,5 +68,5 @@ void update_notice::dispose() {
 }  // namespace vesk::ui::popups::update_notice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_UPDATE_NOTICE, .class_path = "ui/popups/update_notice/update_notice", .layer = 7,
-                  .atlas_file = "update_notice", .atlas_folder = "popups/update_notice/")
+VESK_POPUP_WINDOW(POPUP_UPDATE_NOTICE, .layer = 7, .atlas_file = "update_notice",
+                  .atlas_folder = "popups/update_notice/")

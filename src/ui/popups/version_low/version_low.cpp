@@ -33,5 +33,5 @@ void version_low::onClick() {
 }  // namespace vesk::ui::popups::version_low
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_VERSION_LOW, .class_path = "ui/popups/version_low/version_low", .layer = 18,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_VERSION_LOW, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

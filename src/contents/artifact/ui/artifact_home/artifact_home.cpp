@@ -128,5 +128,4 @@ void artifact_home::dispose() {
 }  // namespace vesk::contents::artifact::ui::artifact_home
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ARTIFACT_HOME, .class_path = "contents/artifact/ui/artifact_home/artifact_home",
-                  .atlas_file = "artifact_home", .atlas_folder = "contents/artifact_home/")
+VESK_POPUP_WINDOW(POPUP_ARTIFACT_HOME, .atlas_file = "artifact_home", .atlas_folder = "contents/artifact_home/")

@@ -121,6 +121,5 @@ void artifact_reset_confirm::dispose() {
 }  // namespace vesk::contents::artifact::ui::artifact_reset_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ARTIFACT_RESET_CONFIRM,
-                  .class_path = "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm", .layer = 3,
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_ARTIFACT_RESET_CONFIRM, .layer = 3, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)

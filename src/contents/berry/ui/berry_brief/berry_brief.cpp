@@ -121,5 +121,4 @@ void berry_brief::dispose() {
 }  // namespace vesk::contents::berry::ui::berry_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BERRY_BRIEF, .class_path = "contents/berry/ui/berry_brief/berry_brief",
-                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+VESK_POPUP_WINDOW(POPUP_BERRY_BRIEF, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -106,5 +106,4 @@ void buff_doll_ad::dispose() {
 }  // namespace vesk::contents::buff_doll::ui::buff_doll_ad
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_AD, .class_path = "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad",
-                  .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_AD, .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")

@@ -124,5 +124,5 @@ void buff_doll_detail::dispose() {
 }  // namespace vesk::contents::buff_doll::ui::buff_doll_detail
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_DETAIL, .class_path = "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail",
-                  .layer = 7, .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_DETAIL, .layer = 7, .atlas_file = "buff_doll_detail",
+                  .atlas_folder = "contents/buff_doll_detail/")

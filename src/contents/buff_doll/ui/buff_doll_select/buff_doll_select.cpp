@@ -82,5 +82,5 @@ void buff_doll_select::dispose() {
 }  // namespace vesk::contents::buff_doll::ui::buff_doll_select
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_SELECT, .class_path = "contents/buff_doll/ui/buff_doll_select/buff_doll_select",
-                  .layer = 5, .atlas_file = "buff_doll_select", .atlas_folder = "contents/buff_doll_select/")
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_SELECT, .layer = 5, .atlas_file = "buff_doll_select",
+                  .atlas_folder = "contents/buff_doll_select/")

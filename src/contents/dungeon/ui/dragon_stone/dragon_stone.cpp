@@ -289,5 +289,4 @@ void dragon_stone::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dragon_stone
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DRAGON_STONE, .class_path = "contents/dungeon/ui/dragon_stone/dragon_stone",
-                  .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")
+VESK_POPUP_WINDOW(POPUP_DRAGON_STONE, .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")

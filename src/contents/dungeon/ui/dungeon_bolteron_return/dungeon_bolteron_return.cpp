@@ -232,6 +232,4 @@ void dungeon_bolteron_return::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN,
-                  .class_path = "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return",
-                  .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")

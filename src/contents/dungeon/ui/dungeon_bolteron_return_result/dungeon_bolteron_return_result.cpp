@@ -103,6 +103,5 @@ void dungeon_bolteron_return_result::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN_RESULT,
-                  .class_path = "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result",
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN_RESULT, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")

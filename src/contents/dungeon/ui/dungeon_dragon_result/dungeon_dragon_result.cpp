@@ -50,6 +50,5 @@ void dungeon_dragon_result::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_dragon_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_DRAGON_RESULT,
-                  .class_path = "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result",
-                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_DRAGON_RESULT, .atlas_file = "expedition_reward",
+                  .atlas_folder = "contents/expedition_reward/")

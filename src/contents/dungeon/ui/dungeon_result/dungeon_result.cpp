@@ -160,5 +160,5 @@ void dungeon_result::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_RESULT, .class_path = "contents/dungeon/ui/dungeon_result/dungeon_result",
-                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_RESULT, .atlas_file = "expedition_reward",
+                  .atlas_folder = "contents/expedition_reward/")

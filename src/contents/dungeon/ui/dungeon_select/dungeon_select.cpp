@@ -68,5 +68,4 @@ void dungeon_select::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_select
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_SELECT, .class_path = "contents/dungeon/ui/dungeon_select/dungeon_select",
-                  .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_SELECT, .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")

@@ -265,6 +265,5 @@ void dungeon_time_attack_result::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_RESULT,
-                  .class_path = "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result",
-                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_RESULT, .atlas_file = "dungeon_time_attack_result",
+                  .atlas_folder = "contents/dungeon_time_attack_result/")

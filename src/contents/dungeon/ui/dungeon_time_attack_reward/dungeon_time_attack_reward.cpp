@@ -149,6 +149,5 @@ void dungeon_time_attack_reward::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD,
-                  .class_path = "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward",
-                  .atlas_file = "dungeon_time_attack_reward", .atlas_folder = "contents/dungeon_time_attack_reward/")
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD, .atlas_file = "dungeon_time_attack_reward",
+                  .atlas_folder = "contents/dungeon_time_attack_reward/")

@@ -112,7 +112,5 @@ void dungeon_time_attack_reward_take::dispose() {
 }  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward_take
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE,
-                  .class_path = "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take",
-                  .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE, .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
                   .atlas_folder = "contents/dungeon_time_attack_reward_take/")

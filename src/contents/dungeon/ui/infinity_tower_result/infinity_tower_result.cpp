@@ -160,6 +160,5 @@ void infinity_tower_result::dispose() {
 }  // namespace vesk::contents::dungeon::ui::infinity_tower_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INFINITY_TOWER_RESULT,
-                  .class_path = "contents/dungeon/ui/infinity_tower_result/infinity_tower_result",
-                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+VESK_POPUP_WINDOW(POPUP_INFINITY_TOWER_RESULT, .atlas_file = "expedition_reward",
+                  .atlas_folder = "contents/expedition_reward/")

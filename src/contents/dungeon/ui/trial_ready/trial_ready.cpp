@@ -32,5 +32,4 @@ trial_ready::trial_ready(int in_type, bool in_is_auto_remove)
 }  // namespace vesk::contents::dungeon::ui::trial_ready
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_TRIAL_READY, .class_path = "contents/dungeon/ui/trial_ready/trial_ready",
-                  .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")
+VESK_POPUP_WINDOW(POPUP_TRIAL_READY, .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")

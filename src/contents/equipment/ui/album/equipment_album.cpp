@@ -104,5 +104,4 @@ void equipment_album::dispose() {
 }  // namespace vesk::contents::equipment::ui::album
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM, .class_path = "contents/equipment/ui/album/equipment_album",
-                  .atlas_file = "equipment_album", .atlas_folder = "contents/equipment_album/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM, .atlas_file = "equipment_album", .atlas_folder = "contents/equipment_album/")

@@ -111,5 +111,4 @@ void equipment_album_debug::dispose() {
 }  // namespace vesk::contents::equipment::ui::album_debug
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM_DEBUG, .class_path = "contents/equipment/ui/album_debug/equipment_album_debug",
-                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM_DEBUG, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

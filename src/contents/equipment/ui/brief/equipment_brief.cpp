@@ -164,5 +164,4 @@ void equipment_brief::dispose() {
 }  // namespace vesk::contents::equipment::ui::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF, .class_path = "contents/equipment/ui/brief/equipment_brief", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF, .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

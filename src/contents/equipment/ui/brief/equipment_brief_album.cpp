@@ -122,5 +122,5 @@ void equipment_brief_album::dispose() {
 }  // namespace vesk::contents::equipment::ui::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM, .class_path = "contents/equipment/ui/brief/equipment_brief_album",
-                  .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

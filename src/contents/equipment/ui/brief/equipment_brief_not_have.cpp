@@ -59,5 +59,5 @@ void equipment_brief_not_have::dispose() {
 }  // namespace vesk::contents::equipment::ui::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_NOT_HAVE, .class_path = "contents/equipment/ui/brief/equipment_brief_not_have",
-                  .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_NOT_HAVE, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

@@ -35,6 +35,5 @@ void equipment_brief_using_vec::dispose() {
 }  // namespace vesk::contents::equipment::ui::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_USING_VEC,
-                  .class_path = "contents/equipment/ui/brief/equipment_brief_using_vec", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_USING_VEC, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

@@ -142,6 +142,5 @@ void equipment_disassemble::dispose() {
 }  // namespace vesk::contents::equipment::ui::disassemble
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_DISASSEMBLE, .class_path = "contents/equipment/ui/disassemble/equipment_disassemble",
-                  .layer = 4, .atlas_file = "equipment_reinforcement",
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_reinforcement",
                   .atlas_folder = "contents/equipment_reinforcement/")

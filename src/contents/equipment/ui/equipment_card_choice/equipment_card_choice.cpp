@@ -99,6 +99,5 @@ void equipment_card_choice::dispose() {
 }  // namespace vesk::contents::equipment::ui::equipment_card_choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CARD_CHOICE,
-                  .class_path = "contents/equipment/ui/equipment_card_choice/equipment_card_choice", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CARD_CHOICE, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

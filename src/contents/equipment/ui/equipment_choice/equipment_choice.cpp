@@ -72,5 +72,4 @@ void equipment_choice::dispose() {
 }  // namespace vesk::contents::equipment::ui::equipment_choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CHOICE, .class_path = "contents/equipment/ui/equipment_choice/equipment_choice",
-                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

@@ -79,6 +79,4 @@ void equipment_ring_sniper_choice::dispose() {
 }  // namespace vesk::contents::equipment::ui::equipment_ring_sniper_choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RING_SNIPER_CHOICE,
-                  .class_path = "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice",
-                  .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RING_SNIPER_CHOICE, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")

@@ -86,6 +86,5 @@ void equipment_pick_multi_confirm::dispose() {
 }  // namespace vesk::contents::equipment::ui::pick_multi_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
-                  .class_path = "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm",
-                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

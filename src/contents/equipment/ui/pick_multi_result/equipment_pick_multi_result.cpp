@@ -141,6 +141,5 @@ void equipment_pick_multi_result::dispose() {
 }  // namespace vesk::contents::equipment::ui::pick_multi_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_RESULT,
-                  .class_path = "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result",
-                  .atlas_file = "equipment_pick_multi_result", .atlas_folder = "contents/equipment_pick_multi_result/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_RESULT, .atlas_file = "equipment_pick_multi_result",
+                  .atlas_folder = "contents/equipment_pick_multi_result/")

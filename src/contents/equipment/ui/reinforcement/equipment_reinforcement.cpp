@@ -191,6 +191,5 @@ void equipment_reinforcement::dispose() {
 }  // namespace vesk::contents::equipment::ui::reinforcement
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_REINFORCEMENT,
-                  .class_path = "contents/equipment/ui/reinforcement/equipment_reinforcement", .layer = 5,
-                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_REINFORCEMENT, .layer = 5, .atlas_file = "equipment_reinforcement",
+                  .atlas_folder = "contents/equipment_reinforcement/")

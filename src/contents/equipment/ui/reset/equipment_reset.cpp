@@ -113,5 +113,4 @@ void equipment_reset::dispose() {
 }  // namespace vesk::contents::equipment::ui::reset
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RESET, .class_path = "contents/equipment/ui/reset/equipment_reset",
-                  .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RESET, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")

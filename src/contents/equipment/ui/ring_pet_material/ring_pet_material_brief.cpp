@@ -82,7 +82,5 @@ void ring_pet_material_brief::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet_material
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(
-    POPUP_RING_PET_MATERIAL_BRIEF,
-    .class_path = "contents/equipment_ring_pet_material/ui/ring_pet_material_brief/ring_pet_material_brief", .layer = 9,
-    .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_MATERIAL_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
+                  .atlas_folder = "contents/ingredient_brief/")

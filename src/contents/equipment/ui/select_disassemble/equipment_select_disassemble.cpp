@@ -36,6 +36,5 @@ void equipment_select_disassemble::dispose() {
 }  // namespace vesk::contents::equipment::ui::select_disassemble
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
-                  .class_path = "contents/equipment/ui/select_disassemble/equipment_select_disassemble", .layer = 4,
-                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_select_action",
+                  .atlas_folder = "contents/equipment_select_action/")

@@ -35,6 +35,5 @@ void equipment_select_sell::dispose() {
 }  // namespace vesk::contents::equipment::ui::select_sell
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_SELL, .class_path = "contents/equipment/ui/select_sell/equipment_select_sell",
-                  .layer = 4, .atlas_file = "equipment_select_action",
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_SELL, .layer = 4, .atlas_file = "equipment_select_action",
                   .atlas_folder = "contents/equipment_select_action/")

@@ -91,5 +91,5 @@ void equipment_set_effect::dispose() {
 }  // namespace vesk::contents::equipment::ui::set_effect
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SET_EFFECT, .class_path = "contents/equipment/ui/set_effect/equipment_set_effect",
-                  .layer = 5, .atlas_file = "equipment_set_effect", .atlas_folder = "contents/equipment_set_effect/")
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SET_EFFECT, .layer = 5, .atlas_file = "equipment_set_effect",
+                  .atlas_folder = "contents/equipment_set_effect/")

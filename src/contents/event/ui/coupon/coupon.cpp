@@ -206,5 +206,4 @@ void coupon::dispose() {
 }  // namespace vesk::contents::event::ui::coupon
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COUPON, .class_path = "contents/coupon/ui/coupon", .atlas_file = "coupon",
-                  .atlas_folder = "contents/coupon/")
+VESK_POPUP_WINDOW(POPUP_COUPON, .atlas_file = "coupon", .atlas_folder = "contents/coupon/")

@@ -138,13 +138,13 @@ void event_gift::dispose() {
 }  // namespace vesk::contents::event::ui::event_gift
 
 // Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_NEW_YEAR, .class_path = "contents/event/ui/event_new_year/event_new_year", .layer = 18,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_CAFE_10000, .class_path = "contents/event/ui/event_cafe_10000/event_cafe_10000",
-                  .layer = 18, .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_STORY, .class_path = "contents/event/ui/event_story/event_story", .layer = 18,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_ART, .class_path = "contents/event/ui/event_art/event_art", .layer = 18,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_TOP, .class_path = "contents/event/ui/event_top/event_top", .layer = 18,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_NEW_YEAR, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_CAFE_10000, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_STORY, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_ART, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_TOP, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")

@@ -104,5 +104,4 @@ void event_home::dispose() {
 }  // namespace vesk::contents::event::ui::event_home
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT, .class_path = "contents/event/ui/event_home/event_home", .atlas_file = "event",
-                  .atlas_folder = "contents/event/")
+VESK_POPUP_WINDOW(POPUP_EVENT, .atlas_file = "event", .atlas_folder = "contents/event/")

@@ -102,5 +102,4 @@ void event_xmas::dispose() {
 }  // namespace vesk::contents::event::ui::event_xmas
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_XMAS, .class_path = "contents/event_xmas/event_xmas", .atlas_file = "event_xmas",
-                  .atlas_folder = "contents/event_xmas/")
+VESK_POPUP_WINDOW(POPUP_EVENT_XMAS, .atlas_file = "event_xmas", .atlas_folder = "contents/event_xmas/")

@@ -64,5 +64,5 @@ void event_xmas_ingame::dispose() {
 }  // namespace vesk::contents::event::ui::event_xmas
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_XMAS_INGAME, .class_path = "contents/event_xmas_ingame/event_xmas_ingame",
-                  .atlas_file = "event_xmas_ingame", .atlas_folder = "contents/event_xmas_ingame/")
+VESK_POPUP_WINDOW(POPUP_EVENT_XMAS_INGAME, .atlas_file = "event_xmas_ingame",
+                  .atlas_folder = "contents/event_xmas_ingame/")

@@ -149,5 +149,4 @@ void replay::dispose() {
 }  // namespace vesk::contents::event::ui::replay
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REPLAY, .class_path = "contents/replay/replay", .atlas_file = "replay",
-                  .atlas_folder = "contents/replay/")
+VESK_POPUP_WINDOW(POPUP_REPLAY, .atlas_file = "replay", .atlas_folder = "contents/replay/")

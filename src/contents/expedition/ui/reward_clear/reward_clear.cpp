@@ -149,5 +149,5 @@ void reward_clear::dispose() {
 }  // namespace vesk::contents::expedition::ui::reward_clear
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_CLEAR, .class_path = "contents/expedition/ui/reward_clear/reward_clear",
-                  .atlas_file = "expedition_reward_clear", .atlas_folder = "contents/expedition_reward_clear/")
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_CLEAR, .atlas_file = "expedition_reward_clear",
+                  .atlas_folder = "contents/expedition_reward_clear/")

@@ -95,5 +95,5 @@ void reward_daily::dispose() {
 }  // namespace vesk::contents::expedition::ui::reward_daily
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_DAILY, .class_path = "contents/expedition/ui/reward_daily/reward_daily",
-                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_DAILY, .atlas_file = "expedition_reward",
+                  .atlas_folder = "contents/expedition_reward/")

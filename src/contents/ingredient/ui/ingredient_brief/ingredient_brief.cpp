@@ -54,5 +54,5 @@ void ingredient_brief::dispose() {
 }  // namespace vesk::contents::ingredient::ui::ingredient_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INGREDIENT_BRIEF, .class_path = "contents/ingredient/ui/ingredient_brief/ingredient_brief",
-                  .layer = 9, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
+                  .atlas_folder = "contents/ingredient_brief/")

@@ -141,6 +141,5 @@ void ingredient_compose::dispose() {
 }  // namespace vesk::contents::ingredient::ui::ingredient_compose
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INGREDIENT_COMPOSE,
-                  .class_path = "contents/ingredient/ui/ingredient_compose/ingredient_compose", .layer = 4,
-                  .atlas_file = "ingredient_compose", .atlas_folder = "contents/ingredient_compose/")
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_COMPOSE, .layer = 4, .atlas_file = "ingredient_compose",
+                  .atlas_folder = "contents/ingredient_compose/")

@@ -91,5 +91,4 @@ void material_inven::dispose() {
 }  // namespace vesk::contents::material::ui::inven
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MATERIAL_INVEN, .class_path = "contents/material/ui/inven/material_inven",
-                  .atlas_file = "level_up", .atlas_folder = "popups/level_up/")
+VESK_POPUP_WINDOW(POPUP_MATERIAL_INVEN, .atlas_file = "level_up", .atlas_folder = "popups/level_up/")

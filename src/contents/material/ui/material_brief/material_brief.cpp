@@ -113,5 +113,5 @@ void material_brief::dispose() {
 }  // namespace vesk::contents::material::ui::material_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MATERIAL_BRIEF, .class_path = "contents/material/ui/material_brief/material_brief", .layer = 9,
-                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+VESK_POPUP_WINDOW(POPUP_MATERIAL_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
+                  .atlas_folder = "contents/ingredient_brief/")

@@ -154,5 +154,4 @@ void mission_home::dispose() {
 }  // namespace vesk::contents::mission::ui::mission_home
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MISSION_HOME, .class_path = "contents/mission/ui/mission_home/mission_home",
-                  .atlas_file = "mission_home", .atlas_folder = "contents/mission_home/")
+VESK_POPUP_WINDOW(POPUP_MISSION_HOME, .atlas_file = "mission_home", .atlas_folder = "contents/mission_home/")

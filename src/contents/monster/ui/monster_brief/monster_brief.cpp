@@ -156,5 +156,5 @@ void monster_brief::dispose() {
 }  // namespace vesk::contents::monster::ui::monster_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MONSTER_BRIEF, .class_path = "contents/monster/monster_brief/monster_brief", .layer = 7,
-                  .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")
+VESK_POPUP_WINDOW(POPUP_MONSTER_BRIEF, .layer = 7, .atlas_file = "monster_card",
+                  .atlas_folder = "contents/monster_card/")

@@ -103,5 +103,4 @@ void pet_deck_brief::dispose() {
 }  // namespace vesk::contents::pet_deck::ui::pet_deck_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_DECK_BRIEF, .class_path = "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief",
-                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+VESK_POPUP_WINDOW(POPUP_PET_DECK_BRIEF, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")

@@ -77,5 +77,4 @@ void pvp_help::dispose() {
 }  // namespace vesk::contents::pvp::ui::pvp_help
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_HELP, .class_path = "contents/pvp/ui/pvp_help/pvp_help", .atlas_file = "rebirth",
-                  .atlas_folder = "contents/rebirth/")
+VESK_POPUP_WINDOW(POPUP_PVP_HELP, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")

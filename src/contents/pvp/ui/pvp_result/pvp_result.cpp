@@ -124,5 +124,5 @@ void pvp_result::dispose() {
 }  // namespace vesk::contents::pvp::ui::pvp_result
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_RESULT, .class_path = "contents/pvp/ui/pvp_result/pvp_result", .layer = 7,
-                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")
+VESK_POPUP_WINDOW(POPUP_PVP_RESULT, .layer = 7, .atlas_file = "dungeon_time_attack_result",
+                  .atlas_folder = "contents/dungeon_time_attack_result/")

@@ -108,6 +108,5 @@ void pvp_reward_take::dispose() {
 }  // namespace vesk::contents::pvp::ui::pvp_reward_take
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_REWARD_TAKE, .class_path = "contents/pvp/ui/pvp_reward_take/pvp_reward_take", .layer = 18,
-                  .atlas_file = "dungeon_time_attack_reward_take",
+VESK_POPUP_WINDOW(POPUP_PVP_REWARD_TAKE, .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
                   .atlas_folder = "contents/dungeon_time_attack_reward_take/")

@@ -126,5 +126,4 @@ void pvp_select::dispose() {
 }  // namespace vesk::contents::pvp::ui::pvp_select
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_SELECT, .class_path = "contents/pvp/ui/pvp_select/pvp_select",
-                  .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")
+VESK_POPUP_WINDOW(POPUP_PVP_SELECT, .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")

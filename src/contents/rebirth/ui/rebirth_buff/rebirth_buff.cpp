@@ -102,5 +102,4 @@ void rebirth_buff::dispose() {
 }  // namespace vesk::contents::rebirth::ui::rebirth_buff
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REBIRTH_BUFF, .class_path = "contents/rebirth/ui/rebirth_buff/rebirth_buff",
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_REBIRTH_BUFF, .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")

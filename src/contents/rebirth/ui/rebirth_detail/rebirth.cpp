@@ -265,5 +265,4 @@ void rebirth::dispose() {
 }  // namespace vesk::contents::rebirth::ui::rebirth_detail
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REBIRTH, .class_path = "contents/rebirth/ui/rebirth_detail/rebirth", .atlas_file = "rebirth",
-                  .atlas_folder = "contents/rebirth/")
+VESK_POPUP_WINDOW(POPUP_REBIRTH, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")

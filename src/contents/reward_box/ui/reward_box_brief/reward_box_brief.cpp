@@ -166,5 +166,5 @@ void reward_box_brief::dispose() {
 }  // namespace vesk::contents::reward_box::ui::reward_box_brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_BRIEF, .class_path = "contents/reward_box/ui/reward_box_brief/reward_box_brief",
-                  .atlas_file = "reward_box_brief", .atlas_folder = "contents/reward_box_brief/")
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_BRIEF, .atlas_file = "reward_box_brief",
+                  .atlas_folder = "contents/reward_box_brief/")

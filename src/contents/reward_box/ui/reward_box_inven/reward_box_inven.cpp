@@ -205,5 +205,5 @@ void reward_box_inven::dispose() {
 }  // namespace vesk::contents::reward_box::ui::reward_box_inven
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_INVEN, .class_path = "contents/reward_box/ui/reward_box_inven/reward_box_inven",
-                  .atlas_file = "reward_box_inven", .atlas_folder = "contents/reward_box_inven/")
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_INVEN, .atlas_file = "reward_box_inven",
+                  .atlas_folder = "contents/reward_box_inven/")

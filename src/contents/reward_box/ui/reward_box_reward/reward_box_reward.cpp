@@ -114,5 +114,5 @@ void reward_box_reward::dispose() {
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD, .class_path = "contents/reward_box/ui/reward_box_reward/reward_box_reward",
-                  .atlas_file = "reward_box_brief", .atlas_folder = "contents/reward_box_brief/")
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD, .atlas_file = "reward_box_brief",
+                  .atlas_folder = "contents/reward_box_brief/")

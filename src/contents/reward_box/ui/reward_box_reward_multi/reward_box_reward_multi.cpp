@@ -103,6 +103,5 @@ void reward_box_reward_multi::dispose() {
 }  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD_MULTI,
-                  .class_path = "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi",
-                  .atlas_file = "reward_box_reward", .atlas_folder = "contents/reward_box_reward/")
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD_MULTI, .atlas_file = "reward_box_reward",
+                  .atlas_folder = "contents/reward_box_reward/")

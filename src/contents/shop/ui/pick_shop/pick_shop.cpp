@@ -132,5 +132,4 @@ void pick_shop::dispose() {
 }  // namespace vesk::contents::shop::ui::pick_shop
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PICK_SHOP, .class_path = "contents/pick_shop/pick_shop", .atlas_file = "pick_shop",
-                  .atlas_folder = "contents/pick_shop/")
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP, .atlas_file = "pick_shop", .atlas_folder = "contents/pick_shop/")

@@ -154,5 +154,4 @@ void pick_shop_home::dispose() {
 }  // namespace vesk::contents::shop::ui::pick_shop_home
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PICK_SHOP_HOME, .class_path = "contents/pick_shop_home/pick_shop_home",
-                  .atlas_file = "pick_shop_home", .atlas_folder = "contents/pick_shop_home/")
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP_HOME, .atlas_file = "pick_shop_home", .atlas_folder = "contents/pick_shop_home/")

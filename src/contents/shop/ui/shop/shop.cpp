@@ -70,5 +70,4 @@ void shop::dispose() {
 }  // namespace vesk::contents::shop::ui::shop
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SHOP, .class_path = "contents/shop/ui/shop", .layer = 4, .atlas_file = "shop",
-                  .atlas_folder = "contents/shop/")
+VESK_POPUP_WINDOW(POPUP_SHOP, .layer = 4, .atlas_file = "shop", .atlas_folder = "contents/shop/")

@@ -375,5 +375,4 @@ void monster_skill_card::dispose() {
 }  // namespace vesk::contents::skill::ui::monster_skill_card
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_CARD, .class_path = "contents/skill/ui/monster_skill_card/monster_skill_card",
-                  .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")
+VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_CARD, .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")

@@ -224,5 +224,4 @@ void skill_detail::dispose() {
 }  // namespace vesk::contents::skill::ui::skill_detail
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_DETAIL, .class_path = "contents/skill/ui/skill_detail/skill_detail",
-                  .atlas_file = "skill_detail", .atlas_folder = "contents/skill_detail/")
+VESK_POPUP_WINDOW(POPUP_SKILL_DETAIL, .atlas_file = "skill_detail", .atlas_folder = "contents/skill_detail/")

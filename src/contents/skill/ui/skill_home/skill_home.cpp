@@ -168,7 +168,5 @@ bool skill_home_pvp::hide(bool in_use_tween) {
 }  // namespace vesk::contents::skill::ui::skill_home
 
 // Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_HOME, .class_path = "contents/skill/ui/skill_home/skill_home", .atlas_file = "skill_home",
-                  .atlas_folder = "contents/skill_home/")
-VESK_POPUP_WINDOW(POPUP_SKILL_HOME_PVP, .class_path = "contents/skill/ui/skill_home/skill_home_pvp",
-                  .atlas_file = "skill_home", .atlas_folder = "contents/skill_home/")
+VESK_POPUP_WINDOW(POPUP_SKILL_HOME, .atlas_file = "skill_home", .atlas_folder = "contents/skill_home/")
+VESK_POPUP_WINDOW(POPUP_SKILL_HOME_PVP, .atlas_file = "skill_home", .atlas_folder = "contents/skill_home/")

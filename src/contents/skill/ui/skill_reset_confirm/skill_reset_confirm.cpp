@@ -139,5 +139,5 @@ void skill_reset_confirm::dispose() {
 }  // namespace vesk::contents::skill::ui::skill_reset_confirm
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_RESET_CONFIRM, .class_path = "contents/skill/ui/skill_reset_confirm/skill_reset_confirm",
-                  .layer = 3, .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+VESK_POPUP_WINDOW(POPUP_SKILL_RESET_CONFIRM, .layer = 3, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
+                  .atlas_use_base_url = true)

@@ -113,5 +113,5 @@ void soul_stone_detail::dispose() {
 }  // namespace vesk::contents::soul_stone::ui::detail
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SOUL_STONE_DETAIL, .class_path = "contents/soul_stone/ui/detail/soul_stone_detail", .layer = 7,
-                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_SOUL_STONE_DETAIL, .layer = 7, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")

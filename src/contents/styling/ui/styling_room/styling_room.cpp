@@ -129,5 +129,4 @@ void styling_room::dispose() {
 }  // namespace vesk::contents::styling::ui::styling_room
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STYLING_ROOM, .class_path = "contents/styling/ui/styling_room/styling_room",
-                  .atlas_file = "styling_room", .atlas_folder = "contents/styling_room/")
+VESK_POPUP_WINDOW(POPUP_STYLING_ROOM, .atlas_file = "styling_room", .atlas_folder = "contents/styling_room/")

@@ -120,5 +120,4 @@ void hero_card::dispose() {
 }  // namespace vesk::contents::equipment::ui::hero::hero_card
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_CARD, .class_path = "contents/hero/hero_card/hero_card", .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_HERO_CARD, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -152,7 +152,5 @@ void hero_manage_pvp::after_hide() {
 }  // namespace vesk::contents::equipment::ui::hero::hero_manage
 
 // Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .class_path = "contents/hero/hero_manage/hero_manage", .atlas_file = "hero_manage",
-                  .atlas_folder = "contents/hero_manage/")
-VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .class_path = "contents/hero/hero_manage/hero_manage_pvp",
-                  .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")

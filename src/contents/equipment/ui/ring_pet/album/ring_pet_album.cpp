@@ -70,5 +70,4 @@ bool ring_pet_album::show(const std::any& in_arg) {
 }  // namespace vesk::contents::equipment::ui::ring_pet::album
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_ALBUM, .class_path = "contents/equipment_ring_pet/ui/album/ring_pet_album",
-                  .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_ALBUM, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")

@@ -98,5 +98,4 @@ void ring_pet_brief::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF, .class_path = "contents/equipment_ring_pet/ui/brief/ring_pet_brief", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF, .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")

@@ -22,6 +22,5 @@ bool ring_pet_brief_not_have::refresh() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::brief
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF_NOT_HAVE,
-                  .class_path = "contents/equipment_ring_pet/ui/brief/ring_pet_brief_not_have", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF_NOT_HAVE, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

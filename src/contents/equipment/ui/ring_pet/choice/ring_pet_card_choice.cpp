@@ -69,6 +69,5 @@ void ring_pet_card_choice::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_CARD_CHOICE,
-                  .class_path = "contents/equipment_ring_pet/ui/ring_pet_card_choice/ring_pet_card_choice", .layer = 5,
-                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_CARD_CHOICE, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")

@@ -20,5 +20,4 @@ void ring_pet_choice::on_built(bool) {
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_CHOICE, .class_path = "contents/equipment_ring_pet/ui/ring_pet_choice/ring_pet_choice",
-                  .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")

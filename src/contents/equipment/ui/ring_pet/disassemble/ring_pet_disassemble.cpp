@@ -83,6 +83,5 @@ void ring_pet_disassemble::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::disassemble
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_DISASSEMBLE,
-                  .class_path = "contents/equipment_ring_pet/ui/disassemble/ring_pet_disassemble", .layer = 4,
-                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_reinforcement",
+                  .atlas_folder = "contents/equipment_reinforcement/")

@@ -145,6 +145,5 @@ void ring_pet_reinforcement::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::reinforcement
 
 // Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_REINFORCEMENT,
-                  .class_path = "contents/equipment_ring_pet/ui/reinforcement/ring_pet_reinforcement", .layer = 4,
-                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_REINFORCEMENT, .layer = 4, .atlas_file = "equipment_reinforcement",
+                  .atlas_folder = "contents/equipment_reinforcement/")

@@ -58,10 +58,7 @@ void ring_pet_select_disassemble::dispose() {
 }  // namespace vesk::contents::equipment::ui::ring_pet::select
 
 // Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_DISASSEMBLE,
-                  .class_path = "contents/equipment_ring_pet/ui/select_disassemble/ring_pet_select_disassemble",
-                  .layer = 4, .atlas_file = "equipment_select_action",
+VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_select_action",
                   .atlas_folder = "contents/equipment_select_action/")
-VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_SELL,
-                  .class_path = "contents/equipment_ring_pet/ui/select_sell/ring_pet_select_sell", .layer = 4,
-                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_SELL, .layer = 4, .atlas_file = "equipment_select_action",
+                  .atlas_folder = "contents/equipment_select_action/")
