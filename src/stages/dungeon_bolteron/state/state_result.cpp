@@ -8,6 +8,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/team/my_team.h"
 #include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
@@ -33,11 +34,12 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   if (stones >= 1) {
     // The level's soul stones go to the reserve; the run's gathered rewards were paid by
     // the stage clear.
-    (void)obj::reward::logic::reward_manager::getInstance().take(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
-                                                                 static_cast<double>(stones), {}, false, true);
+    (void)obj::reward::logic::reward_manager::getInstance().take(obj::reward::logic::reward_enum::TYPE_SOUL_STONE,
+                                                                 SOUL_STONE_RESERVED, static_cast<double>(stones), {},
+                                                                 false, true);
     (void)c->gain_all_reward();
     (void)c->save_basic_info();
-    const obj::reward::logic::reward_data banked(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
+    const obj::reward::logic::reward_data banked(obj::reward::logic::reward_enum::TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
                                                  static_cast<double>(stones));
     (void)obj::reward::logic::reward_manager::getInstance().show_notice_using_data(&banked);
   }

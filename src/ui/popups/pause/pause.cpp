@@ -40,7 +40,6 @@ using logic::lang::lang_enum;
 namespace {
 constexpr double WIDTH = 900;
 constexpr double HEIGHT = 600;
-constexpr int STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 
 // Tutorial ids and request codes this window takes part in.
 constexpr int TUTO_PET_TAKE_2 = 5;
@@ -152,7 +151,8 @@ void pause::init_contents() {
 }
 
 void pause::init_menus() {
-  const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
+  const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+                        common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
   for (const auto& c : logic::services::world().make_pause_menus(bolteron, atlas_)) {
     if (!c.menu) continue;
     const bool big = c.place < 8;
