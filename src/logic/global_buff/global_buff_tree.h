@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/services/dungeon_service.h"
 
@@ -19,15 +20,30 @@ class global_buff_tree {
   using dungeon_parts = std::array<Part, global_buff_enum::PART_END>;
 
   // The dungeons with a store of their own: the dungeon records in record order, leaving
-  // out negative ids and 21, which shares the main dungeon's store. Without an answer
-  // from the dungeon records (none installed) the records' own fixed order stands in, so
-  // that a tree built then still has every dungeon rather than none at all.
+  // out negative ids and the infinity dungeon, which shares the main dungeon's store.
+  // Without an answer from the dungeon records (none installed) the records' own fixed
+  // order stands in, so that a tree built then still has every dungeon rather than none.
   static std::vector<int32_t> dungeon_index_vec() {
-    constexpr int32_t infinity_dungeon = 21;
     std::vector<int32_t> out;
     for (int32_t index : services::dungeons().index_vec())
-      if (index >= 0 && index != infinity_dungeon) out.push_back(index);
-    if (out.empty()) out = {20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
+      if (index >= 0 && index != common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) out.push_back(index);
+    if (out.empty()) {
+      using common_lib::stage::stage_enum;
+      out = {stage_enum::ID_DUNGEON_STORY,
+             stage_enum::ID_DUNGEON_DRAGON,
+             stage_enum::ID_DUNGEON_TRIAL,
+             stage_enum::ID_DUNGEON_FIRE_MOUNTAIN,
+             stage_enum::ID_DUNGEON_BOSS,
+             stage_enum::ID_DUNGEON_INFINITY_TOWER,
+             stage_enum::ID_DUNGEON_BOLTERON,
+             stage_enum::ID_DUNGEON_TIME_ATTACK,
+             stage_enum::ID_DUNGEON_PVP,
+             stage_enum::ID_DUNGEON_PVP_TOWER,
+             stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+             stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE,
+             stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR,
+             stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM};
+    }
     return out;
   }
 
@@ -39,7 +55,7 @@ class global_buff_tree {
     auto side = sides_.find(in_side);
     if (side == sides_.end()) return nullptr;
     auto it = side->second.find(in_dungeon);
-    if (it == side->second.end()) it = side->second.find(global_buff_enum::DUNGEON_MAIN);
+    if (it == side->second.end()) it = side->second.find(common_lib::stage::stage_enum::ID_DUNGEON_STORY);
     return it == side->second.end() ? nullptr : it->second.get();
   }
   Part* find_part(int32_t in_side, int32_t in_dungeon, int32_t in_part) {

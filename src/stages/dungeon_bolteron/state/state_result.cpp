@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/game_enum.h"
@@ -46,8 +47,8 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   const int next = next_level_of(level);
   is_go_on_ = level + 1 <= dungeon_bolteron_enum::MAX_LV;
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
-  (void)records.set_current_stage(dungeon_bolteron_enum::DUNGEON_ID, next, false);
-  (void)records.add_play_count(dungeon_bolteron_enum::DUNGEON_ID, false);
+  (void)records.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON, next, false);
+  (void)records.add_play_count(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON, false);
   (void)records.save();
   // Every buff of the side goes, its own monsters' and field objects' with the heroine's.
   if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->reset_buff_all();
