@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/animal/ui/animal_buff_icon_group.h"
 #include "contents/buff_doll/ui/buff_doll_icon_group.h"
@@ -23,7 +24,6 @@
 #include "sound/sound_manager.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "ui/common/profile.h"
@@ -34,8 +34,8 @@
 namespace vesk::stages::world::scene {
 
 using kit = ui::util::gpu::util;
+using common_lib::menu::menu_enum;
 using game_ui::menu::menu_abstract;
-using game_ui::menu::menu_enum;
 
 namespace {
 using game_ui::menu::lobby_slot::BOTTOM_Y;

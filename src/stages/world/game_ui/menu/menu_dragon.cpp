@@ -1,13 +1,15 @@
 #include "stages/world/game_ui/menu/menu_dragon.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     dragon, .kind = menu_enum::TYPE_DRAGON, .face = "menu/btn_dragon_stone",
