@@ -24,7 +24,8 @@ BASE = {
                     "// constexpr int STAGE_PVP = 34;\n"
                     "// constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;\n"
                     "const int lv = stage_enum::ID_WORLD + 1;\nconstexpr int n = f(stage_enum::ID_WORLD);\n",
-    "stages/b/b_enum.h": "static constexpr int STAGE_JUMP_STEP = 34;\nstatic constexpr int MAX_STAGE_LV = 20;",
+    "stages/b/b_enum.h": "static constexpr int STAGE_JUMP_STEP = 34;\nstatic constexpr int MAX_STAGE_LV = 20;\n"
+                         "static constexpr int TAB_NORMAL_DUNGEON = 1;\nstatic constexpr int MIN_STAGE = 30;",
 }
 
 
@@ -49,6 +50,10 @@ class named_ids(unittest.TestCase):
             "a private copy of a stage id": ("stages/b.h", "static constexpr unsigned STAGE_PVP = 34;", "STAGE_PVP"),
             "a private copy of a dungeon id": ("contents/c.cpp", "constexpr int32_t DUNGEON_ID = 1;", "DUNGEON_ID"),
             "a private copy of a reward type": ("stages/d.h", "static constexpr int REWARD_TYPE_GOLD = 2;", "REWARD_TYPE_GOLD"),
+            "a dungeon id under a name that ends in _DUNGEON": ("obj/pet.h", "static constexpr int32_t PVP_DUNGEON = 34;",
+                                                                "PVP_DUNGEON"),
+            "a dungeon id under a name that ends in _DUNGEON_ID": ("contents/m.cpp", "constexpr int32_t PVP_DUNGEON_ID = 34;",
+                                                                   "PVP_DUNGEON_ID"),
             "a stage id restated in another enum header": ("stages/dungeon_pvp/dungeon_pvp_enum.h",
                                                            "static constexpr int STAGE_ID = 34;", "STAGE_ID"),
             "a reward type restated in another enum header": ("stages/e_enum.h",
