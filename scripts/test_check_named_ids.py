@@ -16,9 +16,16 @@ BASE = {
                                                 "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP}}, .make = nullptr)\n"
                                                 "const int n = {.id = 3};",
     "logic/converter/damage_type/other.cpp": "init_internal(1, 2);",
-    "stages/a.cpp": "constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;\n"
+    "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_PVP = 13;\nstatic constexpr int STAGE_1000 = 1000;",
+    "common_lib/menu/menu_enum.h": "static constexpr unsigned TYPE_HERO = 7;\n"
+                                   "static constexpr unsigned TYPE_FIRST = menu_enum::TYPE_HERO;",
+    "stages/a.cpp": "if (id == common_lib::stage::stage_enum::ID_DUNGEON_PVP) f(stage_enum::ID_WORLD);\n"
                     "constexpr int STAGE_JUMP_STEP = 34;\nconstexpr int STAGE_400 = 400;\n"
-                    "// constexpr int STAGE_PVP = 34;\n",
+                    "// constexpr int STAGE_PVP = 34;\n"
+                    "// constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;\n"
+                    "const int lv = stage_enum::ID_WORLD + 1;\nconstexpr int n = f(stage_enum::ID_WORLD);\n",
+    "stages/b/b_enum.h": "static constexpr int STAGE_JUMP_STEP = 34;\nstatic constexpr int MAX_STAGE_LV = 20;\n"
+                         "static constexpr int TAB_NORMAL_DUNGEON = 1;\nstatic constexpr int MIN_STAGE = 30;",
 }
 
 
@@ -38,11 +45,33 @@ class named_ids(unittest.TestCase):
         status, report = run({})
         self.assertEqual(status, 0, report)
 
-    def test_ids_given_as_numbers_fail(self):
+    def test_ids_given_as_numbers_or_copied_fail(self):
         cases = {
             "a private copy of a stage id": ("stages/b.h", "static constexpr unsigned STAGE_PVP = 34;", "STAGE_PVP"),
             "a private copy of a dungeon id": ("contents/c.cpp", "constexpr int32_t DUNGEON_ID = 1;", "DUNGEON_ID"),
             "a private copy of a reward type": ("stages/d.h", "static constexpr int REWARD_TYPE_GOLD = 2;", "REWARD_TYPE_GOLD"),
+            "a dungeon id under a name that ends in _DUNGEON": ("obj/pet.h", "static constexpr int32_t PVP_DUNGEON = 34;",
+                                                                "PVP_DUNGEON"),
+            "a dungeon id under a name that ends in _DUNGEON_ID": ("contents/m.cpp", "constexpr int32_t PVP_DUNGEON_ID = 34;",
+                                                                   "PVP_DUNGEON_ID"),
+            "a stage id restated in another enum header": ("stages/dungeon_pvp/dungeon_pvp_enum.h",
+                                                           "static constexpr int STAGE_ID = 34;", "STAGE_ID"),
+            "a reward type restated in another enum header": ("stages/e_enum.h",
+                                                              "static constexpr int REWARD_TYPE_RING_PET = 18;",
+                                                              "REWARD_TYPE_RING_PET"),
+            "an alias of a stage id": ("obj/f.cpp",
+                                       "constexpr int32_t DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_PVP;",
+                                       "DUNGEON_MAIN"),
+            "a class member alias": ("obj/g.h", "struct g {\n  static constexpr unsigned STAGE_TIME_ATTACK =\n"
+                                                "      ::vesk::common_lib::stage::stage_enum::ID_WORLD;\n};", "g.h:2"),
+            "an alias under a lower-case name": ("obj/h.cpp", "const unsigned ruby = reward_enum::TYPE_GOLD;", "ruby"),
+            "an alias through a cast": ("obj/i.cpp", "const auto d = static_cast<int32_t>(stage_enum::ID_WORLD);", "obj/i.cpp:1"),
+            "an alias of a game type": ("obj/j.cpp", "constexpr int PVP = logic::game::game_enum::GAME_TYPE_DUNGEON_PVP;", "PVP"),
+            "an alias of a lobby menu kind": ("ui/k.cpp", "constexpr unsigned MENU_HERO = common_lib::menu::menu_enum::TYPE_HERO;",
+                                              "MENU_HERO"),
+            "an alias in another enum header": ("stages/l_enum.h",
+                                                "static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_WORLD;",
+                                                "DUNGEON_ID"),
             "a number case in the stage factory": ("gpu_main.cpp", "switch (id) { case 1: break; }", "gpu_main.cpp:1"),
             "a number pair in the converter": ("logic/converter/converter_stage_id_game_type.cpp", "init_internal(34, 13);",
                                                "converter_stage_id_game_type.cpp:1"),

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -75,7 +76,6 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
@@ -591,7 +591,7 @@ TEST_P(dungeon_runs, the_card_enters_the_dungeon_whose_result_leads_back_to_the_
   run_ms(3500);  // the entry curtain fades out
 
   step_ = "dungeon button";
-  auto* menu = world()->ui_scene()->get_menu(vesk::stages::world::game_ui::menu::menu_enum::TYPE_DUNGEON);
+  auto* menu = world()->ui_scene()->get_menu(vesk::common_lib::menu::menu_enum::TYPE_DUNGEON);
   ASSERT_TRUE(menu) << where();
   ASSERT_TRUE(tap_when([menu] { return menu->btn().get(); })) << where();
   ASSERT_TRUE(frames_until([] { return selection() && selection()->tabs(); }, 5000)) << where();

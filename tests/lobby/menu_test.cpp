@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/game/game_enum.h"
 #include "overlay_fixture.h"
 #include "platform/core/trace.h"
@@ -15,7 +16,6 @@
 #include "stages/world/game_ui/menu/menu_achievement.h"
 #include "stages/world/game_ui/menu/menu_challenge_abstract.h"
 #include "stages/world/game_ui/menu/menu_counter_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "stages/world/game_ui/menu/menu_platform.h"
 #include "stages/world/game_ui/menu/menu_ranking_platform.h"
@@ -27,8 +27,8 @@
 namespace lobby_overlay_test {
 namespace {
 
+using vesk::common_lib::menu::menu_enum;
 using vesk::stages::world::game_ui::menu::menu_abstract;
-using vesk::stages::world::game_ui::menu::menu_enum;
 using vesk::stages::world::game_ui::menu::menu_factory;
 using vesk::stages::world::game_ui::menu::menu_registry;
 using E = menu_enum;

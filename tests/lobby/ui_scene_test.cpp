@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -12,14 +13,13 @@
 #include "platform/display/text_field.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "support/layout_check.h"
 #include "ui/common/profile.h"
 
 namespace lobby_overlay_test {
 namespace {
 
-using vesk::stages::world::game_ui::menu::menu_enum;
+using vesk::common_lib::menu::menu_enum;
 using vesk::stages::world::scene::ui_scene;
 using E = menu_enum;
 

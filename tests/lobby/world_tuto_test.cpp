@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "loading/loading_manager.h"
 #include "lobby_fixture.h"
 #include "logic/game/game_enum.h"
@@ -19,7 +20,6 @@
 #include "platform/display/button.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/tuto/util_tuto.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using json = nlohmann::json;
-using vesk::stages::world::game_ui::menu::menu_enum;
+using vesk::common_lib::menu::menu_enum;
 using vesk::tutorial::tutorial_enum;
 
 class world_tuto : public lobby_test::lobby_fixture {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 #include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
@@ -43,7 +44,6 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "ui/common/alarm.h"
 #include "ui/common/list_obj.h"
@@ -67,7 +67,7 @@ class mission_home_test : public popups_fixture {
  public:
   // Opens the window the way the player does: the lobby's mission menu.
   std::shared_ptr<mission_home> open_from_menu() {
-    using stages::world::game_ui::menu::menu_enum;
+    using common_lib::menu::menu_enum;
     menu_ = stages::world::game_ui::menu::menu_factory::make(menu_enum::TYPE_MISSION,
                                                              platform::placeholder::make_atlas("outgame"));
     EXPECT_TRUE(menu_ && menu_->btn());

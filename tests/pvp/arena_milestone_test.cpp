@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
@@ -40,7 +41,6 @@
 #include "popups/popups_fixture.h"
 #include "server/fake_game_server.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "support/pump.h"
 #include "ui/common/blood_tear/blood_tear_count.h"
@@ -144,7 +144,7 @@ class arena_milestone : public popups_fixture {
     return test::steps_until(in_done, 5000, [this] { run(10); });
   }
   std::shared_ptr<sel::pvp_select> open_from_menu() {
-    using stages::world::game_ui::menu::menu_enum;
+    using common_lib::menu::menu_enum;
     menu_ = stages::world::game_ui::menu::menu_factory::make(menu_enum::TYPE_PVP,
                                                              platform::placeholder::make_atlas("outgame"));
     if (!menu_ || !menu_->btn()) return nullptr;

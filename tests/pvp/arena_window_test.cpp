@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
@@ -37,7 +38,6 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/common/blood_tear/btn_buy.h"
@@ -84,7 +84,7 @@ class arena_window : public popups_fixture {
   }
   // Opens the window the way the player does: the lobby's PvP menu.
   std::shared_ptr<sel::pvp_select> open_from_menu() {
-    using stages::world::game_ui::menu::menu_enum;
+    using common_lib::menu::menu_enum;
     menu_ = stages::world::game_ui::menu::menu_factory::make(menu_enum::TYPE_PVP,
                                                              platform::placeholder::make_atlas("outgame"));
     EXPECT_TRUE(menu_ && menu_->btn());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/ranking/logic/ranking_connect_manager.h"
@@ -22,7 +23,6 @@
 #include "platform/display/text_field.h"
 #include "server/fake_game_server.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/ui_scene.h"
 #include "support/pump.h"
 #include "ui/common/tab/tab_btn_abstract.h"
@@ -103,7 +103,7 @@ class ranking_from_lobby : public lobby_fixture {
 TEST_F(ranking_from_lobby, the_ranking_menu_opens_every_board_and_the_hall_of_fame) {
   lobby();
   online();
-  auto* menu = world()->ui_scene()->get_menu(vesk::stages::world::game_ui::menu::menu_enum::TYPE_RANKING);
+  auto* menu = world()->ui_scene()->get_menu(vesk::common_lib::menu::menu_enum::TYPE_RANKING);
   ASSERT_TRUE(menu && menu->btn());
   // The loading circle of going online holds every touch until it goes.
   ASSERT_TRUE(until([] { return !vesk::loading::loading_manager::getInstance().is_show_circle(); }));

@@ -5,6 +5,7 @@
 #include <any>
 
 #include "battle_rules_fixture.h"
+#include "common_lib/stage/stage_enum.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
@@ -187,7 +188,7 @@ TEST_F(ingame_camera, the_move_ends_at_the_step_that_passes_the_target) {
 }
 
 TEST_F(ingame_camera, time_attack_aims_at_the_enemy_alone_300_px_right_of_the_centre) {
-  set_stage(util::util_camera::STAGE_TIME_ATTACK);
+  set_stage(vesk::common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK);
   // Enemy edges 900 .. 940: middle 920 - 300 = 620, 60 px off: still.
   field_at(100, 900);
   EXPECT_FALSE(camera_.update(stage_.get(), 0, true));

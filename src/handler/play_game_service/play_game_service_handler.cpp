@@ -1,6 +1,7 @@
 #include "handler/play_game_service/play_game_service_handler.h"
 
 #include "com/quill/playgameservice/extensionplaygameservice.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
@@ -103,7 +104,7 @@ void play_game_service_handler::on_re_login() {
 
 void play_game_service_handler::on_login_ans(const std::string& in_level) {
   if (login_state_ == LOGIN_STATE_FAIL) return;
-  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_LOGIN) return;
+  if (vesk::logic::services::stages().current_stage_id() != common_lib::stage::stage_enum::ID_LOGIN) return;
   auto fields = logic::network::http_connect::split(in_level, '|');
   if (!fields.empty() && fields[0] == "ok") {
     login_state_ = LOGIN_STATE_OK;
@@ -135,7 +136,8 @@ void play_game_service_handler::login_fail() {
 void play_game_service_handler::on_load_data() {
   auto sync_complete = [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_SYNC_COMPLETE); };
   if (login_state_ != LOGIN_STATE_OK) return sync_complete();
-  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_LOGIN) return sync_complete();
+  if (vesk::logic::services::stages().current_stage_id() != common_lib::stage::stage_enum::ID_LOGIN)
+    return sync_complete();
   if (!logic::user::user_connect_manager::getInstance().save_data_get()) sync_complete();
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
 #include "handler/platform_handler.h"
 #include "logic/util/timeout_obj.h"
 
@@ -20,8 +19,6 @@ namespace vesk::handler::play_game_service {
 
 class play_game_service_handler : public platform_handler {
  public:
-  static constexpr int STAGE_ID_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
-
   play_game_service_handler();
   ~play_game_service_handler() override;
 

@@ -5,6 +5,7 @@
 #include "com/quill/tnkad.h"
 #include "com/quill/unityads.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/ad/ad_cooltime_info_manager.h"
 #include "logic/ad/ad_enum.h"
@@ -120,7 +121,7 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
 bool ad_manager::show_ad_fail() {
   if (!is_enable_show_ad_) return true;
   is_enable_show_ad_ = false;
-  if (services::stages().current_stage_id() == STAGE_ID_LOGIN) return true;
+  if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN) return true;
   dispatch_refresh_cooltime(-1);
   services::popups().show_popup(popup_enums::POPUP_COMMON, "AD_FAIL_UNKNOWN", "", nullptr);
   return true;

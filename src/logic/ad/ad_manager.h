@@ -4,7 +4,6 @@
 // Desktop builds grant at once without an advert. Process-wide, lives for the run.
 #include <cstdint>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::ad {
@@ -14,7 +13,6 @@ class ad_manager : public platform::event_dispatcher {
   static constexpr const char* EVENT_COMPLETE = "complete";
   static constexpr const char* EVENT_REFRESH_COOLTIME = "refresh_cooltime";
   static constexpr int32_t DAILY_MISSION_AD = 6;
-  static constexpr int32_t STAGE_ID_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
 
   static ad_manager& getInstance();
 

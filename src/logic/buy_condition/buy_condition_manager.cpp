@@ -13,9 +13,6 @@ namespace vesk::logic::buy_condition {
 
 namespace {
 
-constexpr int32_t DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
-
 std::string replace_first(std::string in_text, const std::string& in_key, const std::string& in_value) {
   auto at = in_text.find(in_key);
   if (at != std::string::npos) in_text.replace(at, in_key.size(), in_value);
@@ -36,9 +33,9 @@ int32_t buy_condition_manager::get_current_count(int32_t in_type) const {
     case buy_condition_enum::TYPE_REBIRTH:
       return services::rebirth().rebirth_count();
     case buy_condition_enum::TYPE_STORY_MODE_CLEAR:
-      return best_stage(DUNGEON_MAIN);
+      return best_stage(common_lib::stage::stage_enum::ID_DUNGEON_STORY);
     case buy_condition_enum::TYPE_INFINITY_MODE_CLEAR:
-      return best_stage(DUNGEON_INFINITY);
+      return best_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY);
     default:
       return -1;
   }

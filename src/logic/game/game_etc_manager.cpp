@@ -94,17 +94,16 @@ bool game_etc_manager::exit_ingame(double in_delay_ms) {
 void game_etc_manager::exit_game() { game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME); }
 
 bool game_etc_manager::is_trial_lobby() const {
-  constexpr int32_t INFINITY_DUNGEON = 21;
-  constexpr int32_t DRAGON_DUNGEON = 23;
   constexpr int TUTORIAL_TRIAL_INTRO = 31;
   auto& dungeons = services::dungeons();
   const int32_t normal = dungeons.get_normal_dungeon_index();
   if (dungeons.get_current_stage(normal) <= 1000) return false;
-  if (normal == INFINITY_DUNGEON) return true;
+  if (normal == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) return true;
   auto& tutorials = services::tutorial();
   if (tutorials.is_playing(TUTORIAL_TRIAL_INTRO)) return true;
   // The dragon hunt counts as cleared from its second stage on.
-  return tutorials.is_exist(TUTORIAL_TRIAL_INTRO) && dungeons.get_max_stage_all_time(DRAGON_DUNGEON) >= 2;
+  return tutorials.is_exist(TUTORIAL_TRIAL_INTRO) &&
+         dungeons.get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_DRAGON) >= 2;
 }
 
 bool game_etc_manager::bubble_show(int in_type, int in_team, int in_unit_type, int in_unit_index) {

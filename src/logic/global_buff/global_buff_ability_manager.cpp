@@ -179,7 +179,6 @@ bool global_buff_ability_manager::refresh_unit(int32_t in_team, int32_t in_dunge
 double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t in_dungeon_index) const {
   constexpr int32_t PET_GOLDY = 51;
   constexpr int32_t ABILITY_GOLD_ADD_USING_GOLDY_GOLD = 327;
-  constexpr int32_t DUNGEON_GOLD_ROOM = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM;
   constexpr std::size_t FULL_PARTY = 5;
   // The first ability of the ring pet pet 51 wears in the dungeon's loadout.
   const double ratio = services::ring_pets().get_worn_first_ability_ratio(PET_GOLDY, in_dungeon_index,
@@ -187,8 +186,8 @@ double global_buff_ability_manager::get_gold_add_ratio_using_goldy_gold(int32_t 
   if (ratio == 0) return 0;
   // Only while pet 51 is away with a full party in the running gold room expedition.
   auto& dungeons = services::dungeons();
-  if (!dungeons.is_playing_expedition(DUNGEON_GOLD_ROOM)) return 0;
-  const auto party = dungeons.get_party_data(DUNGEON_GOLD_ROOM);
+  if (!dungeons.is_playing_expedition(common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM)) return 0;
+  const auto party = dungeons.get_party_data(common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM);
   if (!party || party->size() < FULL_PARTY) return 0;
   const auto members = std::count_if(party->begin(), party->end(), [](int32_t in_pet) { return in_pet >= 0; });
   if (members < static_cast<std::ptrdiff_t>(FULL_PARTY)) return 0;

@@ -19,9 +19,6 @@ struct global_buff_enum {
 
   static constexpr int TEAM_MY = 1;
   static constexpr int TEAM_ENEMY = 2;
-  // Dungeon whose store also serves the infinity dungeon, the day dungeon and screens
-  // outside battle.
-  static constexpr int DUNGEON_MAIN = 20;
 };
 
 }  // namespace vesk::logic::global_buff

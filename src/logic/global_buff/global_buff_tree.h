@@ -49,7 +49,7 @@ class global_buff_tree {
     auto side = sides_.find(in_side);
     if (side == sides_.end()) return nullptr;
     auto it = side->second.find(in_dungeon);
-    if (it == side->second.end()) it = side->second.find(global_buff_enum::DUNGEON_MAIN);
+    if (it == side->second.end()) it = side->second.find(common_lib::stage::stage_enum::ID_DUNGEON_STORY);
     return it == side->second.end() ? nullptr : it->second.get();
   }
   Part* find_part(int32_t in_side, int32_t in_dungeon, int32_t in_part) {

@@ -24,8 +24,6 @@
 namespace vesk::logic::save_data {
 
 namespace {
-constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
-
 // The boot's save-load step: the local load, then the groups it could not read.
 class local_save_load : public services::save_load_service {
  public:
@@ -79,7 +77,8 @@ bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in
 bool save_data_manager::check_version(int32_t in_server_version) {
   auto done = std::move(sync_done_);
   sync_done_ = nullptr;
-  if (services::stages().current_stage_id() == STAGE_LOGIN) return util_login_stage_->check_version(in_server_version);
+  if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
+    return util_login_stage_->check_version(in_server_version);
   return util_normal_stage_->check_version(in_server_version, save_force_, std::move(done));
 }
 

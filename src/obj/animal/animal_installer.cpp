@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
@@ -73,7 +74,7 @@ void check_animal_take() {
   const auto positions = logic::data::local_data::getInstance().index_vec();
   if (positions.empty()) return;
   const int best =
-      ::vesk::logic::services::dungeons().get_max_stage_all_time(logic::util::animal_manager::DUNGEON_INFINITY);
+      ::vesk::logic::services::dungeons().get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY);
   auto& owned = logic::info::animal_info_manager::getInstance();
   bool added = false;
   for (int p : positions) {

@@ -33,7 +33,6 @@ using ::vesk::logic::battle::battle_manager;
 constexpr int32_t DAMAGE_TYPE_SKILL = 2;
 constexpr int32_t DAMAGE_TYPE_SKILL_DIRECT = 10;
 constexpr int32_t DAMAGE_TYPE_SKILL_UNABLE_DODGE = 21;
-constexpr int32_t STAGE_INFINITY_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER;
 constexpr int32_t PET_LION = 54;
 constexpr int32_t PET_LIME = 55;
 constexpr int32_t BUFF_DAZZLE_BATTLE = 19;
@@ -275,7 +274,8 @@ double skill_obj_manager::get_ratio(int32_t in_skill_index, const logic::ability
     return in_default;
   double v = in_default + r(ability_enum::TYPE_SKILL_DAMAGE_ADD);
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  if (stage == STAGE_INFINITY_TOWER) v += r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_INFINITY_TOWER);
+  if (stage == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER)
+    v += r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_INFINITY_TOWER);
   const double party = r(ability_enum::TYPE_SKILL_DAMAGE_ADD_WHEN_LION_LIME_ARE_PARTY);
   if (party > 0) {
     auto& parties = ::vesk::logic::services::pet_parties();

@@ -313,9 +313,9 @@ bool unit::refresh_hp_gauge() {
 bool unit::refresh_hp_gauge_using_hp(double in_hp, double in_max_hp) {
   if (!ui_) return false;
   auto& battle = logic::battle::battle_manager::getInstance();
-  constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   if (unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
-      common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_TIME_ATTACK) {
+      common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+          common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK) {
     battle.dispatch_refresh_hp_gauge(id_, in_hp, in_max_hp);
   }
   if (is_boss()) return battle.dispatch_refresh_boss_gauge(id_, in_hp, in_max_hp);

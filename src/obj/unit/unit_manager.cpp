@@ -43,9 +43,6 @@ namespace {
 
 using ::vesk::logic::services::registry;
 
-constexpr int DUNGEON_DRAGON = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
-constexpr int DUNGEON_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
-
 std::string image_base() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH; }
 
 }  // namespace
@@ -286,7 +283,8 @@ int unit_manager::get_lv_using_dungeon(int in_origin_lv, int in_dungeon_index) c
   const int dungeon = in_dungeon_index == -1
                           ? static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id())
                           : in_dungeon_index;
-  if (dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) {
+  if (dungeon == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON ||
+      dungeon == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) {
     if (logic::services::dungeons().get_current_stage(dungeon) == 1) return in_origin_lv;
   }
   if (common_lib::stage::stage_manager::is_dungeon(dungeon)) return 1;

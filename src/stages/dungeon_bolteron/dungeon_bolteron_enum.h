@@ -8,9 +8,6 @@ namespace vesk::stages::dungeon_bolteron {
 struct dungeon_bolteron_enum : ingame_abstract::dungeon_normal::dungeon_normal_enum {
   static constexpr int STATE_RESET_FORMATION = 15;
   static constexpr int STATE_END = 16;
-
-  // The dungeon id of the climb's record.
-  static constexpr int DUNGEON_ID = 31;
   // The last level; a clear of it stores 51 and leaves for the world.
   static constexpr int MAX_LV = 50;
   // The giant of every level (big monster 3) and the Drooby of the adds.

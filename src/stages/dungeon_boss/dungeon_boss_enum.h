@@ -8,9 +8,6 @@ namespace vesk::stages::dungeon_boss {
 struct dungeon_boss_enum : ingame_abstract::act_dungeon::act_dungeon_enum {
   static constexpr int STATE_RESET_FORMATION = 12;
   static constexpr int STATE_END = 13;
-
-  // The dungeon record of the boss dungeon.
-  static constexpr int DUNGEON_ID = 27;
 };
 
 }  // namespace vesk::stages::dungeon_boss

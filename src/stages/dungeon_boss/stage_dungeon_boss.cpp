@@ -28,8 +28,12 @@ VESK_STAGE_KIND(
 const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_boss::run_info() {
   using en = dungeon_boss_enum;
   static const ingame_abstract::act_dungeon::act_dungeon_info info{
-      en::DUNGEON_ID, en::STATE_RESET_FORMATION,  -1,
-      en::STATE_END,  util::act_rule::HEAL_RATIO, "[dungeon_boss state_make_monster] make monster error!"};
+      common_lib::stage::stage_enum::ID_DUNGEON_BOSS,
+      en::STATE_RESET_FORMATION,
+      -1,
+      en::STATE_END,
+      util::act_rule::HEAL_RATIO,
+      "[dungeon_boss state_make_monster] make monster error!"};
   return info;
 }
 

@@ -20,14 +20,10 @@ struct dungeon_dragon_enum {
   static constexpr int MAX_STAGE_LV = 31;
   // The highest level number the screens show (stored level minus one).
   static constexpr int MAX_STAGE_LV_FOR_UI = 30;
-
-  // The dragon hunt's dungeon record and stage id.
-  static constexpr int DUNGEON_ID = 23;
   // The big-monster table's dragon, made as a big boss.
   static constexpr int UNIT_TYPE_MONSTER_BIG = 4;
   static constexpr int MONSTER_BIG_DRAGON = 1;
-  // Ring-pet reward type and the dragon-hunt mission line.
-  static constexpr int REWARD_TYPE_RING_PET = 18;
+  // The dragon-hunt mission line.
   static constexpr int MISSION_INDEX_DRAGON_HUNT = 19;
 
   // The dragon's level for stored hunt level L: 40 in the intro tutorial's battle, 150 on

@@ -9,9 +9,6 @@ struct dungeon_fire_mountain_enum : ingame_abstract::act_dungeon::act_dungeon_en
   static constexpr int STATE_BOSS_READY = 12;
   static constexpr int STATE_RESET_FORMATION = 13;
   static constexpr int STATE_END = 14;
-
-  // The dungeon record of the fire mountain.
-  static constexpr int DUNGEON_ID = 25;
 };
 
 }  // namespace vesk::stages::dungeon_fire_mountain

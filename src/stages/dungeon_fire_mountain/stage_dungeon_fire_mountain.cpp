@@ -27,8 +27,12 @@ VESK_STAGE_KIND(
 const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_fire_mountain::run_info() {
   using en = dungeon_fire_mountain_enum;
   static const ingame_abstract::act_dungeon::act_dungeon_info info{
-      en::DUNGEON_ID, en::STATE_RESET_FORMATION,  en::STATE_BOSS_READY,
-      en::STATE_END,  util::act_rule::HEAL_RATIO, "[dungeon_fire_mountain state_make_monster] make monster error!"};
+      common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN,
+      en::STATE_RESET_FORMATION,
+      en::STATE_BOSS_READY,
+      en::STATE_END,
+      util::act_rule::HEAL_RATIO,
+      "[dungeon_fire_mountain state_make_monster] make monster error!"};
   return info;
 }
 

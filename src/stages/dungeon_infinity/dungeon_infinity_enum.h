@@ -8,9 +8,6 @@ namespace vesk::stages::dungeon_infinity {
 struct dungeon_infinity_enum : ingame_abstract::dungeon_normal::dungeon_normal_enum {
   static constexpr int STATE_RESET_FORMATION = 15;
   static constexpr int STATE_END = 16;
-
-  // The dungeon id of the infinity dungeon's records.
-  static constexpr int DUNGEON_ID = 21;
 };
 
 }  // namespace vesk::stages::dungeon_infinity

@@ -30,9 +30,6 @@ struct dungeon_infinity_tower_enum {
   // Run-in speed at the start of a floor, and the climb's speed (px/s).
   static constexpr double INTRO_RUN_VEL = 500;
 
-  // The tower's dungeon record.
-  static constexpr int DUNGEON_ID = 24;
-
   // The enemies' home line.
   static double home_pos() { return 0.6 * logic::enums::WIDTH; }
 };

@@ -1,12 +1,10 @@
 #pragma once
-// State numbers of the arena's battle stage (stage 34) and its fixed values.
+// State numbers of the arena's battle stage (stage_enum::ID_DUNGEON_PVP) and its fixed values.
 #include "stages/ingame_abstract/pvp/pvp_enum.h"
 
 namespace vesk::stages::dungeon_pvp {
 
 struct dungeon_pvp_enum : ingame_abstract::pvp::pvp_enum {
-  // The stage's own id: its dungeon records, loadouts and global buff stores.
-  static constexpr int STAGE_ID = 34;
   // The text of the internal error for an opponent of whom nothing can be made.
   static constexpr const char* MAKE_MONSTER_ERROR = "[dungeon_pvp state_make_monster] make monster error!";
   // The stage's tag in trace lines.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/util/util_tuto.h"
@@ -10,7 +11,6 @@ namespace vesk::stages::dungeon_story {
 
 namespace {
 constexpr int REVIEW_MIN_STAGE = 205;
-constexpr int STORY_DUNGEON = 20;
 }  // namespace
 
 void controller::init_util_tuto() { set_util_tuto(std::make_shared<dungeon_story::util::util_tuto>()); }
@@ -18,8 +18,8 @@ void controller::init_util_tuto() { set_util_tuto(std::make_shared<dungeon_story
 stage_dungeon_story* controller::stage_concrete() const { return dynamic_cast<stage_dungeon_story*>(stage()); }
 
 bool controller::is_review_due() const {
-  return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(STORY_DUNGEON) >=
-         REVIEW_MIN_STAGE;
+  return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
+             common_lib::stage::stage_enum::ID_DUNGEON_STORY) >= REVIEW_MIN_STAGE;
 }
 
 }  // namespace vesk::stages::dungeon_story

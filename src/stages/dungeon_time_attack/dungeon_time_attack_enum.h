@@ -28,9 +28,6 @@ struct dungeon_time_attack_enum {
   static constexpr int REWARD_INDEX_MAX = 20;
   static constexpr double NEW_RECORD_ADD_RATIO = 0.2;
   static constexpr int FREE_GAME_COUNT_MAX = 10;
-
-  // The dungeon record of the time attack.
-  static constexpr int DUNGEON_ID = 33;
 };
 
 }  // namespace vesk::stages::dungeon_time_attack

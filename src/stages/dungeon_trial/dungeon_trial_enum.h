@@ -26,9 +26,6 @@ struct dungeon_trial_enum {
   static constexpr int MAX_STAGE_LV = 6;
   // The highest level number the screens show (stored level minus one).
   static constexpr int MAX_STAGE_LV_FOR_UI = 5;
-
-  // The trial's dungeon record and stage id.
-  static constexpr int DUNGEON_ID = 26;
   static constexpr int MAX_ACT = 3;
   // The black thunder of the second phase.
   static constexpr int SKILL_THUNDER = 93;
@@ -39,8 +36,7 @@ struct dungeon_trial_enum {
   // The boss the third phase's draw never fields.
   static constexpr int MONSTER_NOT_DRAWN = 14;
   static constexpr int BOSS_DRAW_COUNT = 2;
-  // Ring-pet material, reward type 19, index 0.
-  static constexpr int REWARD_TYPE_RING_PET_MATERIAL = 19;
+  // The index of the ring-pet material (reward_enum::TYPE_RING_PET_MATERIAL).
   static constexpr int REWARD_INDEX_RING_PET_MATERIAL = 0;
 
   // The first phase's horde in reservation order: ten of monster 10, four of 40, two of 39.

@@ -99,9 +99,9 @@ bool stage_rebirth::apply_rebirth() {
   missions.daily_mission_save();
 
   if (logic::services::tutorial().is_exist(TUTORIAL_TRIAL_CLEAR) &&
-      dungeons.get_normal_dungeon_index() != rebirth_enum::DUNGEON_INFINITY &&
-      dungeons.get_current_stage(rebirth_enum::DUNGEON_INFINITY) < 1)
-    (void)dungeons.set_current_stage(rebirth_enum::DUNGEON_INFINITY, 1, true);
+      dungeons.get_normal_dungeon_index() != common_lib::stage::stage_enum::ID_DUNGEON_INFINITY &&
+      dungeons.get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) < 1)
+    (void)dungeons.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY, 1, true);
   (void)group::commit_transaction();
 
   (void)logic::services::ranking().ranking_rebirth_stone_set(record.rebirth_stone_total());

@@ -91,7 +91,6 @@ using logic::game::game_manager;
 using logic::services::registry;
 using ui::popup::gpu::popup_manager;
 
-constexpr int DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int TUTO_OPENING = 1;
 constexpr int TUTO_TRIAL_INTRO = 31;
 constexpr double SKY_TOP = 260;
@@ -109,8 +108,6 @@ bool is_time_away_stage(unsigned in_stage_id) {
   return in_stage_id == common_lib::stage::stage_enum::ID_LOGIN ||
          common_lib::stage::stage_manager::is_dungeon_expedition(static_cast<int>(in_stage_id));
 }
-constexpr unsigned STAGE_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-constexpr unsigned STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 using common_lib::popup::popup_enums;
 constexpr int PET_CARD_SHOW_TYPE_PARTY = 3;
 
@@ -132,7 +129,8 @@ stage_world::stage_world() = default;
 stage_world::~stage_world() = default;
 
 stage_world::lobby_kind stage_world::current_lobby_kind() {
-  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_INFINITY) > 0)
+  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
+          common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) > 0)
     return lobby_kind::infinity_lobby;
   if (logic::game::game_etc_manager::getInstance().is_trial_lobby()) return lobby_kind::trial_room;
   return lobby_kind::dragon_room;
@@ -340,10 +338,11 @@ void stage_world::show_internal() {
     ::vesk::logic::services::shop().goods_period_refresh();
   }
   auto& popups = popup_manager::getInstance();
-  if (prev == STAGE_PVP) popups.show(popup_enums::POPUP_PVP_SELECT);
+  if (prev == common_lib::stage::stage_enum::ID_DUNGEON_PVP) popups.show(popup_enums::POPUP_PVP_SELECT);
   // The story-test check runs only with the build's story-test switch, which no build has.
-  if (prev == STAGE_BOLTERON && contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-                                    static_cast<int32_t>(STAGE_BOLTERON)) > BOLTERON_RETURN_STAGE)
+  if (prev == common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON &&
+      contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
+          static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON)) > BOLTERON_RETURN_STAGE)
     popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   auto& dungeons = ::vesk::logic::services::dungeons();
   if (const int stones = dungeons.take_soul_stone(); stones >= 1) {

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
@@ -20,7 +21,6 @@ using kit = util::gpu::util;
 namespace {
 constexpr float PLACEHOLDER_PLATE_W = 240;
 constexpr float PLACEHOLDER_PLATE_H = 40;
-constexpr int MAIN_DUNGEON = 20;
 }  // namespace
 
 std::shared_ptr<profile> profile::create() {
@@ -61,7 +61,8 @@ bool profile::refresh_dps() {
   // The lobby's figure is the main party's in the main dungeon, asked for by name: "the
   // current stage" would count the levels of whatever fight left the stats behind (a
   // dungeon counts every level as 1).
-  return refresh_dps_value(logic::battle::battle_manager::getInstance().get_my_team_dps(MAIN_DUNGEON));
+  return refresh_dps_value(
+      logic::battle::battle_manager::getInstance().get_my_team_dps(common_lib::stage::stage_enum::ID_DUNGEON_STORY));
 }
 
 bool profile::refresh_dps_value(double in_total) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/artifact/logic/artifact_enum.h"
 #include "contents/artifact/logic/data/artifact_data.h"
 #include "contents/artifact/logic/data/local_data.h"
@@ -166,11 +167,12 @@ bool artifact_manager::refresh_global_buff(bool in_need_dispatch) {
 
 bool artifact_manager::refresh_global_buff_enemy() {
   auto& buffs = vesk::logic::global_buff::global_buff_manager::getInstance();
-  buffs.reset_part(TEAM_ENEMY, DUNGEON_INDEX_ENEMY, BUFF_PART);
+  buffs.reset_part(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP, BUFF_PART);
   const auto* enemy = owned().data_enemy();
   if (!enemy || enemy->index_vec.empty()) return false;
   for (int32_t index : enemy->index_vec)
-    buffs.add_using_vec(TEAM_ENEMY, DUNGEON_INDEX_ENEMY, BUFF_PART, &enemy->items.at(index)->ability_vec());
+    buffs.add_using_vec(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP, BUFF_PART,
+                        &enemy->items.at(index)->ability_vec());
   return true;
 }
 

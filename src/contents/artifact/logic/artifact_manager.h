@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::contents::artifact::logic {
@@ -27,7 +26,6 @@ class artifact_manager : public platform::event_dispatcher {
   static constexpr int32_t BUFF_PART = 0;
   static constexpr int32_t TEAM_PLAYER = 1;
   static constexpr int32_t TEAM_ENEMY = 2;
-  static constexpr int32_t DUNGEON_INDEX_ENEMY = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
   static artifact_manager& getInstance();
 

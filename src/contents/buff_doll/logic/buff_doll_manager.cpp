@@ -21,8 +21,6 @@ namespace vesk::contents::buff_doll::logic {
 namespace {
 constexpr int32_t TEAM_MY = 1;
 constexpr int32_t MAX_TRIES = 100;
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-constexpr int32_t DUNGEON_PVP_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
 
 using names = common_lib::image::embed_image_common_name;
 
@@ -123,7 +121,9 @@ bool buff_doll_manager::refresh_global_buff(bool in_need_dispatch) {
     const auto* ability = item ? item->ability() : nullptr;
     if (!ability) continue;
     for (int32_t d : dungeons)
-      if (d >= 0 && d != DUNGEON_PVP && d != DUNGEON_PVP_TOWER) (void)buffs.add(TEAM_MY, d, GLOBAL_BUFF_PART, ability);
+      if (d >= 0 && d != common_lib::stage::stage_enum::ID_DUNGEON_PVP &&
+          d != common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER)
+        (void)buffs.add(TEAM_MY, d, GLOBAL_BUFF_PART, ability);
   }
   // The units' stats follow the part, also when the last doll has just gone.
   if (in_need_dispatch) {

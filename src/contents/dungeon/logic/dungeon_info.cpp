@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/expedition/api/expedition_info.h"
 #include "logic/services/rebirth_service.h"
@@ -16,7 +17,6 @@ namespace {
 // The main progression (dungeon 20) ends at stage 2000; 2001 is the stage it stands at
 // once that is cleared (the start button then refuses). A stored stage beyond is held
 // to that range, as other levels are held to theirs: no scene, row or gate knows it.
-constexpr int32_t MAIN_DUNGEON = 20;
 constexpr int32_t MAIN_MAX_STAGE = 2001;
 }  // namespace
 
@@ -59,7 +59,7 @@ bool dungeon_info::load(const nlohmann::json* in_obj) {
   const auto* party = r.get_object(KEY_PARTY_INFO);
   const auto* expedition = r.get_object(KEY_EXPEDITION_INFO);
   if (!r.ok()) return false;
-  const bool is_main = (index < 0 ? index_ : index) == MAIN_DUNGEON;
+  const bool is_main = (index < 0 ? index_ : index) == common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   index_ = index;
   current_stage_ = is_main ? std::min(current, MAIN_MAX_STAGE) : current;
   max_stage_this_time_ = is_main ? std::min(this_time, MAIN_MAX_STAGE) : this_time;

@@ -4,6 +4,7 @@
 
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
@@ -20,8 +21,6 @@ namespace vesk::contents::dungeon::logic {
 namespace {
 
 using ::vesk::logic::lang::lang_enum;
-
-constexpr int32_t INFINITY_DUNGEON = 21;
 
 struct default_row {
   int32_t id;
@@ -94,8 +93,8 @@ std::shared_ptr<dungeon_info> dungeon_info_manager::get_item_enemy(int32_t in_id
 int32_t dungeon_info_manager::get_current_stage(int32_t in_id) const {
   const int32_t id = resolve(in_id);
   if (conf::is_balancing_test()) {
-    if (id == INFINITY_DUNGEON) return 0;
-    if (id == TRIAL) return 1;
+    if (id == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) return 0;
+    if (id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) return 1;
   }
   auto info = get_item(id);
   return info ? info->current_stage() : 0;
@@ -108,7 +107,7 @@ int32_t dungeon_info_manager::get_max_stage_this_time(int32_t in_id) const {
 
 int32_t dungeon_info_manager::get_max_stage_all_time(int32_t in_id) const {
   const int32_t id = resolve(in_id);
-  if (conf::is_balancing_test() && id == TRIAL) return 1;
+  if (conf::is_balancing_test() && id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) return 1;
   auto info = get_item(id);
   return info ? info->max_stage_all_time() : 0;
 }
@@ -147,7 +146,9 @@ bool dungeon_info_manager::rebirth() {
 }
 
 int32_t dungeon_info_manager::get_normal_dungeon_index() const {
-  return get_current_stage(INFINITY_DUNGEON) > 0 ? INFINITY_DUNGEON : 20;
+  return get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) > 0
+             ? common_lib::stage::stage_enum::ID_DUNGEON_INFINITY
+             : common_lib::stage::stage_enum::ID_DUNGEON_STORY;
 }
 
 int32_t dungeon_info_manager::get_current_normal_stage() const { return get_current_stage(get_normal_dungeon_index()); }

@@ -20,9 +20,6 @@ class expedition_info;
 
 namespace vesk::contents::dungeon::logic {
 
-// The trial dungeon's record id.
-inline constexpr int32_t TRIAL = 26;
-
 class dungeon_info;
 
 class dungeon_info_manager {

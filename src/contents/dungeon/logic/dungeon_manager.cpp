@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
@@ -226,7 +227,9 @@ bool dungeon_manager::use_admission_fee(bool in_is_real) {
 
 bool dungeon_manager::did_clear_dragon() const { return records().get_max_stage_all_time(DRAGON) >= 2; }
 
-bool dungeon_manager::did_clear_trial() const { return records().get_max_stage_all_time(TRIAL) >= 2; }
+bool dungeon_manager::did_clear_trial() const {
+  return records().get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) >= 2;
+}
 
 bool dungeon_manager::is_enable_battle_dragon() const {
   return !did_clear_dragon() && records().get_normal_dungeon_index() == MAIN &&

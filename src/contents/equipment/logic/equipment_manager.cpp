@@ -33,8 +33,6 @@ namespace vesk::contents::equipment::logic {
 using common_lib::image::image_manager;
 
 namespace {
-constexpr int32_t DUNGEON_INDEX_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-
 // The special armour bases with a set symbol, and the symbol's file.
 const char* symbol_file(int32_t in_base_index) {
   switch (in_base_index) {
@@ -103,11 +101,13 @@ bool equipment_manager::is_set_index_pvp(int32_t in_set_index) {
 }
 
 int32_t equipment_manager::get_dungeon_index_using_set_index(int32_t in_set_index) {
-  return is_set_index_pvp(in_set_index) ? DUNGEON_INDEX_PVP : -1;
+  return is_set_index_pvp(in_set_index) ? static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP) : -1;
 }
 
 int32_t equipment_manager::get_set_index_using_dungeon_index(int32_t in_dungeon_index) {
-  return in_dungeon_index == DUNGEON_INDEX_PVP ? static_cast<int32_t>(equipment_enum::SET_INDEX_PVP) : -1;
+  return in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_PVP
+             ? static_cast<int32_t>(equipment_enum::SET_INDEX_PVP)
+             : -1;
 }
 
 // The slot rules live with the unit slot holders, which check them on every equip.

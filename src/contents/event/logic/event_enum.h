@@ -18,9 +18,6 @@ struct event_enum {
   static constexpr int32_t LOGIN_REWARD_INDEX_EQUIPMENT_CARD_WEAPON_PREMIUM = 6;
   static constexpr int32_t LOGIN_REWARD_INDEX_EQUIPMENT_CARD_SHIELD_PREMIUM = 7;
   static constexpr int32_t LOGIN_REWARD_INDEX_EQUIPMENT_CARD_RING_PREMIUM = 8;
-  static constexpr int32_t REWARD_TYPE_CAFE = 0;
-  static constexpr int32_t REWARD_INDEX_CAFE = 0;
-  static constexpr int32_t REWARD_VALUE_CAFE = 0;
 
   // The community events' flag ids.
   static constexpr int32_t EVENT_CAFE = 1100;

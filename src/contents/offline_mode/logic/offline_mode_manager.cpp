@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -68,7 +69,7 @@ bool offline_mode_manager::check_take_reward() {
   need_take_reward_ = false;
   if (conf::is_balancing_test()) return false;
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
-  if (vesk::logic::services::stages().current_stage_id() != STAGE_ID_WORLD) return false;
+  if (vesk::logic::services::stages().current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return false;
   if (vesk::logic::services::tutorial().is_playing(0)) return false;
   return offline_mode_connect_manager::getInstance().game_end_time_get();
 }

@@ -9,8 +9,6 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
-#include "common_lib/stage/stage_enum.h"
-
 namespace vesk::contents::offline_mode::logic {
 
 class offline_mode_manager {
@@ -22,7 +20,6 @@ class offline_mode_manager {
   static constexpr double GOLD_RATIO_SHORT = 0.5;
   static constexpr int32_t REWARD_BOX_STAGE_INTERVAL = 20;
   static constexpr int32_t REWARD_BOX_GRADE = 0;
-  static constexpr int32_t STAGE_ID_WORLD = common_lib::stage::stage_enum::ID_WORLD;
 
   // The result window made when no popup system shows kind 43: nobody can press its
   // buttons, so its rules open on the record and close at once, which pays the single

@@ -35,10 +35,6 @@ using ::vesk::obj::pet::logic::info::pet_info_manager;
 
 namespace {
 constexpr const char* EVENT_CHANGE_TUTO_STATE = "event_change_tuto_state";
-// The normal party set stands for every stage that is not a challenge dungeon.
-constexpr int32_t DUNGEON_NORMAL = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-constexpr int32_t DUNGEON_PVP_2 = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
 constexpr int32_t PET_UNIT_TYPE = 1;
 constexpr const char* EVENT_EQUIPMENT_DETAIL_HIDE = "equipment_detail_hide";
 constexpr const char* EVENT_RING_PET_DETAIL_HIDE = "ring_pet_detail_hide";
@@ -76,7 +72,9 @@ bool pet_card::show(const std::any& in_arg) {
     show_type_ = record->value("show_type", -1);
   }
   if (!popup::show(in_arg)) return false;
-  if (!common_lib::stage::stage_manager::is_dungeon(dungeon_index_)) dungeon_index_ = DUNGEON_NORMAL;
+  // The normal party set (the main dungeon's) stands for every stage that is not a challenge dungeon.
+  if (!common_lib::stage::stage_manager::is_dungeon(dungeon_index_))
+    dungeon_index_ = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   (void)util_show_type_.refresh(show_type_);
   if (!refresh()) {
     hide(false);
@@ -260,7 +258,8 @@ bool pet_card::hide(bool in_use_tween) {
   const int32_t dungeon = dungeon_index_;
   if (!popup::hide(in_use_tween)) return false;
   auto& etc = ::vesk::logic::game::game_etc_manager::getInstance();
-  if (dungeon == DUNGEON_PVP || dungeon == DUNGEON_PVP_2)
+  if (dungeon == common_lib::stage::stage_enum::ID_DUNGEON_PVP ||
+      dungeon == common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER)
     (void)etc.check_change_pvp_info();
   else
     (void)etc.reset_change_pvp_info();

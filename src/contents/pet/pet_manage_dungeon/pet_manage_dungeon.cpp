@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
 #include "contents/pet/contents/party/party_dungeon.h"
 #include "loading/loading_manager.h"
@@ -118,7 +119,8 @@ void pet_manage_dungeon::onHide() {
     (void)pets.dispatch_refresh(-1);
   }
   auto& etc = ::vesk::logic::game::game_etc_manager::getInstance();
-  if (dungeon_index_ == DUNGEON_PVP || dungeon_index_ == DUNGEON_PVP_TOWER)
+  if (dungeon_index_ == common_lib::stage::stage_enum::ID_DUNGEON_PVP ||
+      dungeon_index_ == common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER)
     (void)etc.check_change_pvp_info();
   else
     (void)etc.reset_change_pvp_info();

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
 
@@ -25,9 +24,6 @@ namespace vesk::contents::pet::pet_manage_dungeon {
 
 class pet_manage_dungeon : public ::vesk::ui::popup::gpu::popup {
  public:
-  static constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-  static constexpr int32_t DUNGEON_PVP_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
-
   pet_manage_dungeon(int in_type, bool in_is_auto_remove);
   ~pet_manage_dungeon() override;
 

@@ -9,7 +9,6 @@ namespace vesk::contents::pvp::logic {
 
 class pvp_enum {
  public:
-  static constexpr int32_t STAGE_ID = 34;
   static constexpr int32_t RESULT_WIN = 1;
   static constexpr int32_t RESULT_LOSE = 0;
   static constexpr int32_t DEFAULT_SCORE = 1000;

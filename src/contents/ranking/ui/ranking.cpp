@@ -1,5 +1,6 @@
 #include "contents/ranking/ui/ranking.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/ranking/ui/board/ranking_board.h"
 #include "contents/ranking/ui/hall_of_fame/ranking_hall_of_fame.h"
 #include "contents/ranking/ui/reward/ranking_reward.h"
@@ -25,7 +26,6 @@ namespace vesk::contents::ranking::ui {
 namespace {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
-constexpr int MAIN_DUNGEON = 20;
 constexpr int LAST_TAB = tab::tab_list::TAB_HALL_OF_FAME;
 }  // namespace
 
@@ -80,7 +80,8 @@ bool ranking::show(const std::any& in_arg) {
   (void)add_event();
   // Only the close button and the back key close it.
   remove_click_event();
-  const bool main_dungeon = ::vesk::logic::services::dungeons().get_normal_dungeon_index() == MAIN_DUNGEON;
+  const bool main_dungeon =
+      ::vesk::logic::services::dungeons().get_normal_dungeon_index() == common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   if (tab_list_)
     (void)tab_list_->reset(main_dungeon ? tab::tab_list::TAB_DUNGEON_STORY : tab::tab_list::TAB_DUNGEON_INFINITY);
   return true;

@@ -11,8 +11,6 @@ struct rebirth_enum {
   // Abilities summed over the player's global buffs of the main dungeon.
   static constexpr int32_t TYPE_REBIRTH_POINT_ADD = 328;
   static constexpr int32_t TYPE_STAGE_ADD_AFTER_REBIRTH = 338;
-  static constexpr int32_t DUNGEON_MAIN = 20;
-  static constexpr int32_t DUNGEON_INFINITY = 21;
   // The paid double rebirth's goods.
   static constexpr int32_t TYPE_REBIRTH_POINT_X2 = 15;
 };

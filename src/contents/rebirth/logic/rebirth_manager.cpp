@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/rebirth/logic/rebirth_enum.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/dungeon_service.h"
@@ -18,7 +19,7 @@ constexpr int32_t MIN_ENABLE_STAGE = 101;
 // The sum of an ability over the player's whole-side global buffs of the main dungeon.
 double side_ability(int32_t in_ability) {
   return ::vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ratio(
-      in_ability, rebirth_enum::DUNGEON_MAIN, TEAM_MY, 999, 1, -1, -1);
+      in_ability, common_lib::stage::stage_enum::ID_DUNGEON_STORY, TEAM_MY, 999, 1, -1, -1);
 }
 }  // namespace
 
@@ -41,9 +42,9 @@ double rebirth_manager::buff_ratio_using_ability() const { return side_ability(r
 
 int32_t rebirth_manager::start_stage() const {
   auto& dungeons = ::vesk::logic::services::dungeons();
-  if (dungeons.get_normal_dungeon_index() != rebirth_enum::DUNGEON_INFINITY) return 1;
+  if (dungeons.get_normal_dungeon_index() != common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) return 1;
   const double ratio = side_ability(rebirth_enum::TYPE_STAGE_ADD_AFTER_REBIRTH);
-  const int32_t best = dungeons.get_max_stage_all_time(rebirth_enum::DUNGEON_INFINITY);
+  const int32_t best = dungeons.get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY);
   const double v = std::floor(static_cast<double>(best) * ratio);
   if (!(v >= 1)) return 1;
   if (v > best) return best;

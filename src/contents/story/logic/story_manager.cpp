@@ -14,10 +14,6 @@
 namespace vesk::contents::story::logic {
 
 namespace {
-constexpr int STAGE_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int STAGE_WORLD = common_lib::stage::stage_enum::ID_WORLD;
-constexpr int STAGE_STORY = common_lib::stage::stage_enum::ID_STORY;
-
 struct story_row {
   const char* folder;
   int img_count;
@@ -27,13 +23,27 @@ struct story_row {
 
 // In index order from 1: the intro, then one story per hundred stages.
 constexpr std::array<story_row, 21> rows{{
-    {"intro", 8, STAGE_MAIN, -1},        {"stage_100", 5, STAGE_MAIN, 100},    {"stage_200", 5, STAGE_MAIN, 200},
-    {"stage_300", 6, STAGE_MAIN, 300},   {"stage_400", 6, STAGE_MAIN, 400},    {"stage_500", 6, STAGE_MAIN, 500},
-    {"stage_600", 8, STAGE_MAIN, 600},   {"stage_700", 7, STAGE_MAIN, 700},    {"stage_800", 5, STAGE_MAIN, 800},
-    {"stage_900", 3, STAGE_MAIN, 900},   {"stage_1000", 6, STAGE_WORLD, 1000}, {"stage_1100", 5, STAGE_MAIN, 1100},
-    {"stage_1200", 5, STAGE_MAIN, 1200}, {"stage_1300", 5, STAGE_MAIN, 1300},  {"stage_1400", 4, STAGE_MAIN, 1400},
-    {"stage_1500", 4, STAGE_MAIN, 1500}, {"stage_1600", 4, STAGE_MAIN, 1600},  {"stage_1700", 4, STAGE_MAIN, 1700},
-    {"stage_1800", 4, STAGE_MAIN, 1800}, {"stage_1900", 5, STAGE_MAIN, 1900},  {"stage_2000", 8, STAGE_WORLD, 2000},
+    {"intro", 8, common_lib::stage::stage_enum::ID_DUNGEON_STORY, -1},
+    {"stage_100", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 100},
+    {"stage_200", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 200},
+    {"stage_300", 6, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 300},
+    {"stage_400", 6, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 400},
+    {"stage_500", 6, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 500},
+    {"stage_600", 8, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 600},
+    {"stage_700", 7, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 700},
+    {"stage_800", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 800},
+    {"stage_900", 3, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 900},
+    {"stage_1000", 6, common_lib::stage::stage_enum::ID_WORLD, 1000},
+    {"stage_1100", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1100},
+    {"stage_1200", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1200},
+    {"stage_1300", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1300},
+    {"stage_1400", 4, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1400},
+    {"stage_1500", 4, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1500},
+    {"stage_1600", 4, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1600},
+    {"stage_1700", 4, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1700},
+    {"stage_1800", 4, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1800},
+    {"stage_1900", 5, common_lib::stage::stage_enum::ID_DUNGEON_STORY, 1900},
+    {"stage_2000", 8, common_lib::stage::stage_enum::ID_WORLD, 2000},
 }};
 }  // namespace
 
@@ -77,7 +87,7 @@ bool story_manager::check_start(int32_t in_stage_lv, bool in_check_tutorial) {
   if (!data) return false;
   if (story_data_manager::getInstance().is_exist(data->index())) return false;
   reserved_show_index_ = data->index();
-  (void)::vesk::logic::services::stages().change_stage(STAGE_STORY);
+  (void)::vesk::logic::services::stages().change_stage(common_lib::stage::stage_enum::ID_STORY);
   return true;
 }
 

@@ -15,10 +15,6 @@
 
 namespace vesk::logic::network::util {
 
-namespace {
-constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
-}
-
 bool util_server::set_network_disable(bool in_add_login_count, const std::string& in_reason) {
   auto& gm = game::game_manager::getInstance();
   if (conf::is_debug()) gm.dispatch_debug_msg("network disable : " + in_reason);
@@ -56,7 +52,7 @@ bool util_server::re_login() {
   gm.dispatch_event(game::game_enum::EVENT_RE_LOGIN);
   game::boot_loader::getInstance().set_state_data_load_complete();
   services::popups().hide_all();
-  return services::stages().change_stage(STAGE_LOGIN);
+  return services::stages().change_stage(common_lib::stage::stage_enum::ID_LOGIN);
 }
 
 }  // namespace vesk::logic::network::util

@@ -6,6 +6,7 @@
 
 #include "common_lib/save_data/save_data_abstract.h"
 #include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -19,8 +20,6 @@
 namespace vesk::logic::save_data::util {
 
 namespace {
-
-constexpr int32_t TOWER_DUNGEON = 24;
 
 const nlohmann::json* member(const nlohmann::json& in_obj, const std::string& in_key) {
   if (!in_obj.is_object()) return nullptr;
@@ -76,9 +75,11 @@ void restore(common_lib::save_data::save_data_abstract& in_group, const group_st
 bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
   const nlohmann::json* dungeons = member(in_document, info::save_obj_info_manager::KEY_DUNGEON);
   const nlohmann::json* d_i = dungeons ? member(*dungeons, "i") : nullptr;
-  const nlohmann::json* tower = d_i ? member(*d_i, std::to_string(TOWER_DUNGEON)) : nullptr;
+  const nlohmann::json* tower =
+      d_i ? member(*d_i, std::to_string(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER)) : nullptr;
   const double tower_stage = number_or(tower ? member(*tower, "c_s") : nullptr, 0);
-  if (tower_stage > services::dungeons().get_current_stage(TOWER_DUNGEON)) return true;
+  if (tower_stage > services::dungeons().get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))
+    return true;
 
   const nlohmann::json* pets = member(in_document, info::save_obj_info_manager::KEY_PET);
   const nlohmann::json* p_i = pets ? member(*pets, "i") : nullptr;

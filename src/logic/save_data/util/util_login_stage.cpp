@@ -20,8 +20,6 @@
 namespace vesk::logic::save_data::util {
 
 namespace {
-constexpr int32_t STAGE_LOGIN = common_lib::stage::stage_enum::ID_LOGIN;
-
 network::form_fields own_fields() {
   const int32_t db_idx = network::Session::getInstance().db_idx();
   return {{"uid", user::user_data::getInstance().uid()}, {"db_idx", std::to_string(db_idx < 0 ? 0 : db_idx)}};
@@ -83,7 +81,7 @@ bool util_login_stage::load_from_cloud(int32_t in_version) {
     gm.dispatch_event(game::game_enum::EVENT_LOAD_DATA);
     return true;
   }
-  if (services::stages().current_stage_id() == STAGE_LOGIN) {
+  if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN) {
     if (!user::user_connect_manager::getInstance().save_data_get())
       gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   } else {

@@ -37,7 +37,6 @@ namespace {
 using logic::data::monster_enum;
 using ::vesk::obj::unit::unit_enum;
 
-constexpr int STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
 constexpr int ABILITY_TELEPORT = 184;
 constexpr int ABILITY_SHIELD_SUMMON_MINI_MARTIN_TYPE = 467;
 constexpr int SKILL_SHIELD = 3;
@@ -80,7 +79,7 @@ bool monster::init() {
 
   double scale = base.origin_scale();
   if ((index_ == monster_enum::INDEX_DWARF || index_ == monster_enum::INDEX_DWARF_DARK) &&
-      team_ == unit_enum::TEAM_ENEMY && current_stage() == STAGE_TIME_ATTACK)
+      team_ == unit_enum::TEAM_ENEMY && current_stage() == common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
     scale = 1.3;
   init_using_base_stat(base, scale, record->name(), record->name_sub_type());
   data()->set_lv_info(make_data_->level(), 0, 0, 0);
@@ -128,7 +127,8 @@ bool monster::reset_stat(const logic::data::monster_data& in_row) {
   const int stage = current_stage();
   data()->reset_hp(st->hp());
   if (reserved_hp_ >= 1 && reserved_hp_ <= data()->max_hp()) data()->set_hp(reserved_hp_);
-  if (team_ == unit_enum::TEAM_ENEMY && stage == STAGE_TIME_ATTACK) st->set_origin_move_speed(0);
+  if (team_ == unit_enum::TEAM_ENEMY && stage == common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
+    st->set_origin_move_speed(0);
   // The maker's shield is cast once the unit has its hp: a unit at 0 hp counts as dead
   // and no skill reaches it.
   check_shield_from_maker();

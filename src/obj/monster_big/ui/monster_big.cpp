@@ -35,7 +35,6 @@ namespace {
 using ::vesk::obj::unit::unit_enum;
 using ::vesk::obj::unit::cooltime::cooltime_enum;
 
-constexpr int STAGE_BOLTERON_DUNGEON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 constexpr int TUTORIAL_INTRO = 1;
 constexpr int TUTORIAL_TRIAL_INTRO = 31;
 constexpr const char* EVENT_UNIQUE_ABILITY = "unique_ability";
@@ -114,7 +113,7 @@ void monster_big::sub_loading_items_count() {
   loading_items_count_ = 0;
   item_listeners_.clear();
   dispatch_loaded();
-  if (current_stage() == STAGE_BOLTERON_DUNGEON) {
+  if (current_stage() == common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON) {
     hide(false);
   } else {
     show(true);

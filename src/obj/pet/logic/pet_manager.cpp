@@ -50,10 +50,6 @@ namespace {
 
 using party_info::pet_party_info_manager;
 
-constexpr int32_t DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
-constexpr int32_t DUNGEON_DRAGON = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
-constexpr int32_t DUNGEON_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
 constexpr int32_t SUMMON_DRAWS = 11;
 constexpr int TUTORIAL_BATTLE = 1;
 constexpr int TUTORIAL_BATTLE_2 = 31;
@@ -430,12 +426,15 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
   int32_t dungeon = in_dungeon_index;
   if (dungeon == -1) {
     dungeon = current_stage();
-    if (!common_lib::stage::stage_manager::is_dungeon(dungeon)) dungeon = DUNGEON_MAIN;
+    if (!common_lib::stage::stage_manager::is_dungeon(dungeon))
+      dungeon = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   }
   auto& records = pet_dungeon_parts::joined();
   auto& parties = pet_party_info_manager::getInstance();
   // The first hunt and the first trial are fought by the current party.
-  if ((dungeon == DUNGEON_DRAGON || dungeon == DUNGEON_TRIAL) && records.get_current_stage(dungeon) < 2)
+  if ((dungeon == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON ||
+       dungeon == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) &&
+      records.get_current_stage(dungeon) < 2)
     return parties.get_party_data(-1);
   if (auto* own = records.get_party_data(dungeon)) return own;
   return parties.get_party_data(-1);
@@ -443,13 +442,15 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
 
 int32_t pet_manager::find_party_dungeon(int32_t in_pet_index) const {
   if (in_pet_index < 0) return -1;
-  if (pet_party_info_manager::getInstance().is_party(in_pet_index, -1)) return DUNGEON_MAIN;
+  if (pet_party_info_manager::getInstance().is_party(in_pet_index, -1))
+    return common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   return pet_dungeon_parts::joined().find_party_dungeon_all(in_pet_index);
 }
 
 bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index) const {
   if (in_pet_index < 0 && in_dungeon_index < 0) return false;
-  if (in_dungeon_index == DUNGEON_MAIN || in_dungeon_index == DUNGEON_INFINITY ||
+  if (in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_STORY ||
+      in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY ||
       !common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
     return pet_party_info_manager::getInstance().is_party(in_pet_index, in_party_index);
   return pet_dungeon_parts::joined().is_party(in_dungeon_index, in_pet_index);

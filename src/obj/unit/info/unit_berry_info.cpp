@@ -19,7 +19,6 @@ namespace vesk::obj::unit::info {
 namespace {
 
 constexpr const char* KEYS[5] = {"a_a", "d_a", "sa_a", "sd_a", "h_a"};
-constexpr int DUNGEON_INFINITY_TOWER = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER;
 
 // A ratio as a percent with one decimal, the ".0" left out (0.7 -> "70", 0.665 -> "66.5").
 std::string percent_text(double in_ratio) {
@@ -92,7 +91,8 @@ bool unit_berry_info::hold_to_caps(int in_tower_stage) {
 
 bool unit_berry_info::check_exception(bool in_is_infinity_tower_restore) {
   last_message_.clear();
-  const int stage = logic::services::dungeons().get_current_stage(DUNGEON_INFINITY_TOWER);
+  const int stage =
+      logic::services::dungeons().get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
   const int k = stage / 3;
   // Before the first step every cap is 0. A ratio cut to 0 there is a change like any
   // other: it is reported, so that the caller saves and the player is told.

@@ -14,10 +14,6 @@
 
 namespace vesk::obj::unit::state {
 
-namespace {
-constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
-}
-
 state_move::state_move()
     : center_rect_left_(logic::enums::CENTER_X() - 200),
       center_rect_right_(logic::enums::CENTER_X() + 200),
@@ -64,7 +60,9 @@ void state_move::on_exit(unit& in_unit) {
 
 void state_move::move_to_center(unit& in_unit, double in_elapsed) {
   if (logic::battle::battle_manager::getInstance().is_battle_both_side()) return;
-  if (common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_TIME_ATTACK) return;
+  if (common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+      common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
+    return;
   const double x = in_unit.x();
   if (!is_moving_to_center_ && x > center_rect_left_ && x < center_rect_right_) return;
   const double dist = in_unit.move_vel() * in_elapsed;

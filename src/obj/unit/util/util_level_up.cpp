@@ -19,7 +19,6 @@ namespace vesk::obj::unit::util {
 namespace {
 using ::vesk::logic::services::registry;
 constexpr int TUTORIAL_LEVEL_UP = 2;
-constexpr int DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
 constexpr int UNIT_TYPE_HERO = 0;
 constexpr int UNIT_TYPE_PET = 1;
 constexpr int HERO_INDEX = 9999;
@@ -43,7 +42,8 @@ std::vector<unit_level_up_data> util_level_up::make_level_up_enable_unit_vec() c
   if (auto hero = ::vesk::logic::services::hero().get_level_record();
       hero && !hero->is_level_up_lock && hero->level < hero->lv_max)
     out.emplace_back(UNIT_TYPE_HERO, HERO_INDEX, hero->level, hero->lv_max, HERO_STAR);
-  for (int pet_index : ::vesk::logic::services::pet_parties().get_party_data_vec(DUNGEON_MAIN)) {
+  for (int pet_index :
+       ::vesk::logic::services::pet_parties().get_party_data_vec(common_lib::stage::stage_enum::ID_DUNGEON_STORY)) {
     if (pet_index < 0) continue;
     auto pet = ::vesk::logic::services::pet_growth().get_level_record(pet_index);
     if (!pet || pet->is_level_up_lock || pet->level >= pet->lv_max) continue;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/team/my_team.h"
 #include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
@@ -33,19 +35,20 @@ void state_result::enter(common_lib::state::state_owner* in_owner) {
   if (stones >= 1) {
     // The level's soul stones go to the reserve; the run's gathered rewards were paid by
     // the stage clear.
-    (void)obj::reward::logic::reward_manager::getInstance().take(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
-                                                                 static_cast<double>(stones), {}, false, true);
+    (void)obj::reward::logic::reward_manager::getInstance().take(obj::reward::logic::reward_enum::TYPE_SOUL_STONE,
+                                                                 SOUL_STONE_RESERVED, static_cast<double>(stones), {},
+                                                                 false, true);
     (void)c->gain_all_reward();
     (void)c->save_basic_info();
-    const obj::reward::logic::reward_data banked(REWARD_TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
+    const obj::reward::logic::reward_data banked(obj::reward::logic::reward_enum::TYPE_SOUL_STONE, SOUL_STONE_RESERVED,
                                                  static_cast<double>(stones));
     (void)obj::reward::logic::reward_manager::getInstance().show_notice_using_data(&banked);
   }
   const int next = next_level_of(level);
   is_go_on_ = level + 1 <= dungeon_bolteron_enum::MAX_LV;
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
-  (void)records.set_current_stage(dungeon_bolteron_enum::DUNGEON_ID, next, false);
-  (void)records.add_play_count(dungeon_bolteron_enum::DUNGEON_ID, false);
+  (void)records.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON, next, false);
+  (void)records.add_play_count(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON, false);
   (void)records.save();
   // Every buff of the side goes, its own monsters' and field objects' with the heroine's.
   if (auto cs = stage->character_scene(); cs && cs->my_team()) (void)cs->my_team()->reset_buff_all();

@@ -3,14 +3,12 @@
 // reward of type 24, index 1), stores the next level (51 at most) and
 // saves the dungeon records, calms the party, then goes on to the next level through
 // "event_next_stage", or after level 50 leaves for the world, where the return opens.
-#include "obj/reward/logic/reward_enum.h"
 #include "stages/ingame_abstract/state/run_steps.h"
 
 namespace vesk::stages::dungeon_bolteron::state {
 
 class state_result : public ingame_abstract::state::quiet_state {
  public:
-  static constexpr int REWARD_TYPE_SOUL_STONE = obj::reward::logic::reward_enum::TYPE_SOUL_STONE;
   static constexpr int SOUL_STONE_RESERVED = 1;
   static constexpr double HAND_OVER_S = 2;
 

@@ -4,13 +4,10 @@
 // the reward type of the boss materials and the heal between acts.
 #include <vector>
 
-#include "obj/reward/logic/reward_enum.h"
-
 namespace vesk::stages::dungeon_boss::util {
 
 struct act_rule {
   static constexpr int FALLBACK_BOSS_INDEX = 48;
-  static constexpr int REWARD_TYPE_MATERIAL = obj::reward::logic::reward_enum::TYPE_MATERIAL;
   static constexpr double HEAL_RATIO = 0.2;
 
   // 50, 80, 120, 220 for acts 1 to 4; 300 for act 5 and any other act.

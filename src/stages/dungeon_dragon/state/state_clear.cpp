@@ -4,6 +4,7 @@
 #include <any>
 #include <nlohmann/json.hpp>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/api/ring_pet_grants.h"
@@ -18,6 +19,7 @@
 #include "logic/services/registry.h"
 #include "logic/util/timeout_obj.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/ingame_abstract/game_data_abstract.h"
@@ -37,7 +39,7 @@ bool state_clear::take_reward(stage_dungeon_dragon& in_stage) {
   if (!data) return false;
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
   for (const auto& r : data->gain_reward_vec()) {
-    if (!r || r->type() != dungeon_dragon_enum::REWARD_TYPE_RING_PET) continue;
+    if (!r || r->type() != obj::reward::logic::reward_enum::TYPE_RING_PET) continue;
     if (!rewards.take_using_data(r.get(), false)) continue;
     const int32_t inventory_index = ::vesk::contents::equipment::api::ring_pet_rewards().last_item_inventory_index();
     auto info =
@@ -53,11 +55,11 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
   auto* stage = dragon_stage_of(in_owner);
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
-  constexpr int id = dungeon_dragon_enum::DUNGEON_ID;
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
   const int lv = dragon_stage_lv();
-  records.set_current_stage(id, std::min(lv + 1, dungeon_dragon_enum::MAX_STAGE_LV), false);
-  records.add_play_count(id, false);
+  records.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_DRAGON,
+                            std::min(lv + 1, dungeon_dragon_enum::MAX_STAGE_LV), false);
+  records.add_play_count(common_lib::stage::stage_enum::ID_DUNGEON_DRAGON, false);
   records.save();
   (void)logic::services::missions().add_value(dungeon_dragon_enum::MISSION_INDEX_DRAGON_HUNT, 1, true, true);
   logic::achievement::achievement_manager::getInstance().dispatch_complete(

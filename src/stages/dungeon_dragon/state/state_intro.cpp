@@ -1,5 +1,6 @@
 #include "stages/dungeon_dragon/state/state_intro.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
@@ -25,7 +26,7 @@ namespace vesk::stages::dungeon_dragon::state {
 
 int dragon_stage_lv() {
   return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-      dungeon_dragon_enum::DUNGEON_ID);
+      common_lib::stage::stage_enum::ID_DUNGEON_DRAGON);
 }
 
 void state_intro::enter(common_lib::state::state_owner* in_owner) {
@@ -33,10 +34,10 @@ void state_intro::enter(common_lib::state::state_owner* in_owner) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   const int lv = dragon_stage_lv();
-  ingame_abstract::state::begin_story_dungeon_intro(*stage, lv, dungeon_dragon_enum::DUNGEON_ID,
+  ingame_abstract::state::begin_story_dungeon_intro(*stage, lv, common_lib::stage::stage_enum::ID_DUNGEON_DRAGON,
                                                     logic::enums::WIDTH * HERO_POS_X_RATIO, UNIT_GAP);
   if (auto* hud = stage->hud_btm()) hud->set_profile_text_btm("");
-  ingame_abstract::state::finish_story_dungeon_intro(*stage, lv, dungeon_dragon_enum::DUNGEON_ID,
+  ingame_abstract::state::finish_story_dungeon_intro(*stage, lv, common_lib::stage::stage_enum::ID_DUNGEON_DRAGON,
                                                      tutorial::tutorial_enum::TYPE_INTRO);
   b->change_state(dungeon_dragon_enum::STATE_MAKE_MONSTER);
 }

@@ -9,9 +9,7 @@
 
 namespace vesk::stages::dungeon_expedition::scene {
 
-namespace {
-constexpr unsigned STAGE_GOLD_ROOM = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM;
-}  // namespace
+namespace {}  // namespace
 
 bg_deco_scene::bg_deco_scene()
     : light_(std::make_unique<ingame_abstract::util::util_screen_light>()),
@@ -26,7 +24,8 @@ std::shared_ptr<ingame_abstract::bg_deco::bg_deco_list_abstract> bg_deco_scene::
 void bg_deco_scene::build_over_deco() {
   using effects = obj::effect::logic::effect_enum;
   (void)light_->make(effects::BASE_TYPE_WORLDMAP_LIGHT, LIGHT_HEIGHT, *this);
-  if (common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_GOLD_ROOM)
+  if (common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+      common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM)
     (void)sparkle_->make(effects::BASE_TYPE_SLIME_GOLD_ROOM_BLING, LIGHT_HEIGHT, *this);
 }
 

@@ -6,14 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "obj/reward/logic/reward_enum.h"
-
 namespace vesk::stages::dungeon_fire_mountain::util {
 
 struct act_rule {
   static constexpr int BOSS_INDEX = 69;
-  // Reward type of the drops: ingredients, kinds 0 (lowest grade) to 3.
-  static constexpr int REWARD_TYPE_INGREDIENT = obj::reward::logic::reward_enum::TYPE_INGREDIENT;
   // Largest amount of one ingredient kind gathered in a run.
   static constexpr int64_t MAX_GATHERED = 8;
   static constexpr double HEAL_RATIO = 0.2;

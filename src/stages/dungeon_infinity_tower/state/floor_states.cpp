@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -104,7 +105,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   if (!did_refresh_enemy_pos_)
     obj::team::util::util_enemy_team::getInstance().refresh_pos(true, en::home_pos() + ENEMY_OFFSET_X);
   if (auto* hud = stage->hud_btm()) {
-    ia::set_dungeon_profile_text(*hud, en::DUNGEON_ID);
+    ia::set_dungeon_profile_text(*hud, common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
     const int floor = stage->game_data_abstract() ? stage->game_data_abstract()->stage_level() : 0;
     hud->set_profile_text_btm(ui::popups::popups_util::thousands(floor) + "F");
   }
@@ -227,10 +228,10 @@ void state_stage_clear::enter(state_owner* in_owner) {
   c->save_basic_info();
   const int floor = data->stage_level();
   auto& dungeons = records();
-  if (floor >= dungeons.get_max_stage_all_time(en::DUNGEON_ID))
+  if (floor >= dungeons.get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))
     (void)logic::services::ranking().ranking_infinity_tower_set(floor + 1);
-  dungeons.set_current_stage(en::DUNGEON_ID, floor + 1, false);
-  dungeons.add_play_count(en::DUNGEON_ID, false);
+  dungeons.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER, floor + 1, false);
+  dungeons.add_play_count(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER, false);
   dungeons.save();
   ia::turn_to_walk_off(*stage, *b, en::STATE_STAGE_CLEAR_MOVE, BRIDGE_S);
 }
@@ -337,7 +338,8 @@ void state_stage_fail_move::show_fail_popup() {
   auto& texts = logic::lang::lang_manager::getInstance();
   // The callbacks reach only the hub and the leaving step, which outlive the stage.
   popup_manager::getInstance().show_common_popup(
-      records().get_name(en::DUNGEON_ID), texts.get_text(lang_enum::DUNGEON_FAIL),
+      records().get_name(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER),
+      texts.get_text(lang_enum::DUNGEON_FAIL),
       {common_popup_btn_data{common_popup_btn_data::INDEX_YES,
                              [chosen] {
                                if (*chosen) return;

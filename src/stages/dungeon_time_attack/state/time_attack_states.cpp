@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
@@ -127,7 +128,7 @@ void state_intro_run::enter(state_owner* in_owner) {
   (void)mine.refresh_start_pos_except_hero(true, mine.start_pos_x());
   leader_ = find_leader();
   if (auto* hud = stage->ui_scene() ? stage->ui_scene()->hud_btm_time_attack() : nullptr) {
-    ia::set_dungeon_profile_text(*hud, en::DUNGEON_ID);
+    ia::set_dungeon_profile_text(*hud, common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK);
     auto& texts = logic::lang::lang_manager::getInstance();
     using logic::lang::lang_enum;
     const std::string week =

@@ -1,7 +1,7 @@
 #include "stages/dungeon_trial/scene/ui_scene.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
-#include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/dungeon_trial/game_ui/word/trial_phase.h"
 #include "stages/ingame_abstract/game_ui/word/result_clear.h"
 
@@ -11,7 +11,7 @@ ui_scene::ui_scene() : ui_scene_replay_abstract(INFO_ICON_POS_Y) {}
 ui_scene::~ui_scene() = default;
 
 void ui_scene::init() {
-  init_hud_btm_by_level(dungeon_trial_enum::DUNGEON_ID);
+  init_hud_btm_by_level(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
   init_buff_doll();
   init_menu_rebirth_buff();
   init_menu_goods_period();

@@ -1,15 +1,15 @@
 #include "stages/dungeon_trial/state/trial_state_util.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
-#include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 
 namespace vesk::stages::dungeon_trial::state {
 
 int trial_stage_lv() {
   return contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
-      dungeon_trial_enum::DUNGEON_ID);
+      common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
 }
 
 void set_trial_profile_phase(stage_dungeon_trial& in_stage, int in_act) {

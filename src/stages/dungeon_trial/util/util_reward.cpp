@@ -5,6 +5,7 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
 #include "stages/dungeon_trial/scene/ui_scene.h"
 #include "stages/dungeon_trial/stage_dungeon_trial.h"
@@ -26,11 +27,11 @@ bool util_reward::pay_phase(ingame_abstract::stage_ingame_abstract* in_stage, do
   const int count = contents::dungeon::logic::dungeon_manager::getInstance().get_ring_pet_material_value(lv, act);
   if (count < 1) return false;
   (void)data->add_reawrd_during_game(std::make_shared<obj::reward::logic::reward_data>(
-      en::REWARD_TYPE_RING_PET_MATERIAL, en::REWARD_INDEX_RING_PET_MATERIAL, count, 1));
+      obj::reward::logic::reward_enum::TYPE_RING_PET_MATERIAL, en::REWARD_INDEX_RING_PET_MATERIAL, count, 1));
   if (auto* ui = stage->ui_scene(); ui && ui->reward_slot())
     (void)ui->reward_slot()->add_count(en::REWARD_INDEX_RING_PET_MATERIAL, count);
-  (void)make_reward_obj(stage, en::REWARD_TYPE_RING_PET_MATERIAL, en::REWARD_INDEX_RING_PET_MATERIAL, count, in_x, in_y,
-                        -1, -1, false, 0);
+  (void)make_reward_obj(stage, obj::reward::logic::reward_enum::TYPE_RING_PET_MATERIAL,
+                        en::REWARD_INDEX_RING_PET_MATERIAL, count, in_x, in_y, -1, -1, false, 0);
   return true;
 }
 

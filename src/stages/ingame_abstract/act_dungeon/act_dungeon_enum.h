@@ -1,7 +1,7 @@
 #pragma once
 // State numbers and constants every act dungeon shares (the fire mountain and the boss
 // dungeon): states 0 to 11 are the same in each; a kind adds its own from 12 on and its
-// STATE_END, STATE_RESET_FORMATION and DUNGEON_ID.
+// STATE_END and STATE_RESET_FORMATION.
 
 namespace vesk::stages::ingame_abstract::act_dungeon {
 

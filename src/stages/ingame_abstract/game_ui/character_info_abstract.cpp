@@ -1,6 +1,7 @@
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -41,7 +42,8 @@ void character_info_abstract::init_items() {
   init_item_hero();
   const auto* party = obj::pet::logic::pet_manager::getInstance().get_party_data_vec(CURRENT_STAGE_PARTY);
   if (!party || party->empty()) return;
-  const bool time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_TIME_ATTACK;
+  const bool time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+                           common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   const float start_x = time_attack ? 0 : PET_START_X;
   int placed = 0;
   for (int32_t index : *party) {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
@@ -30,7 +29,6 @@ class character_info_abstract : public ui::common::ui_sprite {
   static constexpr int MODE_LEVEL_UP = 1;
   static constexpr float PET_START_X = 130;
   static constexpr float PET_STEP_X = 104;
-  static constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
 
   ~character_info_abstract() override;
 

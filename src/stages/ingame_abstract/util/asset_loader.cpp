@@ -7,6 +7,7 @@
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader_queue.h"
 #include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
@@ -41,7 +42,6 @@ namespace {
 using obj::unit::unit_enum;
 constexpr const char* SKELETON_EXT = ".skel";
 constexpr int HERO_SKILL_SLOTS = 4;
-constexpr int PVP_STAGE = 34;
 constexpr int PVP_SKILL_SET = 3;
 constexpr int MONSTER_BIG_KINDS = 4;
 
@@ -87,7 +87,7 @@ bool asset_loader::load_basic_asset() {
   // Heroine skills of the current set (the PvP set in the PvP stage).
   const int stage_id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   auto& sets = contents::skill::logic::set_info::skill_set_info_manager::getInstance();
-  const int set = stage_id == PVP_STAGE ? PVP_SKILL_SET : -1;
+  const int set = stage_id == common_lib::stage::stage_enum::ID_DUNGEON_PVP ? PVP_SKILL_SET : -1;
   for (int slot = 0; slot < HERO_SKILL_SLOTS; ++slot) load_skill(sets.get_skill_index(set, slot));
 
   // The party of the current stage; empty slots are -1.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -53,7 +54,8 @@ void util_camera::find_target(stage_ingame_abstract* in_stage, double in_elapsed
   auto& bm = battle_manager::getInstance();
   const auto& my = bm.my_team();
   const auto& enemy = bm.enemy_team();
-  const bool is_time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_TIME_ATTACK;
+  const bool is_time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+                              common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   unit_ptr left;
   unit_ptr right;
   if (is_time_attack) {

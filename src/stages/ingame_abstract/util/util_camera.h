@@ -1,5 +1,4 @@
 #pragma once
-#include "common_lib/stage/stage_enum.h"
 // Keeps the fighting group centred under a fixed view: about once per second of battle
 // time it aims at the middle of the leftmost and rightmost units of both sides and, when
 // that is 100 px or more off the screen centre, shifts the units, projectiles, reward
@@ -17,7 +16,6 @@ class util_camera {
   static constexpr double VEL = 350;
   static constexpr double MIN_OFFSET = 100;
   static constexpr double AIM_INTERVAL = 1;
-  static constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   // In time attack the group settles this far right of the centre.
   static constexpr double TIME_ATTACK_SHIFT = 300;
 

@@ -31,8 +31,6 @@ using kit = ui::util::gpu::util;
 using logic::lang::lang_enum;
 
 namespace {
-constexpr int DUNGEON_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int TUTO_TRIAL_INTRO = 31;
 constexpr int TUTO_REINFORCEMENT = 50;
 constexpr int TUTO_PET_TAKE_1 = 4;
@@ -102,7 +100,8 @@ bool btn_start::refresh() {
   auto& infos = contents::dungeon::logic::dungeon_info_manager::getInstance();
   dungeon_index_ = infos.get_normal_dungeon_index();
   const int stage = infos.get_current_stage(dungeon_index_);
-  const auto key = dungeon_index_ == DUNGEON_INFINITY ? lang_enum::INFINITY_MODE : lang_enum::STAGE;
+  const auto key = dungeon_index_ == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY ? lang_enum::INFINITY_MODE
+                                                                                        : lang_enum::STAGE;
   if (txt_stage_)
     kit::set_text(txt_stage_.get(),
                   replace_first(logic::lang::lang_manager::getInstance().get_text(key), std::to_string(stage)));
@@ -110,9 +109,10 @@ bool btn_start::refresh() {
 }
 
 std::optional<std::uint32_t> btn_start::gate_refusal() const {
-  if (dungeon_index_ != DUNGEON_MAIN) return std::nullopt;
+  if (dungeon_index_ != common_lib::stage::stage_enum::ID_DUNGEON_STORY) return std::nullopt;
   if (logic::services::tutorial().is_playing(TUTO_TRIAL_INTRO)) return std::nullopt;
-  const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_MAIN);
+  const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage(
+      common_lib::stage::stage_enum::ID_DUNGEON_STORY);
   const auto& dungeons = contents::dungeon::logic::dungeon_manager::getInstance();
   if (stage > 1000 && !dungeons.did_clear_dragon()) return lang_enum::STAGE_1001_NOT_ENABLE;
   if (stage > 1000 && !tutorial::tutorial_data_manager::getInstance().is_exist(TUTO_TRIAL_INTRO))
@@ -135,8 +135,9 @@ void btn_start::on_tap() {
   }
   did_click_ = true;
   auto& game = logic::game::game_manager::getInstance();
-  game.set_game_type(dungeon_index_ == DUNGEON_INFINITY ? logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY
-                                                        : logic::game::game_enum::GAME_TYPE_NORMAL);
+  game.set_game_type(dungeon_index_ == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY
+                         ? logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY
+                         : logic::game::game_enum::GAME_TYPE_NORMAL);
   game.dispatch_event(EVENT_ENTER_GAME);
   auto& tuto = logic::services::tutorial();
   if (!tuto.next_step_if_playing(TUTO_REINFORCEMENT, TUTO_PET_TAKE_1)) tuto.next_step_if_playing(TUTO_TRIAL_INTRO, -1);

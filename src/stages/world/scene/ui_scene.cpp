@@ -2,7 +2,9 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/animal/ui/animal_buff_icon_group.h"
 #include "contents/buff_doll/ui/buff_doll_icon_group.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -23,7 +25,6 @@
 #include "sound/sound_manager.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "ui/common/profile.h"
@@ -34,14 +35,13 @@
 namespace vesk::stages::world::scene {
 
 using kit = ui::util::gpu::util;
+using common_lib::menu::menu_enum;
 using game_ui::menu::menu_abstract;
-using game_ui::menu::menu_enum;
 
 namespace {
 using game_ui::menu::lobby_slot::BOTTOM_Y;
 using game_ui::menu::lobby_slot::OFF_SCREEN_X;
 static_assert(game_ui::menu::lobby_slot::ICON_ROW_Y == ui_scene::ICON_POS_Y, "the counters' slot is the icon row");
-constexpr int INFINITY_DUNGEON = 21;
 // The option button's size when the lobby atlas is a placeholder.
 constexpr int OPTION_PLACEHOLDER = 50;
 }  // namespace
@@ -78,7 +78,8 @@ void ui_scene::init_title() {
   txt_title_->set_outline(2, 0x000000);
   // Chosen once: a change of lobby kind during the visit keeps it.
   uint32_t key = logic::lang::lang_enum::DRAGON_ROOM1;
-  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_normal_dungeon_index() == INFINITY_DUNGEON)
+  if (contents::dungeon::logic::dungeon_info_manager::getInstance().get_normal_dungeon_index() ==
+      common_lib::stage::stage_enum::ID_DUNGEON_INFINITY)
     key = logic::lang::lang_enum::INFINITY_LOBBY;
   else if (logic::game::game_etc_manager::getInstance().is_trial_lobby())
     key = logic::lang::lang_enum::TRIAL_ROOM_LOBBY;

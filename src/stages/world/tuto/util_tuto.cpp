@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common_lib/menu/menu_enum.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/services/loading_service.h"
@@ -26,7 +27,6 @@
 #include "stages/world/brain.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/scene/character_scene.h"
 #include "stages/world/scene/deco_btm_scene.h"
 #include "stages/world/scene/deco_mid_scene.h"
@@ -40,7 +40,7 @@
 
 namespace vesk::stages::world::tuto {
 
-using game_ui::menu::menu_enum;
+using common_lib::menu::menu_enum;
 using logic::services::registry;
 using tutorial::tutorial_enum;
 

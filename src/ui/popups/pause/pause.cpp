@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -35,13 +36,13 @@
 namespace vesk::ui::popups::pause {
 
 using kit = ui::util::gpu::util;
+using common_lib::menu::menu_enum;
 using common_lib::popup::popup_enums;
 using logic::lang::lang_enum;
 
 namespace {
 constexpr double WIDTH = 900;
 constexpr double HEIGHT = 600;
-constexpr int STAGE_BOLTERON = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
 
 // Tutorial ids and request codes this window takes part in.
 constexpr int TUTO_PET_TAKE_2 = 5;
@@ -59,13 +60,6 @@ constexpr int STATE_FIND_HERO_MENU = 40;
 constexpr int STATE_FIND_SKILL_MENU = 43;
 constexpr int STATE_FIND_ARTIFACT_MENU = 47;
 constexpr int STATE_FIND_MENU_CLOSE_BTN = 75;
-// The lobby's menu kinds of the grid the requests name.
-constexpr unsigned MENU_HERO = 7;
-constexpr unsigned MENU_SKILL = 9;
-constexpr unsigned MENU_GACHA = 10;
-constexpr unsigned MENU_ARTIFACT = 11;
-constexpr unsigned MENU_MISSION = 13;
-constexpr unsigned MENU_REBIRTH = 14;
 
 // Advances the running tutorial when it is one of the ids (the service takes two at a time).
 void report(std::initializer_list<int> in_ids) {
@@ -153,7 +147,8 @@ void pause::init_contents() {
 }
 
 void pause::init_menus() {
-  const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_BOLTERON;
+  const bool bolteron = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+                        common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
   for (const auto& c : logic::services::world().make_pause_menus(bolteron, atlas_)) {
     if (!c.menu) continue;
     const bool big = c.place < 8;
@@ -189,14 +184,15 @@ bool pause::show(const std::any& in_arg) {
 }
 
 void pause::on_tutorial_state(int in_state) {
+  // The lobby's menu kind of the grid each request names.
   struct asked {
     int state;
     unsigned menu;
   };
   constexpr asked menus[] = {
-      {STATE_FIND_GACHA_MENU, MENU_GACHA},     {STATE_FIND_HERO_MENU, MENU_HERO},
-      {STATE_FIND_SKILL_MENU, MENU_SKILL},     {STATE_FIND_ARTIFACT_MENU, MENU_ARTIFACT},
-      {STATE_FIND_MISSION_MENU, MENU_MISSION}, {STATE_FIND_REBIRTH_MENU, MENU_REBIRTH},
+      {STATE_FIND_GACHA_MENU, menu_enum::TYPE_GACHA},     {STATE_FIND_HERO_MENU, menu_enum::TYPE_HERO},
+      {STATE_FIND_SKILL_MENU, menu_enum::TYPE_SKILL},     {STATE_FIND_ARTIFACT_MENU, menu_enum::TYPE_ARTIFACT},
+      {STATE_FIND_MISSION_MENU, menu_enum::TYPE_MISSION}, {STATE_FIND_REBIRTH_MENU, menu_enum::TYPE_REBIRTH},
   };
   auto& tuto = logic::services::tutorial();
   if (in_state == STATE_FIND_MENU_CLOSE_BTN) {

@@ -7,6 +7,7 @@
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
@@ -72,7 +73,8 @@ bool dungeon_bolteron_info_manager::do_return(bool in_is_x2) {
     reserved_soul_stone_ = 0;
     (void)save();
     (void)vesk::contents::soul_stone::api::wallet().add(BOLTERON_SOUL_STONE_OWNED, amount, true);
-    (void)dungeon_info_manager::getInstance().rebirth_dungeon(DUNGEON_ID, false);
+    (void)dungeon_info_manager::getInstance().rebirth_dungeon(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON,
+                                                              false);
     (void)transaction.commit();
   }
   (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
@@ -82,7 +84,8 @@ bool dungeon_bolteron_info_manager::do_return(bool in_is_x2) {
 
 bool dungeon_bolteron_info_manager::check_exception_reserved_soul_stone() {
   if (reserved_soul_stone_ > 0) return false;
-  const int32_t level = dungeon_info_manager::getInstance().get_current_stage(DUNGEON_ID);
+  const int32_t level =
+      dungeon_info_manager::getInstance().get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON);
   if (level < 1) return false;
   reserved_soul_stone_ = dungeon_bolteron_manager::get_reward_sum_below(level);
   (void)save();

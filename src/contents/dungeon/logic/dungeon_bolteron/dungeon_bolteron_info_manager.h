@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::contents::dungeon::logic {
@@ -18,8 +17,7 @@ class dungeon_bolteron_info_manager : public platform::event_dispatcher {
   static constexpr const char* KEY_REBIRTH_COUNT = "r_c";
   static constexpr const char* KEY_ENABLE_RETURN = "e_r";
   static constexpr const char* KEY_RESERVED_SOUL_STONE = "r_ss";
-  // The dungeon record of the climb and the shop goods of the doubled return.
-  static constexpr int32_t DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON;
+  // The shop goods of the doubled return.
   static constexpr int32_t GOODS_RETURN_X2 = 52;
 
   static dungeon_bolteron_info_manager& getInstance();

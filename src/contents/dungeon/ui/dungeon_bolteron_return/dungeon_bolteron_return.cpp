@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -129,7 +130,7 @@ void dungeon_bolteron_return::refresh_contents() {
   if (!r.is_enable_return()) {
     caption = texts::text(lang_enum::DUNGEON_BOLTERON_RETURN_ONCE);
   } else if (logic::dungeon_info_manager::getInstance().get_current_stage(
-                 logic::dungeon_bolteron_info_manager::DUNGEON_ID) < RETURN_ENABLE_LV) {
+                 common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON) < RETURN_ENABLE_LV) {
     caption = lang_manager::fill(texts::text(lang_enum::DUNGEON_BOLTERON_RETURN_NOT_ENABLE),
                                  {bolteron_level_text(RETURN_ENABLE_LV)});
   } else {
@@ -196,7 +197,7 @@ void dungeon_bolteron_return::go_world() {
   // Inside the dungeon the world takes over: leaving the stage closes this popup and the
   // world opens popup 110 with the amount taken.
   is_returning_ = false;
-  if (common_lib::stage::stage_manager::getInstance().change_stage(STAGE_WORLD)) return;
+  if (common_lib::stage::stage_manager::getInstance().change_stage(common_lib::stage::stage_enum::ID_WORLD)) return;
   using common_lib::popup::popup_enums;
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
   (void)::vesk::loading::loading_manager::getInstance().hide_curtain(BOLTERON_CURTAIN_HIDE_S);

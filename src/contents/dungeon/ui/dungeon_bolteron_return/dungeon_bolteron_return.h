@@ -7,7 +7,6 @@
 #include <any>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -35,7 +34,6 @@ class dungeon_bolteron_return : public ::vesk::ui::popup::gpu::popup {
   static constexpr double HEIGHT = 520;
   // The lowest current level of the climb at which the return is offered.
   static constexpr int RETURN_ENABLE_LV = 2;
-  static constexpr int STAGE_WORLD = common_lib::stage::stage_enum::ID_WORLD;
 
   dungeon_bolteron_return(int in_type, bool in_is_auto_remove);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_bolteron_return/obj/return_reward.h"
@@ -82,7 +83,7 @@ bool dungeon_bolteron_return_result::refresh_contents() {
   if (amount_ < 1 || !reward_) return false;
   (void)reward_->set_info(amount_);
   const std::string name =
-      logic::dungeon_info_manager::getInstance().get_name(logic::dungeon_bolteron_info_manager::DUNGEON_ID);
+      logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON);
   kit::set_text(txt_desc_.get(), lang_manager::fill(texts::text(lang_enum::DUNGEON_BOLTERON_RETURN_RESULT_DESC),
                                                     {lang_manager::fill("'{0}'", {name})}));
   return true;

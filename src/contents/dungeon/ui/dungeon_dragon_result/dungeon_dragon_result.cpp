@@ -1,5 +1,6 @@
 #include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/ui/dungeon_result/obj/reward_group.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/equipment/api/ring_pet_grants.h"
@@ -18,7 +19,7 @@ using ::vesk::logic::lang::lang_manager;
 using select_util = dungeon_select::dungeon_select_util;
 
 dungeon_dragon_result::dungeon_dragon_result(int in_type, bool in_is_auto_remove)
-    : dungeon_level_result(in_type, in_is_auto_remove, DUNGEON_ID) {}
+    : dungeon_level_result(in_type, in_is_auto_remove, common_lib::stage::stage_enum::ID_DUNGEON_DRAGON) {}
 
 uint32_t dungeon_dragon_result::reward_title_key() const { return lang_enum::DRAGON_HUNT_RESULT2; }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
@@ -124,7 +125,8 @@ bool dungeon_time_attack_result::refresh() {
   if (!txt_title_) return false;
   state_ = STATE_NONE;
   auto& record = ta::dungeon_time_attack_info_manager::getInstance();
-  const std::string name = logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID);
+  const std::string name =
+      logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK);
   kit::set_text(txt_title_.get(), lang_manager::fill(select_util::text(lang_enum::DUNGEON_RESULT_TITLE2), {name}));
   kit::set_text(txt_record_.get(),
                 lang_manager::fill(select_util::text(lang_enum::DUNGEON_TIME_ATTACK_RECORD), {std::to_string(act_)}));
@@ -208,7 +210,7 @@ void dungeon_time_attack_result::on_retry() {
                             if (!ta::dungeon_time_attack_manager::getInstance().use_admission_fee(false)) return;
                             in_self.leave(STATE_RETRY);
                           }),
-      true, logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID));
+      true, logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK));
 }
 
 void dungeon_time_attack_result::on_add_time() {

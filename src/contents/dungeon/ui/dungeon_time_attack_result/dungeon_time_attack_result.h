@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
 #include "obj/unit/util/unit_deal_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
@@ -32,7 +31,6 @@ class dungeon_time_attack_result : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double WIDTH = 760;
   static constexpr double HEIGHT = 560;
-  static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   static constexpr int STATE_NONE = 0;
   static constexpr int STATE_RETRY = 1;
   static constexpr int STATE_ADD_TIME = 2;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
@@ -118,7 +119,8 @@ bool dungeon_time_attack_reward::show(const std::any& in_arg) {
 
 bool dungeon_time_attack_reward::refresh() {
   if (!txt_title_) return false;
-  const std::string name = logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID);
+  const std::string name =
+      logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK);
   kit::set_text(txt_title_.get(),
                 lang_manager::fill(select_util::text(lang_enum::DUNGEON_TIME_ATTACK_REWARD_TITLE), {name}));
   kit::set_text(txt_help_.get(),

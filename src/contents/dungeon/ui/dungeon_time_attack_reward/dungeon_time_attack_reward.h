@@ -8,7 +8,6 @@
 #include <any>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -40,7 +39,6 @@ class dungeon_time_attack_reward : public ::vesk::ui::popup::gpu::popup {
   static constexpr double HEIGHT = 700;
   static constexpr double LIST_WIDTH = 1126;
   static constexpr double LIST_HEIGHT = 460;
-  static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
 
   dungeon_time_attack_reward(int in_type, bool in_is_auto_remove);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "loading/loading_manager.h"
@@ -85,7 +86,8 @@ bool dungeon_time_attack_reward_take::show(const std::any& in_arg) {
 
 bool dungeon_time_attack_reward_take::refresh() {
   if (!txt_title_) return false;
-  const std::string name = logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID);
+  const std::string name =
+      logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK);
   kit::set_text(txt_title_.get(),
                 lang_manager::fill(select_util::text(lang_enum::DUNGEON_TIME_ATTACK_REWARD_TAKE_TITLE), {name}));
   kit::set_text(txt_record_.get(), lang_manager::fill(select_util::text(lang_enum::DUNGEON_TIME_ATTACK_RECORD),

@@ -6,7 +6,6 @@
 #include <any>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -23,7 +22,6 @@ class dungeon_time_attack_reward_take : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 440;
-  static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   static constexpr int PAY_TYPE_REBIRTH_POINT = 3;
 
   dungeon_time_attack_reward_take(int in_type, bool in_is_auto_remove);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_result/obj/reward_group.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
@@ -20,7 +21,7 @@ using ::vesk::logic::lang::lang_manager;
 using select_util = dungeon_select::dungeon_select_util;
 
 dungeon_trial_result::dungeon_trial_result(int in_type, bool in_is_auto_remove)
-    : dungeon_level_result(in_type, in_is_auto_remove, DUNGEON_ID) {}
+    : dungeon_level_result(in_type, in_is_auto_remove, common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) {}
 
 uint32_t dungeon_trial_result::reward_title_key() const { return lang_enum::DUNGEON_TRIAL_RESULT2; }
 

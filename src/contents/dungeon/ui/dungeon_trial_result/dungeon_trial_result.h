@@ -6,15 +6,12 @@
 // the title names). Disposed after closing.
 #include <cstdint>
 
-#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/ui/dungeon_level_result/dungeon_level_result.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_trial_result {
 
 class dungeon_trial_result : public dungeon_level_result::dungeon_level_result {
  public:
-  static constexpr int32_t DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
-
   dungeon_trial_result(int in_type, bool in_is_auto_remove);
 
   void dispose() override;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -26,7 +27,7 @@ constexpr int32_t SET_COUNT = equipment_enum::SET_COUNT;
 constexpr int32_t SET_INDEX_PVP = equipment_enum::SET_INDEX_PVP;
 
 bool is_pvp_stage() {
-  return vesk::logic::services::stages().current_stage_id() == equipment_set_info_manager::STAGE_ID_PVP;
+  return vesk::logic::services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 }
 }  // namespace
 
@@ -179,7 +180,7 @@ void equipment_set_info_manager::refresh_global_buff_after_change(int32_t in_set
   int32_t dungeon_index = -1;
   int32_t stat_set_index = -1;
   if (in_set_index == SET_INDEX_PVP) {
-    dungeon_index = STAGE_ID_PVP;
+    dungeon_index = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
     stat_set_index = SET_INDEX_PVP;
   } else if (in_set_index != -1 && in_set_index != current_set_index_) {
     // A loadout that is not worn now changes nothing in battle.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common_lib/data/data_struct.h"
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::unit::info {
@@ -26,7 +25,6 @@ class equipment_set_info;
 class equipment_set_info_manager : public platform::event_dispatcher {
  public:
   static constexpr const char* EVENT_SET_CHANGE = "set_change";
-  static constexpr int32_t STAGE_ID_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
   static equipment_set_info_manager& getInstance();
 

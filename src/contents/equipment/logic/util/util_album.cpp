@@ -28,7 +28,6 @@ namespace {
 using ::vesk::logic::global_buff::global_buff_manager;
 using vesk::logic::lang::lang_manager;
 constexpr int32_t PART = ::vesk::logic::global_buff::global_buff_enum::PART_EQUIPMENT_ALBUM;
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 equipment_album_info::equipment_album_info_manager& album() {
   return equipment_album_info::equipment_album_info_manager::getInstance();
@@ -169,12 +168,13 @@ bool util_album::refresh_global_buff(bool in_need_dispatch) const {
 
 bool util_album::refresh_global_buff_enemy() const {
   auto& store = global_buff_manager::getInstance();
-  store.reset_part(2, DUNGEON_PVP, PART);
+  store.reset_part(2, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART);
   bool any = false;
   for (const auto& page : pages()) {
     if (!check_complete_enemy(page.get())) continue;
     any = true;
-    if (page->ability_data()) (void)store.add(2, DUNGEON_PVP, PART, page->ability_data());
+    if (page->ability_data())
+      (void)store.add(2, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART, page->ability_data());
   }
   return any;
 }

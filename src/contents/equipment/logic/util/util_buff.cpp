@@ -105,21 +105,23 @@ void util_buff::refresh_unit_stat(bool in_need_dispatch) {
 }
 
 bool util_buff::refresh_global_buff_enemy() const {
-  const auto dungeon = static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
-  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, dungeon, BUFF_PART_EQUIPMENT);
+  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP,
+                                                BUFF_PART_EQUIPMENT);
   auto& inventory = info::equipment_info_manager::getInstance();
   const item_lookup theirs = [&inventory](int32_t in_index) {
     return inventory.get_info_enemy_using_inventory_index(in_index);
   };
-  add_hero(TEAM_ENEMY, dungeon,
+  add_hero(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP,
            set_info::equipment_set_info_manager::getInstance().get_info_enemy(E::SET_INDEX_PVP).get(), theirs);
   // The opponent's party pets, each with the ring its own record wears for the dungeon.
   auto& their_pets = obj::pet::logic::info::pet_info_manager::getInstance();
-  for (int32_t pet : vesk::logic::services::dungeons().get_party_data_enemy(dungeon)) {
+  for (int32_t pet :
+       vesk::logic::services::dungeons().get_party_data_enemy(common_lib::stage::stage_enum::ID_DUNGEON_PVP)) {
     const auto* info = pet < 0 ? nullptr : their_pets.get_item_enemy(pet);
-    const auto* slots = info ? info->get_equipment_info_using_dungeon_index(dungeon) : nullptr;
+    const auto* slots =
+        info ? info->get_equipment_info_using_dungeon_index(common_lib::stage::stage_enum::ID_DUNGEON_PVP) : nullptr;
     const int32_t ring = slots ? slots->get_inventory_index(static_cast<int32_t>(E::PART_RING)) : -1;
-    add_item(TEAM_ENEMY, dungeon, ring < 0 ? nullptr : theirs(ring).get());
+    add_item(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP, ring < 0 ? nullptr : theirs(ring).get());
   }
   return true;
 }

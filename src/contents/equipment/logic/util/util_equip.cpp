@@ -32,7 +32,6 @@ using vesk::logic::lang::lang_manager;
 
 constexpr int32_t SET_INDEX_PVP = 3;
 constexpr int32_t SET_COUNT_NORMAL = 3;
-constexpr int32_t DUNGEON_INDEX_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 
 info::equipment_info_manager& equipment_inventory() { return info::equipment_info_manager::getInstance(); }
 set_info::equipment_set_info_manager& sets() { return set_info::equipment_set_info_manager::getInstance(); }
@@ -110,7 +109,7 @@ int32_t util_equip::is_enable_equip(int32_t in_unit_type, int32_t, int32_t, int3
     return E::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
   }
   if (item->base_index() == static_cast<int32_t>(E::BASE_INDEX_RING_SNIPER)) {
-    if (in_dungeon_index != DUNGEON_INDEX_PVP) return E::EQUIP_RESULT_FAIL_ARENA_ONLY;
+    if (in_dungeon_index != common_lib::stage::stage_enum::ID_DUNGEON_PVP) return E::EQUIP_RESULT_FAIL_ARENA_ONLY;
     if (in_unit_type == UNIT_TYPE_HERO &&
         (in_part == static_cast<int32_t>(E::PART_RING) || in_part == static_cast<int32_t>(E::PART_RING2))) {
       const int32_t other = in_part == static_cast<int32_t>(E::PART_RING) ? E::PART_RING2 : E::PART_RING;

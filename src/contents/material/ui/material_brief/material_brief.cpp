@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
@@ -30,7 +31,6 @@ using ::vesk::logic::lang::lang_manager;
 namespace {
 constexpr double SLOT = 96;
 constexpr double SLOT_Y = 20;
-constexpr int32_t BOSS_DUNGEON_ID = 27;
 
 // The material index of the opening argument; -1 for anything else.
 int32_t index_of(const std::any& in_arg) {
@@ -91,9 +91,10 @@ bool material_brief::refresh() {
   const int stage = ::vesk::logic::converter::boss::converter_boss_stage_lv_manager::getInstance().get_stage_lv(
       static_cast<int>(monster->index()));
   kit::set_text(txt_take_path_.get(),
-                lang_manager::fill(texts::text(lang_enum::MATERIAL_TAKE_PATH),
-                                   {texts::thousands(stage), texts::text(lang_enum::INFINITY_MODE_TITLE),
-                                    ::vesk::logic::services::dungeons().get_name(BOSS_DUNGEON_ID)}));
+                lang_manager::fill(
+                    texts::text(lang_enum::MATERIAL_TAKE_PATH),
+                    {texts::thousands(stage), texts::text(lang_enum::INFINITY_MODE_TITLE),
+                     ::vesk::logic::services::dungeons().get_name(common_lib::stage::stage_enum::ID_DUNGEON_BOSS)}));
   return true;
 }
 

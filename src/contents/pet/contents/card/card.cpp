@@ -5,6 +5,7 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
@@ -236,7 +237,8 @@ void card::on_party() {
     else
       ask_existing_party();
   };
-  if (dungeon_index_ < 0 || dungeon_index_ == DUNGEON_NORMAL) {
+  // The normal party set (the main dungeon's) stands for the main and infinity dungeons and the lobby.
+  if (dungeon_index_ < 0 || dungeon_index_ == common_lib::stage::stage_enum::ID_DUNGEON_STORY) {
     if (party_index_ < 0) return;
     auto& parties = pet_party_info_manager::getInstance();
     if (parties.is_party(pet_index_, party_index_)) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
 #include "contents/pet/contents/card/obj/card_face.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -50,8 +49,6 @@ class card : public obj::card_face {
   static constexpr double HEIGHT = 716;
   static constexpr double MODEL_BOTTOM_Y = 250;
   static constexpr double GROWTH_Y = 446;
-  // The normal party set stands for the main and infinity dungeons and the lobby.
-  static constexpr int32_t DUNGEON_NORMAL = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
 
   // The party button exists only when the card is built over the pet management popup
   // (19) or the dungeon party popup (52).

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t SIDE_PLAYER = 1;
 constexpr int32_t SIDE_ENEMY = 2;
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int32_t PART_PET_DECK = 4;
 
 // Adds the enabled abilities of each deck to the side's part in every dungeon given;
@@ -67,10 +66,10 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch) const {
 
 bool util_buff::refresh_global_buff_enemy() const {
   auto& buffs = vesk::logic::global_buff::global_buff_manager::getInstance();
-  buffs.reset_part(SIDE_ENEMY, DUNGEON_PVP, PART_PET_DECK);
+  buffs.reset_part(SIDE_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART_PET_DECK);
   const auto* enemy = info::pet_deck_info_manager::getInstance().data_enemy();
   if (!enemy || enemy->size() == 0) return false;
-  add_decks(enemy->index_vec(), {DUNGEON_PVP}, SIDE_ENEMY, [](int32_t in_pet) {
+  add_decks(enemy->index_vec(), {common_lib::stage::stage_enum::ID_DUNGEON_PVP}, SIDE_ENEMY, [](int32_t in_pet) {
     const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item_enemy(in_pet);
     return pet ? pet->star() : 0;
   });

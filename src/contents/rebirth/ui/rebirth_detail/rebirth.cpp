@@ -42,7 +42,6 @@ constexpr double WIDTH = 640;
 constexpr double HEIGHT = 470;
 constexpr double CURTAIN_SECONDS = 0.5;
 constexpr uint32_t CURTAIN_WHITE = 0xFFFFFF;
-constexpr int32_t MAIN_DUNGEON = 20;
 
 logic::rebirth_info_manager& record() { return logic::rebirth_info_manager::getInstance(); }
 logic::rebirth_manager& rules() { return logic::rebirth_manager::getInstance(); }
@@ -137,7 +136,8 @@ bool rebirth::show(const std::any& in_arg) {
   // Asking drops the bonus to 0 at once and sets the reply later; each step refreshes.
   (void)vesk::logic::game::game_connect_manager::getInstance().rebirth_buff_enable();
   // The points shown count the worn ring pets' buffs of the main dungeon as they are now.
-  (void)vesk::logic::services::ring_pets().refresh_global_buff(false, MAIN_DUNGEON, true);
+  (void)vesk::logic::services::ring_pets().refresh_global_buff(false, common_lib::stage::stage_enum::ID_DUNGEON_STORY,
+                                                               true);
   refresh();
   return true;
 }

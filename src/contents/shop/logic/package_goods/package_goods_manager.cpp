@@ -67,41 +67,63 @@ void package_goods_manager::ensure_built() {
   if (built_) return;
   built_ = true;
   using e = shop_enum;
-  const unsigned ruby = reward_enum::TYPE_RUBY;
-  const unsigned star = reward_enum::TYPE_STAR_STONE;
-  const unsigned add = reward_enum::TYPE_STAR_ADD_ITEM;
-  const unsigned card = reward_enum::TYPE_EQUIPMENT_CARD;
-  const unsigned pet = reward_enum::TYPE_PET_FREE;
-  items_.push_back(make(e::TYPE_PACKAGE_RUBY, text("PACKAGE_RUBY") + "(1/2)", {{ruby, 0, 2000}, {star, 0, 10000}}));
-  items_.push_back(make(e::TYPE_PACKAGE_RUBY_TWO, text("PACKAGE_RUBY") + "(2/2)", {{ruby, 0, 2000}, {star, 0, 10000}}));
-  items_.push_back(make(e::TYPE_PACKAGE_RUBY_2, text("PACKAGE_RUBY_2") + "(1/2)", {{ruby, 0, 5000}}));
-  items_.push_back(make(e::TYPE_PACKAGE_RUBY_2_TWO, text("PACKAGE_RUBY_2") + "(2/2)", {{ruby, 0, 5000}}));
+  items_.push_back(make(e::TYPE_PACKAGE_RUBY, text("PACKAGE_RUBY") + "(1/2)",
+                        {{reward_enum::TYPE_RUBY, 0, 2000}, {reward_enum::TYPE_STAR_STONE, 0, 10000}}));
+  items_.push_back(make(e::TYPE_PACKAGE_RUBY_TWO, text("PACKAGE_RUBY") + "(2/2)",
+                        {{reward_enum::TYPE_RUBY, 0, 2000}, {reward_enum::TYPE_STAR_STONE, 0, 10000}}));
+  items_.push_back(make(e::TYPE_PACKAGE_RUBY_2, text("PACKAGE_RUBY_2") + "(1/2)", {{reward_enum::TYPE_RUBY, 0, 5000}}));
+  items_.push_back(
+      make(e::TYPE_PACKAGE_RUBY_2_TWO, text("PACKAGE_RUBY_2") + "(2/2)", {{reward_enum::TYPE_RUBY, 0, 5000}}));
   items_.push_back(make(e::TYPE_PACKAGE_EQUIPMENT_GRADE_A, text("PACKAGE_EQUIPMENT_GRADE_A"),
-                        {{card, 9, 1}, {card, 10, 1}, {card, 11, 1}, {ruby, 0, 100}, {star, 0, 2000}}));
+                        {{reward_enum::TYPE_EQUIPMENT_CARD, 9, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 10, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 11, 1},
+                         {reward_enum::TYPE_RUBY, 0, 100},
+                         {reward_enum::TYPE_STAR_STONE, 0, 2000}}));
   items_.push_back(make(e::TYPE_PACKAGE_STAR_ADD_ITEM, text("PACKAGE_STAR_ADD_ITEM"),
-                        {{add, 0, 50}, {ruby, 0, 50}, {star, 0, 1000}}));
+                        {{reward_enum::TYPE_STAR_ADD_ITEM, 0, 50},
+                         {reward_enum::TYPE_RUBY, 0, 50},
+                         {reward_enum::TYPE_STAR_STONE, 0, 1000}}));
   items_.push_back(make(e::TYPE_PACKAGE_PET, text("PACKAGE_PET"),
-                        {{pet, 2, 1}, {pet, 1, 3}, {pet, 0, 5}, {ruby, 0, 150}, {star, 0, 3000}}));
+                        {{reward_enum::TYPE_PET_FREE, 2, 1},
+                         {reward_enum::TYPE_PET_FREE, 1, 3},
+                         {reward_enum::TYPE_PET_FREE, 0, 5},
+                         {reward_enum::TYPE_RUBY, 0, 150},
+                         {reward_enum::TYPE_STAR_STONE, 0, 3000}}));
   // The wood set: its equipment first, then rubies and star stones.
   auto wood = make(e::TYPE_PACKAGE_EQUIPMENT_SET_WOOD, text("PACKAGE_EQUIPMENT_SET"), {});
   items_.push_back(wood);
   wood->push_equipment_set_data(static_cast<int32_t>(e::PACKAGE_EQUIPMENT_SET_WOOD_INDEX));
-  wood->push(std::make_shared<reward_data>(static_cast<int32_t>(ruby), 0, 200, 1));
-  wood->push(std::make_shared<reward_data>(static_cast<int32_t>(star), 0, 4000, 1));
+  wood->push(std::make_shared<reward_data>(static_cast<int32_t>(reward_enum::TYPE_RUBY), 0, 200, 1));
+  wood->push(std::make_shared<reward_data>(static_cast<int32_t>(reward_enum::TYPE_STAR_STONE), 0, 4000, 1));
   items_.push_back(make(e::TYPE_PACKAGE_EQUIPMENT_GRADE_B, text("PACKAGE_EQUIPMENT_GRADE_B"),
-                        {{card, 6, 1}, {card, 7, 1}, {card, 8, 1}, {star, 0, 1000}}));
+                        {{reward_enum::TYPE_EQUIPMENT_CARD, 6, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 7, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 8, 1},
+                         {reward_enum::TYPE_STAR_STONE, 0, 1000}}));
   items_.push_back(make(e::TYPE_PACKAGE_STAR_ADD_ITEM_2, text("PACKAGE_STAR_ADD_ITEM_2"),
-                        {{add, 0, 150}, {ruby, 0, 100}, {star, 0, 2000}}));
+                        {{reward_enum::TYPE_STAR_ADD_ITEM, 0, 150},
+                         {reward_enum::TYPE_RUBY, 0, 100},
+                         {reward_enum::TYPE_STAR_STONE, 0, 2000}}));
   items_.push_back(make(e::TYPE_PACKAGE_STAR_ADD_ITEM_3, text("PACKAGE_STAR_ADD_ITEM_3"),
-                        {{add, 0, 300}, {ruby, 0, 150}, {star, 0, 3000}}));
+                        {{reward_enum::TYPE_STAR_ADD_ITEM, 0, 300},
+                         {reward_enum::TYPE_RUBY, 0, 150},
+                         {reward_enum::TYPE_STAR_STONE, 0, 3000}}));
   items_.push_back(make(e::TYPE_PACKAGE_PET_SELECT_AND_STAR_ADD_ITEM, text("PACKAGE_PET_SELECT"),
-                        {{pet, 2, 3}, {add, 0, 100}, {ruby, 0, 200}, {star, 0, 4000}}));
+                        {{reward_enum::TYPE_PET_FREE, 2, 3},
+                         {reward_enum::TYPE_STAR_ADD_ITEM, 0, 100},
+                         {reward_enum::TYPE_RUBY, 0, 200},
+                         {reward_enum::TYPE_STAR_STONE, 0, 4000}}));
   items_.push_back(make(e::TYPE_PACKAGE_EQUIPMENT_SELECT, text("PACKAGE_EQUIPMENT_SELECT"),
-                        {{card, 12, 1}, {card, 13, 1}, {card, 14, 1}, {ruby, 0, 200}, {star, 0, 4000}}));
+                        {{reward_enum::TYPE_EQUIPMENT_CARD, 12, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 13, 1},
+                         {reward_enum::TYPE_EQUIPMENT_CARD, 14, 1},
+                         {reward_enum::TYPE_RUBY, 0, 200},
+                         {reward_enum::TYPE_STAR_STONE, 0, 4000}}));
   items_.push_back(make(e::TYPE_GOODS_PERIOD_30DAY, text("GOODS_PERIOD_30DAY"),
-                        {{ruby, 0, static_cast<double>(e::GOODS_PERIOD_RUBY_VALUE)},
-                         {star, 0, static_cast<double>(e::GOODS_PERIOD_STAR_STONE_VALUE)},
-                         {pet, 2, 1}}));
+                        {{reward_enum::TYPE_RUBY, 0, static_cast<double>(e::GOODS_PERIOD_RUBY_VALUE)},
+                         {reward_enum::TYPE_STAR_STONE, 0, static_cast<double>(e::GOODS_PERIOD_STAR_STONE_VALUE)},
+                         {reward_enum::TYPE_PET_FREE, 2, 1}}));
 }
 
 std::optional<std::vector<int32_t>> package_goods_manager::make_equipment_index_vec_in_set(

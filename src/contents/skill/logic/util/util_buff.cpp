@@ -43,11 +43,12 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch) const {
 }
 
 bool util_buff::refresh_global_buff_enemy() const {
-  const auto dungeon = static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
-  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, dungeon, global_buff_enum::PART_SKILL);
+  global_buff_manager::getInstance().reset_part(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP,
+                                                global_buff_enum::PART_SKILL);
   auto& skills = info::skill_info_manager::getInstance();
   add_equipped(
-      TEAM_ENEMY, dungeon, [](int32_t in_slot) { return skill_manager::getInstance().get_equip_index_enemy(in_slot); },
+      TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP,
+      [](int32_t in_slot) { return skill_manager::getInstance().get_equip_index_enemy(in_slot); },
       [&skills](int32_t in_index) { return skills.get_info_enemy(in_index).get(); });
   return true;
 }

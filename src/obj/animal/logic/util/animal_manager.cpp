@@ -6,6 +6,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/game/UserCurrency.h"
@@ -78,7 +79,8 @@ bool animal_manager::buy(int in_index) {
   auto& owned = info::animal_info_manager::getInstance();
   if (!record || owned.get_item(in_index)) return false;
   if (record->buy_enable_stage() > 0 &&
-      ::vesk::logic::services::dungeons().get_max_stage_all_time(DUNGEON_INFINITY) < record->buy_enable_stage()) {
+      ::vesk::logic::services::dungeons().get_max_stage_all_time(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) <
+          record->buy_enable_stage()) {
     toast(lang_manager::fill(text(lang_enum::ANIMAL_BUY_ENABLE_STAGE_NOTICE),
                              {std::to_string(record->buy_enable_stage())}));
     return false;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::unit::stat {
@@ -31,7 +30,6 @@ class animal_manager : public platform::event_dispatcher {
  public:
   static constexpr const char* EVENT_SELECT = "select";
   static constexpr const char* EVENT_LEVEL_UP = "level_up";
-  static constexpr int DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
   static constexpr int SOUL_STONE_TYPE = 0;
   static constexpr const char* PIECE_REASON = "buy animal piece";
 

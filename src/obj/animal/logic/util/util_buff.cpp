@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "obj/animal/logic/data/animal_data.h"
@@ -57,8 +58,8 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch) const {
 }
 
 bool util_buff::refresh_global_buff_enemy() const {
-  const std::vector<int32_t> dungeons = {DUNGEON_PVP};
-  global_buff_manager::getInstance().reset_part(2, DUNGEON_PVP, PART);
+  const std::vector<int32_t> dungeons = {common_lib::stage::stage_enum::ID_DUNGEON_PVP};
+  global_buff_manager::getInstance().reset_part(2, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART);
   const auto* enemy = info::animal_info_manager::getInstance().data_enemy();
   if (!enemy || enemy->index_vec.empty()) return false;
   add_animals(*enemy, 2, dungeons);

@@ -1,5 +1,4 @@
 #pragma once
-#include "common_lib/stage/stage_enum.h"
 // Builds part 8 (animal) of the global buff store from the owned animals: each animal's
 // chosen buff at its level and the special abilities its level has reached; for the
 // player in every dungeon, for the PvP opponent in the PvP dungeon. No state; owned by
@@ -8,8 +7,6 @@ namespace vesk::obj::animal::logic::util {
 
 class util_buff {
  public:
-  static constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-
   bool refresh_global_buff(bool in_need_dispatch) const;
   bool refresh_global_buff_enemy() const;
 };

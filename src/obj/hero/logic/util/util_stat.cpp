@@ -1,5 +1,6 @@
 #include "obj/hero/logic/util/util_stat.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
 #include "logic/ability/ability_container.h"
@@ -53,7 +54,7 @@ bool util_stat::refresh_stat(unit::stat::unit_stat* in_stat, ::vesk::logic::abil
   const int32_t stage = static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   const auto& units = unit::unit_manager::getInstance();
   units.refresh_gloabl_buff_ability_using_data(in_ability, in_team, UNIT_TYPE, ABILITY_UNIT_INDEX, stage);
-  const int32_t dungeon = in_team == 2 ? PVP_DUNGEON : stage;
+  const int32_t dungeon = in_team == 2 ? static_cast<int32_t>(common_lib::stage::stage_enum::ID_DUNGEON_PVP) : stage;
   units.refresh_buff_stat(in_team, dungeon, UNIT_TYPE, 0, in_stat, in_ability);
 
   const auto* berry = record->berry_info();

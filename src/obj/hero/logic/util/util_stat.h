@@ -18,7 +18,6 @@ class util_stat {
   static constexpr int32_t STAR = 3;
   static constexpr int32_t UNIT_TYPE = 0;
   static constexpr int32_t ABILITY_UNIT_INDEX = 9999;
-  static constexpr int32_t PVP_DUNGEON = 34;
   static constexpr int32_t ABILITY_HP_WHEN_WOOD_ARMOR = 70;
   static constexpr int32_t ABILITY_ATK_WHEN_GOLD_SWORD = 293;
   static constexpr int32_t ABILITY_DEF_WHEN_WOOD_3SET = 305;

@@ -28,7 +28,6 @@ using ::vesk::obj::hero::logic::hero_manager;
 using ::vesk::obj::unit::unit_enum;
 using ::vesk::obj::unit::data::unit_skill_data;
 
-constexpr int DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int SLOTS[] = {sk::skill_enum::SLOT_1, sk::skill_enum::SLOT_2, sk::skill_enum::SLOT_ADDITIONAL_1};
 
 int current_stage() { return static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id()); }
@@ -76,7 +75,7 @@ void util_skill::make_item_equipped(int in_slot) {
 
 void util_skill::make_item_additional() {
   const bool enemy = hero_->team() == unit_enum::TEAM_ENEMY;
-  const int dungeon = enemy ? DUNGEON_PVP : current_stage();
+  const int dungeon = enemy ? static_cast<int>(common_lib::stage::stage_enum::ID_DUNGEON_PVP) : current_stage();
   const auto* ability = ::vesk::logic::global_buff::global_buff_ability_manager::getInstance().get_ability_stat_data(
       ::vesk::logic::ability::ability_enum::TYPE_SKILL_THUNDER_BLACK_EQUIP_HERO, hero_->team(), dungeon, 1,
       unit_enum::UNIT_TYPE_HERO, -1, -1, -1);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/save_data/record_reader.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
@@ -146,7 +147,7 @@ unit::info::pet_equipment_info* pet_info::get_equipment_info(int32_t in_set_inde
 }
 
 unit::info::pet_equipment_info* pet_info::get_equipment_info_using_dungeon_index(int32_t in_dungeon_index) const {
-  return get_equipment_info(in_dungeon_index == PVP_DUNGEON ? PVP_SET : 0);
+  return get_equipment_info(in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_PVP ? PVP_SET : 0);
 }
 
 pet_equipment_ring_pet_info* pet_info::get_ring_pet_info(int32_t in_set_index) const {
@@ -154,7 +155,7 @@ pet_equipment_ring_pet_info* pet_info::get_ring_pet_info(int32_t in_set_index) c
 }
 
 pet_equipment_ring_pet_info* pet_info::get_ring_pet_info_using_dungeon_index(int32_t in_dungeon_index) const {
-  return get_ring_pet_info(in_dungeon_index == PVP_DUNGEON ? PVP_SET : 0);
+  return get_ring_pet_info(in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_PVP ? PVP_SET : 0);
 }
 
 }  // namespace vesk::obj::pet::logic::info

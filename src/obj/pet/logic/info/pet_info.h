@@ -37,7 +37,6 @@ class pet_info {
   static constexpr const char* KEY_RING_PET = "rp_i";
   static constexpr const char* KEY_RING_PET_PVP = "rp_i2";
   static constexpr int32_t PVP_SET = 3;
-  static constexpr int32_t PVP_DUNGEON = 34;
   static constexpr int32_t ABILITY_LEVEL_MAX_ADD = 378;
   static constexpr int32_t ABILITY_REINFORCEMENT_LEVEL_MAX_ADD = 384;
 

@@ -16,8 +16,6 @@ namespace vesk::obj::pet::logic::util {
 
 namespace {
 
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-
 auto& store() { return ::vesk::logic::global_buff::global_buff_manager::getInstance(); }
 
 }  // namespace
@@ -46,14 +44,16 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
 }
 
 bool util_buff::refresh_global_buff_enemy() {
-  store().reset_part(2, DUNGEON_PVP, PART_PET);
-  const auto* party = pet_dungeon_parts::joined().get_party_data_enemy(DUNGEON_PVP);
+  store().reset_part(2, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART_PET);
+  const auto* party = pet_dungeon_parts::joined().get_party_data_enemy(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
   if (!party || party->empty()) return false;
   auto& pets = info::pet_info_manager::getInstance();
   for (int32_t pet : *party) {
     const auto* info = pet < 0 ? nullptr : pets.get_item_enemy(pet);
     // The opponent's pets always count at level 1.
-    if (info) refresh_global_buff_item(pet, 2, info->star(), DUNGEON_PVP, 1, info->reinforcement_lv());
+    if (info)
+      refresh_global_buff_item(pet, 2, info->star(), common_lib::stage::stage_enum::ID_DUNGEON_PVP, 1,
+                               info->reinforcement_lv());
   }
   return true;
 }

@@ -11,7 +11,6 @@
 namespace vesk::obj::reward::ui::item {
 
 namespace {
-constexpr unsigned STAGE_FIRE_MOUNTAIN = common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN;
 // The name of an ingredient type 0 to 3.
 std::string ingredient_name(int32_t in_type) { return ::vesk::logic::services::ingredients().get_name(in_type); }
 }  // namespace
@@ -22,8 +21,8 @@ void reward_ingredient::init() {
 }
 
 void reward_ingredient::hide_effect(double in_delay) {
-  const bool in_fire_mountain =
-      common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_FIRE_MOUNTAIN;
+  const bool in_fire_mountain = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+                                common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN;
   if (!in_fire_mountain || index_ < 0 || index_ > 3) {
     reward_abstract::hide_effect(in_delay);
     return;
@@ -34,7 +33,8 @@ void reward_ingredient::hide_effect(double in_delay) {
 }
 
 void reward_ingredient::on_complete_hide_effect() {
-  if (common_lib::stage::stage_manager::getInstance().current_stage_id() == STAGE_FIRE_MOUNTAIN)
+  if (common_lib::stage::stage_manager::getInstance().current_stage_id() ==
+      common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN)
     ::vesk::logic::services::ingredients().shake(index_);
 }
 

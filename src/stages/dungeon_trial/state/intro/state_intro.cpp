@@ -1,5 +1,6 @@
 #include "stages/dungeon_trial/state/intro/state_intro.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
@@ -29,10 +30,10 @@ void state_intro::enter(common_lib::state::state_owner* in_owner) {
   auto* b = stage ? stage->brain_abstract() : nullptr;
   if (!b) return;
   const int lv = trial_stage_lv();
-  ingame_abstract::state::begin_story_dungeon_intro(*stage, lv, dungeon_trial_enum::DUNGEON_ID,
+  ingame_abstract::state::begin_story_dungeon_intro(*stage, lv, common_lib::stage::stage_enum::ID_DUNGEON_TRIAL,
                                                     logic::enums::WIDTH * HERO_POS_X_RATIO, UNIT_GAP);
   set_trial_profile_phase(*stage, 1);
-  ingame_abstract::state::finish_story_dungeon_intro(*stage, lv, dungeon_trial_enum::DUNGEON_ID,
+  ingame_abstract::state::finish_story_dungeon_intro(*stage, lv, common_lib::stage::stage_enum::ID_DUNGEON_TRIAL,
                                                      tutorial::tutorial_enum::TYPE_TRIAL_INTRO);
   b->set_bridge_state(dungeon_trial_enum::STATE_READY, BRIDGE_S);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/achievement/achievement_enum.h"
@@ -30,11 +31,11 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
   auto* data = stage ? stage->game_data_abstract() : nullptr;
   if (!data) return;
   if (auto* c = stage->controller()) (void)c->gain_all_reward();
-  constexpr int id = dungeon_trial_enum::DUNGEON_ID;
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
   const int lv = trial_stage_lv();
-  records.set_current_stage(id, std::min(lv + 1, dungeon_trial_enum::MAX_STAGE_LV), false);
-  records.add_play_count(id, false);
+  records.set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL,
+                            std::min(lv + 1, dungeon_trial_enum::MAX_STAGE_LV), false);
+  records.add_play_count(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL, false);
   records.save();
   logic::achievement::achievement_manager::getInstance().dispatch_complete(
       logic::achievement::achievement_enum::ID_TRIAL_SUCC());

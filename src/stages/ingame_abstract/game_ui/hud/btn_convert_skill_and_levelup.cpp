@@ -14,18 +14,15 @@
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
 
-namespace {
-constexpr int STAGE_MAIN = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-constexpr int STAGE_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
-constexpr int STAGE_DRAGON_HUNT = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
-constexpr int STAGE_TRIAL = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
-}  // namespace
+namespace {}  // namespace
 
 bool btn_convert_skill_and_levelup::is_enable_convert() {
   const int id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  if (id == STAGE_DRAGON_HUNT || id == STAGE_TRIAL) return logic::services::dungeons().get_current_stage(id) < 2;
+  if (id == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON || id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL)
+    return logic::services::dungeons().get_current_stage(id) < 2;
   if (common_lib::stage::stage_manager::is_dungeon(id)) return false;
-  return id == STAGE_MAIN || id == STAGE_INFINITY;
+  return id == common_lib::stage::stage_enum::ID_DUNGEON_STORY ||
+         id == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 }
 
 void btn_convert_skill_and_levelup::init() {

@@ -4,15 +4,12 @@
 // its fade-in. Owned by its UI layer.
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "stages/ingame_abstract/game_ui/word/word_abstract.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::word {
 
 class game_start : public word_abstract {
  public:
-  static constexpr unsigned STAGE_TIME_ATTACK = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
-
   static std::shared_ptr<game_start> create();
   // Refused (text unchanged) while the word is fully shown.
   bool show(double in_duration = TWEEN_DURATION) override;

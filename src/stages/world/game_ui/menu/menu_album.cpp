@@ -1,11 +1,13 @@
 #include "stages/world/game_ui/menu/menu_album.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     album, .kind = menu_enum::TYPE_ALBUM, .face = "menu/btn_library",

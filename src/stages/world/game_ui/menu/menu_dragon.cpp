@@ -1,12 +1,15 @@
 #include "stages/world/game_ui/menu/menu_dragon.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     dragon, .kind = menu_enum::TYPE_DRAGON, .face = "menu/btn_dragon_stone",
@@ -31,7 +34,8 @@ void menu_dragon::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 bool menu_dragon::refresh() {
   const auto& d = contents::dungeon::logic::dungeon_manager::getInstance();
-  return refresh_challenge(!d.did_clear_dragon(), d.is_enable_battle_dragon(), DUNGEON_ID);
+  return refresh_challenge(!d.did_clear_dragon(), d.is_enable_battle_dragon(),
+                           common_lib::stage::stage_enum::ID_DUNGEON_DRAGON);
 }
 
 void menu_dragon::onClick() {

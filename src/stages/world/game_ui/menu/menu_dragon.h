@@ -3,7 +3,6 @@
 // and its cooldown is over.
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "stages/world/game_ui/menu/menu_challenge_abstract.h"
 
 namespace vesk::stages::world::game_ui::menu {
@@ -11,7 +10,6 @@ namespace vesk::stages::world::game_ui::menu {
 class menu_dragon : public menu_challenge_abstract {
  public:
   static constexpr int TUTORIAL_DRAGON_STONE = 28;
-  static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON;
   static std::shared_ptr<menu_dragon> create(const std::shared_ptr<platform::texture>& in_texture);
   bool refresh() override;
 

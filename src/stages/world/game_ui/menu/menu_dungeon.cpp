@@ -1,12 +1,14 @@
 #include "stages/world/game_ui/menu/menu_dungeon.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     dungeon, .kind = menu_enum::TYPE_DUNGEON, .face = "menu/btn_dungeon",

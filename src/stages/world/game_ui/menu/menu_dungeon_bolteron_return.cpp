@@ -1,13 +1,15 @@
 #include "stages/world/game_ui/menu/menu_dungeon_bolteron_return.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     dungeon_bolteron_return, .kind = menu_enum::TYPE_DUNGEON_BOLTERON_RETURN, .face = "menu/btn_return",

@@ -1,5 +1,6 @@
 #include "stages/world/game_ui/menu/menu_gacha.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
@@ -7,10 +8,11 @@
 #include "logic/services/registry.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     gacha, .kind = menu_enum::TYPE_GACHA, .face = "menu/btn_gacha",

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/menu/menu_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     goods_period, .kind = menu_enum::TYPE_GOODS_PERIOD, .face = "",

@@ -1,10 +1,12 @@
 #include "stages/world/game_ui/menu/menu_guide.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     guide, .kind = menu_enum::TYPE_GUIDE, .face = "menu/btn_guide",

@@ -1,13 +1,15 @@
 #include "stages/world/game_ui/menu/menu_mission.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     mission, .kind = menu_enum::TYPE_MISSION, .face = "menu/btn_mission",

@@ -1,13 +1,15 @@
 #include "stages/world/game_ui/menu/menu_notice.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "contents/event/api/event_events.h"
 #include "contents/event/api/event_offers.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     notice, .kind = menu_enum::TYPE_NOTICE, .face = "menu/btn_notice",

@@ -1,11 +1,13 @@
 #include "stages/world/game_ui/menu/menu_pet.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     pet, .kind = menu_enum::TYPE_PET, .face = "menu/btn_pet",

@@ -1,12 +1,14 @@
 #include "stages/world/game_ui/menu/menu_platform.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/enums.h"
 #include "stages/world/game_ui/menu/menu_achievement.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_ranking_platform.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     platform, .kind = menu_enum::TYPE_PLATFORM, .face = "menu/google_play",

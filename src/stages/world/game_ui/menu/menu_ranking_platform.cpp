@@ -1,10 +1,12 @@
 #include "stages/world/game_ui/menu/menu_ranking_platform.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/leaderboard/leaderboard_manager.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     ranking_platform, .kind = menu_enum::TYPE_RANKING_PLATFORM, .face = "menu/ranking",

@@ -1,13 +1,15 @@
 #include "stages/world/game_ui/menu/menu_rebirth.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     rebirth, .kind = menu_enum::TYPE_REBIRTH, .face = "menu/btn_rebirth",

@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/core/weak_call.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     rebirth_buff, .kind = menu_enum::TYPE_REBIRTH_BUFF, .face = "menu/btn_event_rebirth_buff",

@@ -4,11 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/menu/menu_enum.h"
 #include "platform/core/trace.h"
 #include "platform/display/texture_atlas.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // its face, its maker, where the lobby and the pause popup place it) from a namespace-scope
 // constant (VESK_LOBBY_MENU), so that adding a menu edits no shared list. The factory, the
 // lobby's UI scene and the pause popup's grid read it. The world's installer reports at
-// start-up, by name, every kind of menu_enum that no source registered. The descriptors
-// are wiring: they stay for the process.
+// start-up, by name, every kind of menu_enum (common_lib/menu/menu_enum.h) that no source
+// registered. The descriptors are wiring: they stay for the process.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,14 +1,16 @@
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "platform/core/weak_call.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     reward_box, .kind = menu_enum::TYPE_REWARD_BOX, .face = "menu/btn_reward_box",

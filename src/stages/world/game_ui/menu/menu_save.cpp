@@ -1,11 +1,13 @@
 #include "stages/world/game_ui/menu/menu_save.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/network/Session.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 // No holder places the save menu; the pause popup's save button has this face.
 VESK_LOBBY_MENU(

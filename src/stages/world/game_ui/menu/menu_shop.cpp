@@ -1,12 +1,14 @@
 #include "stages/world/game_ui/menu/menu_shop.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     shop, .kind = menu_enum::TYPE_SHOP, .face = "menu/btn_market",

@@ -1,12 +1,15 @@
 #include "stages/world/game_ui/menu/menu_trial.h"
 
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "stages/world/game_ui/menu/menu_enum.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
+
+using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
     trial, .kind = menu_enum::TYPE_TRIAL, .face = "menu/btn_trial",
@@ -31,7 +34,8 @@ void menu_trial::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 bool menu_trial::refresh() {
   const auto& d = contents::dungeon::logic::dungeon_manager::getInstance();
-  return refresh_challenge(d.did_clear_dragon() && !d.did_clear_trial(), d.is_enable_battle_trial(), DUNGEON_ID);
+  return refresh_challenge(d.did_clear_dragon() && !d.did_clear_trial(), d.is_enable_battle_trial(),
+                           common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
 }
 
 void menu_trial::onClick() {

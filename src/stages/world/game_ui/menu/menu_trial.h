@@ -3,7 +3,6 @@
 // the trial can be fought and its cooldown is over.
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "stages/world/game_ui/menu/menu_challenge_abstract.h"
 
 namespace vesk::stages::world::game_ui::menu {
@@ -11,7 +10,6 @@ namespace vesk::stages::world::game_ui::menu {
 class menu_trial : public menu_challenge_abstract {
  public:
   static constexpr int TUTORIAL_TRIAL = 52;
-  static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL;
   static std::shared_ptr<menu_trial> create(const std::shared_ptr<platform::texture>& in_texture);
   bool refresh() override;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
@@ -42,20 +43,23 @@ void dungeon_select_infinity_tower::init() {
   pic_->set_pic_height(280);
   pic_->set_position(10, 10);
   add_child(pic_);
-  pic_->set_pic_using_url("dungeon",
-                          ::vesk::conf::cdnurl() + "images/full_img/dungeon/" + std::to_string(DUNGEON_INDEX) + ".jpg");
+  pic_->set_pic_using_url("dungeon", ::vesk::conf::cdnurl() + "images/full_img/dungeon/" +
+                                         std::to_string(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER) +
+                                         ".jpg");
   txt_title_ = kit::init_text(this, 20, 296, 680, 40, 26, 0xFFFFFF, font, "left", "center", true);
   kit::set_text(txt_title_.get(),
                 lang_manager::fill("{0} {1}", {dungeon_select_util::text(lang_enum::INFINITY_TOWER),
                                                dungeon_select_util::green(lang_manager::fill(
                                                    dungeon_select_util::text(lang_enum::FLOOR_ING),
-                                                   {std::to_string(records.get_current_stage(DUNGEON_INDEX))}))}));
+                                                   {std::to_string(records.get_current_stage(
+                                                       common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))}))}));
   txt_desc_ = kit::init_text(this, 20, 338, 680, 60, 16, 0xCCCCCC, font, "left", "top", true);
   kit::set_text(txt_desc_.get(),
                 lang_manager::fill(dungeon_select_util::text(lang_enum::INFINITY_TOWER_DESC),
                                    {dungeon_select_util::green(dungeon_select_util::text(lang_enum::BERRY))}));
   txt_condition_ = kit::init_text(this, 20, 396, 680, 24, 16, 0xFF4040, font, "left", "center");
-  party_ = obj::party_overview::party_overview::create(DUNGEON_INDEX, atlas_, "btn_party_20", {});
+  party_ = obj::party_overview::party_overview::create(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER, atlas_,
+                                                       "btn_party_20", {});
   party_->set_position(0, 420);
   add_child(party_);
   if (auto tex = atlas_ ? atlas_->get_texture("type1/btn_enter") : nullptr) {
@@ -86,21 +90,25 @@ bool dungeon_select_infinity_tower::set_info(const std::any&) {
 
 bool dungeon_select_infinity_tower::refresh_btn_enter() {
   if (!btn_enter_) return false;
-  const bool built = dungeon_select_util::is_open(DUNGEON_INDEX);
-  const bool open = built && logic::dungeon_manager::getInstance().is_enable_enter(DUNGEON_INDEX);
+  const bool built = dungeon_select_util::is_open(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
+  const bool open = built && logic::dungeon_manager::getInstance().is_enable_enter(
+                                 common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
   btn_enter_->set_text(
       !built ? dungeon_select_util::not_open_text()
-      : open ? lang_manager::fill(
-                   dungeon_select_util::text(lang_enum::INFINITY_TOWER_ENTER),
-                   {std::to_string(logic::dungeon_info_manager::getInstance().get_current_stage(DUNGEON_INDEX))})
+      : open ? lang_manager::fill(dungeon_select_util::text(lang_enum::INFINITY_TOWER_ENTER),
+                                  {std::to_string(logic::dungeon_info_manager::getInstance().get_current_stage(
+                                      common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))})
              : dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE));
   btn_enter_->set_alpha(open ? 1.0F : 0.5F);
   return true;
 }
 
 bool dungeon_select_infinity_tower::refresh_condition() {
-  const int32_t level = logic::dungeon_info_manager::getInstance().get_enter_enable_stage_lv(DUNGEON_INDEX);
-  const bool show = !logic::dungeon_manager::getInstance().is_enable_enter(DUNGEON_INDEX) && level >= 1;
+  const int32_t level = logic::dungeon_info_manager::getInstance().get_enter_enable_stage_lv(
+      common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
+  const bool show = !logic::dungeon_manager::getInstance().is_enable_enter(
+                        common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER) &&
+                    level >= 1;
   kit::set_text(
       txt_condition_.get(),
       show ? lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2), {std::to_string(level)})
@@ -110,7 +118,9 @@ bool dungeon_select_infinity_tower::refresh_condition() {
 }
 
 void dungeon_select_infinity_tower::on_enter() {
-  if (did_click_ || is_disposed() || !dungeon_select_util::can_enter_stage(DUNGEON_INDEX)) return;
+  if (did_click_ || is_disposed() ||
+      !dungeon_select_util::can_enter_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER))
+    return;
   did_click_ = true;
   texts::play_click();
   dungeon_select_util::enter(::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER);

@@ -5,7 +5,6 @@
 // level. Owned by the selection popup.
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "ui/common/part_abstract.h"
 
 namespace vesk::platform {
@@ -29,8 +28,6 @@ class berry_inven;
 
 class dungeon_select_infinity_tower : public ::vesk::ui::common::part_abstract {
  public:
-  static constexpr int32_t DUNGEON_INDEX = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER;
-
   static std::shared_ptr<dungeon_select_infinity_tower> create(int in_type,
                                                                std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;

@@ -27,7 +27,6 @@ using vesk::logic::global_buff::global_buff_manager;
 
 constexpr int32_t TEAM_MY = 1;
 constexpr int32_t TEAM_ENEMY = 2;
-constexpr int32_t DUNGEON_PVP = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
 constexpr int32_t PART = global_buff_enum::PART_EQUIPMENT_RING_PET;
 
 info::ring_pet_info_manager& inventory() { return info::ring_pet_info_manager::getInstance(); }
@@ -91,12 +90,14 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
 }
 
 bool util_buff::refresh_global_buff_enemy() const {
-  (void)global_buff_manager::getInstance().reset_part(TEAM_ENEMY, DUNGEON_PVP, PART);
+  (void)global_buff_manager::getInstance().reset_part(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART);
   auto& pets = pet_info_manager::getInstance();
-  for (int32_t pet_index : vesk::logic::services::dungeons().get_party_data_enemy(DUNGEON_PVP)) {
+  for (int32_t pet_index :
+       vesk::logic::services::dungeons().get_party_data_enemy(common_lib::stage::stage_enum::ID_DUNGEON_PVP)) {
     if (pet_index < 0) continue;
     // The opponent's own pet record decides which ring pet is worn.
-    add_abilities(TEAM_ENEMY, DUNGEON_PVP, worn(pets.get_item_enemy(pet_index), DUNGEON_PVP, true).get());
+    add_abilities(TEAM_ENEMY, common_lib::stage::stage_enum::ID_DUNGEON_PVP,
+                  worn(pets.get_item_enemy(pet_index), common_lib::stage::stage_enum::ID_DUNGEON_PVP, true).get());
   }
   return true;
 }

@@ -29,7 +29,6 @@ using E = equipment_enum;
 using obj::pet::logic::info::pet_info_manager;
 using vesk::logic::lang::lang_manager;
 
-constexpr int32_t DUNGEON_INFINITY = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
 constexpr int32_t PVP_LOADOUT = 34;
 
 info::ring_pet_info_manager& ring_pets() { return info::ring_pet_info_manager::getInstance(); }
@@ -90,7 +89,8 @@ void show_equip_fail_notice(int32_t in_result) {
 int32_t util_equip::is_enable_equip(int32_t in_pet_index, int32_t in_inventory_index, int32_t in_dungeon_index,
                                     bool in_is_check_already_equipped) const {
   if (in_inventory_index < 0) return E::EQUIP_RESULT_FAIL_NOT_EXIST;
-  if (!conf::is_test() && vesk::logic::services::dungeons().get_normal_dungeon_index() != DUNGEON_INFINITY) {
+  if (!conf::is_test() && vesk::logic::services::dungeons().get_normal_dungeon_index() !=
+                              common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) {
     return E::EQUIP_RESULT_FAIL_INFINITY_MODE;
   }
   const auto item = ring_pets().get_info_using_inventory_index(in_inventory_index);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/api/party_screens.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
@@ -58,7 +59,7 @@ constexpr double WIN_TAKE_RATIO = 1;
 }  // namespace
 
 pvp_select_pvp_normal::pvp_select_pvp_normal(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)
-    : dungeon_tab(in_type, std::move(in_atlas), DUNGEON_INDEX,
+    : dungeon_tab(in_type, std::move(in_atlas), common_lib::stage::stage_enum::ID_DUNGEON_PVP,
                   {{tab::tab_list::TAB_RANKING, lang_enum::RANKING},
                    {tab::tab_list::TAB_RECORD, lang_enum::RECORD},
                    {tab::tab_list::TAB_HALL_OF_FAME, lang_enum::RANKING_FAME}},
@@ -189,7 +190,7 @@ bool pvp_select_pvp_normal::set_info(const std::any&) {
 
 bool pvp_select_pvp_normal::refresh_btn_enter() {
   if (!btn_enter_ || !btn_direct_enter_) return false;
-  if (!::vesk::contents::dungeon::api::parties().is_enable_enter(DUNGEON_INDEX)) {
+  if (!::vesk::contents::dungeon::api::parties().is_enable_enter(common_lib::stage::stage_enum::ID_DUNGEON_PVP)) {
     // Only a label: a press on the dimmed button still runs the entry.
     btn_enter_->set_text(pvp_select_util::text(lang_enum::ENTER_NOT_ENABLE));
     btn_enter_->set_alpha(0.5F);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "common_lib/stage/stage_enum.h"
 #include "contents/pvp/ui/pvp_select/obj/dungeon_tab.h"
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_normal {
@@ -23,8 +22,6 @@ class free_count;
 
 class pvp_select_pvp_normal : public ::vesk::contents::pvp::ui::pvp_select::obj::dungeon_tab {
  public:
-  static constexpr int DUNGEON_INDEX = common_lib::stage::stage_enum::ID_DUNGEON_PVP;
-
   static std::shared_ptr<pvp_select_pvp_normal> create(int in_type,
                                                        const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void show() override;

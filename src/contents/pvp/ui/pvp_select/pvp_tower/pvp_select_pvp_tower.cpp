@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/api/party_screens.h"
 #include "contents/pvp/logic/pvp_tower_connect_manager.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
@@ -25,7 +26,7 @@ using tower = ::vesk::contents::pvp::logic::pvp_tower_connect_manager;
 using arena = ::vesk::contents::pvp::ui::pvp_select::pvp_normal::pvp_select_pvp_normal;
 
 pvp_select_pvp_tower::pvp_select_pvp_tower(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas)
-    : dungeon_tab(in_type, std::move(in_atlas), DUNGEON_INDEX,
+    : dungeon_tab(in_type, std::move(in_atlas), common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER,
                   {{tab::tab_list::TAB_RANKING, lang_enum::RANKING}, {tab::tab_list::TAB_RECORD, lang_enum::RECORD}},
                   false) {}
 
@@ -56,7 +57,8 @@ bool pvp_select_pvp_tower::set_info(const std::any&) {
   kit::set_text(txt_title_.get(), arena::title_text());
   if (party_) (void)party_->refresh();
   if (btn_enter_) {
-    const bool open = ::vesk::contents::dungeon::api::parties().is_enable_enter(DUNGEON_INDEX);
+    const bool open =
+        ::vesk::contents::dungeon::api::parties().is_enable_enter(common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER);
     btn_enter_->set_text(pvp_select_util::text(open ? lang_enum::ENTER_GAME : lang_enum::ENTER_NOT_ENABLE));
     btn_enter_->set_alpha(open ? 1.0F : 0.5F);
   }

@@ -6,14 +6,12 @@
 #include <any>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "contents/pvp/ui/pvp_select/obj/dungeon_tab.h"
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_tower {
 
 class pvp_select_pvp_tower : public obj::dungeon_tab {
  public:
-  static constexpr int DUNGEON_INDEX = common_lib::stage::stage_enum::ID_DUNGEON_PVP_TOWER;
   static std::shared_ptr<pvp_select_pvp_tower> create(int in_type,
                                                       const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void show() override;

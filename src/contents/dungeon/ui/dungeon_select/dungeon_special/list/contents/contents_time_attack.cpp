@@ -75,12 +75,12 @@ bool contents_time_attack::refuse_enter() {
   using ::vesk::logic::lang::lang_enum;
   using ::vesk::logic::lang::lang_manager;
   namespace ta = logic::dungeon_time_attack;
-  constexpr int32_t DUNGEON_ID = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
   // A closed time attack is refused, with its notice, before a free game is spent or a
   // payment is asked.
-  if (!dungeon_select_util::can_enter_stage(DUNGEON_ID)) return true;
+  if (!dungeon_select_util::can_enter_stage(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)) return true;
   int pets = 0;
-  if (const auto* party = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(DUNGEON_ID))
+  if (const auto* party = ::vesk::obj::pet::logic::pet_manager::getInstance().get_party_data_vec(
+          common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK))
     for (int32_t index : *party) pets += index >= 0 ? 1 : 0;
   if (pets < 1) {
     (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(
@@ -106,7 +106,7 @@ bool contents_time_attack::refuse_enter() {
                             if (!ta::dungeon_time_attack_manager::getInstance().use_admission_fee(false)) return;
                             (void)dungeon_select_util::enter(in_self.game_type());
                           }),
-      true, logic::dungeon_info_manager::getInstance().get_name(DUNGEON_ID));
+      true, logic::dungeon_info_manager::getInstance().get_name(common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK));
   return true;
 }
 

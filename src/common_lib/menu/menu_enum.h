@@ -1,9 +1,10 @@
 #pragma once
 // Kind ids of the lobby's feature buttons. The lobby, the pause popup and the battle HUD
-// find their menus by these ids. Each kind's menu registers its descriptor from its own
-// source (menu_registry.h); kinds lists every id with its name, so that a kind nothing
-// registered is reported by name at start-up.
-namespace vesk::stages::world::game_ui::menu {
+// find their menus by these ids; kept below the screens so that every layer names a kind by
+// its constant. Each kind's menu registers its descriptor from its own source
+// (src/stages/world/game_ui/menu/menu_registry.h); kinds lists every id with its name, so
+// that a kind nothing registered is reported by name at start-up.
+namespace vesk::common_lib::menu {
 
 // NAME, id.
 #define VESK_MENU_KINDS(X)       \
@@ -50,4 +51,4 @@ struct menu_enum {
   };
 };
 
-}  // namespace vesk::stages::world::game_ui::menu
+}  // namespace vesk::common_lib::menu
