@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/api/party_screens.h"
 #include "contents/dungeon/api/time_attack_records.h"
@@ -253,8 +254,9 @@ void dungeon_installer::install() {
   // Once the infinity dungeon is reached the main progression counts as passed.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(19, "dungeon", [] {
     auto& dungeons = logic::dungeon_info_manager::getInstance();
-    auto main = dungeons.get_item(20);
-    if (dungeons.get_max_stage_all_time(21) >= 1 && main && main->max_stage_all_time() != 2001) {
+    auto main = dungeons.get_item(::vesk::common_lib::stage::stage_enum::ID_DUNGEON_STORY);
+    if (dungeons.get_max_stage_all_time(::vesk::common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) >= 1 && main &&
+        main->max_stage_all_time() != 2001) {
       main->reset_stage(1, 1, 2001);
       dungeons.save();
     }

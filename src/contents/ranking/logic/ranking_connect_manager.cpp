@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/ranking/api/ranking_hub.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
@@ -19,6 +20,7 @@ namespace {
 namespace net = ::vesk::logic::network;
 namespace services = ::vesk::logic::services;
 using packets = net::PacketIDManager;
+using ::vesk::common_lib::stage::stage_enum;
 using ::vesk::logic::user::user_data;
 
 struct board {
@@ -30,15 +32,15 @@ struct board {
 
 constexpr board BOARDS[ranking_connect_manager::KIND_COUNT] = {
     {packets::PACKET_RANKING_STORY_SET_REQ, packets::PACKET_RANKING_STORY_GET_REQ,
-     packets::PACKET_RANKING_STORY_RECORD_GET_REQ, 20},
+     packets::PACKET_RANKING_STORY_RECORD_GET_REQ, static_cast<int>(stage_enum::ID_DUNGEON_STORY)},
     {packets::PACKET_RANKING_INFINITY_SET_REQ, packets::PACKET_RANKING_INFINITY_GET_REQ,
-     packets::PACKET_RANKING_INFINITY_RECORD_GET_REQ, 21},
+     packets::PACKET_RANKING_INFINITY_RECORD_GET_REQ, static_cast<int>(stage_enum::ID_DUNGEON_INFINITY)},
     {packets::PACKET_RANKING_INFINITY_TOWER_SET_REQ, packets::PACKET_RANKING_INFINITY_TOWER_GET_REQ,
-     packets::PACKET_RANKING_INFINITY_TOWER_RECORD_GET_REQ, 24},
+     packets::PACKET_RANKING_INFINITY_TOWER_RECORD_GET_REQ, static_cast<int>(stage_enum::ID_DUNGEON_INFINITY_TOWER)},
     {packets::PACKET_RANKING_REBIRTH_STONE_SET_REQ, packets::PACKET_RANKING_REBIRTH_STONE_GET_REQ,
      packets::PACKET_RANKING_REBIRTH_STONE_RECORD_GET_REQ, -1},
     {packets::PACKET_RANKING_TIME_ATTACK_SET_REQ, packets::PACKET_RANKING_TIME_ATTACK_GET_REQ,
-     packets::PACKET_RANKING_TIME_ATTACK_RECORD_GET_REQ, 33},
+     packets::PACKET_RANKING_TIME_ATTACK_RECORD_GET_REQ, static_cast<int>(stage_enum::ID_DUNGEON_TIME_ATTACK)},
 };
 
 bool is_kind(int in_kind) { return in_kind >= 0 && in_kind < ranking_connect_manager::KIND_COUNT; }
@@ -66,7 +68,10 @@ bool ranking_connect_manager::record_set(int in_kind, double in_value, std::func
   auto& user = user_data::getInstance();
   if (user.platform_user_id().empty()) return false;
   int dungeon = BOARDS[in_kind].dungeon;
-  if (in_kind == KIND_REBIRTH_STONE) dungeon = services::dungeons().get_current_stage(21) > 0 ? 21 : 20;
+  if (in_kind == KIND_REBIRTH_STONE)
+    dungeon = services::dungeons().get_current_stage(stage_enum::ID_DUNGEON_INFINITY) > 0
+                  ? static_cast<int>(stage_enum::ID_DUNGEON_INFINITY)
+                  : static_cast<int>(stage_enum::ID_DUNGEON_STORY);
   const auto party = services::pet_parties().get_party_data_vec(dungeon);
   if (party.empty()) return false;
   net::form_fields fields{{"uid", user.uid()},

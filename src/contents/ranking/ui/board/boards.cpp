@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/api/time_attack_records.h"
 #include "contents/ranking/ui/board/ranking_board.h"
 #include "logic/lang/lang_enum.h"
@@ -32,9 +33,12 @@ double best_stage(int in_dungeon) { return ::vesk::logic::services::dungeons().g
 
 // By kind: story, infinity, infinity tower, rebirth stones, time attack.
 const std::array<board_row, 5> BOARDS{{
-    {0, &lang_enum::RANKING_STORY_HELP, &lang_enum::STAGE, 6, 5, [] { return best_stage(20); }},
-    {1, &lang_enum::RANKING_INFINITY_HELP, &lang_enum::STAGE, 6, 5, [] { return best_stage(21); }},
-    {2, &lang_enum::RANKING_INFINITY_TOWER_HELP, &lang_enum::FLOOR, 5, 5, [] { return best_stage(24); }},
+    {0, &lang_enum::RANKING_STORY_HELP, &lang_enum::STAGE, 6, 5,
+     [] { return best_stage(::vesk::common_lib::stage::stage_enum::ID_DUNGEON_STORY); }},
+    {1, &lang_enum::RANKING_INFINITY_HELP, &lang_enum::STAGE, 6, 5,
+     [] { return best_stage(::vesk::common_lib::stage::stage_enum::ID_DUNGEON_INFINITY); }},
+    {2, &lang_enum::RANKING_INFINITY_TOWER_HELP, &lang_enum::FLOOR, 5, 5,
+     [] { return best_stage(::vesk::common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER); }},
     {3, &lang_enum::RANKING_REBIRTH_STONE_HELP, nullptr, 6, 0,
      [] { return ::vesk::logic::services::rebirth().rebirth_stone_total(); }},
     {4, &lang_enum::RANKING_TIME_ATTACK_HELP, &lang_enum::DUNGEON_TIME_ATTACK_RECORD2, 6, 5,
