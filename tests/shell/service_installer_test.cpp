@@ -22,9 +22,11 @@ using vesk::logic::services::registry;
 class service_slots : public shell_test::shell_fixture {};
 
 TEST_F(service_slots, the_start_up_list_installs_a_slot_exactly_when_its_providers_installer_exists) {
-  // The fixture wired the features as a test does; a reset takes every provider out.
+  // The fixture wired the features as a test does; a reset takes every provider out, and
+  // leaves the hooks' shares, which are wiring.
   registry::reset();
-  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name << " answers after a reset";
+  for (const auto& slot : registry::slots())
+    EXPECT_EQ(slot.installed, slot.wiring) << slot.name << (slot.wiring ? " lost its share" : " answers after a reset");
   vesk::service_installer::install();
   ASSERT_FALSE(registry::slots().empty());
   for (const auto& slot : registry::slots()) {
@@ -43,7 +45,7 @@ TEST_F(service_slots, the_start_up_list_installs_a_slot_exactly_when_its_provide
                                                  : " does not exist, yet a provider is installed");
   }
   registry::reset();
-  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name;
+  for (const auto& slot : registry::slots()) EXPECT_EQ(slot.installed, slot.wiring) << slot.name;
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

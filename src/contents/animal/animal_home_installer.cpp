@@ -14,13 +14,13 @@ namespace vesk::contents::animal {
 namespace {
 
 // The fighting animals copy the heroine's stat; the reader joins when the program starts.
-[[maybe_unused]] const bool hero_stat_joined = [] {
+void join_shares() {
   ::vesk::obj::animal::logic::util::animal_manager::join_hero_stat([]() -> const obj::unit::stat::unit_stat* {
     const auto* hero = ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info();
     return hero ? hero->stat() : nullptr;
   });
-  return true;
-}();
+}
+VESK_START_UP(wiring, animal_home, &join_shares)
 
 }  // namespace
 

@@ -190,10 +190,8 @@ struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts::part {
 
 // The pets' share joins when the program starts: it is wiring, and the pet rules read the
 // dungeon records in a test whatever services the test installs.
-[[maybe_unused]] const bool pet_share_joined = [] {
-  ::vesk::obj::pet::logic::pet_dungeon_parts::join(std::make_shared<pet_dungeons>());
-  return true;
-}();
+void join_shares() { ::vesk::obj::pet::logic::pet_dungeon_parts::join(std::make_shared<pet_dungeons>()); }
+VESK_START_UP(wiring, dungeon, &join_shares)
 
 }  // namespace
 

@@ -40,7 +40,7 @@ struct headless_result : ::vesk::contents::offline_mode::logic::offline_mode_man
 };
 
 // The maker is wiring and joins when the program starts.
-[[maybe_unused]] const bool result_maker_joined = [] {
+void join_shares() {
   ::vesk::contents::offline_mode::logic::offline_mode_manager::join_result_maker(
       [](const nlohmann::json& in_record)
           -> std::unique_ptr<::vesk::contents::offline_mode::logic::offline_mode_manager::result_window> {
@@ -50,8 +50,8 @@ struct headless_result : ::vesk::contents::offline_mode::logic::offline_mode_man
         window->close_record();
         return std::make_unique<headless_result>(std::move(window));
       });
-  return true;
-}();
+}
+VESK_START_UP(wiring, offline_mode, &join_shares)
 
 }  // namespace
 

@@ -57,11 +57,11 @@ struct animals final : ::vesk::logic::services::animal_service {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(7, std::make_shared<animal_records>());
   ::vesk::obj::team::my_side_parts::join("animal", std::make_shared<my_animals>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, animal, &join_shares)
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // joined when the program starts.
 #include <memory>
 
+#include "logic/services/start_up.h"
 #include "obj/buff/ui/buff_list.h"
 #include "obj/unit/deco/deco_parts.h"
 
@@ -15,10 +16,8 @@ struct unit_buff_marks : ::vesk::obj::unit::deco::deco_parts::part {
 
 // The share joins when the program starts: it is wiring, and a unit's scenes made in a
 // test find it whatever services the test installs.
-[[maybe_unused]] const bool buff_share_joined = [] {
-  ::vesk::obj::unit::deco::deco_parts::join("buff", std::make_shared<unit_buff_marks>());
-  return true;
-}();
+void join_shares() { ::vesk::obj::unit::deco::deco_parts::join("buff", std::make_shared<unit_buff_marks>()); }
+VESK_START_UP(wiring, buff, &join_shares)
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // and the magic circle under it, joined when the program starts.
 #include <memory>
 
+#include "logic/services/start_up.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/effect/ui/magic_circle_effect.h"
 #include "obj/unit/deco/deco_parts.h"
@@ -21,10 +22,8 @@ struct unit_effects : ::vesk::obj::unit::deco::deco_parts::part {
 
 // The share joins when the program starts: it is wiring, and a unit's scenes made in a
 // test find it whatever services the test installs.
-[[maybe_unused]] const bool effect_share_joined = [] {
-  ::vesk::obj::unit::deco::deco_parts::join("effect", std::make_shared<unit_effects>());
-  return true;
-}();
+void join_shares() { ::vesk::obj::unit::deco::deco_parts::join("effect", std::make_shared<unit_effects>()); }
+VESK_START_UP(wiring, effect, &join_shares)
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // companions, joined when the program starts.
 #include <memory>
 
+#include "logic/services/start_up.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/unit/deco/deco_parts.h"
 
@@ -18,10 +19,10 @@ struct unit_equipment_subs : ::vesk::obj::unit::deco::deco_parts::part {
 
 // The share joins when the program starts: it is wiring, and a unit made in a test finds
 // it whatever services the test installs.
-[[maybe_unused]] const bool equipment_sub_share_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::deco::deco_parts::join("equipment_sub", std::make_shared<unit_equipment_subs>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, equipment_sub, &join_shares)
 
 }  // namespace
 

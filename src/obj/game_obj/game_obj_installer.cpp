@@ -107,13 +107,13 @@ struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
   ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
   ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
   ::vesk::obj::unit::game_obj_parts::join(std::make_shared<unit_field_objects>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, game_obj, &join_shares)
 
 }  // namespace
 

@@ -113,12 +113,12 @@ struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(0, std::make_shared<hero_records>());
   ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
   ::vesk::obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, hero, &join_shares)
 
 }  // namespace
 

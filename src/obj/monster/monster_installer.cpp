@@ -125,12 +125,12 @@ struct my_monsters : ::vesk::obj::team::my_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(2, std::make_shared<monster_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster", std::make_shared<enemy_monsters>());
   ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, monster, &join_shares)
 
 }  // namespace
 

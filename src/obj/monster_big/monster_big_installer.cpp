@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/start_up.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/part/data/monster_big_obj_data.h"
 #include "obj/monster_big/logic/part/util/monster_big_obj_manager.h"
@@ -99,13 +100,13 @@ struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 // The parts keep their own share of the enemy side, under their table's name.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(4, std::make_shared<big_boss_records>());
   ::vesk::obj::unit::unit_record_parts::join(5, std::make_shared<big_boss_part_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster_big", std::make_shared<enemy_big_bosses>());
   ::vesk::obj::team::enemy_side_parts::join("monster_big_obj", std::make_shared<enemy_big_boss_parts>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, monster_big, &join_shares)
 
 }  // namespace
 

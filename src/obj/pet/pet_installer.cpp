@@ -213,13 +213,13 @@ struct owned_pets : ::vesk::obj::unit::owned_pet_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
   ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
   ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
   ::vesk::obj::unit::owned_pet_parts::join(std::make_shared<owned_pets>());
-  return true;
-}();
+}
+VESK_START_UP(wiring, pet, &join_shares)
 
 }  // namespace
 

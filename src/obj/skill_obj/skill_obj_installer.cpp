@@ -55,7 +55,7 @@ struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts::part {
 
 // The share joins when the program starts: it is wiring, and a unit casts through it in a
 // test whatever services the test installs.
-[[maybe_unused]] const bool unit_share_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::skill::skill_obj_parts::join(std::make_shared<unit_skill_objs>());
   // A shot's on-hit skill reaches its one target, reflection allowed.
   ::vesk::logic::battle::on_hit_skill::join(
@@ -66,8 +66,8 @@ struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts::part {
                                                              std::move(targets), TARGET_TYPE_ONE, 0);
         skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
       });
-  return true;
-}();
+}
+VESK_START_UP(wiring, skill_obj, &join_shares)
 
 void install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::skill_obj_service>(

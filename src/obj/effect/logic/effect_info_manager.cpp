@@ -1,6 +1,7 @@
 #include "obj/effect/logic/effect_info_manager.h"
 
 #include "logic/battle/effect_catalogue.h"
+#include "logic/services/start_up.h"
 #include "obj/effect/logic/info/db/effect_base_info_db.h"
 #include "obj/effect/logic/info/db/util_effect_db.h"
 #include "obj/effect/logic/info/effect_base_info.h"
@@ -16,14 +17,14 @@ namespace {
 
 // The battle asks whether an effect type can be shown (its row and its base row); the
 // reader joins when the program starts.
-[[maybe_unused]] const bool catalogue_joined = [] {
+void join_shares() {
   ::vesk::logic::battle::effect_catalogue::join([](int in_effect_type) {
     auto& catalogue = effect_info_manager::getInstance();
     const auto info = catalogue.get_item(in_effect_type);
     return info && catalogue.get_base_item(info->base_type()) != nullptr;
   });
-  return true;
-}();
+}
+VESK_START_UP(wiring, effect_catalogue, &join_shares)
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "stages/world/game_ui/menu/menu_factory.h"
 
+#include "logic/services/start_up.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/world/game_ui/menu/menu_goods_period.h"
@@ -12,15 +13,15 @@ namespace {
 
 // The battle screens' info row shows the rebirth buff and period goods counters too; the
 // makers join when the program starts.
-[[maybe_unused]] const bool counters_joined = [] {
+void join_shares() {
   ::vesk::stages::ingame_abstract::scene::ui_scene_abstract::join_counter_makers(
       {.rebirth_buff = [](const std::shared_ptr<platform::texture>& in_texture)
            -> std::shared_ptr<platform::display_object_container> { return menu_rebirth_buff::create(in_texture); },
        .goods_period = []() -> std::shared_ptr<platform::display_object_container> {
          return menu_goods_period::create();
        }});
-  return true;
-}();
+}
+VESK_START_UP(wiring, lobby_counters, &join_shares)
 
 }  // namespace
 
