@@ -201,7 +201,7 @@ struct my_pets : ::vesk::obj::team::my_side_parts::part {
 };
 
 // The player's own pets as the unit core's abilities read them (the raccoon ghost).
-struct owned_pets : ::vesk::obj::unit::owned_pet_parts::part {
+struct owned_pets : ::vesk::obj::unit::owned_pet_parts {
   bool check_is_party(int in_pet_index, int in_stage_id) override {
     return logic::pet_manager::getInstance().check_is_party(in_pet_index, in_stage_id, -1);
   }
@@ -217,7 +217,7 @@ void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
   ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
   ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
-  ::vesk::obj::unit::owned_pet_parts::join(std::make_shared<owned_pets>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::owned_pet_parts>(std::make_shared<owned_pets>());
 }
 VESK_START_UP(wiring, pet, &join_shares)
 

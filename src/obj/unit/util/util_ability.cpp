@@ -442,7 +442,7 @@ bool util_ability::make_raccoon_ghost_when_raccon_is_party(unit* in_maker, const
   if (!in_maker || !in_record) return false;
   const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   // The player's own Raccoon lends its stats, whichever side the maker stands on.
-  auto& pets = owned_pet_parts::joined();
+  auto& pets = joined_owned_pet_parts();
   if (!pets.check_is_party(PET_RACCOON, stage)) return false;
   const auto* st = pets.owned_stat(PET_RACCOON);
   if (!st) return false;
