@@ -73,7 +73,7 @@ struct enemy_field_objects : ::vesk::obj::team::enemy_side_parts::part {
 };
 
 // What the unit core's summoning skills and abilities make: field objects on their list.
-struct unit_field_objects : ::vesk::obj::unit::game_obj_parts::part {
+struct unit_field_objects : ::vesk::obj::unit::game_obj_parts {
   bool is_game_obj_list(const ::vesk::obj::unit::unit_list& in_list) override {
     return dynamic_cast<const ui::game_obj_list*>(&in_list) != nullptr;
   }
@@ -111,7 +111,7 @@ void join_shares() {
   ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
   ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
   ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
-  ::vesk::obj::unit::game_obj_parts::join(std::make_shared<unit_field_objects>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::game_obj_parts>(std::make_shared<unit_field_objects>());
 }
 VESK_START_UP(wiring, game_obj, &join_shares)
 
