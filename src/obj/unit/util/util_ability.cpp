@@ -305,8 +305,8 @@ bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t i
                                                        record->buff_index(), in_record->ratio()))
     dps = std::make_unique<data::hurt_dps_data>(*made);
   const double probability = in_prob_new > 0 ? in_prob_new : in_record->probability();
-  const double duration = skill::skill_obj_parts::joined().get_duration(index, in_unit->ability_data(),
-                                                                        in_record->duration(), in_unit->team());
+  const double duration = skill::joined_skill_obj_parts().get_duration(index, in_unit->ability_data(),
+                                                                       in_record->duration(), in_unit->team());
   auto values = std::make_shared<const effect>(index, duration, in_record->ratio() + in_ratio_add, probability,
                                                record->buff_index(), std::move(dps), 0, false, skill_attack(*in_unit),
                                                origin_skill_attack(*in_unit), true);
