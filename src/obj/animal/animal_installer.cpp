@@ -28,7 +28,7 @@ namespace vesk::obj::animal {
 namespace {
 
 // The animals' records (unit type 7).
-struct animal_records : ::vesk::obj::unit::unit_record_parts::part {
+struct animal_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -58,7 +58,7 @@ struct animals final : ::vesk::logic::services::animal_service {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(7, std::make_shared<animal_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(7, std::make_shared<animal_records>());
   ::vesk::obj::team::my_side_parts::join("animal", std::make_shared<my_animals>());
 }
 VESK_START_UP(wiring, animal, &join_shares)

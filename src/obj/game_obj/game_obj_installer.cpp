@@ -43,7 +43,7 @@ struct field_objects : ::vesk::logic::services::game_obj_service {
 
 // The field objects' records (unit type 3): the record, the abilities of a grade, the
 // file name and the pet and obstacle marks.
-struct field_object_records : ::vesk::obj::unit::unit_record_parts::part {
+struct field_object_records : ::vesk::logic::services::null_unit_record_service {
   static logic::util::game_obj_manager& records() { return logic::util::game_obj_manager::getInstance(); }
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return records().get_data(in_unit_index).get();
@@ -108,7 +108,8 @@ struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
+      3, std::make_shared<field_object_records>());
   ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
   ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::game_obj_parts>(std::make_shared<unit_field_objects>());

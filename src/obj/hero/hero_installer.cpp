@@ -78,7 +78,7 @@ struct heroine : ::vesk::logic::services::hero_service {
 namespace {
 
 // The heroine's record (unit type 0) and her portraits.
-struct hero_records : ::vesk::obj::unit::unit_record_parts::part {
+struct hero_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int) override {
     return logic::data::local_data::getInstance().get_data();
   }
@@ -114,7 +114,7 @@ struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(0, std::make_shared<hero_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(0, std::make_shared<hero_records>());
   ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
   ::vesk::obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
 }

@@ -78,7 +78,7 @@ struct monsters : ::vesk::logic::services::monster_service {
 
 // The monsters' records (unit type 2): the record, the portraits, the boss material and
 // the abilities of a grade.
-struct monster_records : ::vesk::obj::unit::unit_record_parts::part {
+struct monster_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -126,7 +126,7 @@ struct my_monsters : ::vesk::obj::team::my_side_parts::part {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(2, std::make_shared<monster_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(2, std::make_shared<monster_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster", std::make_shared<enemy_monsters>());
   ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
 }

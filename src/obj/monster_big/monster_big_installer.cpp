@@ -27,7 +27,7 @@ namespace {
 
 using any_unit = ::vesk::obj::unit::unit;
 
-struct big_boss_records : ::vesk::obj::unit::unit_record_parts::part {
+struct big_boss_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -84,7 +84,7 @@ struct enemy_big_bosses : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
-struct big_boss_part_records : ::vesk::obj::unit::unit_record_parts::part {
+struct big_boss_part_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::part::util::monster_big_obj_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -101,8 +101,10 @@ struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
 // installs the unit core's or crafting services finds them whatever it installs itself.
 // The parts keep their own share of the enemy side, under their table's name.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(4, std::make_shared<big_boss_records>());
-  ::vesk::obj::unit::unit_record_parts::join(5, std::make_shared<big_boss_part_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(4,
+                                                                                std::make_shared<big_boss_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
+      5, std::make_shared<big_boss_part_records>());
   ::vesk::obj::team::enemy_side_parts::join("monster_big", std::make_shared<enemy_big_bosses>());
   ::vesk::obj::team::enemy_side_parts::join("monster_big_obj", std::make_shared<enemy_big_boss_parts>());
 }

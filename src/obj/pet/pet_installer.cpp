@@ -144,7 +144,7 @@ struct pets : ::vesk::logic::services::pet_service {
 namespace {
 
 // The pets' records (unit type 1): the record, the portrait and the table's indexes.
-struct pet_records : ::vesk::obj::unit::unit_record_parts::part {
+struct pet_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::pet_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -214,7 +214,7 @@ struct owned_pets : ::vesk::obj::unit::owned_pet_parts {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
-  ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(1, std::make_shared<pet_records>());
   ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
   ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::owned_pet_parts>(std::make_shared<owned_pets>());
