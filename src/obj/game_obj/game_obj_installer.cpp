@@ -58,7 +58,7 @@ struct field_object_records : ::vesk::logic::services::null_unit_record_service 
 };
 
 // The enemy side's field objects: their list and its reserved entries.
-struct enemy_field_objects : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_field_objects : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int in_team, int) override {
@@ -110,7 +110,8 @@ struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
       3, std::make_shared<field_object_records>());
-  ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("game_obj",
+                                                                               std::make_shared<enemy_field_objects>());
   ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::game_obj_parts>(std::make_shared<unit_field_objects>());
 }

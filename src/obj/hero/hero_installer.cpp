@@ -104,7 +104,7 @@ struct my_heroine : ::vesk::obj::team::my_side_parts::part {
 };
 
 // The PvP opponent at her reserve entry's levels.
-struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_heroine : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit> make_hero(const ::vesk::obj::unit::data::unit_reserve_data& in_entry,
                                                      int in_team) override {
     return make_battle_hero(in_entry.lv(), in_entry.reinforcement_lv(), in_team);
@@ -116,7 +116,8 @@ struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(0, std::make_shared<hero_records>());
   ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
-  ::vesk::obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("hero",
+                                                                               std::make_shared<enemy_heroine>());
 }
 VESK_START_UP(wiring, hero, &join_shares)
 

@@ -99,7 +99,7 @@ struct monster_records : ::vesk::logic::services::null_unit_record_service {
 };
 
 // The enemy side's monsters: their list and its reserved entries.
-struct enemy_monsters : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_monsters : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int, int) override {
@@ -127,7 +127,8 @@ struct my_monsters : ::vesk::obj::team::my_side_parts::part {
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(2, std::make_shared<monster_records>());
-  ::vesk::obj::team::enemy_side_parts::join("monster", std::make_shared<enemy_monsters>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("monster",
+                                                                               std::make_shared<enemy_monsters>());
   ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
 }
 VESK_START_UP(wiring, monster, &join_shares)

@@ -37,7 +37,7 @@ struct big_boss_records : ::vesk::logic::services::null_unit_record_service {
   }
 };
 
-struct enemy_big_bosses : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_big_bosses : ::vesk::logic::services::null_enemy_side_service {
   // Kinds 0 to 3 from an entry carrying the boss's layers.
   std::shared_ptr<any_unit> make_monster_big(const ::vesk::obj::unit::data::unit_reserve_data& in_entry) override {
     using layers = logic::data::monster_big_layer_data;
@@ -90,7 +90,7 @@ struct big_boss_part_records : ::vesk::logic::services::null_unit_record_service
   }
 };
 
-struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_big_boss_parts : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<any_unit> monster_big_owner(const any_unit& in_part) override {
     const auto* part = dynamic_cast<const ui::part::monster_big_obj*>(&in_part);
     return part ? part->owner_unit() : nullptr;
@@ -105,8 +105,10 @@ void join_shares() {
                                                                                 std::make_shared<big_boss_records>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
       5, std::make_shared<big_boss_part_records>());
-  ::vesk::obj::team::enemy_side_parts::join("monster_big", std::make_shared<enemy_big_bosses>());
-  ::vesk::obj::team::enemy_side_parts::join("monster_big_obj", std::make_shared<enemy_big_boss_parts>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("monster_big",
+                                                                               std::make_shared<enemy_big_bosses>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>(
+      "monster_big_obj", std::make_shared<enemy_big_boss_parts>());
 }
 VESK_START_UP(wiring, monster_big, &join_shares)
 

@@ -158,7 +158,7 @@ struct pet_records : ::vesk::logic::services::null_unit_record_service {
 
 // The enemy side's pets: their list, its reserved entries, the summoned pets and the side
 // buffs a pet gives.
-struct enemy_pets : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_pets : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int, int) override {
@@ -215,7 +215,7 @@ struct owned_pets : ::vesk::obj::unit::owned_pet_parts {
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(1, std::make_shared<pet_records>());
-  ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("pet", std::make_shared<enemy_pets>());
   ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::owned_pet_parts>(std::make_shared<owned_pets>());
 }
