@@ -96,7 +96,7 @@ void install_providers() {
 }
 
 // The player's field objects: their list.
-struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
+struct my_field_objects : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int in_team) override {
@@ -112,7 +112,8 @@ void join_shares() {
       3, std::make_shared<field_object_records>());
   ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("game_obj",
                                                                                std::make_shared<enemy_field_objects>());
-  ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("game_obj",
+                                                                            std::make_shared<my_field_objects>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::game_obj_parts>(std::make_shared<unit_field_objects>());
 }
 VESK_START_UP(wiring, game_obj, &join_shares)

@@ -95,7 +95,7 @@ std::shared_ptr<::vesk::obj::unit::unit> make_battle_hero(int in_lv, int in_rein
 }
 
 // The player's heroine at the levels of her record.
-struct my_heroine : ::vesk::obj::team::my_side_parts::part {
+struct my_heroine : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit> make_hero(int in_team) override {
     const auto* record = logic::info::hero_info_manager::getInstance().info();
     if (!record) return nullptr;
@@ -115,7 +115,7 @@ struct enemy_heroine : ::vesk::logic::services::null_enemy_side_service {
 // installs the unit core's or crafting services finds them whatever it installs itself.
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(0, std::make_shared<hero_records>());
-  ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("hero", std::make_shared<my_heroine>());
   ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("hero",
                                                                                std::make_shared<enemy_heroine>());
 }

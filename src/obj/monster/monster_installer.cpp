@@ -114,7 +114,7 @@ struct enemy_monsters : ::vesk::logic::services::null_enemy_side_service {
 };
 
 // The player's monsters: their list.
-struct my_monsters : ::vesk::obj::team::my_side_parts::part {
+struct my_monsters : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int) override {
@@ -129,7 +129,7 @@ void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(2, std::make_shared<monster_records>());
   ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("monster",
                                                                                std::make_shared<enemy_monsters>());
-  ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("monster", std::make_shared<my_monsters>());
 }
 VESK_START_UP(wiring, monster, &join_shares)
 

@@ -187,7 +187,7 @@ struct enemy_pets : ::vesk::logic::services::null_enemy_side_service {
 };
 
 // The player's pets: their list and Momo's revival.
-struct my_pets : ::vesk::obj::team::my_side_parts::part {
+struct my_pets : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int) override {
@@ -216,7 +216,7 @@ struct owned_pets : ::vesk::obj::unit::owned_pet_parts {
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(1, std::make_shared<pet_records>());
   ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("pet", std::make_shared<enemy_pets>());
-  ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("pet", std::make_shared<my_pets>());
   ::vesk::logic::services::registry::join<::vesk::obj::unit::owned_pet_parts>(std::make_shared<owned_pets>());
 }
 VESK_START_UP(wiring, pet, &join_shares)
