@@ -53,20 +53,24 @@ struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts {
   }
 };
 
-// The share joins when the program starts: it is wiring, and a unit casts through it in a
-// test whatever services the test installs.
+// A shot's on-hit skill reaches its one target, reflection allowed.
+struct on_hit_skills : ::vesk::logic::battle::on_hit_skill {
+  bool run(int in_skill_index, effect_ptr in_effect, const unit_ptr& in_from, const unit_ptr& in_target) override {
+    constexpr int TARGET_TYPE_ONE = 2;
+    auto targets = std::make_shared<skill_obj_data::target_list>(1, in_target);
+    auto record = std::make_shared<const skill_obj_data>(in_skill_index, std::move(in_effect), in_from,
+                                                         std::move(targets), TARGET_TYPE_ONE, 0);
+    skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
+    return true;
+  }
+};
+
+// The shares join when the program starts: they are wiring, and a unit casts through them
+// in a test whatever services the test installs.
 void join_shares() {
   ::vesk::logic::services::registry::join<::vesk::obj::unit::skill::skill_obj_parts>(
       std::make_shared<unit_skill_objs>());
-  // A shot's on-hit skill reaches its one target, reflection allowed.
-  ::vesk::logic::battle::on_hit_skill::join(
-      [](int in_skill_index, effect_ptr in_effect, const unit_ptr& in_from, const unit_ptr& in_target) {
-        constexpr int TARGET_TYPE_ONE = 2;
-        auto targets = std::make_shared<skill_obj_data::target_list>(1, in_target);
-        auto record = std::make_shared<const skill_obj_data>(in_skill_index, std::move(in_effect), in_from,
-                                                             std::move(targets), TARGET_TYPE_ONE, 0);
-        skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
-      });
+  ::vesk::logic::services::registry::join<::vesk::logic::battle::on_hit_skill>(std::make_shared<on_hit_skills>());
 }
 VESK_START_UP(wiring, skill_obj, &join_shares)
 
