@@ -89,6 +89,8 @@ template <class H>
 class wiring_slot {
  public:
   using share_type = typename wiring_traits<H>::share_type;
+  // A hook is an interface: its adapters answer every question or do not compile.
+  static_assert(std::is_abstract_v<share_type>, "a hook is a pure interface");
   static share_type& get() {
     auto& s = state();
     return s.joined ? *s.joined : s.null_share;
@@ -126,6 +128,7 @@ class keyed_wiring_slot {
  public:
   using share_type = typename wiring_traits<H>::share_type;
   using key_type = typename wiring_traits<H>::key_type;
+  static_assert(std::is_abstract_v<share_type>, "a hook is a pure interface");
   // Joins (or replaces) the share of the key.
   static void join(const key_type& in_key, std::shared_ptr<share_type> in_share) {
     state().joined[in_key] = std::move(in_share);
