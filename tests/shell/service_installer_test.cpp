@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "logic/services/start_up.h"
+#include "obj/unit/deco/deco_parts.h"
+#include "obj/unit/game_obj_parts.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -22,9 +26,11 @@ using vesk::logic::services::registry;
 class service_slots : public shell_test::shell_fixture {};
 
 TEST_F(service_slots, the_start_up_list_installs_a_slot_exactly_when_its_providers_installer_exists) {
-  // The fixture wired the features as a test does; a reset takes every provider out.
+  // The fixture wired the features as a test does; a reset takes every provider out, and
+  // leaves the hooks' shares, which are wiring.
   registry::reset();
-  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name << " answers after a reset";
+  for (const auto& slot : registry::slots())
+    EXPECT_EQ(slot.installed, slot.wiring) << slot.name << (slot.wiring ? " lost its share" : " answers after a reset");
   vesk::service_installer::install();
   ASSERT_FALSE(registry::slots().empty());
   for (const auto& slot : registry::slots()) {
@@ -43,7 +49,25 @@ TEST_F(service_slots, the_start_up_list_installs_a_slot_exactly_when_its_provide
                                                  : " does not exist, yet a provider is installed");
   }
   registry::reset();
-  for (const auto& slot : registry::slots()) EXPECT_FALSE(slot.installed) << slot.name;
+  for (const auto& slot : registry::slots()) EXPECT_EQ(slot.installed, slot.wiring) << slot.name;
+}
+
+TEST_F(service_slots, the_hooks_shares_joined_as_the_program_started_and_stay) {
+  // The field-object kind joined its share and the buff kind its marks while the program
+  // started; neither a reset nor running the wiring phase again replaces them.
+  using vesk::logic::services::start_up_list;
+  using vesk::logic::services::start_up_phase;
+  auto* objs = &vesk::obj::unit::joined_game_obj_parts();
+  EXPECT_EQ(dynamic_cast<vesk::obj::unit::null_game_obj_parts*>(objs), nullptr);
+  EXPECT_TRUE(vesk::obj::unit::deco::deco_parts::make_buff_marks());
+  const auto owners = start_up_list::owners(start_up_phase::wiring);
+  EXPECT_NE(std::find(owners.begin(), owners.end(), "game_obj"), owners.end());
+  start_up_list::run(start_up_phase::wiring);
+  EXPECT_TRUE(start_up_list::run(start_up_phase::wiring, "game_obj"));
+  EXPECT_FALSE(start_up_list::run(start_up_phase::wiring, "no_such_owner"));
+  registry::reset();
+  EXPECT_EQ(&vesk::obj::unit::joined_game_obj_parts(), objs);
+  EXPECT_TRUE(vesk::obj::unit::deco::deco_parts::make_buff_marks());
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

@@ -1,8 +1,11 @@
 #include "contents/animal/animal_home_installer.h"
 
+#include <memory>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/animal/animal_buff_select/animal_buff_select.h"
 #include "contents/animal/animal_home/animal_home.h"
+#include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/animal/logic/util/animal_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -14,13 +17,18 @@ namespace vesk::contents::animal {
 namespace {
 
 // The fighting animals copy the heroine's stat; the reader joins when the program starts.
-[[maybe_unused]] const bool hero_stat_joined = [] {
-  ::vesk::obj::animal::logic::util::animal_manager::join_hero_stat([]() -> const obj::unit::stat::unit_stat* {
+struct heroine_stat : ::vesk::obj::animal::logic::util::hero_stat_reader {
+  const obj::unit::stat::unit_stat* hero_stat() override {
     const auto* hero = ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info();
     return hero ? hero->stat() : nullptr;
-  });
-  return true;
-}();
+  }
+};
+
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::animal::logic::util::hero_stat_reader>(
+      std::make_shared<heroine_stat>());
+}
+VESK_START_UP(wiring, animal_home, &join_shares)
 
 }  // namespace
 

@@ -170,7 +170,7 @@ struct party_screens : ::vesk::contents::dungeon::api::party_screens {
 
 // The pets' share of the dungeon records: the parties, expeditions and the free-entry
 // cooldown the pet rules ask about.
-struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts::part {
+struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts {
   static logic::dungeon_info_manager& records() { return logic::dungeon_info_manager::getInstance(); }
   static logic::dungeon_manager& rules() { return logic::dungeon_manager::getInstance(); }
   int32_t get_current_stage(int32_t in_id) override { return records().get_current_stage(in_id); }
@@ -191,10 +191,10 @@ struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts::part {
 
 // The pets' share joins when the program starts: it is wiring, and the pet rules read the
 // dungeon records in a test whatever services the test installs.
-[[maybe_unused]] const bool pet_share_joined = [] {
-  ::vesk::obj::pet::logic::pet_dungeon_parts::join(std::make_shared<pet_dungeons>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::pet::logic::pet_dungeon_parts>(std::make_shared<pet_dungeons>());
+}
+VESK_START_UP(wiring, dungeon, &join_shares)
 
 }  // namespace
 

@@ -40,18 +40,22 @@ struct headless_result : ::vesk::contents::offline_mode::logic::offline_mode_man
 };
 
 // The maker is wiring and joins when the program starts.
-[[maybe_unused]] const bool result_maker_joined = [] {
-  ::vesk::contents::offline_mode::logic::offline_mode_manager::join_result_maker(
-      [](const nlohmann::json& in_record)
-          -> std::unique_ptr<::vesk::contents::offline_mode::logic::offline_mode_manager::result_window> {
-        auto window = platform::make_node<ui::offline_mode_result>(
-            common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
-        window->open_record(&in_record);
-        window->close_record();
-        return std::make_unique<headless_result>(std::move(window));
-      });
-  return true;
-}();
+struct headless_results : ::vesk::contents::offline_mode::logic::result_window_maker {
+  std::unique_ptr<::vesk::contents::offline_mode::logic::offline_mode_manager::result_window> make(
+      const nlohmann::json& in_record) override {
+    auto window =
+        platform::make_node<ui::offline_mode_result>(common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT, false);
+    window->open_record(&in_record);
+    window->close_record();
+    return std::make_unique<headless_result>(std::move(window));
+  }
+};
+
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::contents::offline_mode::logic::result_window_maker>(
+      std::make_shared<headless_results>());
+}
+VESK_START_UP(wiring, offline_mode, &join_shares)
 
 }  // namespace
 

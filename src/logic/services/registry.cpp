@@ -11,13 +11,14 @@ std::vector<detail::slot_entry>& detail::slot_list() {
 }
 
 void registry::reset() {
-  for (const auto& slot : detail::slot_list()) slot.uninstall();
+  for (const auto& slot : detail::slot_list())
+    if (!slot.wiring) slot.uninstall();
 }
 
 std::vector<std::string> registry::uninstalled() {
   std::vector<std::string> out;
   for (const auto& slot : detail::slot_list()) {
-    if (!slot.is_installed()) out.emplace_back(slot.name);
+    if (!slot.wiring && !slot.is_installed()) out.emplace_back(slot.name);
   }
   return out;
 }
@@ -25,7 +26,7 @@ std::vector<std::string> registry::uninstalled() {
 std::vector<registry::slot_info> registry::slots() {
   std::vector<slot_info> out;
   for (const auto& slot : detail::slot_list())
-    out.push_back({slot.name, slot.provider, slot.installed_at_run, slot.is_installed()});
+    out.push_back({slot.name, slot.provider, slot.installed_at_run, slot.wiring, slot.is_installed()});
   return out;
 }
 

@@ -7,6 +7,7 @@
 // Process-wide.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logic/services/service_slot.h"
@@ -30,16 +31,31 @@ class registry {
   static void install(std::shared_ptr<S> in_service) {
     service_slot<S>::install(std::move(in_service));
   }
+  // Joins the share of a hook (wiring_slot), or the share of one key of a keyed hook
+  // (keyed_wiring_slot), from a step of the start-up list's wiring phase; it stays for the
+  // process, as no reset() takes it out.
+  template <class H>
+  static void join(std::shared_ptr<typename wiring_traits<H>::share_type> in_share) {
+    wiring_slot<H>::join(std::move(in_share));
+  }
+  template <class H>
+  static void join(const typename wiring_traits<H>::key_type& in_key,
+                   std::shared_ptr<typename wiring_traits<H>::share_type> in_share) {
+    keyed_wiring_slot<H>::join(in_key, std::move(in_share));
+  }
+  // Puts every service's null stand-in back; the hooks' shares stay.
   static void reset();
-  // The interfaces answered by their null stand-ins now, by name ("shop_service").
+  // The services answered by their null stand-ins now, by name ("shop_service").
   static std::vector<std::string> uninstalled();
-  // Every slot of the program: the service's name, the file of its provider's installer
-  // (under src/; empty when the slot names none), whether the running program rather than
-  // the start-up list installs it, and whether a provider is installed now.
+  // Every slot of the program: the service's or hook's name, the file of its provider's
+  // installer (under src/; empty when the slot names none), whether the running program
+  // rather than the start-up list installs it, whether it is a hook's (wiring: joined when
+  // the program starts, never reset) and whether a provider or share is there now.
   struct slot_info {
     std::string name;
     std::string provider;
     bool installed_at_run = false;
+    bool wiring = false;
     bool installed = false;
   };
   static std::vector<slot_info> slots();

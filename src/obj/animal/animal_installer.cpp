@@ -29,14 +29,14 @@ namespace vesk::obj::animal {
 namespace {
 
 // The animals' records (unit type 7).
-struct animal_records : ::vesk::obj::unit::unit_record_parts::part {
+struct animal_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::animal_manager::getInstance().get_data(in_unit_index).get();
   }
 };
 
 // The player's animals: their list and its refresh after the player placed them.
-struct my_animals : ::vesk::obj::team::my_side_parts::part {
+struct my_animals : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int in_team) override {
@@ -58,11 +58,11 @@ struct animals final : ::vesk::logic::services::animal_service {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(7, std::make_shared<animal_records>());
-  ::vesk::obj::team::my_side_parts::join("animal", std::make_shared<my_animals>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(7, std::make_shared<animal_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("animal", std::make_shared<my_animals>());
+}
+VESK_START_UP(wiring, animal, &join_shares)
 
 }  // namespace
 

@@ -25,15 +25,15 @@ struct bullets : ::vesk::logic::services::bullet_service {
 
 // The rows join when the program starts: they are wiring, and a unit record reads its
 // bullet's row in a test whatever services the test installs.
-[[maybe_unused]] const bool rows_joined = [] {
+void join_shares() {
   ::vesk::obj::unit::data::unit_local_data::bullet_unit_rows() =
       [](int in_bullet_type) -> std::optional<nlohmann::json> {
     auto row = logic::bullet_unit_data::local_data::getInstance().get_data(in_bullet_type);
     if (!row) return std::nullopt;
     return row->row();
   };
-  return true;
-}();
+}
+VESK_START_UP(wiring, bullet, &join_shares)
 
 void install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::bullet_service>(std::make_shared<bullets>());

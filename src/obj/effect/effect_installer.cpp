@@ -2,6 +2,8 @@
 // and the magic circle under it, joined when the program starts.
 #include <memory>
 
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/effect/ui/magic_circle_effect.h"
 #include "obj/unit/deco/deco_parts.h"
@@ -10,7 +12,7 @@ namespace vesk::obj::effect {
 
 namespace {
 
-struct unit_effects : ::vesk::obj::unit::deco::deco_parts::part {
+struct unit_effects : ::vesk::obj::unit::deco::null_deco_share {
   std::shared_ptr<::vesk::obj::unit::deco::speech_bubble> make_speech_bubble() override {
     return ui::bubble_msg_effect::create();
   }
@@ -21,10 +23,11 @@ struct unit_effects : ::vesk::obj::unit::deco::deco_parts::part {
 
 // The share joins when the program starts: it is wiring, and a unit's scenes made in a
 // test find it whatever services the test installs.
-[[maybe_unused]] const bool effect_share_joined = [] {
-  ::vesk::obj::unit::deco::deco_parts::join("effect", std::make_shared<unit_effects>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::deco::deco_share>("effect",
+                                                                               std::make_shared<unit_effects>());
+}
+VESK_START_UP(wiring, effect, &join_shares)
 
 }  // namespace
 

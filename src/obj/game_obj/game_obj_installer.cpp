@@ -43,7 +43,7 @@ struct field_objects : ::vesk::logic::services::game_obj_service {
 
 // The field objects' records (unit type 3): the record, the abilities of a grade, the
 // file name and the pet and obstacle marks.
-struct field_object_records : ::vesk::obj::unit::unit_record_parts::part {
+struct field_object_records : ::vesk::logic::services::null_unit_record_service {
   static logic::util::game_obj_manager& records() { return logic::util::game_obj_manager::getInstance(); }
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return records().get_data(in_unit_index).get();
@@ -58,7 +58,7 @@ struct field_object_records : ::vesk::obj::unit::unit_record_parts::part {
 };
 
 // The enemy side's field objects: their list and its reserved entries.
-struct enemy_field_objects : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_field_objects : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int in_team, int) override {
@@ -73,7 +73,7 @@ struct enemy_field_objects : ::vesk::obj::team::enemy_side_parts::part {
 };
 
 // What the unit core's summoning skills and abilities make: field objects on their list.
-struct unit_field_objects : ::vesk::obj::unit::game_obj_parts::part {
+struct unit_field_objects : ::vesk::obj::unit::game_obj_parts {
   bool is_game_obj_list(const ::vesk::obj::unit::unit_list& in_list) override {
     return dynamic_cast<const ui::game_obj_list*>(&in_list) != nullptr;
   }
@@ -96,7 +96,7 @@ void install_providers() {
 }
 
 // The player's field objects: their list.
-struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
+struct my_field_objects : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int in_team) override {
@@ -107,13 +107,16 @@ struct my_field_objects : ::vesk::obj::team::my_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(3, std::make_shared<field_object_records>());
-  ::vesk::obj::team::enemy_side_parts::join("game_obj", std::make_shared<enemy_field_objects>());
-  ::vesk::obj::team::my_side_parts::join("game_obj", std::make_shared<my_field_objects>());
-  ::vesk::obj::unit::game_obj_parts::join(std::make_shared<unit_field_objects>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
+      3, std::make_shared<field_object_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("game_obj",
+                                                                               std::make_shared<enemy_field_objects>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("game_obj",
+                                                                            std::make_shared<my_field_objects>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::game_obj_parts>(std::make_shared<unit_field_objects>());
+}
+VESK_START_UP(wiring, game_obj, &join_shares)
 
 }  // namespace
 

@@ -78,7 +78,7 @@ struct heroine : ::vesk::logic::services::hero_service {
 namespace {
 
 // The heroine's record (unit type 0) and her portraits.
-struct hero_records : ::vesk::obj::unit::unit_record_parts::part {
+struct hero_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int) override {
     return logic::data::local_data::getInstance().get_data();
   }
@@ -95,7 +95,7 @@ std::shared_ptr<::vesk::obj::unit::unit> make_battle_hero(int in_lv, int in_rein
 }
 
 // The player's heroine at the levels of her record.
-struct my_heroine : ::vesk::obj::team::my_side_parts::part {
+struct my_heroine : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit> make_hero(int in_team) override {
     const auto* record = logic::info::hero_info_manager::getInstance().info();
     if (!record) return nullptr;
@@ -104,7 +104,7 @@ struct my_heroine : ::vesk::obj::team::my_side_parts::part {
 };
 
 // The PvP opponent at her reserve entry's levels.
-struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_heroine : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit> make_hero(const ::vesk::obj::unit::data::unit_reserve_data& in_entry,
                                                      int in_team) override {
     return make_battle_hero(in_entry.lv(), in_entry.reinforcement_lv(), in_team);
@@ -113,12 +113,13 @@ struct enemy_heroine : ::vesk::obj::team::enemy_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(0, std::make_shared<hero_records>());
-  ::vesk::obj::team::my_side_parts::join("hero", std::make_shared<my_heroine>());
-  ::vesk::obj::team::enemy_side_parts::join("hero", std::make_shared<enemy_heroine>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(0, std::make_shared<hero_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("hero", std::make_shared<my_heroine>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("hero",
+                                                                               std::make_shared<enemy_heroine>());
+}
+VESK_START_UP(wiring, hero, &join_shares)
 
 }  // namespace
 

@@ -78,7 +78,7 @@ struct monsters : ::vesk::logic::services::monster_service {
 
 // The monsters' records (unit type 2): the record, the portraits, the boss material and
 // the abilities of a grade.
-struct monster_records : ::vesk::obj::unit::unit_record_parts::part {
+struct monster_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::monster_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -99,7 +99,7 @@ struct monster_records : ::vesk::obj::unit::unit_record_parts::part {
 };
 
 // The enemy side's monsters: their list and its reserved entries.
-struct enemy_monsters : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_monsters : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int, int) override {
@@ -114,7 +114,7 @@ struct enemy_monsters : ::vesk::obj::team::enemy_side_parts::part {
 };
 
 // The player's monsters: their list.
-struct my_monsters : ::vesk::obj::team::my_side_parts::part {
+struct my_monsters : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int) override {
@@ -125,12 +125,13 @@ struct my_monsters : ::vesk::obj::team::my_side_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(2, std::make_shared<monster_records>());
-  ::vesk::obj::team::enemy_side_parts::join("monster", std::make_shared<enemy_monsters>());
-  ::vesk::obj::team::my_side_parts::join("monster", std::make_shared<my_monsters>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(2, std::make_shared<monster_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("monster",
+                                                                               std::make_shared<enemy_monsters>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("monster", std::make_shared<my_monsters>());
+}
+VESK_START_UP(wiring, monster, &join_shares)
 
 }  // namespace
 

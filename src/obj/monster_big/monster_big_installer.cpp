@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/start_up.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/part/data/monster_big_obj_data.h"
 #include "obj/monster_big/logic/part/util/monster_big_obj_manager.h"
@@ -26,7 +27,7 @@ namespace {
 
 using any_unit = ::vesk::obj::unit::unit;
 
-struct big_boss_records : ::vesk::obj::unit::unit_record_parts::part {
+struct big_boss_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::util::monster_big_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -36,7 +37,7 @@ struct big_boss_records : ::vesk::obj::unit::unit_record_parts::part {
   }
 };
 
-struct enemy_big_bosses : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_big_bosses : ::vesk::logic::services::null_enemy_side_service {
   // Kinds 0 to 3 from an entry carrying the boss's layers.
   std::shared_ptr<any_unit> make_monster_big(const ::vesk::obj::unit::data::unit_reserve_data& in_entry) override {
     using layers = logic::data::monster_big_layer_data;
@@ -83,13 +84,13 @@ struct enemy_big_bosses : ::vesk::obj::team::enemy_side_parts::part {
   }
 };
 
-struct big_boss_part_records : ::vesk::obj::unit::unit_record_parts::part {
+struct big_boss_part_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::part::util::monster_big_obj_manager::getInstance().get_data(in_unit_index).get();
   }
 };
 
-struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_big_boss_parts : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<any_unit> monster_big_owner(const any_unit& in_part) override {
     const auto* part = dynamic_cast<const ui::part::monster_big_obj*>(&in_part);
     return part ? part->owner_unit() : nullptr;
@@ -99,13 +100,17 @@ struct enemy_big_boss_parts : ::vesk::obj::team::enemy_side_parts::part {
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
 // The parts keep their own share of the enemy side, under their table's name.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(4, std::make_shared<big_boss_records>());
-  ::vesk::obj::unit::unit_record_parts::join(5, std::make_shared<big_boss_part_records>());
-  ::vesk::obj::team::enemy_side_parts::join("monster_big", std::make_shared<enemy_big_bosses>());
-  ::vesk::obj::team::enemy_side_parts::join("monster_big_obj", std::make_shared<enemy_big_boss_parts>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(4,
+                                                                                std::make_shared<big_boss_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(
+      5, std::make_shared<big_boss_part_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("monster_big",
+                                                                               std::make_shared<enemy_big_bosses>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>(
+      "monster_big_obj", std::make_shared<enemy_big_boss_parts>());
+}
+VESK_START_UP(wiring, monster_big, &join_shares)
 
 }  // namespace
 

@@ -168,7 +168,7 @@ struct picks : ::vesk::logic::services::pet_pick_service {
 namespace {
 
 // The pets' records (unit type 1): the record, the portrait and the table's indexes.
-struct pet_records : ::vesk::obj::unit::unit_record_parts::part {
+struct pet_records : ::vesk::logic::services::null_unit_record_service {
   const ::vesk::obj::unit::data::unit_local_data* get_unit_local_data(int, int in_unit_index) override {
     return logic::pet_manager::getInstance().get_data(in_unit_index).get();
   }
@@ -182,7 +182,7 @@ struct pet_records : ::vesk::obj::unit::unit_record_parts::part {
 
 // The enemy side's pets: their list, its reserved entries, the summoned pets and the side
 // buffs a pet gives.
-struct enemy_pets : ::vesk::obj::team::enemy_side_parts::part {
+struct enemy_pets : ::vesk::logic::services::null_enemy_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int, int) override {
@@ -211,7 +211,7 @@ struct enemy_pets : ::vesk::obj::team::enemy_side_parts::part {
 };
 
 // The player's pets: their list and Momo's revival.
-struct my_pets : ::vesk::obj::team::my_side_parts::part {
+struct my_pets : ::vesk::logic::services::null_my_side_service {
   std::shared_ptr<::vesk::obj::unit::unit_list> make_unit_list(
       int in_unit_type, std::shared_ptr<platform::display_object_container> in_sky,
       std::shared_ptr<platform::display_object_container> in_ground, int) override {
@@ -225,7 +225,7 @@ struct my_pets : ::vesk::obj::team::my_side_parts::part {
 };
 
 // The player's own pets as the unit core's abilities read them (the raccoon ghost).
-struct owned_pets : ::vesk::obj::unit::owned_pet_parts::part {
+struct owned_pets : ::vesk::obj::unit::owned_pet_parts {
   bool check_is_party(int in_pet_index, int in_stage_id) override {
     return logic::pet_manager::getInstance().check_is_party(in_pet_index, in_stage_id, -1);
   }
@@ -237,13 +237,13 @@ struct owned_pets : ::vesk::obj::unit::owned_pet_parts::part {
 
 // The kind's shares join when the program starts: they are wiring, and a test that
 // installs the unit core's or crafting services finds them whatever it installs itself.
-[[maybe_unused]] const bool shares_joined = [] {
-  ::vesk::obj::unit::unit_record_parts::join(1, std::make_shared<pet_records>());
-  ::vesk::obj::team::enemy_side_parts::join("pet", std::make_shared<enemy_pets>());
-  ::vesk::obj::team::my_side_parts::join("pet", std::make_shared<my_pets>());
-  ::vesk::obj::unit::owned_pet_parts::join(std::make_shared<owned_pets>());
-  return true;
-}();
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::unit_record_parts>(1, std::make_shared<pet_records>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::enemy_side_parts>("pet", std::make_shared<enemy_pets>());
+  ::vesk::logic::services::registry::join<::vesk::obj::team::my_side_parts>("pet", std::make_shared<my_pets>());
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::owned_pet_parts>(std::make_shared<owned_pets>());
+}
+VESK_START_UP(wiring, pet, &join_shares)
 
 }  // namespace
 

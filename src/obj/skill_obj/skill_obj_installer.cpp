@@ -29,7 +29,7 @@ struct skill_objs : ::vesk::logic::services::skill_obj_service {
 using unit_ptr = ::vesk::obj::unit::skill::skill_obj_parts::unit_ptr;
 using effect_ptr = ::vesk::obj::unit::skill::skill_obj_parts::effect_ptr;
 
-struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts::part {
+struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts {
   bool make_skill(int in_skill_index, const unit_ptr& in_from, const std::vector<unit_ptr>& in_targets,
                   bool in_need_notice, effect_ptr in_effect, int in_target_type, int in_layer_type) override {
     return skill_obj_manager::getInstance().make_skill(in_skill_index, in_from, in_targets, in_need_notice,
@@ -53,21 +53,26 @@ struct unit_skill_objs : ::vesk::obj::unit::skill::skill_obj_parts::part {
   }
 };
 
-// The share joins when the program starts: it is wiring, and a unit casts through it in a
-// test whatever services the test installs.
-[[maybe_unused]] const bool unit_share_joined = [] {
-  ::vesk::obj::unit::skill::skill_obj_parts::join(std::make_shared<unit_skill_objs>());
-  // A shot's on-hit skill reaches its one target, reflection allowed.
-  ::vesk::logic::battle::on_hit_skill::join(
-      [](int in_skill_index, effect_ptr in_effect, const unit_ptr& in_from, const unit_ptr& in_target) {
-        constexpr int TARGET_TYPE_ONE = 2;
-        auto targets = std::make_shared<skill_obj_data::target_list>(1, in_target);
-        auto record = std::make_shared<const skill_obj_data>(in_skill_index, std::move(in_effect), in_from,
-                                                             std::move(targets), TARGET_TYPE_ONE, 0);
-        skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
-      });
-  return true;
-}();
+// A shot's on-hit skill reaches its one target, reflection allowed.
+struct on_hit_skills : ::vesk::logic::battle::on_hit_skill {
+  bool run(int in_skill_index, effect_ptr in_effect, const unit_ptr& in_from, const unit_ptr& in_target) override {
+    constexpr int TARGET_TYPE_ONE = 2;
+    auto targets = std::make_shared<skill_obj_data::target_list>(1, in_target);
+    auto record = std::make_shared<const skill_obj_data>(in_skill_index, std::move(in_effect), in_from,
+                                                         std::move(targets), TARGET_TYPE_ONE, 0);
+    skill_obj_manager::getInstance().do_effect_each(record, in_target, true);
+    return true;
+  }
+};
+
+// The shares join when the program starts: they are wiring, and a unit casts through them
+// in a test whatever services the test installs.
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::skill::skill_obj_parts>(
+      std::make_shared<unit_skill_objs>());
+  ::vesk::logic::services::registry::join<::vesk::logic::battle::on_hit_skill>(std::make_shared<on_hit_skills>());
+}
+VESK_START_UP(wiring, skill_obj, &join_shares)
 
 void install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::skill_obj_service>(

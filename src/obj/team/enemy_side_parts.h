@@ -1,25 +1,22 @@
 #pragma once
 // The enemy side's service made of the unit kinds' shares: each kind joins what it makes
 // for the side (its list, its reserved entries, its big bosses or summons) from its own
-// installer, and the service asks the shares in the order of their kinds' names, taking
-// the first that answers (a list, a unit, true). The shares are wiring and stay for the
-// process; the two sides' package installs the service (team_installer).
+// wiring step (registry::join<enemy_side_parts>(kind, share), a share deriving from
+// null_enemy_side_service and answering only for what its kind makes), and the service asks
+// the shares in the order of their kinds' names, taking the first that answers (a list, a
+// unit, true). The shares are wiring and stay for the process; the two sides' package
+// installs the service (team_installer).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "logic/services/enemy_side_service.h"
-#include "platform/core/joined_share.h"
+#include "logic/services/service_slot.h"
 
 namespace vesk::obj::team {
 
-class enemy_side_parts final : public ::vesk::logic::services::enemy_side_service,
-                               public ::vesk::platform::joined_shares<enemy_side_parts, std::string> {
+class enemy_side_parts final : public ::vesk::logic::services::enemy_side_service {
  public:
-  // One kind's share: a null_enemy_side_service that answers for what that kind makes.
-  using part = ::vesk::logic::services::null_enemy_side_service;
-  // join(kind, share) joins (or replaces) the share of a unit kind, by its package's name.
-
   std::shared_ptr<unit::unit_list> make_unit_list(int in_unit_type,
                                                   std::shared_ptr<platform::display_object_container> in_layer_sky,
                                                   std::shared_ptr<platform::display_object_container> in_layer_ground,
@@ -41,3 +38,8 @@ class enemy_side_parts final : public ::vesk::logic::services::enemy_side_servic
 };
 
 }  // namespace vesk::obj::team
+
+// One share per unit kind, by its package's name.
+VESK_KEYED_WIRING_SLOT(vesk::obj::team::enemy_side_parts, vesk::logic::services::enemy_side_service,
+                       vesk::logic::services::null_enemy_side_service, std::string, enemy_side_parts,
+                       "obj/hero/hero_installer.cpp")

@@ -1,24 +1,20 @@
 #pragma once
 // The player's side's service made of the unit kinds' shares, in the shape of
 // enemy_side_parts: each kind joins what it makes for the side (its list, the heroine, the
-// animal refresh, Momo's revival) from its own installer, and the service asks the shares in
+// animal refresh, Momo's revival) from its own wiring step (registry::join<my_side_parts>(kind,
+// share), a share deriving from null_my_side_service), and the service asks the shares in
 // the order of their kinds' names, taking the first that answers. The shares are wiring and
 // stay for the process; the two sides' package installs the service (team_installer).
 #include <memory>
 #include <string>
 
 #include "logic/services/my_side_service.h"
-#include "platform/core/joined_share.h"
+#include "logic/services/service_slot.h"
 
 namespace vesk::obj::team {
 
-class my_side_parts final : public ::vesk::logic::services::my_side_service,
-                            public ::vesk::platform::joined_shares<my_side_parts, std::string> {
+class my_side_parts final : public ::vesk::logic::services::my_side_service {
  public:
-  // One kind's share: a null_my_side_service that answers for what that kind makes.
-  using part = ::vesk::logic::services::null_my_side_service;
-  // join(kind, share) joins (or replaces) the share of a unit kind, by its package's name.
-
   std::shared_ptr<unit::unit_list> make_unit_list(int in_unit_type,
                                                   std::shared_ptr<platform::display_object_container> in_layer_sky,
                                                   std::shared_ptr<platform::display_object_container> in_layer_ground,
@@ -29,3 +25,8 @@ class my_side_parts final : public ::vesk::logic::services::my_side_service,
 };
 
 }  // namespace vesk::obj::team
+
+// One share per unit kind, by its package's name.
+VESK_KEYED_WIRING_SLOT(vesk::obj::team::my_side_parts, vesk::logic::services::my_side_service,
+                       vesk::logic::services::null_my_side_service, std::string, my_side_parts,
+                       "obj/hero/hero_installer.cpp")

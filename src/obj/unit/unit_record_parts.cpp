@@ -11,8 +11,14 @@
 
 namespace vesk::obj::unit {
 
+namespace {
+// The kinds' shares, in the order of their keys.
+using record_shares = ::vesk::logic::services::keyed_wiring_slot<unit_record_parts>;
+
+}  // namespace
+
 const data::unit_local_data* unit_record_parts::get_unit_local_data(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).get_unit_local_data(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).get_unit_local_data(in_unit_type, in_unit_index);
 }
 std::string unit_record_parts::get_unit_name(int in_unit_type, int in_unit_index) {
   return unit_manager::getInstance().get_unit_name(in_unit_type, in_unit_index);
@@ -32,29 +38,29 @@ std::optional<logic::services::unit_placement> unit_record_parts::get_placement(
   return logic::services::unit_placement{rec->base_stat()->pos_type(), rec->base_stat()->range()};
 }
 std::string unit_record_parts::get_pic_big(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).get_pic_big(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).get_pic_big(in_unit_type, in_unit_index);
 }
 std::string unit_record_parts::get_pic(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).get_pic(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).get_pic(in_unit_type, in_unit_index);
 }
 int unit_record_parts::get_material_index(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).get_material_index(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).get_material_index(in_unit_type, in_unit_index);
 }
 const logic::ability::ability_stat_data* unit_record_parts::get_ability_item(int in_unit_type, int in_unit_index,
                                                                              int in_grade) {
-  return of(in_unit_type).get_ability_item(in_unit_type, in_unit_index, in_grade);
+  return record_shares::of(in_unit_type).get_ability_item(in_unit_type, in_unit_index, in_grade);
 }
 std::string unit_record_parts::get_file_name(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).get_file_name(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).get_file_name(in_unit_type, in_unit_index);
 }
 bool unit_record_parts::is_pet_obj(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).is_pet_obj(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).is_pet_obj(in_unit_type, in_unit_index);
 }
 bool unit_record_parts::is_obstacle_obj(int in_unit_type, int in_unit_index) {
-  return of(in_unit_type).is_obstacle_obj(in_unit_type, in_unit_index);
+  return record_shares::of(in_unit_type).is_obstacle_obj(in_unit_type, in_unit_index);
 }
 std::vector<int> unit_record_parts::get_all_index_vec(int in_unit_type) {
-  return of(in_unit_type).get_all_index_vec(in_unit_type);
+  return record_shares::of(in_unit_type).get_all_index_vec(in_unit_type);
 }
 
 }  // namespace vesk::obj::unit

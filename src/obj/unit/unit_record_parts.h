@@ -1,6 +1,7 @@
 #pragma once
 // The unit records' service made of the unit kinds' shares: each kind joins the records
-// of its unit type from its own installer (join), and the service answers a type from
+// of its unit type from its own wiring step (registry::join<unit_record_parts>(type, share),
+// a share deriving from null_unit_record_service), and the service answers a type from
 // that type's share, or as an absent kind would while none joined. The names, sub types,
 // stat ratios and placements are read from the joined records. The shares are wiring and
 // stay for the process; the unit core installs the service (unit_installer).
@@ -9,19 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/service_slot.h"
 #include "logic/services/unit_record_service.h"
-#include "platform/core/joined_share.h"
 
 namespace vesk::obj::unit {
 
-class unit_record_parts final : public ::vesk::logic::services::unit_record_service,
-                                public ::vesk::platform::joined_shares<unit_record_parts, int> {
+class unit_record_parts final : public ::vesk::logic::services::unit_record_service {
  public:
-  // One kind's records: a null_unit_record_service that answers for its own unit type.
-  using part = ::vesk::logic::services::null_unit_record_service;
-  // join(unit type, share): 0 heroine, 1 pet, 2 monster, 3 field object, 4 big boss,
-  // 5 big-boss part, 7 animal.
-
   const data::unit_local_data* get_unit_local_data(int in_unit_type, int in_unit_index) override;
   std::string get_unit_name(int in_unit_type, int in_unit_index) override;
   int get_unit_sub_type2(int in_unit_type, int in_unit_index) override;
@@ -38,3 +33,9 @@ class unit_record_parts final : public ::vesk::logic::services::unit_record_serv
 };
 
 }  // namespace vesk::obj::unit
+
+// One share per unit type: 0 heroine, 1 pet, 2 monster, 3 field object, 4 big boss,
+// 5 big-boss part, 7 animal.
+VESK_KEYED_WIRING_SLOT(vesk::obj::unit::unit_record_parts, vesk::logic::services::unit_record_service,
+                       vesk::logic::services::null_unit_record_service, int, unit_record_parts,
+                       "obj/hero/hero_installer.cpp")

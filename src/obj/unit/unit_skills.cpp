@@ -215,7 +215,7 @@ bool unit::use_skill() {
   if (skill_index() == static_cast<int>(::vesk::obj::unit::skill_record::skill_enum::INDEX_PET_CARIB))
     return skills.stage_pass();
   std::shared_ptr<const ::vesk::obj::unit::skill_record::skill_effect_data> values =
-      skill::skill_obj_parts::joined().make_skill_effect_data_normal(this, record.get(), true);
+      skill::joined_skill_obj_parts().make_skill_effect_data_normal(this, record.get(), true);
   if (!values) return false;
   return skills.use_skill(this, skill_index(), std::move(values), skill_target_type(), 0, false);
 }

@@ -21,7 +21,6 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
-#include "platform/core/joined_share.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::offline_mode::logic {
@@ -46,12 +45,6 @@ offline_mode_manager& offline_mode_manager::getInstance() {
   (void)joined;
   return instance;
 }
-
-namespace {
-using joined_result_maker = vesk::platform::joined_value<offline_mode_manager, offline_mode_manager::result_maker>;
-}  // namespace
-
-void offline_mode_manager::join_result_maker(result_maker in_maker) { joined_result_maker::join(std::move(in_maker)); }
 
 offline_mode_manager::offline_mode_manager() : last_record_(std::make_unique<nlohmann::json>()) {}
 
@@ -145,7 +138,7 @@ bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
   // once, which pays the single gold.
   if (result_) result_->dispose();
   result_.reset();
-  if (const auto& make = joined_result_maker::joined()) result_ = make(in_record);
+  if (auto made = joined_result_window_maker().make(in_record)) result_ = std::move(made);
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
+#include "logic/services/service_slot.h"
+
 namespace vesk::contents::offline_mode::logic {
 
 class offline_mode_manager {
@@ -23,15 +25,13 @@ class offline_mode_manager {
 
   // The result window made when no popup system shows kind 43: nobody can press its
   // buttons, so its rules open on the record and close at once, which pays the single
-  // gold. The feature's screens join its maker when the program starts (join_result_maker).
+  // gold. The feature's screens make it (result_window_maker).
   class result_window {
    public:
     virtual ~result_window() = default;
     virtual bool is_show() const = 0;
     virtual void dispose() = 0;
   };
-  using result_maker = std::function<std::unique_ptr<result_window>(const nlohmann::json& in_record)>;
-  static void join_result_maker(result_maker in_maker);
 
   static offline_mode_manager& getInstance();
 
@@ -59,4 +59,21 @@ class offline_mode_manager {
   std::unique_ptr<result_window> result_;
 };
 
+// The maker of the result window, from the share the feature's screens join from the
+// start-up list's wiring phase (registry::join); null_result_window_maker, while none
+// joined, makes none.
+class result_window_maker {
+ public:
+  virtual ~result_window_maker() = default;
+  virtual std::unique_ptr<offline_mode_manager::result_window> make(const nlohmann::json& in_record) = 0;
+};
+
+class null_result_window_maker : public result_window_maker {
+ public:
+  std::unique_ptr<offline_mode_manager::result_window> make(const nlohmann::json&) override { return nullptr; }
+};
+
 }  // namespace vesk::contents::offline_mode::logic
+
+VESK_WIRING_SLOT(vesk::contents::offline_mode::logic, result_window_maker, joined_result_window_maker,
+                 "contents/offline_mode/offline_mode_installer.cpp")

@@ -101,7 +101,8 @@ bool bullet_manager::attack(const data::bullet_obj_ptr& in_data) {
       -1, -1, true, in_data->critical_ratio(), in_data->knock_back_distance(), in_data->use_hurt_ani(),
       in_data->splash_ratio(), in_data->is_sub_attack(), in_data->is_main_target(), -1, -1);
   if (in_data->skill_index() != -1)
-    ::vesk::logic::battle::on_hit_skill::run(in_data->skill_index(), in_data->skill_effect_data(), from, target);
+    ::vesk::logic::battle::joined_on_hit_skill().run(in_data->skill_index(), in_data->skill_effect_data(), from,
+                                                     target);
   if (in_data->shake_time() > 0) ::vesk::logic::battle::battle_manager::getInstance().shake(in_data->shake_time());
   return true;
 }

@@ -1,6 +1,10 @@
 #include "obj/effect/logic/effect_info_manager.h"
 
+#include <memory>
+
 #include "logic/battle/effect_catalogue.h"
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "obj/effect/logic/info/db/effect_base_info_db.h"
 #include "obj/effect/logic/info/db/util_effect_db.h"
 #include "obj/effect/logic/info/effect_base_info.h"
@@ -15,15 +19,19 @@ namespace vesk::obj::effect::logic {
 namespace {
 
 // The battle asks whether an effect type can be shown (its row and its base row); the
-// reader joins when the program starts.
-[[maybe_unused]] const bool catalogue_joined = [] {
-  ::vesk::logic::battle::effect_catalogue::join([](int in_effect_type) {
+// share joins when the program starts.
+struct shown_effects : ::vesk::logic::battle::effect_catalogue {
+  bool can_show(int in_effect_type) override {
     auto& catalogue = effect_info_manager::getInstance();
     const auto info = catalogue.get_item(in_effect_type);
     return info && catalogue.get_base_item(info->base_type()) != nullptr;
-  });
-  return true;
-}();
+  }
+};
+
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::logic::battle::effect_catalogue>(std::make_shared<shown_effects>());
+}
+VESK_START_UP(wiring, effect_catalogue, &join_shares)
 
 }  // namespace
 

@@ -429,7 +429,7 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
     if (!common_lib::stage::stage_manager::is_dungeon(dungeon))
       dungeon = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
   }
-  auto& records = pet_dungeon_parts::joined();
+  auto& records = joined_pet_dungeon_parts();
   auto& parties = pet_party_info_manager::getInstance();
   // The first hunt and the first trial are fought by the current party.
   if ((dungeon == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON ||
@@ -444,7 +444,7 @@ int32_t pet_manager::find_party_dungeon(int32_t in_pet_index) const {
   if (in_pet_index < 0) return -1;
   if (pet_party_info_manager::getInstance().is_party(in_pet_index, -1))
     return common_lib::stage::stage_enum::ID_DUNGEON_STORY;
-  return pet_dungeon_parts::joined().find_party_dungeon_all(in_pet_index);
+  return joined_pet_dungeon_parts().find_party_dungeon_all(in_pet_index);
 }
 
 bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index) const {
@@ -453,12 +453,12 @@ bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index,
       in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY ||
       !common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
     return pet_party_info_manager::getInstance().is_party(in_pet_index, in_party_index);
-  return pet_dungeon_parts::joined().is_party(in_dungeon_index, in_pet_index);
+  return joined_pet_dungeon_parts().is_party(in_dungeon_index, in_pet_index);
 }
 
 int32_t pet_manager::get_state(int32_t in_pet_index, bool in_is_check_party) const {
   if (!owned(in_pet_index)) return -1;
-  auto& rules = pet_dungeon_parts::joined();
+  auto& rules = joined_pet_dungeon_parts();
   if (in_is_check_party &&
       (pet_party_info_manager::getInstance().is_party(in_pet_index, -1) || rules.is_party_dungeon(in_pet_index)))
     return pet_enum::STATE_PARTY;
@@ -472,7 +472,7 @@ int32_t pet_manager::get_state_using_dungeon_index(int32_t in_pet_index, int32_t
 }
 
 bool pet_manager::party_remove(int32_t in_dungeon_index, int32_t in_pet_index) {
-  auto& rules = pet_dungeon_parts::joined();
+  auto& rules = joined_pet_dungeon_parts();
   if (in_pet_index < 0 || rules.is_party_expedition_already_start(in_pet_index)) return false;
   if (common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index)) {
     pet_party_info_manager::getInstance().party_remove_all(in_pet_index);
@@ -507,7 +507,7 @@ bool pet_manager::is_enable_kai_dual() const {
   if (!irene || irene->star() < 5 || !owned(pet_enum::INDEX_KAI)) return false;
   const int32_t kai_dungeon = find_party_dungeon(pet_enum::INDEX_KAI);
   if (kai_dungeon >= 0 && common_lib::stage::stage_manager::is_dungeon_expedition(kai_dungeon) &&
-      pet_dungeon_parts::joined().is_playing_expedition(kai_dungeon))
+      joined_pet_dungeon_parts().is_playing_expedition(kai_dungeon))
     return false;
   return true;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// What the unit shows but the unit kinds draw, from the shares the kinds join when the
-// program starts (join, by the kind's package name): the buff marks over its head, its
-// speech bubble, the magic circle under it and its weapon companions. Each make asks the
-// shares in the order of their kinds' names and takes the first that answers; while none
-// does, the unit goes without that piece. The shares are wiring and stay for the process.
+// What the unit shows but the unit kinds draw, from the shares the kinds join from their
+// wiring steps (registry::join<deco_share>(the kind's package name, share)): the buff marks
+// over its head, its speech bubble, the magic circle under it and its weapon companions.
+// Each make asks the shares in the order of their kinds' names and takes the first that
+// answers; while none does, the unit goes without that piece. The shares are wiring and
+// stay for the process.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/core/joined_share.h"
+#include "logic/services/service_slot.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::obj::unit {
@@ -61,20 +62,28 @@ class equipment_subs : public platform::display_object_container {
   virtual bool is_exist() const = 0;
 };
 
-class deco_parts : public ::vesk::platform::joined_shares<deco_parts, std::string> {
+// One kind's share of the pieces: a kind that draws only some of them derives from
+// null_deco_share, which answers as an absent kind (no piece).
+class deco_share {
  public:
-  // One kind's share; each answer here is the absent kind's.
-  class part {
-   public:
-    virtual ~part() = default;
-    virtual std::shared_ptr<buff_marks> make_buff_marks() { return nullptr; }
-    virtual std::shared_ptr<speech_bubble> make_speech_bubble() { return nullptr; }
-    virtual std::shared_ptr<magic_circle> make_magic_circle(double /*unit_width*/) { return nullptr; }
-    virtual std::shared_ptr<equipment_subs> make_equipment_subs(const std::shared_ptr<unit>& /*owner*/) {
-      return nullptr;
-    }
-  };
+  virtual ~deco_share() = default;
+  virtual std::shared_ptr<buff_marks> make_buff_marks() = 0;
+  virtual std::shared_ptr<speech_bubble> make_speech_bubble() = 0;
+  virtual std::shared_ptr<magic_circle> make_magic_circle(double in_unit_width) = 0;
+  virtual std::shared_ptr<equipment_subs> make_equipment_subs(const std::shared_ptr<unit>& in_owner) = 0;
+};
 
+class null_deco_share : public deco_share {
+ public:
+  std::shared_ptr<buff_marks> make_buff_marks() override { return nullptr; }
+  std::shared_ptr<speech_bubble> make_speech_bubble() override { return nullptr; }
+  std::shared_ptr<magic_circle> make_magic_circle(double) override { return nullptr; }
+  std::shared_ptr<equipment_subs> make_equipment_subs(const std::shared_ptr<unit>&) override { return nullptr; }
+};
+
+// The pieces from the first share that makes them.
+class deco_parts {
+ public:
   static std::shared_ptr<buff_marks> make_buff_marks();
   static std::shared_ptr<speech_bubble> make_speech_bubble();
   static std::shared_ptr<magic_circle> make_magic_circle(double in_unit_width);
@@ -82,3 +91,7 @@ class deco_parts : public ::vesk::platform::joined_shares<deco_parts, std::strin
 };
 
 }  // namespace vesk::obj::unit::deco
+
+// One share per unit kind, by its package's name.
+VESK_KEYED_WIRING_SLOT(vesk::obj::unit::deco::deco_share, vesk::obj::unit::deco::deco_share,
+                       vesk::obj::unit::deco::null_deco_share, std::string, deco_share, "obj/buff/buff_installer.cpp")

@@ -9,8 +9,8 @@ bool unit_skill_abstract::use_skill(const std::vector<unit_ptr>& in_targets, boo
                                     int in_target_type, int in_layer_type) {
   if (!unit_) return false;
   const auto caster = std::static_pointer_cast<unit>(unit_->shared_from_this());
-  return skill_obj_parts::joined().make_skill(skill_index_, caster, in_targets, in_need_notice, std::move(in_effect),
-                                              in_target_type, in_layer_type);
+  return joined_skill_obj_parts().make_skill(skill_index_, caster, in_targets, in_need_notice, std::move(in_effect),
+                                             in_target_type, in_layer_type);
 }
 
 }  // namespace vesk::obj::unit::skill

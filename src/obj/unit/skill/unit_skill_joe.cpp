@@ -36,7 +36,7 @@ bool unit_skill_joe::use_skill(const std::vector<unit_ptr>& in_targets, bool, ef
   }
   fire(shots, false);
   // The iron ball follows even when no shot could leave.
-  auto& objs = skill_obj_parts::joined();
+  auto& objs = joined_skill_obj_parts();
   objs.make_skill(SKILL_IRONBALL, unit_->shared_unit(), in_targets, false, std::move(in_effect), in_target_type, 0);
   objs.show_skill_use_notice(unit_->shared_unit(), skill_index_);
   return true;

@@ -19,7 +19,7 @@ bool unit_skill_make_game_obj::make_obj_internal(int in_index, double in_x, doub
                                                  const summon_buffs& in_buffs, bool in_need_effect,
                                                  bool in_use_stat_ratio) const {
   if (!unit_ || !unit_->stat() || !unit_->data()) return false;
-  auto& objs = game_obj_parts::joined();
+  auto& objs = joined_game_obj_parts();
   if (!in_list || !objs.is_game_obj_list(*in_list)) return false;
   const auto* st = unit_->stat();
   const game_obj_parts::stats origin{st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(),

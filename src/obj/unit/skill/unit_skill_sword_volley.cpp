@@ -33,7 +33,7 @@ bool unit_skill_sword_volley::fire(const std::vector<std::pair<point, unit_ptr>>
     const stat::unit_bullet_info info(BULLET_SWORD, at.first - base->offset_x(), at.second - base->offset_y());
     attacks.attack_using_bullet(
         unit_, target, &info, -1, nullptr, st->skill_attack(), st->origin_skill_attack_add_infinity(),
-        skill_obj_parts::joined().get_attack_skill_ratio(unit_, target.get(), unit_->skill_ratio()), 0,
+        joined_skill_obj_parts().get_attack_skill_ratio(unit_, target.get(), unit_->skill_ratio()), 0,
         util::util_unit::getInstance().get_inverse_width(unit_, at.first), 0, in_use_hurt_ani, 0, 0, 0, false,
         FRAME_MS * i, true);
   }

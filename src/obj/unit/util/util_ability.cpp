@@ -305,8 +305,8 @@ bool util_ability::use_skill(unit* in_unit, const record_t* in_record, int32_t i
                                                        record->buff_index(), in_record->ratio()))
     dps = std::make_unique<data::hurt_dps_data>(*made);
   const double probability = in_prob_new > 0 ? in_prob_new : in_record->probability();
-  const double duration = skill::skill_obj_parts::joined().get_duration(index, in_unit->ability_data(),
-                                                                        in_record->duration(), in_unit->team());
+  const double duration = skill::joined_skill_obj_parts().get_duration(index, in_unit->ability_data(),
+                                                                       in_record->duration(), in_unit->team());
   auto values = std::make_shared<const effect>(index, duration, in_record->ratio() + in_ratio_add, probability,
                                                record->buff_index(), std::move(dps), 0, false, skill_attack(*in_unit),
                                                origin_skill_attack(*in_unit), true);
@@ -423,9 +423,8 @@ bool util_ability::make_game_obj(int32_t in_index, unit* in_maker, const record_
   auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   if (in_max_count > 0 && list->get_same_unit_count(in_index, in_maker->id()) >= in_max_count) return false;
-  return game_obj_parts::joined().make_game_obj(in_index, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker),
-                                                in_y, *list, origin_stats(*in_maker), in_life, {}, {}, true, true,
-                                                in_maker);
+  return joined_game_obj_parts().make_game_obj(in_index, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker), in_y,
+                                               *list, origin_stats(*in_maker), in_life, {}, {}, true, true, in_maker);
 }
 
 bool util_ability::make_skeleton_king_in_boss_stage(unit* in_maker, const record_t* in_record) const {
@@ -442,14 +441,14 @@ bool util_ability::make_raccoon_ghost_when_raccon_is_party(unit* in_maker, const
   if (!in_maker || !in_record) return false;
   const int stage = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   // The player's own Raccoon lends its stats, whichever side the maker stands on.
-  auto& pets = owned_pet_parts::joined();
+  auto& pets = joined_owned_pet_parts();
   if (!pets.check_is_party(PET_RACCOON, stage)) return false;
   const auto* st = pets.owned_stat(PET_RACCOON);
   if (!st) return false;
   auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   list->remove_item_using_index_and_maker_id(GAME_OBJ_RACCOON_GHOST, in_maker->id(), true);
-  return game_obj_parts::joined().make_game_obj(
+  return joined_game_obj_parts().make_game_obj(
       GAME_OBJ_RACCOON_GHOST, in_maker->id(), in_maker->lv(), 0, 0, 0, back(*in_maker),
       ::vesk::logic::game::game_etc_manager::getInstance().sky_pos_y_mid(), *list,
       {st->origin_attack_add_infinity(), st->origin_skill_attack_add_infinity(), st->origin_defence(),
@@ -477,9 +476,9 @@ bool util_ability::make_drum_bomb(unit* in_maker, const unit& in_target) const {
   auto list = game_obj_parts::list_of_team(in_maker->team());
   if (!list) return false;
   const double attack_add = in_maker->ability_data()->get_ratio(ABILITY_DRUM_BUMB_ATK_ADD, true);
-  return game_obj_parts::joined().make_game_obj(GAME_OBJ_DRUM, in_maker->id(), in_maker->lv(), 0, 0, 0, in_target.x(),
-                                                in_target.y() + 20, *list, origin_stats(*in_maker), DRUM_BOMB_LIFE_SEC,
-                                                {}, {attack_add, 0, 0, 0, 0}, true, true, in_maker);
+  return joined_game_obj_parts().make_game_obj(GAME_OBJ_DRUM, in_maker->id(), in_maker->lv(), 0, 0, 0, in_target.x(),
+                                               in_target.y() + 20, *list, origin_stats(*in_maker), DRUM_BOMB_LIFE_SEC,
+                                               {}, {attack_add, 0, 0, 0, 0}, true, true, in_maker);
 }
 
 bool util_ability::use_revival(unit* in_unit) const {

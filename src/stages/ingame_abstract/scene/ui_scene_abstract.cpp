@@ -8,7 +8,6 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "platform/core/joined_share.h"
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
@@ -27,13 +26,7 @@ namespace {
 constexpr double OFF_SCREEN_X = -500;
 // The boss gauge goes under every part made after the first two.
 constexpr int BOSS_GAUGE_CHILD_INDEX = 2;
-
-using joined_counter_makers = platform::joined_value<ui_scene_abstract, ui_scene_abstract::counter_makers>;
 }  // namespace
-
-void ui_scene_abstract::join_counter_makers(counter_makers in_makers) {
-  joined_counter_makers::join(std::move(in_makers));
-}
 
 std::shared_ptr<ui_scene_abstract> ui_scene_abstract::create(double in_info_icon_pos_y) {
   return platform::make_node<ui_scene_abstract>(in_info_icon_pos_y);
@@ -77,16 +70,18 @@ void ui_scene_abstract::init_menu_rebirth_buff() {
   // Only with its picture; the HUD never refreshes it, so it follows "refresh_buff".
   auto tex = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "event/event_rebirth_buff");
-  const auto& make = joined_counter_makers::joined().rebirth_buff;
-  if (!tex || menu_rebirth_buff_ || !make) return;
-  menu_rebirth_buff_ = make(tex);
+  if (!tex || menu_rebirth_buff_) return;
+  auto made = joined_battle_counter_makers().make_rebirth_buff(tex);
+  if (!made) return;
+  menu_rebirth_buff_ = std::move(made);
   place(*menu_rebirth_buff_, OFF_SCREEN_X, info_icon_pos_y_);
   add_child(menu_rebirth_buff_);
 }
 void ui_scene_abstract::init_menu_goods_period() {
-  const auto& make = joined_counter_makers::joined().goods_period;
-  if (menu_goods_period_ || !make) return;
-  menu_goods_period_ = make();
+  if (menu_goods_period_) return;
+  auto made = joined_battle_counter_makers().make_goods_period();
+  if (!made) return;
+  menu_goods_period_ = std::move(made);
   place(*menu_goods_period_, OFF_SCREEN_X, info_icon_pos_y_);
   add_child(menu_goods_period_);
 }

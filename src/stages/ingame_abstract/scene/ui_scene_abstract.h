@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/ui_sprite.h"
 
@@ -39,6 +40,27 @@ class revival_time;
 
 namespace vesk::stages::ingame_abstract::scene {
 
+// The lobby's counter icons that the battle screens show in their info row too: the
+// rebirth buff (with its picture) and the period goods. The world stage's menus make them
+// and join their share from the start-up list's wiring phase (registry::join); while none
+// joined, null_battle_counter_makers makes no icon.
+class battle_counter_makers {
+ public:
+  virtual ~battle_counter_makers() = default;
+  virtual std::shared_ptr<platform::display_object_container> make_rebirth_buff(
+      const std::shared_ptr<platform::texture>& in_texture) = 0;
+  virtual std::shared_ptr<platform::display_object_container> make_goods_period() = 0;
+};
+
+class null_battle_counter_makers : public battle_counter_makers {
+ public:
+  std::shared_ptr<platform::display_object_container> make_rebirth_buff(
+      const std::shared_ptr<platform::texture>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<platform::display_object_container> make_goods_period() override { return nullptr; }
+};
+
 class ui_scene_abstract : public ui::common::ui_sprite {
  public:
   static constexpr double ICON_POS_X_START = 105;
@@ -46,16 +68,6 @@ class ui_scene_abstract : public ui::common::ui_sprite {
   static constexpr double DEFAULT_INFO_ICON_POS_Y = 100;
   static constexpr double CHARACTER_INFO_X = 114;
   static constexpr double CHARACTER_INFO_Y = 610;
-
-  // The lobby's counter icons that the battle screens show in their info row too: the
-  // rebirth buff (with its picture) and the period goods. The world stage's menus make
-  // them and join their makers when the program starts; without a maker no icon is made.
-  struct counter_makers {
-    std::function<std::shared_ptr<platform::display_object_container>(const std::shared_ptr<platform::texture>&)>
-        rebirth_buff;
-    std::function<std::shared_ptr<platform::display_object_container>()> goods_period;
-  };
-  static void join_counter_makers(counter_makers in_makers);
 
   static std::shared_ptr<ui_scene_abstract> create(double in_info_icon_pos_y = 100);
   ~ui_scene_abstract() override;
@@ -146,3 +158,6 @@ class ui_scene_abstract : public ui::common::ui_sprite {
 };
 
 }  // namespace vesk::stages::ingame_abstract::scene
+
+VESK_WIRING_SLOT(vesk::stages::ingame_abstract::scene, battle_counter_makers, joined_battle_counter_makers,
+                 "stages/world/game_ui/menu/menu_factory.cpp")

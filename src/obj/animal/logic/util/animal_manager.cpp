@@ -25,7 +25,6 @@
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "obj/animal/logic/info/animal_shop_info.h"
 #include "obj/animal/logic/util/util_buff.h"
-#include "platform/core/joined_share.h"
 
 namespace vesk::obj::animal::logic::util {
 
@@ -43,16 +42,7 @@ void toast(const std::string& in_text) { ::vesk::logic::notice::notice_manager::
 
 }  // namespace
 
-namespace {
-using joined_hero_stat = vesk::platform::joined_value<animal_manager, animal_manager::hero_stat_reader>;
-}  // namespace
-
-void animal_manager::join_hero_stat(hero_stat_reader in_reader) { joined_hero_stat::join(std::move(in_reader)); }
-
-const unit::stat::unit_stat* animal_manager::hero_stat() {
-  const auto& read = joined_hero_stat::joined();
-  return read ? read() : nullptr;
-}
+const unit::stat::unit_stat* animal_manager::hero_stat() { return joined_hero_stat_reader().hero_stat(); }
 
 animal_manager& animal_manager::getInstance() {
   static animal_manager instance;

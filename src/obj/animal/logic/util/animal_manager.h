@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::obj::unit::stat {
@@ -26,6 +27,21 @@ namespace vesk::obj::animal::logic::util {
 
 class util_buff;
 
+// The heroine's stat a fighting animal copies, from the share the animal feature joins from
+// the start-up list's wiring phase (registry::join); null_hero_stat_reader, while none
+// joined, answers none.
+class hero_stat_reader {
+ public:
+  virtual ~hero_stat_reader() = default;
+  // Null without the heroine's record.
+  virtual const unit::stat::unit_stat* hero_stat() = 0;
+};
+
+class null_hero_stat_reader : public hero_stat_reader {
+ public:
+  const unit::stat::unit_stat* hero_stat() override { return nullptr; }
+};
+
 class animal_manager : public platform::event_dispatcher {
  public:
   static constexpr const char* EVENT_SELECT = "select";
@@ -36,10 +52,8 @@ class animal_manager : public platform::event_dispatcher {
   static animal_manager& getInstance();
   ~animal_manager() override;
 
-  // The heroine's stat a fighting animal copies (null without the heroine's record). The
-  // animal feature joins its reader when the program starts; without one, none.
-  using hero_stat_reader = std::function<const unit::stat::unit_stat*()>;
-  static void join_hero_stat(hero_stat_reader in_reader);
+  // The heroine's stat a fighting animal copies (null without the heroine's record), from
+  // the hero_stat_reader share.
   static const unit::stat::unit_stat* hero_stat();
 
   std::shared_ptr<data::animal_data> get_data(int in_index) const;
@@ -64,3 +78,6 @@ class animal_manager : public platform::event_dispatcher {
 };
 
 }  // namespace vesk::obj::animal::logic::util
+
+VESK_WIRING_SLOT(vesk::obj::animal::logic::util, hero_stat_reader, joined_hero_stat_reader,
+                 "contents/animal/animal_home_installer.cpp")

@@ -45,7 +45,7 @@ bool util_buff::refresh_global_buff(bool in_need_dispatch, int32_t in_dungeon_in
 
 bool util_buff::refresh_global_buff_enemy() {
   store().reset_part(2, common_lib::stage::stage_enum::ID_DUNGEON_PVP, PART_PET);
-  const auto* party = pet_dungeon_parts::joined().get_party_data_enemy(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
+  const auto* party = joined_pet_dungeon_parts().get_party_data_enemy(common_lib::stage::stage_enum::ID_DUNGEON_PVP);
   if (!party || party->empty()) return false;
   auto& pets = info::pet_info_manager::getInstance();
   for (int32_t pet : *party) {

@@ -67,7 +67,7 @@ bool util_star_add::star_add(int32_t in_pet_index) {
                                      party_info::pet_party_info_manager::getInstance().current_party_index());
   if (info->ability_data() &&
       info->ability_data()->get_item(::vesk::logic::ability::ability_enum::TYPE_DUNGEON_FREE_MAX_ADD))
-    pet_dungeon_parts::joined().cooltime_max_add();
+    joined_pet_dungeon_parts().cooltime_max_add();
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "stages/world/game_ui/menu/menu_factory.h"
 
+#include <memory>
+
+#include "logic/services/registry.h"
+#include "logic/services/start_up.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "stages/world/game_ui/menu/menu_goods_period.h"
@@ -12,15 +16,21 @@ namespace {
 
 // The battle screens' info row shows the rebirth buff and period goods counters too; the
 // makers join when the program starts.
-[[maybe_unused]] const bool counters_joined = [] {
-  ::vesk::stages::ingame_abstract::scene::ui_scene_abstract::join_counter_makers(
-      {.rebirth_buff = [](const std::shared_ptr<platform::texture>& in_texture)
-           -> std::shared_ptr<platform::display_object_container> { return menu_rebirth_buff::create(in_texture); },
-       .goods_period = []() -> std::shared_ptr<platform::display_object_container> {
-         return menu_goods_period::create();
-       }});
-  return true;
-}();
+struct lobby_counters : ::vesk::stages::ingame_abstract::scene::battle_counter_makers {
+  std::shared_ptr<platform::display_object_container> make_rebirth_buff(
+      const std::shared_ptr<platform::texture>& in_texture) override {
+    return menu_rebirth_buff::create(in_texture);
+  }
+  std::shared_ptr<platform::display_object_container> make_goods_period() override {
+    return menu_goods_period::create();
+  }
+};
+
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::stages::ingame_abstract::scene::battle_counter_makers>(
+      std::make_shared<lobby_counters>());
+}
+VESK_START_UP(wiring, lobby_counters, &join_shares)
 
 }  // namespace
 

@@ -13,7 +13,7 @@ using ::vesk::logic::battle::effect_enum;
 
 bool bullet_ice::do_process() {
   timer_.clear_timeout();
-  if (!::vesk::logic::battle::effect_catalogue::can_show(effect_enum::TYPE_ICE)) return false;
+  if (!::vesk::logic::battle::joined_effect_catalogue().can_show(effect_enum::TYPE_ICE)) return false;
   auto from = data_ ? data_->from() : nullptr;
   auto target = data_ ? data_->target() : nullptr;
   if (!from || !target || !from->data()) {
