@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/start_up.h"
+
 namespace vesk::common_lib::stage {
 
 class stage_abstract;
@@ -51,9 +53,13 @@ class stage_kind_registry {
 }  // namespace vesk::common_lib::stage
 
 // Registers a stage kind's descriptor (a stage_kind_descriptor's designated initializers) under
-// NAME, unique among the stage kinds. Write it at namespace scope in the stage kind's own source.
-#define VESK_STAGE_KIND(NAME, ...)                                                                          \
-  namespace {                                                                                               \
-  [[maybe_unused]] const bool vesk_stage_kind_##NAME = ::vesk::common_lib::stage::stage_kind_registry::add( \
-      ::vesk::common_lib::stage::stage_kind_descriptor{__VA_ARGS__});                                       \
+// NAME, unique among the stage kinds. Write it at namespace scope in the stage kind's own source;
+// it joins the start-up list as the wiring step "stage_kind:NAME", which runs as it joins.
+#define VESK_STAGE_KIND(NAME, ...)                                                                   \
+  namespace {                                                                                        \
+  [[maybe_unused]] const bool vesk_stage_kind_##NAME = ::vesk::logic::services::start_up_list::join( \
+      ::vesk::logic::services::start_up_phase::wiring, "stage_kind:" #NAME, [] {                     \
+        (void)::vesk::common_lib::stage::stage_kind_registry::add(                                   \
+            ::vesk::common_lib::stage::stage_kind_descriptor{__VA_ARGS__});                          \
+      });                                                                                            \
   }

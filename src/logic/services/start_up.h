@@ -1,12 +1,13 @@
 #pragma once
 // The start-up list: every installer joins it by itself, from a namespace-scope constant
 // of its own source (VESK_START_UP), so that adding a feature edits no shared list. The
-// wiring steps (the hooks' shares) run as they join, while the program starts; the game
-// runs the rest once at start-up, phase by phase: first every provider of a service, then
-// every feature's windows, save groups, resets, enter-game steps and menus. Within a phase
-// the steps run in the order of their owners' names, so the order does not depend on the
-// order in which the linker placed the sources. Process-wide; the joined steps are wiring
-// and stay for the process.
+// wiring steps (the hooks' shares, and the kinds that VESK_STAGE_KIND, VESK_LOBBY_MENU,
+// VESK_REWARD_TYPE and VESK_POPUP_WINDOW register) run as they join, while the program
+// starts; the game runs the rest once at start-up, phase by phase: first every provider of a
+// service, then every feature's windows, save groups, resets, enter-game steps and menus.
+// Within a phase the steps run in the order of their owners' names, so the order does not
+// depend on the order in which the linker placed the sources. Process-wide; the joined steps
+// are wiring and stay for the process.
 //
 // A registration only runs when its object file is part of the program: the game's layers
 // are shared libraries (every object is loaded), and the static build links the game

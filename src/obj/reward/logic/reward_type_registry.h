@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/start_up.h"
+
 namespace vesk::platform {
 class texture;
 }  // namespace vesk::platform
@@ -72,9 +74,13 @@ class reward_type_registry {
 }  // namespace vesk::obj::reward::logic
 
 // Registers a reward type's descriptor (a reward_type_descriptor's designated initializers)
-// under NAME, unique among the types. Write it at namespace scope in the owner's source.
-#define VESK_REWARD_TYPE(NAME, ...)                                                                            \
-  namespace {                                                                                                  \
-  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::obj::reward::logic::reward_type_registry::add( \
-      ::vesk::obj::reward::logic::reward_type_descriptor{__VA_ARGS__});                                        \
+// under NAME, unique among the types. Write it at namespace scope in the owner's source; it
+// joins the start-up list as the wiring step "reward_type:NAME", which runs as it joins.
+#define VESK_REWARD_TYPE(NAME, ...)                                                                   \
+  namespace {                                                                                         \
+  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::logic::services::start_up_list::join( \
+      ::vesk::logic::services::start_up_phase::wiring, "reward_type:" #NAME, [] {                     \
+        (void)::vesk::obj::reward::logic::reward_type_registry::add(                                  \
+            ::vesk::obj::reward::logic::reward_type_descriptor{__VA_ARGS__});                         \
+      });                                                                                             \
   }

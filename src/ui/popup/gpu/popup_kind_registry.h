@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "logic/services/start_up.h"
 #include "ui/popup/gpu/popup_kind_info.h"
 
 namespace vesk::ui::popup::gpu {
@@ -42,10 +43,13 @@ class popup_kind_registry {
 // the name): the rest of a popup_kind_info's designated initializers, from .layer on in
 // the struct's order; a field left out keeps its default (layer 1, no own atlas, a backdrop
 // of 0.8, a fade).
-// Write it at namespace scope in the window class's own source.
-#define VESK_POPUP_WINDOW(NAME, ...)                                                            \
-  namespace {                                                                                   \
-  [[maybe_unused]] const bool vesk_popup_window_##NAME =                                        \
-      ::vesk::ui::popup::gpu::popup_kind_registry::add(::vesk::ui::popup::gpu::popup_kind_info{ \
-          .id = ::vesk::common_lib::popup::popup_enums::NAME, .constant = #NAME, __VA_ARGS__}); \
+// Write it at namespace scope in the window class's own source; it joins the start-up list as
+// the wiring step "popup_window:NAME", which runs as it joins.
+#define VESK_POPUP_WINDOW(NAME, ...)                                                                    \
+  namespace {                                                                                           \
+  [[maybe_unused]] const bool vesk_popup_window_##NAME = ::vesk::logic::services::start_up_list::join(  \
+      ::vesk::logic::services::start_up_phase::wiring, "popup_window:" #NAME, [] {                      \
+        (void)::vesk::ui::popup::gpu::popup_kind_registry::add(::vesk::ui::popup::gpu::popup_kind_info{ \
+            .id = ::vesk::common_lib::popup::popup_enums::NAME, .constant = #NAME, __VA_ARGS__});       \
+      });                                                                                               \
   }

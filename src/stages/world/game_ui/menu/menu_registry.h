@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/services/start_up.h"
+
 namespace vesk::platform {
 class texture;
 class texture_atlas;
@@ -117,9 +119,13 @@ inline menu_spot icon_row() { return {OFF_SCREEN_X, ICON_ROW_Y}; }
 }  // namespace vesk::stages::world::game_ui::menu
 
 // Registers a lobby menu's descriptor (a menu_descriptor's designated initializers) under
-// NAME, unique among the menus. Write it at namespace scope in the menu's own source.
-#define VESK_LOBBY_MENU(NAME, ...)                                                                               \
-  namespace {                                                                                                    \
-  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::stages::world::game_ui::menu::menu_registry::add( \
-      ::vesk::stages::world::game_ui::menu::menu_descriptor{__VA_ARGS__});                                       \
+// NAME, unique among the menus. Write it at namespace scope in the menu's own source; it joins
+// the start-up list as the wiring step "lobby_menu:NAME", which runs as it joins.
+#define VESK_LOBBY_MENU(NAME, ...)                                                                   \
+  namespace {                                                                                        \
+  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::logic::services::start_up_list::join( \
+      ::vesk::logic::services::start_up_phase::wiring, "lobby_menu:" #NAME, [] {                     \
+        (void)::vesk::stages::world::game_ui::menu::menu_registry::add(                              \
+            ::vesk::stages::world::game_ui::menu::menu_descriptor{__VA_ARGS__});                     \
+      });                                                                                            \
   }
