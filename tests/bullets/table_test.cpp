@@ -17,7 +17,7 @@
 #include "obj/bullet/logic/data/local_data.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 #include "obj/equipment_sub/logic/data/local_data.h"
-#include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/data/bullet_unit_rows.h"
 #include "obj/unit/stat/unit_base_stat.h"
 
 using namespace vesk::obj;
@@ -103,15 +103,15 @@ TEST_F(table_test, bullet_unit_rows_list_their_shots) {
 }
 
 TEST_F(table_test, unit_rows_take_their_shots_from_the_bullet_unit_table) {
-  const auto row = unit::data::unit_local_data::bullet_unit_rows()(17);
+  const auto row = unit::data::joined_bullet_unit_rows().row(17);
   ASSERT_TRUE(row);
   unit::stat::unit_base_stat base;
   base.set_offset_x(100);
   base.set_offset_y(40);
   ASSERT_TRUE(base.set_bullet_info_from_row(*row));
   EXPECT_EQ(base.bullet_info_vec(), (std::vector<unit_bullet_info>{{36, 41, 103}, {36, 44, 115}, {36, 44, 129}}));
-  EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(46));
-  EXPECT_FALSE(unit::data::unit_local_data::bullet_unit_rows()(-1));
+  EXPECT_FALSE(unit::data::joined_bullet_unit_rows().row(46));
+  EXPECT_FALSE(unit::data::joined_bullet_unit_rows().row(-1));
 }
 
 TEST_F(table_test, buff_rows_and_classes) {

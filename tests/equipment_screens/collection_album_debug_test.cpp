@@ -21,9 +21,9 @@
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/deco/deco_scene.h"
-#include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "platform/display/button.h"
+#include "support/joined_share.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -122,14 +122,13 @@ TEST_F(album_debug_test, the_model_of_the_active_loadout_puts_on_a_previewed_rec
   obj::unit::model::dress_data dress;
   dress.index = m.get_base_data(m.get_data(dressed)->base_index())->dress_index();
   dress.tex_data_vec = {{3, "b1"}};
-  auto& lookup = obj::unit::model::body_hero_type::dress_lookup();
-  // The process's own lookup comes back however the test ends.
-  const std::shared_ptr<void> restore(nullptr, [&lookup, saved = lookup](void*) { lookup = saved; });
   std::vector<int> asked;
-  lookup = [&](int in_index) -> const obj::unit::model::dress_data* {
-    asked.push_back(in_index);
-    return in_index == dress.index ? &dress : nullptr;
-  };
+  // The process's own lookup comes back however the test ends.
+  const vesk::test::joined_share<obj::unit::model::dress_lookup> dresses(
+      vesk::test::dresses_of([&](int in_index) -> const obj::unit::model::dress_data* {
+        asked.push_back(in_index);
+        return in_index == dress.index ? &dress : nullptr;
+      }));
 
   auto w = open_catalogue();
   ASSERT_TRUE(w && w->model() && w->model()->make_data());
@@ -154,7 +153,8 @@ TEST_F(album_debug_test, the_model_of_the_active_loadout_puts_on_a_previewed_rec
     if (slot < 0) slot = i;
   }
   ASSERT_TRUE(stone >= 0 && plain >= 0);
-  lookup = [&](int) -> const obj::unit::model::dress_data* { return &dress; };
+  const vesk::test::joined_share<obj::unit::model::dress_lookup> every_dress(
+      vesk::test::dresses_of([&](int) -> const obj::unit::model::dress_data* { return &dress; }));
   const auto wears_stone = [&w] {
     for (const auto& child : w->model()->children())
       if (auto deco = std::dynamic_pointer_cast<obj::unit::deco::deco_scene>(child)) return deco->stone() != nullptr;

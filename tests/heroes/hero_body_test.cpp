@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "logic/services/equipment_service.h"
@@ -16,12 +17,12 @@
 #include "obj/unit/model/dress_data.h"
 #include "support/fakes/equipment_fake.h"
 #include "support/harness.h"
+#include "support/joined_share.h"
 
 namespace {
 
 using vesk::obj::hero::logic::info::hero_info_manager;
 using vesk::obj::hero::ui::body;
-using vesk::obj::unit::model::body_hero_type;
 using vesk::obj::unit::model::dress_data;
 
 // Part p of a set holds item 10 + p, whose base record's dress is 100 + item; costume 0
@@ -45,14 +46,14 @@ class hero_body : public ::testing::Test {
     (void)hero_info_manager::getInstance().reset();
     items_ = std::make_shared<worn_items>();
     test_support::install_equipment_fake(items_);
-    body_hero_type::dress_lookup() = [this](int in_dress) -> const dress_data* {
+    dresses_.emplace(vesk::test::dresses_of([this](int in_dress) -> const dress_data* {
       worn_.push_back(in_dress);
       static const dress_data empty;
       return &empty;
-    };
+    }));
   }
   void TearDown() override {
-    body_hero_type::dress_lookup() = nullptr;
+    dresses_.reset();
     vesk::test::reset_all();
   }
   std::vector<int> dressed(body& in_body, int in_except, int in_set) {
@@ -64,6 +65,7 @@ class hero_body : public ::testing::Test {
 
   std::shared_ptr<worn_items> items_;
   std::vector<int> worn_;
+  std::optional<vesk::test::joined_share<vesk::obj::unit::model::dress_lookup>> dresses_;
 };
 
 TEST_F(hero_body, wears_weapon_shield_and_armour_or_her_costume_leaving_out_a_previewed_part) {

@@ -29,7 +29,6 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/deco/deco_scene.h"
-#include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "obj/unit/skill_record/active_data/local_data.h"
@@ -45,6 +44,7 @@
 #include "support/fake_services.h"
 #include "support/fakes/equipment_fake.h"
 #include "support/harness.h"
+#include "support/joined_share.h"
 #include "units/battle_fixture.h"
 #include "units/clock_model.h"
 
@@ -377,7 +377,6 @@ TEST_F(hero_unit, her_worn_set_brings_the_stone_and_the_companions) {
 // A previewed item (the hero card's touched item, worn or not) is dressed with the dress
 // of its own record, and the stone follows the previewed item's base.
 TEST_F(hero_unit, a_previewed_item_is_dressed_with_its_records_dress_and_brings_its_stone) {
-  using vesk::obj::unit::model::body_hero_type;
   using vesk::obj::unit::model::dress_data;
   struct preview_set : worn_set {
     int32_t get_dress_index_using_equipment_index(int32_t in_equipment_index) override {
@@ -390,10 +389,11 @@ TEST_F(hero_unit, a_previewed_item_is_dressed_with_its_records_dress_and_brings_
   dress_data dress;
   dress.index = 12;
   std::vector<int> asked;
-  body_hero_type::dress_lookup() = [&](int in_index) -> const dress_data* {
-    asked.push_back(in_index);
-    return in_index == dress.index ? &dress : nullptr;
-  };
+  const vesk::test::joined_share<vesk::obj::unit::model::dress_lookup> dresses(
+      vesk::test::dresses_of([&](int in_index) -> const dress_data* {
+        asked.push_back(in_index);
+        return in_index == dress.index ? &dress : nullptr;
+      }));
   // A display heroine, whose skeletal model dresses her body.
   auto h = vesk::platform::make_node<hero>(hero_make_data(9999, 9999, 1, 0, 1, 0, -1, -1, true, -1));
   ground_->add_child(h);
@@ -413,7 +413,6 @@ TEST_F(hero_unit, a_previewed_item_is_dressed_with_its_records_dress_and_brings_
   EXPECT_FALSE(h->refresh_equipment_model_using_info(item));
   EXPECT_FALSE(wears_stone(*h));
   h->dispose();
-  body_hero_type::dress_lookup() = nullptr;
   test_support::install_equipment_fake(nullptr);
 }
 

@@ -11,8 +11,8 @@
 #include "contents/styling/logic/info/save_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/logic/styling_manager.h"
-#include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "ring_pet/ring_pet_fixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(styling, costume_and_dress_tables) {
   }
   EXPECT_FALSE(dress.get_data(-1));
   EXPECT_FALSE(dress.get_data(150));
-  EXPECT_EQ(vesk::obj::unit::model::body_hero_type::dress_lookup()(88), dress.get_data(88))
+  EXPECT_EQ(vesk::obj::unit::model::joined_dress_lookup().dress(88), dress.get_data(88))
       << "the heroine's body reads these records";
 }
 

@@ -24,7 +24,6 @@
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/model/body_hero_type.h"
 #include "obj/unit/model/dress_data.h"
 #include "platform/core/native_extension.h"
 #include "platform/display/button.h"
@@ -32,6 +31,7 @@
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
+#include "support/joined_share.h"
 #include "support/layout_check.h"
 #include "support/log_lines.h"
 #include "ui/common/tab/tab_btn_abstract.h"
@@ -420,11 +420,11 @@ TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
   namespace model = obj::unit::model;
   std::map<int, model::dress_data> dresses;
   for (int index : {208, 204, 195, 197, 198, 199}) dresses[1000 + index].index = 1000 + index;
-  auto saved = model::body_hero_type::dress_lookup();
-  model::body_hero_type::dress_lookup() = [&dresses](int in_index) -> const model::dress_data* {
-    auto it = dresses.find(in_index);
-    return it == dresses.end() ? nullptr : &it->second;
-  };
+  const test::joined_share<model::dress_lookup> joined(
+      test::dresses_of([&dresses](int in_index) -> const model::dress_data* {
+        auto it = dresses.find(in_index);
+        return it == dresses.end() ? nullptr : &it->second;
+      }));
   test_support::install_equipment_fake(std::make_shared<dressing_equipment>());
   auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
@@ -448,7 +448,6 @@ TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
   ASSERT_TRUE(first->set_info(std::any(shop_ui::goods_row_info{-1, 20, 196})));
   (void)first->refresh();
   EXPECT_EQ(first->dressed_index(), 1197);
-  model::body_hero_type::dress_lookup() = saved;
   test_support::install_equipment_fake(nullptr);
 }
 

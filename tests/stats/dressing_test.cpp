@@ -13,6 +13,7 @@
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "platform/display/skeleton/skpk_format.h"
+#include "support/joined_share.h"
 #include "ui/ui_fixture.h"
 #include "ui/util/skeleton/armature_set.h"
 
@@ -40,7 +41,6 @@ class hero_model : public unit_model_db {
 class dressing_test : public ui_test::ui_fixture {
  protected:
   void TearDown() override {
-    body_hero_type::dress_lookup() = nullptr;
     ui_test::fs::remove_all(ui_test::content_dir());
     ui_fixture::TearDown();
   }
@@ -161,7 +161,8 @@ TEST_F(dressing_test, missing_picture_hides_the_bone_and_dresses_by_index) {
 
   std::map<int, dress_data> table;
   table[4].tex_data_vec = {{3, "b0"}};
-  body_hero_type::dress_lookup() = [&](int i) { return table.count(i) ? &table[i] : nullptr; };
+  const test::joined_share<obj::unit::model::dress_lookup> dresses(
+      test::dresses_of([&](int i) { return table.count(i) ? &table[i] : nullptr; }));
   EXPECT_FALSE(body_->refresh_equipment_using_dress(-1));
   EXPECT_FALSE(body_->refresh_equipment_using_dress(5));
   EXPECT_TRUE(body_->refresh_equipment_internal(4));

@@ -12,12 +12,14 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_local_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "support/joined_share.h"
 
 namespace {
 
 using vesk::obj::unit::data::unit_data;
 using vesk::obj::unit::data::unit_local_data;
 using json = nlohmann::json;
+using bullet_rows = vesk::test::joined_share<vesk::obj::unit::data::bullet_unit_rows>;
 
 // The smallest row kind: the base readers and the model file key.
 class row : public unit_local_data {
@@ -31,19 +33,13 @@ class row : public unit_local_data {
 
 class unit_record_reads : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vesk::logic::lang::lang_manager::getInstance().set_lang(0);
-    saved_rows_ = unit_local_data::bullet_unit_rows();
-  }
-  void TearDown() override { unit_local_data::bullet_unit_rows() = saved_rows_; }
-
-  unit_local_data::bullet_unit_row_source saved_rows_;
+  void SetUp() override { vesk::logic::lang::lang_manager::getInstance().set_lang(0); }
 };
 
 TEST_F(unit_record_reads, the_shipped_heroine_row_reads_as_designed) {
-  unit_local_data::bullet_unit_rows() = [](int in_type) {
+  const bullet_rows rows(vesk::test::bullet_rows_of([](int in_type) {
     return in_type == 40 ? std::optional<json>(json{{"bu1_i", 7}, {"a1_x", 100}, {"a1_y", 60}}) : std::nullopt;
-  };
+  }));
   const json table = json::parse(vesk::common_lib::data::embed_data::hero);
   ASSERT_EQ(table.size(), 1u);
   row hero(table[0]);
@@ -95,10 +91,10 @@ TEST_F(unit_record_reads, key_defaults_and_readings) {
 }
 
 TEST_F(unit_record_reads, bullet_slots_skip_empty_ones_in_order) {
-  unit_local_data::bullet_unit_rows() = [](int) {
+  const bullet_rows rows(vesk::test::bullet_rows_of([](int) {
     return std::optional<json>(
         json{{"bu1_i", 4}, {"a1_x", 10}, {"a1_y", 0}, {"bu2_i", -1}, {"bu3_i", 9}, {"a3_x", 20}, {"a3_y", 0}});
-  };
+  }));
   row r(json{{"bu_t", 3}, {"o_x", 0}, {"o_y", 0}});
   const auto& bullets = r.base_stat()->bullet_info_vec();
   ASSERT_EQ(bullets.size(), 2u);

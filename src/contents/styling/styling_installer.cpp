@@ -14,7 +14,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/services/styling_service.h"
-#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::styling {
@@ -37,6 +37,13 @@ struct costumes : ::vesk::logic::services::styling_service {
   }
 };
 
+// The heroine's dresses: the dress table's record of an index.
+struct dresses : obj::unit::model::dress_lookup {
+  const obj::unit::model::dress_data* dress(int in_dress_index) override {
+    return logic::dress_manager::getInstance().get_data(in_dress_index);
+  }
+};
+
 }  // namespace
 
 void styling_installer::install() {
@@ -48,9 +55,8 @@ void styling_installer::install() {
   tables.join_saved_data_reset("styling", [] { (void)owned().reset(); });
   tables.register_table_loader_of<logic::data::dress_local_data>("dress");
   tables.register_table_loader_of<logic::data::local_data>("styling");
-  obj::unit::model::body_hero_type::dress_lookup() = [](int in_dress_index) {
-    return logic::dress_manager::getInstance().get_data(in_dress_index);
-  };
+  // Here, not in a wiring step: a program that leaves the feature out has no dresses.
+  ::vesk::logic::services::registry::join<obj::unit::model::dress_lookup>(std::make_shared<dresses>());
 }
 
 void styling_installer::install_providers() {

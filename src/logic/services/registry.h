@@ -32,8 +32,9 @@ class registry {
     service_slot<S>::install(std::move(in_service));
   }
   // Joins the share of a hook (wiring_slot), or the share of one key of a keyed hook
-  // (keyed_wiring_slot), from a step of the start-up list's wiring phase; it stays for the
-  // process, as no reset() takes it out.
+  // (keyed_wiring_slot), from a step of the start-up list's wiring phase (or the features
+  // step of a feature a program may leave out); it stays for the process, as no reset()
+  // takes it out.
   template <class H>
   static void join(std::shared_ptr<typename wiring_traits<H>::share_type> in_share) {
     wiring_slot<H>::join(std::move(in_share));
@@ -42,6 +43,12 @@ class registry {
   static void join(const typename wiring_traits<H>::key_type& in_key,
                    std::shared_ptr<typename wiring_traits<H>::share_type> in_share) {
     keyed_wiring_slot<H>::join(in_key, std::move(in_share));
+  }
+  // The joined share of a hook; empty while its null stand-in answers (a test that joins
+  // its own share puts this one back).
+  template <class H>
+  static std::shared_ptr<typename wiring_traits<H>::share_type> joined() {
+    return wiring_slot<H>::joined();
   }
   // Puts every service's null stand-in back; the hooks' shares stay.
   static void reset();

@@ -95,8 +95,10 @@ class wiring_slot {
     auto& s = state();
     return s.joined ? *s.joined : s.null_share;
   }
-  // Joins (or replaces) the share.
+  // Joins (or replaces) the share; an empty pointer puts the null stand-in back.
   static void join(std::shared_ptr<share_type> in_share) { state().joined = std::move(in_share); }
+  // The joined share; empty while the null stand-in answers.
+  static std::shared_ptr<share_type> joined() { return state().joined; }
   // Makes the slot now, so that it is listed from the start.
   static bool make() {
     state();

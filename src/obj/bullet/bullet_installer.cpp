@@ -11,7 +11,7 @@
 #include "obj/bullet/logic/bullet_manager.h"
 #include "obj/bullet/logic/bullet_unit_data/bullet_unit_data.h"
 #include "obj/bullet/logic/bullet_unit_data/local_data.h"
-#include "obj/unit/data/unit_local_data.h"
+#include "obj/unit/data/bullet_unit_rows.h"
 
 namespace vesk::obj::bullet {
 
@@ -23,15 +23,20 @@ struct bullets : ::vesk::logic::services::bullet_service {
   }
 };
 
-// The rows join when the program starts: they are wiring, and a unit record reads its
-// bullet's row in a test whatever services the test installs.
-void join_shares() {
-  ::vesk::obj::unit::data::unit_local_data::bullet_unit_rows() =
-      [](int in_bullet_type) -> std::optional<nlohmann::json> {
+// The unit records' bullet rows: the bullet-unit table's row of a type.
+struct unit_bullet_rows : ::vesk::obj::unit::data::bullet_unit_rows {
+  std::optional<nlohmann::json> row(int in_bullet_type) override {
     auto row = logic::bullet_unit_data::local_data::getInstance().get_data(in_bullet_type);
     if (!row) return std::nullopt;
     return row->row();
-  };
+  }
+};
+
+// The rows join when the program starts: they are wiring, and a unit record reads its
+// bullet's row in a test whatever services the test installs.
+void join_shares() {
+  ::vesk::logic::services::registry::join<::vesk::obj::unit::data::bullet_unit_rows>(
+      std::make_shared<unit_bullet_rows>());
 }
 VESK_START_UP(wiring, bullet, &join_shares)
 

@@ -5,16 +5,11 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
+#include "obj/unit/data/bullet_unit_rows.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat_ratio.h"
 
 namespace vesk::obj::unit::data {
-
-unit_local_data::bullet_unit_row_source& unit_local_data::bullet_unit_rows() {
-  // No rows until the bullets' table reader joins (when the program starts).
-  static bullet_unit_row_source source = [](int) -> std::optional<nlohmann::json> { return std::nullopt; };
-  return source;
-}
 
 unit_local_data::unit_local_data() : base_stat_(std::make_unique<stat::unit_base_stat>()) {}
 
@@ -55,7 +50,7 @@ bool unit_local_data::set_base_stat(const nlohmann::json& in_row) {
 
 bool unit_local_data::set_bullet_info(int in_bullet_type) {
   if (in_bullet_type < 0) return false;
-  const auto row = bullet_unit_rows() ? bullet_unit_rows()(in_bullet_type) : std::nullopt;
+  const auto row = joined_bullet_unit_rows().row(in_bullet_type);
   if (!row || !row->is_object()) return false;
   return base_stat_->set_bullet_info_from_row(*row);
 }

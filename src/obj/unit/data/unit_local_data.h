@@ -4,7 +4,6 @@
 // that every unit of the kind shares. Each table's row class derives from it, calls
 // set_base_info and set_base_stat from its load and adds its own keys. One record per
 // row, made when its table loads and kept for the run.
-#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -70,12 +69,6 @@ class unit_local_data {
   static constexpr const char* KEY_DAMAGE_REDUCE_UNIT_RANGE_TYPE = "dr_rt";
   static constexpr const char* KEY_DAMAGE_REDUCE_ATTACK_TYPE = "dr_at";
   static constexpr const char* KEY_DAMAGE_REDUCE_RATIO = "dr_r";
-
-  // The row of the bullet-unit table of a bullet type, none when the table has none.
-  // Answered by the bullet-unit table reader, which the bullet kind joins when the program
-  // starts; tests may install their own rows.
-  using bullet_unit_row_source = std::function<std::optional<nlohmann::json>(int in_bullet_type)>;
-  static bullet_unit_row_source& bullet_unit_rows();
 
   // One ability of a row from the five keys in_prefix + "i", "r", "p", "c", "d"; none
   // unless its id is 0 or more and its ratio and probability above 0.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "obj/unit/model/dress_data.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "ui/util/skeleton/armature_base_set.h"
@@ -30,11 +31,6 @@ std::string hero_bone_path(int in_bone_type) {
                                                                                       : "";
 }
 }  // namespace
-
-std::function<const dress_data*(int)>& body_hero_type::dress_lookup() {
-  static std::function<const dress_data*(int)> lookup;
-  return lookup;
-}
 
 bool body_hero_type::set_equip_internal2(int in_bone_type, const std::string& in_texture_name) {
   const std::string bone = hero_bone_name(in_bone_type);
@@ -92,8 +88,8 @@ bool body_hero_type::refresh_equipment_internal(int in_dress_index_of_base) {
 }
 
 bool body_hero_type::refresh_equipment_using_dress(int in_dress_index) {
-  if (in_dress_index < 0 || !dress_lookup()) return false;
-  const dress_data* d = dress_lookup()(in_dress_index);
+  if (in_dress_index < 0) return false;
+  const dress_data* d = joined_dress_lookup().dress(in_dress_index);
   return d && set_equip(d);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The heroine's skeletal body: swaps the pictures on her bones for a dress's textures,
 // shows the dress's optional bones and puts the default outfit back. The heroine's own
-// body derives from it and decides which dresses apply.
-#include <functional>
+// body derives from it and decides which dresses apply. The dress records of an index come
+// from the dress table's owner (joined_dress_lookup, obj/unit/model/dress_lookup.h).
 #include <string>
 
 #include "obj/unit/model/body_unit.h"
@@ -14,11 +14,6 @@ struct dress_data;
 class body_hero_type : public body_unit {
  public:
   using body_unit::body_unit;
-
-  // The dress record of an index; none for a negative or missing index. The dress
-  // table's owner (contents/styling) installs dress_manager.get_data here; tests set
-  // their own.
-  static std::function<const dress_data*(int in_dress_index)>& dress_lookup();
 
   bool set_equip(const dress_data* in_dress_data) override;
   bool reset_texture() override;

@@ -8,7 +8,7 @@
 #include "logic/enums.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"
@@ -87,8 +87,7 @@ bool equipment_album_debug::show_overview_in_model(int32_t in_equipment_index) {
   auto& manager = eq::equipment_manager::getInstance();
   const auto record = manager.get_data(in_equipment_index);
   const auto base = record ? manager.get_base_data(record->base_index()) : nullptr;
-  const auto& lookup = ::vesk::obj::unit::model::body_hero_type::dress_lookup();
-  const auto* dress = base && lookup ? lookup(base->dress_index()) : nullptr;
+  const auto* dress = base ? ::vesk::obj::unit::model::joined_dress_lookup().dress(base->dress_index()) : nullptr;
   if (!dress || !model_ || !model_->model()) return false;
   // The active loadout's other parts first, then the record's dress on its own part (with
   // the stone decoration of its base).

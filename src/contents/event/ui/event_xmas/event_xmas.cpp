@@ -6,7 +6,7 @@
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
@@ -75,8 +75,7 @@ void event_xmas::on_model_loaded() {
   if (!hero_ || !hero_->model()) return;
   const int32_t dress_index =
       contents::equipment::api::screens().get_dress_index_using_equipment_index(logic::event_enum::INDEX_ARMOR_XMAS);
-  const auto lookup = obj::unit::model::body_hero_type::dress_lookup();
-  const auto* dress = lookup ? lookup(dress_index) : nullptr;
+  const auto* dress = obj::unit::model::joined_dress_lookup().dress(dress_index);
   if (!dress) return;
   (void)hero_->clear_equipment_sub();
   (void)hero_->reset_texture();

@@ -15,7 +15,7 @@
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/model/body_hero_type.h"
+#include "obj/unit/model/dress_lookup.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -137,9 +137,7 @@ bool item::refresh_model() {
   auto& records = ::vesk::contents::equipment::api::screens();
   const int32_t base_index = records.get_base_index(equipment_index_);
   const int32_t dress_index = records.get_dress_index_using_equipment_index(equipment_index_);
-  const auto* dress = ::vesk::obj::unit::model::body_hero_type::dress_lookup()
-                          ? ::vesk::obj::unit::model::body_hero_type::dress_lookup()(dress_index)
-                          : nullptr;
+  const auto* dress = ::vesk::obj::unit::model::joined_dress_lookup().dress(dress_index);
   if (!dress) return false;
   (void)hero_->clear_equipment_sub();
   (void)hero_->reset_texture();
