@@ -125,12 +125,27 @@ TEST_F(messages, the_box_says_when_it_needs_a_connection_and_when_it_is_empty) {
   vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
   run(700);
   go_online();
-  server_->on_reply("message_get_req", {});
-  window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
-  ASSERT_TRUE(settle("message_get_req"));
-  page = std::dynamic_pointer_cast<event_home_message>(window->current_part());
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->txt_empty()->text(), lang.get_text_using_str("MESSAGE_EMPTY"));
+  // The empty box as the servers write it says no message came; an answer that is no box
+  // says the read failed.
+  struct row {
+    std::string body;
+    const char* text_key;
+  };
+  for (const auto& r :
+       {row{"h|", "MESSAGE_EMPTY"}, row{"h|-1|", "MESSAGE_EMPTY"}, row{"garbage", "MESSAGE_READ_FAILED"},
+        row{"<html>500|Internal Server Error</html>", "MESSAGE_READ_FAILED"}}) {
+    SCOPED_TRACE('"' + r.body + '"');
+    server_->on("message_get_req", [body = r.body](const vesk::test::fake_request&) { return body; });
+    server_->clear_requests();
+    window = open_kind<event_home>(popup_enums::POPUP_EVENT, 3);
+    ASSERT_TRUE(settle("message_get_req"));
+    page = std::dynamic_pointer_cast<event_home_message>(window->current_part());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->rows().empty());
+    EXPECT_EQ(page->txt_empty()->text(), lang.get_text_using_str(r.text_key));
+    vesk::ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_EVENT);
+    run(700);
+  }
 }
 
 TEST_F(messages, a_deletion_dropped_on_the_way_is_no_longer_under_way) {
@@ -298,6 +313,63 @@ TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   }
   EXPECT_EQ(star_stones(), before + 300) << "paid by the box without it, once";
   EXPECT_FALSE(ledger.has_pending("message"));
+}
+
+// A box read that does not read whole (its last message cut short, as a cipher text cut at
+// a block boundary deciphers) pays no noted message it does not show: the server may still
+// hold it. The note is kept (one warning names the request); the honest box that lists the
+// message ends the note, and the message pays once when it is received again.
+TEST_F(messages, a_cut_box_pays_no_noted_message) {
+  struct box {
+    std::mutex mutex;
+    std::string next;  // the body of the next read, once
+  };
+  auto server_side = std::make_shared<box>();
+  go_online();
+  const strings held{"3", "1", "0", "100", "4", "1", "0", "100", "5", "1", "0", "100"};
+  server_->on("message_get_req", [server_side, held](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    if (!server_side->next.empty()) return std::exchange(server_side->next, std::string());
+    return fake_game_server::reply(held);
+  });
+  // The delete of 5 reaches nothing: the server keeps it, and the game hears no answer.
+  server_->on("message_delete_req", [](const vesk::test::fake_request&) { return std::string(); });
+  auto& connect = connect_manager::getInstance();
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  const message_data five{5, 1, 0, 100};
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_delete_req"));
+  ASSERT_TRUE(ledger.has_pending("message"));
+  const double before = star_stones();
+  const std::string whole = fake_game_server::reply(held);
+  // "h|3|1|0|100|4|1|" plain, and the same cut of the ciphered box.
+  for (const std::string& body : {whole.substr(0, 16), fake_game_server::ciphered_cut(whole, 16)}) {
+    SCOPED_TRACE('"' + body + '"');
+    {
+      std::lock_guard lock(server_side->mutex);
+      server_side->next = body;
+    }
+    vesk::test::log_lines log("cut_box");
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(star_stones(), before) << "not paid from a cut box";
+    EXPECT_TRUE(ledger.has_pending("message"));
+    std::size_t about_box = 0;
+    for (const auto& line : log.warnings())
+      if (line.find("message_get_req") != std::string::npos) ++about_box;
+    EXPECT_EQ(about_box, 1u);
+  }
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_get());
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_FALSE(ledger.has_pending("message")) << "still listed: the note ends";
+  EXPECT_EQ(star_stones(), before);
+  server_->on_reply("message_delete_req", {"1"});
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_receive(five));
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_EQ(star_stones(), before + 100) << "paid once";
 }
 
 // A message received here and deleted on the server, then received again from a page that

@@ -418,6 +418,60 @@ TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
   EXPECT_EQ(granted, 500) << "granted once";
 }
 
+// A reward list with a row that is no three numbers does not read whole: such a row is
+// skipped (a type or index that is no number is never read as 0, the gold type), and the
+// list ends no entry, so the reward the server still holds (its reset refused) is not
+// granted again by the honest list that follows.
+TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
+  double granted = 0;
+  vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t, int32_t, double in_value, bool) {
+    granted += in_value;
+    return true;
+  };
+  struct held_rewards {
+    std::mutex mutex;
+    std::optional<std::string> next_list;
+  };
+  auto side = std::make_shared<held_rewards>();
+  server_->on("reward_reserve_get_req", [side](const fake_request&) {
+    std::lock_guard lock(side->mutex);
+    if (auto body = std::exchange(side->next_list, std::nullopt)) return *body;
+    return fake_game_server::reply({"1", "0", "500"});
+  });
+  server_->on_reply("reward_reserve_reset_req", {"0"});
+  auto& users = user_connect_manager::getInstance();
+  const auto login = [&] {
+    reserve_ledger::getInstance().clear();
+    server_->clear_requests();
+    users.reward_reserve_get();
+    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
+    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  };
+  login();
+  ASSERT_EQ(granted, 500);
+  std::string many = "h|";
+  for (int i = 0; i < 10000; ++i) many += "1|0|abc|";
+  for (const std::string& body : {std::string("h|1|0|abc|"), std::string("h|x|0|500|"), std::string("h|1|y|500|"),
+                                  std::string("h|1|0|500|2|0|"), many}) {
+    SCOPED_TRACE('"' + body.substr(0, 20) + '"');
+    {
+      std::lock_guard lock(side->mutex);
+      side->next_list = body;
+    }
+    vesk::test::log_lines log("unreadable_rewards");
+    login();
+    EXPECT_EQ(granted, 500) << "nothing granted from an unreadable row";
+    EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "kept";
+    strings about_list;
+    for (const auto& line : log.warnings())
+      if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
+    EXPECT_EQ(about_list.size(), 1u);
+    login();
+    EXPECT_EQ(granted, 500) << "the honest list finds it granted";
+    EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REWARD).size(), 1u);
+  }
+}
+
 TEST_F(connect_online, save_download_falls_back_to_the_logged_copy) {
   int sync_completes = 0;
   auto handle = platform::listen(vesk::logic::game::game_manager::getInstance(), "sync_complete",

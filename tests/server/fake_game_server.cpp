@@ -217,6 +217,12 @@ std::string fake_game_server::reply(const std::vector<std::string>& in_fields) {
   return out + "|";
 }
 
+std::string fake_game_server::ciphered_cut(const std::string& in_text, std::size_t in_bytes) {
+  const auto bytes = platform::base64_decode(logic::util::util_crypt::getInstance().encrypt(in_text));
+  if (!bytes) return {};
+  return platform::base64_encode(bytes->substr(0, in_bytes));
+}
+
 void fake_game_server::set_cipher_replies(bool in_on) {
   std::lock_guard lock(impl_->mutex);
   impl_->cipher_replies = in_on;

@@ -66,6 +66,10 @@ class fake_game_server {
   static std::string reply(const std::vector<std::string>& in_fields);
   // When on, every reply text is sent ciphered (one Base64 text, no bar).
   void set_cipher_replies(bool in_on);
+  // The reply text ciphered as the servers send it, with its cipher text cut to the first
+  // in_bytes bytes: cut at a multiple of 16 it deciphers to a clean, shorter text (zero
+  // fill, no padding), cut inside a block it deciphers to nothing.
+  static std::string ciphered_cut(const std::string& in_text, std::size_t in_bytes);
 
   void set_mode(mode in_mode);
   mode current_mode() const;

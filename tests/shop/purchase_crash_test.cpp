@@ -435,6 +435,76 @@ TEST_F(purchase_crash, a_refund_reset_not_confirmed_takes_it_back_once_across_lo
   }
 }
 
+// A list that does not read whole settles nothing. Answers are ciphered with zero fill and
+// no padding, so a cipher text cut at a block boundary deciphers to a clean, shorter list
+// ("h|vesk.starstone"); one cut inside a block deciphers to nothing. Neither ends the
+// entry of a purchase the server still holds (its removal refused), one warning names the
+// request, and the honest list that follows finds the entry covering the held copy.
+TEST_F(purchase_crash, a_cut_list_keeps_the_entry_of_a_purchase_still_held) {
+  auto server_side = std::make_shared<reservation>();
+  server_side->add(STARSTONE_1);
+  server_side->set_removal("refuse");
+  serve(server_side);
+  login_pass();
+  ASSERT_EQ(wallet().star_stone(), 315);
+  ASSERT_EQ(held(), 1u);
+  const std::string whole = vesk::test::fake_game_server::reply({STARSTONE_1});  // "h|vesk.starstone_1|"
+  for (const std::size_t cut : {std::size_t{16}, std::size_t{20}}) {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut));
+    server_side->set_next_list(vesk::test::fake_game_server::ciphered_cut(whole, cut));
+    server_->clear_requests();
+    vesk::test::log_lines log("cut_purchases");
+    login_pass();
+    EXPECT_EQ(held(), 1u) << "kept";
+    EXPECT_EQ(naming(log, "purchase_goods_reserve_get_req").size(), 1u);
+    // The honest list: covered, not granted again, its removal sent again.
+    server_->clear_requests();
+    login_pass();
+    EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 1u);
+    EXPECT_EQ(held(), 1u);
+    EXPECT_EQ(wallet().star_stone(), 315);
+  }
+  server_side->set_removal("");
+  login_pass();
+  EXPECT_EQ(held(), 0u);
+  EXPECT_EQ(server_side->size(), 0u);
+  start();
+  EXPECT_EQ(wallet().star_stone(), 315) << "granted once";
+}
+
+// A refund list cut at a block boundary ("h|vesk.buff_doll") takes nothing back and ends
+// no entry: the refund taken already, whose reset the server refused, is not taken again
+// by the honest list.
+TEST_F(purchase_crash, a_cut_refund_list_takes_nothing_twice) {
+  auto doll = std::make_shared<counted_refund_dolls>();
+  svc::registry::install<svc::buff_doll_service>(doll);
+  auto server_side = std::make_shared<reservation>();
+  server_side->add("vesk.buff_doll_1m");
+  server_->on("purchase_goods_sub_reserve_get_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    if (auto body = std::exchange(server_side->next_list, std::nullopt)) return *body;
+    return vesk::test::fake_game_server::reply(server_side->held);
+  });
+  server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
+  const auto pass = [this] {
+    server_->clear_requests();
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
+    settle_queue();
+  };
+  pass();
+  ASSERT_EQ(doll->refunds, 1);
+  server_side->set_next_list(
+      vesk::test::fake_game_server::ciphered_cut(vesk::test::fake_game_server::reply({"vesk.buff_doll_1m"}), 16));
+  vesk::test::log_lines log("cut_refunds");
+  pass();
+  EXPECT_EQ(naming(log, "purchase_goods_sub_reserve_get_req").size(), 1u);
+  EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(), 1u);
+  pass();
+  EXPECT_EQ(doll->refunds, 1) << "taken back once";
+  EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(), 1u);
+}
+
 // A refund whose reset the server refuses is listed again; one answer that is no list in
 // between settles nothing, so the honest list finds the refund taken already. Fields of
 // the list that name no goods are not held as refunds. The empty list, as the servers

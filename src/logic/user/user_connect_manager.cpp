@@ -144,19 +144,37 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   };
   std::vector<listed_reward> valid;
   std::map<std::string, int> listed;
-  for (std::size_t pos = 1; pos < in_answer.size(); pos += 3) {
-    int32_t type = answer_reader::int_at(in_answer, pos).value_or(0);
-    int32_t index = answer_reader::int_at(in_answer, pos + 1).value_or(0);
-    double value = answer_reader::num_at(in_answer, pos + 2).value_or(NAN);
-    if (type < 0 || index < 0 || !(value >= 1)) continue;
-    valid.push_back({type, index, value, reserve_ledger::reward_key(type, index, value)});
+  // Why the list does not read whole ("" when it does): a row cut short or with a field
+  // that is no number may hide a reward the server still holds, so such a list ends no
+  // entry. A lone "-1" is the servers' list of nothing.
+  std::string why;
+  const bool nothing = in_answer.size() == 2 && in_answer[1] == "-1";
+  for (std::size_t pos = 1; pos < in_answer.size() && !nothing; pos += 3) {
+    auto type = answer_reader::int_at(in_answer, pos);
+    auto index = answer_reader::int_at(in_answer, pos + 1);
+    auto value = answer_reader::num_at(in_answer, pos + 2);
+    // A type or index that is no number is never read as 0 (gold): the row is skipped.
+    if (!type || !index || !value) {
+      if (why.empty())
+        why = pos + 2 >= in_answer.size() ? "the last row is cut short"
+                                          : "row at field " + std::to_string(pos) + " is not three numbers";
+      continue;
+    }
+    if (*type < 0 || *index < 0 || !(*value >= 1)) continue;
+    valid.push_back({*type, *index, *value, reserve_ledger::reward_key(*type, *index, *value)});
     ++listed[valid.back().key];
   }
   auto& ledger = reserve_ledger::getInstance();
   // Grants of an earlier answer whose reset went unheard: a reward the server no longer
   // lists was reset there and its entry ends; one it lists again is not granted again.
   std::map<std::string, int> already_applied;
-  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REWARD, listed)) ++already_applied[e.key];
+  if (!why.empty())
+    platform::trace_warning("user_connect_manager", std::string(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ) +
+                                                        " answered a list that does not read whole (" + why +
+                                                        "): nothing settled, every entry kept");
+  for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, listed)
+                                   : ledger.covering(reserve_ledger::KIND_REWARD, listed))
+    ++already_applied[e.key];
 
   bool any_granted = false;
   for (const auto& r : valid) {

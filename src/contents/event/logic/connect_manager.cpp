@@ -119,6 +119,21 @@ void connect_manager::settle_noted_deletes(const answer& in_answer) {
                                      " answered a box that opens with no message number: nothing settled");
     return;
   }
+  // A box that does not read whole (its last group cut short, as a cipher text cut at a
+  // block boundary deciphers, or a group without its number) may not show a message the
+  // server still holds: it pays no noted message and ends no note. A lone "-1" is the
+  // empty box.
+  const bool empty_box = in_answer.size() == 2 && answer_reader::int_at(in_answer, 1) == -1;
+  std::string why;
+  if (!empty_box && (in_answer.size() - 1) % 4 != 0) why = "its last message is cut short";
+  for (std::size_t pos = 1; why.empty() && !empty_box && pos < in_answer.size(); pos += 4)
+    if (!answer_reader::int_at(in_answer, pos)) why = "field " + std::to_string(pos) + " is no message number";
+  if (!why.empty()) {
+    platform::trace_warning(TAG, std::string(PacketIDManager::PACKET_MESSAGE_GET_REQ) +
+                                     " answered a box that does not read whole (" + why +
+                                     "): nothing settled, every note kept");
+    return;
+  }
   std::set<int32_t> listed;
   for (std::size_t pos = 1; pos < in_answer.size(); pos += 4)
     if (auto no = answer_reader::int_at(in_answer, pos); no && *no >= 0) listed.insert(*no);

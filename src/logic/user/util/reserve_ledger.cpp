@@ -105,6 +105,12 @@ std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& 
     return true;
   });
   if (entries_.size() != before) store();
+  return covering(in_kind, in_listed);
+}
+
+std::vector<reserve_ledger::entry> reserve_ledger::covering(const std::string& in_kind,
+                                                            const std::map<std::string, int>& in_listed) const {
+  const_cast<reserve_ledger*>(this)->ensure_loaded();
   std::map<std::string, int> room(in_listed.begin(), in_listed.end());
   std::vector<entry> out;
   for (const auto& e : entries_) {

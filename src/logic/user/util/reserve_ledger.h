@@ -54,6 +54,10 @@ class reserve_ledger {
   using entry_test = std::function<bool(const entry&)>;
   std::vector<entry> reconcile(const std::string& in_kind, const std::map<std::string, int>& in_listed,
                                const entry_test& in_on_its_way = nullptr);
+  // The entries that cover a listed copy, as reconcile answers them, dropping none: for a
+  // list that does not read whole (cut short, a row unreadable) a copy missing from it
+  // tells nothing of what the server holds.
+  std::vector<entry> covering(const std::string& in_kind, const std::map<std::string, int>& in_listed) const;
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
   void load();

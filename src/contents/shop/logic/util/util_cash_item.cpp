@@ -106,9 +106,9 @@ bool util_cash_item::settle_then_buy(uint32_t in_goods_type, const std::string& 
   auto& loading = ::vesk::logic::services::loading();
   loading.show_circle();
   const bool sent = shop_connect_manager::getInstance().purchase_goods_reserved_get_then(
-      [in_goods_type](bool in_was_list) {
+      [in_goods_type](bool in_settled) {
         ::vesk::logic::services::loading().hide_circle();
-        if (!in_was_list) {
+        if (!in_settled) {
           vesk::logic::network::Session::getInstance().show_error_popup();
           return;
         }

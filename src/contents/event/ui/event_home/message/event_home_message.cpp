@@ -4,6 +4,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/http_connect.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -43,15 +44,22 @@ void event_home_message::show() {
   if (ask_again) (void)refresh();
 }
 
-void event_home_message::show_unread() {
+void event_home_message::show_unread(const char* in_text_key) {
   messages_.clear();
   make_rows({});
-  kit::set_text(txt_empty_.get(),
-                vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
+  kit::set_text(txt_empty_.get(), vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_text_key));
 }
 
 void event_home_message::on_answer(const std::vector<std::string>& in_answer) {
   if (in_answer.empty()) return;
+  // An answer that is no list (garbage, an error page, an empty body) leaves the box as
+  // empty as any answer without messages, but it tells nothing of the messages: the page
+  // says the read failed, and the next show asks again.
+  if (in_answer[0] != ::vesk::logic::network::http_connect::ANSWER_HEADER) {
+    needs_ask_ = true;
+    show_unread("MESSAGE_READ_FAILED");
+    return;
+  }
   needs_ask_ = false;
   messages_ = logic::message_data::read_answer(in_answer);
   auto& lang = vesk::logic::lang::lang_manager::getInstance();

@@ -37,8 +37,9 @@ class event_home_message : public rows::rows_page {
 
  private:
   void on_answer(const std::vector<std::string>& in_answer);
-  // The box could not be read: no rows, and the text that a connection is needed.
-  void show_unread();
+  // Empties the box and says why it is empty: in_text_key names the text (the box could
+  // not be asked, or its answer was no list); the next show asks again.
+  void show_unread(const char* in_text_key = "NETWORK_REQUIRED");
   std::vector<logic::message_data> messages_;
   std::shared_ptr<platform::text_field> txt_empty_;
   platform::listener_handle answer_listener_;
