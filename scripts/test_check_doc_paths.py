@@ -25,7 +25,7 @@ TREE = {"src/a/b.cpp": "", "scripts/test": "", "docs/seams.md": "see [guide](gui
 
 class doc_paths(unittest.TestCase):
     def test_existing_paths_commands_line_references_and_patterns_pass(self):
-        readme = ("`src/a/b.cpp`, `src/a/b.cpp:12`, `scripts/test --sanitize`, `src/a/`, "
+        readme = ("`src/a/b.cpp`, `src/a/b.cpp:12`, `scripts/test --sanitize`, `src/a/`, `a/b.cpp`, `a/b`, "
                   "`src/contents/<feature>/api/`, `tests/*.cpp`, `--flag`, [seams](docs/seams.md)")
         status, report = run({**TREE, "README.md": readme})
         self.assertEqual(status, 0, report)
@@ -33,6 +33,7 @@ class doc_paths(unittest.TestCase):
     def test_missing_paths_and_documents_fail(self):
         cases = {
             "a source path": ("README.md", "`src/a/gone.cpp`", "src/a/gone.cpp"),
+            "a path under src/ as includes write it": ("docs/guide.md", "`a/gone.h`", "a/gone.h"),
             "a link to a document beside it": ("docs/seams.md", "[x](missing.md)", "missing.md"),
             "a link to a repository path": ("docs/guide.md", "[x](scripts/gone)", "scripts/gone"),
         }
