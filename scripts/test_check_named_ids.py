@@ -8,12 +8,11 @@ import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-named-ids")
 BASE = {
-    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\nstatic constexpr unsigned ID_DUNGEON_PVP = 34;",
+    "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n  X(ID_DUNGEON_PVP, 34)\n",
     "obj/reward/logic/reward_enum.h": "static constexpr unsigned TYPE_GOLD = 2;",
-    "gpu_main.cpp": "switch (id) { case stage_enum::ID_WORLD: break; }",
     "logic/converter/converter_stage_id_game_type.cpp": "init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);",
-    "stages/dungeon_pvp/stage_dungeon_pvp.cpp": "VESK_STAGE_KIND(dungeon_pvp, .ids = {{.id = stage_enum::ID_DUNGEON_PVP,\n"
-                                                "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP}}, .make = nullptr)\n"
+    "stages/dungeon_pvp/stage_dungeon_pvp.cpp": "VESK_STAGE_KIND(ID_DUNGEON_PVP,\n"
+                                                "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP, .make = nullptr)\n"
                                                 "const int n = {.id = 3};",
     "logic/converter/damage_type/other.cpp": "init_internal(1, 2);",
     "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_PVP = 13;\nstatic constexpr int STAGE_1000 = 1000;",
@@ -72,16 +71,11 @@ class named_ids(unittest.TestCase):
             "an alias in another enum header": ("stages/l_enum.h",
                                                 "static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_WORLD;",
                                                 "DUNGEON_ID"),
-            "a number case in the stage factory": ("gpu_main.cpp", "switch (id) { case 1: break; }", "gpu_main.cpp:1"),
             "a number pair in the converter": ("logic/converter/converter_stage_id_game_type.cpp", "init_internal(34, 13);",
                                                "converter_stage_id_game_type.cpp:1"),
-            "a number id in a stage kind's registration": (
-                "stages/dungeon_pvp/stage_dungeon_pvp.cpp",
-                "VESK_STAGE_KIND(dungeon_pvp, .ids = {{.id = 34}}, .make = nullptr)", "stage_dungeon_pvp.cpp:1"),
             "a number game type in a stage kind's registration": (
                 "stages/dungeon_pvp/stage_dungeon_pvp.cpp",
-                "VESK_STAGE_KIND(dungeon_pvp,\n .ids = {{.id = stage_enum::ID_DUNGEON_PVP, .game_type = 13}})",
-                "stage_dungeon_pvp.cpp:2"),
+                "VESK_STAGE_KIND(ID_DUNGEON_PVP,\n .game_type = 13, .make = nullptr)", "stage_dungeon_pvp.cpp:2"),
         }
         for name, (path, text, word) in cases.items():
             with self.subTest(name):
@@ -90,11 +84,11 @@ class named_ids(unittest.TestCase):
                 self.assertIn(word, report)
 
 
-# A tree with the three id headers the literal rules read, in their real forms (the reward types
-# in their X-macro list).
+# A tree with the three id headers the literal rules read, in their real forms (the stage ids and
+# the reward types in their X-macro lists).
 ID_HEADERS = {
-    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\n"
-                                     "static constexpr unsigned ID_DUNGEON_EXPEDITION_CURSED_DOOR = 28;",
+    "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n"
+                                     "  X(ID_DUNGEON_EXPEDITION_CURSED_DOOR, 28)\n",
     "obj/reward/logic/reward_enum.h": "#define VESK_REWARD_TYPES(X) \\\n  X(GOLD_BOX, 0) \\\n  X(GOLD, 2)\n",
     "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_STAT = 1;\nstatic constexpr unsigned POPUP_BAN = 16;",
 }

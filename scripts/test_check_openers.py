@@ -21,11 +21,11 @@ BASE = {
     "contents/pet/brief/pet_brief.h": "class pet_brief;",
     "contents/shop/shop_installer.cpp": "kinds.add_kind(popup_enums::POPUP_SHOP, [](int) { return make_node<ui::shop>(); });",
     "contents/shop/ui/shop.h": "class shop;",
-    "common_lib/stage/stage_enum.h": "static constexpr unsigned ID_WORLD = 1;\nstatic constexpr unsigned ID_DUNGEON_FIRE = 25;",
+    "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n  X(ID_DUNGEON_FIRE, 25)\n",
     "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_FIRE = 4;",
     "stages/world/stage_world.h": "class stage_world;",
     "stages/dungeon_fire/stage_dungeon_fire.h": "class stage_dungeon_fire;",
-    "stages/dungeon_fire/stage_dungeon_fire.cpp": "VESK_STAGE_KIND(dungeon_fire, .ids = {{.id = 25, .game_type = 4}},\n"
+    "stages/dungeon_fire/stage_dungeon_fire.cpp": "VESK_STAGE_KIND(ID_DUNGEON_FIRE, .game_type = 4,\n"
                                                   "                .make = []() { return stage_dungeon_fire::create(); })",
     "stages/dungeon_fire/controller.cpp": "void h() { stages().change_stage(stage_enum::ID_WORLD); }",
 }
@@ -119,8 +119,8 @@ class openers(unittest.TestCase):
 
     def test_the_registered_pairs_named_by_their_constants_give_the_game_types(self):
         named = {**OPENED, "stages/dungeon_fire/stage_dungeon_fire.cpp":
-                 "VESK_STAGE_KIND(dungeon_fire,\n    .ids = {{.id = stage_enum::ID_DUNGEON_FIRE,\n"
-                 "             .game_type = game_enum::GAME_TYPE_DUNGEON_FIRE}},\n    .make = nullptr)"}
+                 "VESK_STAGE_KIND(ID_DUNGEON_FIRE,\n    .game_type = game_enum::GAME_TYPE_DUNGEON_FIRE,\n"
+                 "    .group = stage_group::dungeon, .make = nullptr)"}
         status, report = run(named)
         self.assertEqual(status, 0, report)
         status, report = run({**named, "stages/world/btn.cpp": None})

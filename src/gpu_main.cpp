@@ -17,12 +17,6 @@ namespace vesk {
 
 namespace {
 
-// Each stage kind registers its ids and its maker from its own source; an id nothing
-// registered has no stage.
-std::shared_ptr<common_lib::stage::stage_abstract> make_stage(unsigned in_id) {
-  return common_lib::stage::stage_kind_registry::make(in_id);
-}
-
 // What the hub's start-up and speed setting ask of the display side.
 class shell : public logic::services::shell_service {
  public:
@@ -33,9 +27,9 @@ class shell : public logic::services::shell_service {
   void add_stage_manager() override {
     auto& stages = common_lib::stage::stage_manager::getInstance();
     // Every stage kind has registered itself by now (from its source's constants): an id
-    // still without one is a stage kind missing from the build.
+    // still without one is a stage kind missing from the build. The stage registry makes each
+    // registered id's stage with that id's maker.
     (void)common_lib::stage::stage_kind_registry::report_missing();
-    stages.set_stage_factory(&make_stage);
     common_lib::layer::gpu::layer_manager::getInstance().add_obj(common_lib::layer::layer_enum::LAYER_STAGE,
                                                                  common_lib::stage::stage_manager::instance_ptr());
     // Off a shown tree (tests) the attachment does not build them: build now.

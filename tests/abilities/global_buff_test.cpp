@@ -218,8 +218,8 @@ TEST_F(global_buff_fixture, ability_audiences_and_local_ids) {
 }
 
 // The stores' dungeons are the dungeon records' ids in record order, leaving out negative
-// ids and 21; with no records to ask the fixed order stands in, so a tree built then is
-// never empty.
+// ids and 21; with no records to ask the record rows the stage kinds registered stand in, in
+// the same order, so a tree built then is never empty.
 TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
   struct part {
     unsigned type = 99;
@@ -229,7 +229,7 @@ TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
   using tree = global_buff_tree<part>;
   const std::vector<int32_t> record_order{20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
 
-  // Nothing installed, and records that answer nothing at all: the fixed order.
+  // Nothing installed, and records that answer nothing at all: the registered record rows.
   vesk::logic::services::registry::reset();
   EXPECT_EQ(tree::dungeon_index_vec(), record_order);
   auto& dungeons = vesk::test::fake<vesk::test::fake_dungeon>();

@@ -212,7 +212,8 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
 
   auto special = cards<sel::dungeon_special::list::item>(*w, 2);
   ASSERT_EQ(special.size(), 2u);
-  EXPECT_EQ(special[0]->type(), sel::dungeon_special::list::item::TYPE_TIME_ATTACK);
+  // The registered cards in their order: the time attack's, then the bolteron tower's.
+  EXPECT_EQ(special[0]->dungeon_index(), 33);
   EXPECT_EQ(special[0]->contents()->dungeon_index(), 33);
   EXPECT_EQ(special[1]->contents()->dungeon_index(), 31);
   tap_tab(*w, 3);

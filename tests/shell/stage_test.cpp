@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "common_lib/stage/stage_abstract.h"
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "fixtures/tiny_png.h"
@@ -22,6 +25,7 @@
 namespace {
 
 using vesk::common_lib::stage::stage_abstract;
+using vesk::common_lib::stage::stage_kind_registry;
 using vesk::common_lib::stage::stage_manager;
 
 std::vector<std::string>* g_log = nullptr;
@@ -85,14 +89,36 @@ class stage_test : public shell_test::shell_fixture {
   std::map<unsigned, std::shared_ptr<probe_stage>> probes_;
 };
 
-TEST_F(stage_test, registry_builds_every_stage_in_order_hidden) {
+// Ids that no kind registered: 0, the first gap among the registered ids and the id after
+// the last one.
+std::vector<unsigned> unregistered_ids() {
+  const auto ids = stage_kind_registry::ids();
+  unsigned gap = 1;
+  while (std::binary_search(ids.begin(), ids.end(), gap)) ++gap;
+  return {0u, gap, ids.empty() ? 1u : ids.back() + 1};
+}
+
+TEST_F(stage_test, registry_builds_every_registered_stage_in_build_order_hidden) {
   auto& m = stage_manager::getInstance();
-  EXPECT_EQ(m.num_children(), 23);
-  EXPECT_EQ(m.get_child_at(0), m.get_stage(20));
-  EXPECT_EQ(m.get_child_at(22), m.get_stage(7));
-  for (unsigned id : stage_manager::build_order()) EXPECT_FALSE(m.get_stage(id)->visible());
-  // Four expedition ids get four objects.
-  EXPECT_NE(m.get_stage(28), m.get_stage(29));
+  const auto order = stage_manager::build_order();
+  ASSERT_EQ(order.size(), stage_kind_registry::ids().size());
+  ASSERT_EQ(m.num_children(), static_cast<int>(order.size()));
+  std::set<const stage_abstract*> objects;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto stage = m.get_stage(order[i]);
+    ASSERT_TRUE(stage) << order[i];
+    EXPECT_EQ(m.get_child_at(static_cast<int>(i)), stage) << order[i];
+    EXPECT_FALSE(stage->visible()) << order[i];
+    objects.insert(stage.get());
+  }
+  // One object per id, also for ids that share their kind's class.
+  EXPECT_EQ(objects.size(), order.size());
+  // The battle stages first, then the others, each in id order.
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const bool battle_before = stage_manager::is_ingame_stage(static_cast<int>(order[i - 1]));
+    const bool battle = stage_manager::is_ingame_stage(static_cast<int>(order[i]));
+    EXPECT_TRUE(battle_before > battle || (battle_before == battle && order[i - 1] < order[i])) << order[i];
+  }
 }
 
 TEST_F(stage_test, switch_hides_the_old_stage_then_shows_the_new_and_refuses_the_current) {
@@ -100,7 +126,7 @@ TEST_F(stage_test, switch_hides_the_old_stage_then_shows_the_new_and_refuses_the
   EXPECT_TRUE(m.change_stage(2));
   EXPECT_TRUE(m.change_stage(1));
   EXPECT_FALSE(m.change_stage(1));
-  for (unsigned bad : {0u, 8u, 36u}) EXPECT_FALSE(m.change_stage(bad));
+  for (unsigned bad : unregistered_ids()) EXPECT_FALSE(m.change_stage(bad)) << bad;
   EXPECT_EQ(log_, (std::vector<std::string>{"show 2 cur=2 prev=0", "hide 2 cur=2", "show 1 cur=1 prev=2"}));
   EXPECT_EQ(m.current_stage_id(), 1u);
   EXPECT_EQ(m.prev_stage_id(), 2u);
@@ -124,57 +150,64 @@ TEST_F(stage_test, a_show_during_a_running_build_starts_no_second_build) {
   EXPECT_EQ(story->builds, 2);
 }
 
-TEST(stage_predicates_test, id_sets_and_game_type_map) {
-  struct row {
-    int id;
-    bool normal, story, expedition, pvp, dungeon, ingame, hero_use;
-    int game_type;
-  };
-  const row rows[] = {
-      {1, false, false, false, false, false, false, true, -1},  {20, true, false, false, false, false, true, true, 0},
-      {21, true, false, false, false, false, true, true, 2},    {22, false, false, false, false, true, true, true, -1},
-      {23, false, true, false, false, true, true, true, 1},     {26, false, true, false, false, true, true, true, 5},
-      {29, false, false, true, false, true, true, false, 8},    {33, false, false, false, false, true, true, false, 12},
-      {34, false, false, false, true, true, true, true, 13},    {35, false, false, false, true, true, true, true, -1},
-      {99, false, false, false, false, false, false, true, -1},
-  };
+// Each kind's own ids and traits are checked beside the kind (the stage_kinds tests of the
+// dungeons, expeditions, pvp and lobby); here every registered id answers from its descriptor.
+TEST(stage_predicates_test, every_registered_id_answers_from_its_descriptor_and_the_others_from_none) {
+  using vesk::common_lib::stage::stage_group;
   auto& conv = vesk::logic::converter::converter_stage_id_game_type::getInstance();
-  for (const auto& r : rows) {
-    EXPECT_EQ(stage_manager::is_dungeon_normal(r.id), r.normal) << r.id;
-    EXPECT_EQ(stage_manager::is_dungeon_story(r.id), r.story) << r.id;
-    EXPECT_EQ(stage_manager::is_dungeon_expedition(r.id), r.expedition) << r.id;
-    EXPECT_EQ(stage_manager::is_dungeon_pvp(r.id), r.pvp) << r.id;
-    EXPECT_EQ(stage_manager::is_dungeon(r.id), r.dungeon) << r.id;
-    EXPECT_EQ(stage_manager::is_ingame_stage(r.id), r.ingame) << r.id;
-    EXPECT_EQ(stage_manager::is_dungeon_hero_use(r.id), r.hero_use) << r.id;
-    EXPECT_EQ(conv.get_game_type(r.id), r.game_type) << r.id;
+  std::set<int> game_types;
+  for (unsigned id : stage_kind_registry::ids()) {
+    const auto* kind = stage_kind_registry::find(id);
+    ASSERT_NE(kind, nullptr) << id;
+    const int i = static_cast<int>(id);
+    EXPECT_EQ(stage_manager::is_dungeon_normal(i), kind->group == stage_group::normal) << id;
+    EXPECT_EQ(stage_manager::is_dungeon_story(i), kind->group == stage_group::story) << id;
+    EXPECT_EQ(stage_manager::is_dungeon_expedition(i), kind->group == stage_group::expedition) << id;
+    EXPECT_EQ(stage_manager::is_dungeon_pvp(i), kind->group == stage_group::pvp) << id;
+    EXPECT_EQ(stage_manager::is_dungeon(i), kind->group != stage_group::none && kind->group != stage_group::normal)
+        << id;
+    EXPECT_EQ(stage_manager::is_ingame_stage(i), kind->group != stage_group::none) << id;
+    EXPECT_EQ(stage_manager::is_dungeon_hero_use(i), kind->hero_use) << id;
+    EXPECT_EQ(conv.get_game_type(i), kind->game_type) << id;
+    if (kind->game_type < 0) continue;
+    EXPECT_TRUE(game_types.insert(kind->game_type).second) << "game type " << kind->game_type << " twice";
+    EXPECT_EQ(conv.get_stage_id(kind->game_type), i) << id;
   }
-  EXPECT_EQ(conv.get_stage_id(13), 34);
-  EXPECT_EQ(conv.get_stage_id(14), -1);
+  std::vector<int> absent = {-1};
+  for (unsigned id : unregistered_ids()) absent.push_back(static_cast<int>(id));
+  for (int id : absent) {
+    EXPECT_FALSE(stage_manager::is_ingame_stage(id)) << id;
+    EXPECT_FALSE(stage_manager::is_dungeon(id)) << id;
+    EXPECT_TRUE(stage_manager::is_dungeon_hero_use(id)) << id;
+    EXPECT_EQ(conv.get_game_type(id), -1) << id;
+  }
   EXPECT_EQ(conv.get_stage_id(-1), -1);
+  EXPECT_EQ(conv.get_stage_id(game_types.empty() ? 0 : *game_types.rbegin() + 1), -1);
 }
 
 TEST(stage_kind_registry_test, every_named_id_has_a_stage_kind_and_a_missing_one_is_reported_by_name) {
-  using vesk::common_lib::stage::stage_enum;
-  using vesk::common_lib::stage::stage_kind_registry;
+  auto& conv = vesk::logic::converter::converter_stage_id_game_type::getInstance();
   EXPECT_EQ(stage_kind_registry::missing(), std::vector<std::string>{});
-  // Ids that stage_enum does not name have no stage.
-  for (unsigned id : {0u, 8u, 19u, 36u, 99u}) EXPECT_EQ(stage_kind_registry::make(id), nullptr) << id;
-  EXPECT_NE(stage_kind_registry::make(stage_enum::ID_DUNGEON_DAY), nullptr);
+  for (unsigned id : stage_kind_registry::ids()) EXPECT_NE(stage_kind_registry::make(id), nullptr) << id;
+  for (unsigned id : unregistered_ids()) EXPECT_EQ(stage_kind_registry::make(id), nullptr) << id;
   // An id that nothing registered: no stage, no game type, and one warning naming it.
-  auto tower = stage_kind_registry::remove(stage_enum::ID_DUNGEON_INFINITY_TOWER);
-  ASSERT_TRUE(tower);
+  const auto ids = stage_kind_registry::ids();
+  const auto with_type = std::find_if(ids.begin(), ids.end(),
+                                      [](unsigned in_id) { return stage_kind_registry::find(in_id)->game_type >= 0; });
+  ASSERT_NE(with_type, ids.end());
+  auto taken = stage_kind_registry::remove(*with_type);
+  ASSERT_TRUE(taken);
   std::vector<std::string> lines;
   vesk::platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
   EXPECT_FALSE(stage_kind_registry::report_missing());
   vesk::platform::set_trace_sink(nullptr);
-  EXPECT_EQ(stage_kind_registry::make(stage_enum::ID_DUNGEON_INFINITY_TOWER), nullptr);
-  EXPECT_EQ(vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(3), -1);
-  EXPECT_EQ(stage_kind_registry::missing(), std::vector<std::string>{"ID_DUNGEON_INFINITY_TOWER"});
-  stage_kind_registry::add(*tower);
-  EXPECT_EQ(vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(3), 24);
+  EXPECT_EQ(stage_kind_registry::make(taken->id), nullptr);
+  EXPECT_EQ(conv.get_stage_id(taken->game_type), -1);
+  EXPECT_EQ(stage_kind_registry::missing(), std::vector<std::string>{taken->constant});
+  stage_kind_registry::add(*taken);
+  EXPECT_EQ(conv.get_stage_id(taken->game_type), static_cast<int>(taken->id));
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("ID_DUNGEON_INFINITY_TOWER"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(taken->constant), std::string::npos) << lines[0];
   EXPECT_TRUE(stage_kind_registry::report_missing());
 }
 

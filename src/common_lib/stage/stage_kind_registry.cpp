@@ -1,49 +1,72 @@
 #include "common_lib/stage/stage_kind_registry.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/trace.h"
 
 namespace vesk::common_lib::stage {
 
 namespace {
 
-// Per stage id: its game type and its kind's maker.
-struct held_id {
-  int game_type = -1;
-  std::shared_ptr<stage_abstract> (*make)() = nullptr;
-};
-
-std::map<unsigned, held_id>& held() {
-  static std::map<unsigned, held_id> ids;
+std::map<unsigned, stage_kind_descriptor>& held() {
+  static std::map<unsigned, stage_kind_descriptor> ids;
   return ids;
 }
 
 }  // namespace
 
 bool stage_kind_registry::add(stage_kind_descriptor in_descriptor) {
-  for (const auto& one : in_descriptor.ids) held()[one.id] = {one.game_type, in_descriptor.make};
+  held()[in_descriptor.id] = std::move(in_descriptor);
   return true;
 }
 
 std::optional<stage_kind_descriptor> stage_kind_registry::remove(unsigned in_id) {
   const auto found = held().find(in_id);
   if (found == held().end()) return std::nullopt;
-  stage_kind_descriptor out{{{in_id, found->second.game_type}}, found->second.make};
+  stage_kind_descriptor out = std::move(found->second);
   held().erase(found);
   return out;
 }
 
+const stage_kind_descriptor* stage_kind_registry::find(int64_t in_id) {
+  if (in_id < 0) return nullptr;
+  const auto found = held().find(static_cast<unsigned>(in_id));
+  return found != held().end() ? &found->second : nullptr;
+}
+
+std::vector<unsigned> stage_kind_registry::ids() {
+  std::vector<unsigned> out;
+  for (const auto& [id, one] : held()) out.push_back(id);
+  return out;
+}
+
+std::vector<unsigned> stage_kind_registry::build_order() {
+  std::vector<unsigned> out;
+  for (const bool battle : {true, false})
+    for (const auto& [id, one] : held())
+      if ((one.group != stage_group::none) == battle) out.push_back(id);
+  return out;
+}
+
+std::vector<const stage_kind_descriptor*> stage_kind_registry::records() {
+  std::vector<const stage_kind_descriptor*> out;
+  for (const auto& [id, one] : held())
+    if (one.record.name_key) out.push_back(&one);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto* in_a, const auto* in_b) { return in_a->record.order < in_b->record.order; });
+  return out;
+}
+
 std::shared_ptr<stage_abstract> stage_kind_registry::make(unsigned in_id) {
-  const auto found = held().find(in_id);
-  return found != held().end() && found->second.make ? found->second.make() : nullptr;
+  const auto* one = find(in_id);
+  return one && one->make ? one->make() : nullptr;
 }
 
 int stage_kind_registry::game_type(unsigned in_id) {
-  const auto found = held().find(in_id);
-  return found != held().end() ? found->second.game_type : -1;
+  const auto* one = find(in_id);
+  return one ? one->game_type : -1;
 }
 
 int stage_kind_registry::stage_id(int in_game_type) {

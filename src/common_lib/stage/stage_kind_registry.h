@@ -1,43 +1,102 @@
 #pragma once
-// The stage kinds' registry: each stage kind's own source registers one descriptor (its stage
-// ids, each with its game type if it is a dungeon kind, and its maker) from a namespace-scope
-// constant (VESK_STAGE_KIND), so that adding a stage kind edits no shared list. The display
-// root's stage factory and the stage-id/game-type converter read it; the display root reports
-// at start-up, by name, every id of stage_enum that no kind registered. The registry lives in
-// a function-local static, so it is complete for any lookup made after the program's static
-// initialization, whatever the order of the sources. The descriptors stay for the process.
+// The stage kinds' registry: each stage id's own kind registers one descriptor from a
+// namespace-scope constant in the kind's source (VESK_STAGE_KIND), holding every fact of the
+// id: its game type, its group of battle stages, whether heroes fight in it, its party rule,
+// its camera mode, its dungeon record and its maker. Nothing else lists the ids: the stage
+// registry (stage_manager) builds what is registered, in the order the groups give, and its
+// group predicates read the descriptors; the stage-id/game-type converter and the dungeon
+// records read them too. The display root reports at start-up, by name, every id of stage_enum
+// that no kind registered. The registry lives in a function-local static, so it is complete for
+// any lookup made after the program's static initialization, whatever the order of the
+// sources. The descriptors stay for the process.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/services/start_up.h"
 
 namespace vesk::common_lib::stage {
 
 class stage_abstract;
 
-// One stage id of a kind and the game type (logic::game::game_enum) it plays; -1 for a stage
-// that is no dungeon kind of its own (the lobby, the daily dungeon, the PvP tower).
-struct stage_kind_id {
-  unsigned id = 0;
-  int game_type = -1;
+// The group of battle stages an id belongs to (the stage registry's predicates).
+enum class stage_group {
+  none,        // no battle stage: the lobby, the login, the story scenes, the rebirth step
+  normal,      // the main progression and the infinity dungeon (is_dungeon_normal)
+  story,       // the dragon hunt and the trial (is_dungeon_story)
+  expedition,  // is_dungeon_expedition
+  pvp,         // is_dungeon_pvp
+  dungeon,     // any other dungeon (is_dungeon alone)
+};
+
+// Which party fights a dungeon's stage.
+enum class stage_party_rule {
+  // The dungeon's own party (the lobby's party outside the dungeons), at level 1 in a dungeon.
+  standard,
+  // The dungeon's own party, but the dungeon's first stage is fought by the lobby's party at
+  // its own levels.
+  lobby_party_on_first_stage,
+};
+
+// How the battle is framed.
+enum class stage_camera_mode {
+  // The camera frames both teams, which meet in the field's middle.
+  both_teams,
+  // A stand against an enemy team that does not move: the camera frames the enemy team, no unit
+  // walks to the field's middle, the enemy dwarves show larger, the monsters' gauges are the
+  // HUD's, the pets' icons start at the bar's left edge, and the start word names no stage.
+  enemy_stand,
+};
+
+// The dungeon record an id keeps (contents/dungeon's records): the text of its name (a
+// lang_enum member, read at the moment of use; null for an id without a record), its party's
+// size (0: no party of its own), the stage a fresh record starts at, the lowest level that
+// may enter (-1: any), and its place in the walk over the records (lower first).
+struct stage_dungeon_record {
+  const std::uint32_t* name_key = nullptr;
+  int32_t party_slots = 0;
+  int32_t default_stage = 1;
+  int32_t enter_lv = -1;
+  int order = 0;
 };
 
 struct stage_kind_descriptor {
-  // The ids the kind's stage object answers (one object per id).
-  std::vector<stage_kind_id> ids;
+  // The stage id (stage_enum) and the name of its constant; VESK_STAGE_KIND fills both.
+  unsigned id = 0;
+  const char* constant = "";
+  // The game type (logic::game::game_enum) the id plays; -1 for an id that is no dungeon kind
+  // of its own (the lobby, the daily dungeon, the PvP tower).
+  int game_type = -1;
+  stage_group group = stage_group::none;
+  // False for a battle fought without the heroes.
+  bool hero_use = true;
+  stage_party_rule party = stage_party_rule::standard;
+  stage_camera_mode camera = stage_camera_mode::both_teams;
+  stage_dungeon_record record{};
+  // A new stage object for the id (one object per id).
   std::shared_ptr<stage_abstract> (*make)() = nullptr;
 };
 
 class stage_kind_registry {
  public:
-  // Registers the kind's descriptor; a later one naming an id already registered takes that
-  // id over. True, so that a namespace-scope constant can hold the call.
+  // Registers an id's descriptor; a later one for an id already registered takes that id
+  // over. True, so that a namespace-scope constant can hold the call.
   static bool add(stage_kind_descriptor in_descriptor);
-  // Takes the id out and answers its entry (none when nothing registered it); a test that
+  // Takes the id out and answers its descriptor (none when nothing registered it); a test that
   // shows a missing id puts it back with add.
   static std::optional<stage_kind_descriptor> remove(unsigned in_id);
+  // The id's descriptor; null for an id nothing registered (and for a negative one).
+  static const stage_kind_descriptor* find(int64_t in_id);
+  // Every registered id, in id order.
+  static std::vector<unsigned> ids();
+  // The order in which the stage registry builds its stages, which is their drawing order: the
+  // battle stages (a group other than none) first, then the others, each in id order.
+  static std::vector<unsigned> build_order();
+  // The ids that keep a dungeon record, in the records' order (ties in id order).
+  static std::vector<const stage_kind_descriptor*> records();
   // A new stage object for the id; nullptr for an id nothing registered.
   static std::shared_ptr<stage_abstract> make(unsigned in_id);
   // The id's game type; -1 for an id without one or that nothing registered.
@@ -52,14 +111,16 @@ class stage_kind_registry {
 
 }  // namespace vesk::common_lib::stage
 
-// Registers a stage kind's descriptor (a stage_kind_descriptor's designated initializers) under
-// NAME, unique among the stage kinds. Write it at namespace scope in the stage kind's own source;
-// it joins the start-up list as the wiring step "stage_kind:NAME", which runs as it joins.
-#define VESK_STAGE_KIND(NAME, ...)                                                                   \
-  namespace {                                                                                        \
-  [[maybe_unused]] const bool vesk_stage_kind_##NAME = ::vesk::logic::services::start_up_list::join( \
-      ::vesk::logic::services::start_up_phase::wiring, "stage_kind:" #NAME, [] {                     \
-        (void)::vesk::common_lib::stage::stage_kind_registry::add(                                   \
-            ::vesk::common_lib::stage::stage_kind_descriptor{__VA_ARGS__});                          \
-      });                                                                                            \
+// Registers the descriptor of the stage id ID_NAME (a bare name of stage_enum's list,
+// VESK_STAGE_IDS), the rest of it given as a stage_kind_descriptor's designated initializers
+// after the id (.game_type = ..., .group = ..., .make = ...; a field left out keeps its
+// default). Write it at namespace scope in the stage kind's own source, once per id; it joins
+// the start-up list as the wiring step "stage_kind:ID_NAME", which runs as it joins.
+#define VESK_STAGE_KIND(ID_NAME, ...)                                                                               \
+  namespace {                                                                                                       \
+  [[maybe_unused]] const bool vesk_stage_kind_##ID_NAME = ::vesk::logic::services::start_up_list::join(             \
+      ::vesk::logic::services::start_up_phase::wiring, "stage_kind:" #ID_NAME, [] {                                 \
+        (void)::vesk::common_lib::stage::stage_kind_registry::add(::vesk::common_lib::stage::stage_kind_descriptor{ \
+            .id = ::vesk::common_lib::stage::stage_enum::ID_NAME, .constant = #ID_NAME, __VA_ARGS__});              \
+      });                                                                                                           \
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common_lib/stage/stage_enum.h"
 #include "platform/core/never_destroyed.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_events.h"
@@ -16,8 +15,11 @@ std::shared_ptr<stage_manager>& slot() {
   static platform::never_destroyed<std::shared_ptr<stage_manager>> instance;
   return instance.get();
 }
-// A stage id as the signed int the predicates take.
-constexpr int id(unsigned in_stage_id) { return static_cast<int>(in_stage_id); }
+// The group of an id: its descriptor's, none for an id nothing registered.
+stage_group group_of(int in_stage_id) {
+  const auto* one = stage_kind_registry::find(in_stage_id);
+  return one ? one->group : stage_group::none;
+}
 }  // namespace
 
 stage_manager::stage_manager() {
@@ -39,18 +41,14 @@ void stage_manager::clear() {
   slot().reset();
 }
 
-const std::vector<unsigned>& stage_manager::build_order() {
-  static const std::vector<unsigned> order = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                                              32, 33, 34, 35, 1,  2,  3,  4,  5,  6,  7};
-  return order;
-}
+std::vector<unsigned> stage_manager::build_order() { return stage_kind_registry::build_order(); }
 
 void stage_manager::build_stages() {
   if (built_) return;
   built_ = true;
   added_listener_.reset();
   for (unsigned id : build_order()) {
-    auto s = factory_ ? factory_(id) : nullptr;
+    auto s = factory_ ? factory_(id) : stage_kind_registry::make(id);
     if (!s) continue;
     stages_[id] = s;
     s->set_visible(false);
@@ -94,30 +92,27 @@ bool stage_manager::hide_current_stage() {
   return true;
 }
 
-bool stage_manager::is_dungeon_normal(int in_stage_id) {
-  return in_stage_id == id(stage_enum::ID_DUNGEON_STORY) || in_stage_id == id(stage_enum::ID_DUNGEON_INFINITY);
-}
-bool stage_manager::is_dungeon_story(int in_stage_id) {
-  return in_stage_id == id(stage_enum::ID_DUNGEON_DRAGON) || in_stage_id == id(stage_enum::ID_DUNGEON_TRIAL);
-}
-bool stage_manager::is_dungeon_expedition(int in_stage_id) {
-  return in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR) ||
-         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE) ||
-         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM) ||
-         in_stage_id == id(stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM);
-}
-bool stage_manager::is_dungeon_pvp(int in_stage_id) {
-  return in_stage_id == id(stage_enum::ID_DUNGEON_PVP) || in_stage_id == id(stage_enum::ID_DUNGEON_PVP_TOWER);
-}
-// The dungeon ids run from the daily dungeon to the PvP tower without a gap.
+bool stage_manager::is_dungeon_normal(int in_stage_id) { return group_of(in_stage_id) == stage_group::normal; }
+bool stage_manager::is_dungeon_story(int in_stage_id) { return group_of(in_stage_id) == stage_group::story; }
+bool stage_manager::is_dungeon_expedition(int in_stage_id) { return group_of(in_stage_id) == stage_group::expedition; }
+bool stage_manager::is_dungeon_pvp(int in_stage_id) { return group_of(in_stage_id) == stage_group::pvp; }
+// Every group but the main progression's and the infinity dungeon's.
 bool stage_manager::is_dungeon(int in_stage_id) {
-  return in_stage_id >= id(stage_enum::ID_DUNGEON_DAY) && in_stage_id <= id(stage_enum::ID_DUNGEON_PVP_TOWER);
+  const stage_group group = group_of(in_stage_id);
+  return group != stage_group::none && group != stage_group::normal;
 }
-bool stage_manager::is_ingame_stage(int in_stage_id) {
-  return is_dungeon(in_stage_id) || is_dungeon_normal(in_stage_id);
-}
+bool stage_manager::is_ingame_stage(int in_stage_id) { return group_of(in_stage_id) != stage_group::none; }
 bool stage_manager::is_dungeon_hero_use(int in_stage_id) {
-  return !is_dungeon_expedition(in_stage_id) && in_stage_id != id(stage_enum::ID_DUNGEON_TIME_ATTACK);
+  const auto* one = stage_kind_registry::find(in_stage_id);
+  return !one || one->hero_use;
+}
+stage_party_rule stage_manager::party_rule(int in_stage_id) {
+  const auto* one = stage_kind_registry::find(in_stage_id);
+  return one ? one->party : stage_party_rule::standard;
+}
+stage_camera_mode stage_manager::camera_mode(int in_stage_id) {
+  const auto* one = stage_kind_registry::find(in_stage_id);
+  return one ? one->camera : stage_camera_mode::both_teams;
 }
 
 }  // namespace vesk::common_lib::stage

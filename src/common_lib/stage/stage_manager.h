@@ -1,12 +1,15 @@
 #pragma once
-// The stage registry: one object per stage id, built once when the registry is first
-// attached to the shown display tree; switches between them (hide the old, then show
-// the new) and remembers the current and previous ids. Lives for the whole run.
+// The stage registry: one object per registered stage id, built once when the registry is
+// first attached to the shown display tree; switches between them (hide the old, then show
+// the new) and remembers the current and previous ids. Lives for the whole run. Which ids
+// exist, their build order and their groups are the stage kinds' descriptors
+// (stage_kind_registry.h): this class reads them.
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -17,12 +20,13 @@ class stage_manager : public platform::display_object_container {
   static stage_manager& getInstance();
   static std::shared_ptr<stage_manager> instance_ptr();
 
-  // Makes the stage object of an id; installed by the display root before the
-  // registry is attached (the stage classes live above this package).
+  // Makes the stage object of an id. Unset, each id's registered maker does
+  // (stage_kind_registry::make); a test sets its own stand-ins.
   using stage_factory = std::function<std::shared_ptr<stage_abstract>(unsigned in_id)>;
   void set_stage_factory(stage_factory in_factory) { factory_ = std::move(in_factory); }
-  // The build order of the stages (battle stages first, then 1 to 7).
-  static const std::vector<unsigned>& build_order();
+  // The build order of the stages, read from the registered descriptors: the battle stages
+  // first, then the others, each in id order.
+  static std::vector<unsigned> build_order();
   // Builds every stage now (the attachment to the shown tree calls it); once only.
   void build_stages();
 
@@ -37,6 +41,8 @@ class stage_manager : public platform::display_object_container {
   bool show_current_stage();
   bool hide_current_stage();
 
+  // The group predicates read the id's registered descriptor (its group, its hero use); an id
+  // nothing registered is in no group and fights with its heroes.
   static bool is_dungeon_normal(int in_stage_id);
   static bool is_dungeon_story(int in_stage_id);
   static bool is_dungeon_expedition(int in_stage_id);
@@ -49,6 +55,10 @@ class stage_manager : public platform::display_object_container {
   static bool is_control_auto_only(int in_stage_id) {
     return is_dungeon_expedition(in_stage_id) || is_dungeon_pvp(in_stage_id);
   }
+  // The id's party rule and camera mode (the defaults for an id nothing registered).
+  static stage_party_rule party_rule(int in_stage_id);
+  static stage_camera_mode camera_mode(int in_stage_id);
+  stage_camera_mode current_camera_mode() const { return camera_mode(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon() const { return is_dungeon(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon_expedition() const {
     return is_dungeon_expedition(static_cast<int>(current_stage_id_));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "logic/global_buff/global_buff_enum.h"
 #include "logic/services/dungeon_service.h"
 
@@ -22,22 +23,16 @@ class global_buff_tree {
 
   // The dungeons with a store of their own: the dungeon records in record order, leaving
   // out negative ids and the infinity dungeon, which shares the main dungeon's store. Without an answer
-  // from the dungeon records (none installed) the records' own fixed order stands in, so
-  // that a tree built then still has every dungeon rather than none at all.
+  // from the dungeon records (none installed) the record rows the stage kinds registered stand
+  // in, in the same order, so that a tree built then still has every dungeon rather than none at all.
   static std::vector<int32_t> dungeon_index_vec() {
     using common_lib::stage::stage_enum;
     std::vector<int32_t> out;
     for (int32_t index : services::dungeons().index_vec())
       if (index >= 0 && index != static_cast<int32_t>(stage_enum::ID_DUNGEON_INFINITY)) out.push_back(index);
     if (out.empty())
-      for (unsigned id :
-           {stage_enum::ID_DUNGEON_STORY, stage_enum::ID_DUNGEON_DRAGON, stage_enum::ID_DUNGEON_TRIAL,
-            stage_enum::ID_DUNGEON_FIRE_MOUNTAIN, stage_enum::ID_DUNGEON_BOSS, stage_enum::ID_DUNGEON_INFINITY_TOWER,
-            stage_enum::ID_DUNGEON_BOLTERON, stage_enum::ID_DUNGEON_TIME_ATTACK, stage_enum::ID_DUNGEON_PVP,
-            stage_enum::ID_DUNGEON_PVP_TOWER, stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
-            stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE, stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR,
-            stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM})
-        out.push_back(static_cast<int32_t>(id));
+      for (const auto* kind : common_lib::stage::stage_kind_registry::records())
+        if (kind->id != stage_enum::ID_DUNGEON_INFINITY) out.push_back(static_cast<int32_t>(kind->id));
     return out;
   }
 

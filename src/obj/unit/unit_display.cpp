@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/battle/battle_manager.h"
@@ -314,8 +313,8 @@ bool unit::refresh_hp_gauge_using_hp(double in_hp, double in_max_hp) {
   if (!ui_) return false;
   auto& battle = logic::battle::battle_manager::getInstance();
   if (unit_type() == unit_enum::UNIT_TYPE_MONSTER &&
-      common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-          common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK) {
+      common_lib::stage::stage_manager::getInstance().current_camera_mode() ==
+          common_lib::stage::stage_camera_mode::enemy_stand) {
     battle.dispatch_refresh_hp_gauge(id_, in_hp, in_max_hp);
   }
   if (is_boss()) return battle.dispatch_refresh_boss_gauge(id_, in_hp, in_max_hp);

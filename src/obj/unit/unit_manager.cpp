@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/ability/ability_container.h"
@@ -283,8 +282,9 @@ int unit_manager::get_lv_using_dungeon(int in_origin_lv, int in_dungeon_index) c
   const int dungeon = in_dungeon_index == -1
                           ? static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id())
                           : in_dungeon_index;
-  if (dungeon == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON ||
-      dungeon == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) {
+  // The lobby's party fights such a dungeon's first stage at its own levels.
+  if (common_lib::stage::stage_manager::party_rule(dungeon) ==
+      common_lib::stage::stage_party_rule::lobby_party_on_first_stage) {
     if (logic::services::dungeons().get_current_stage(dungeon) == 1) return in_origin_lv;
   }
   if (common_lib::stage::stage_manager::is_dungeon(dungeon)) return 1;

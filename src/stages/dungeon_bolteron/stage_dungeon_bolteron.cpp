@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_bolteron/brain.h"
 #include "stages/dungeon_bolteron/controller.h"
 #include "stages/dungeon_bolteron/game_data.h"
@@ -13,11 +14,11 @@
 
 namespace vesk::stages::dungeon_bolteron {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_bolteron,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOLTERON}},
+    ID_DUNGEON_BOLTERON, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOLTERON,
+    .group = common_lib::stage::stage_group::dungeon,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_BOLTERON, .party_slots = 6, .enter_lv = 2000, .order = 80},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_bolteron::create(); })
 
 dungeon_bolteron::brain* stage_dungeon_bolteron::brain() const { return brain_as<dungeon_bolteron::brain>(); }

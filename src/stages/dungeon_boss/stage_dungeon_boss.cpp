@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/clock.h"
@@ -18,11 +19,11 @@
 
 namespace vesk::stages::dungeon_boss {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_boss,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_BOSS,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOSS}},
+    ID_DUNGEON_BOSS, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_BOSS,
+    .group = common_lib::stage::stage_group::dungeon,
+    .record = {.name_key = &logic::lang::lang_enum::BOSS_DUNGEON, .party_slots = 5, .enter_lv = 600, .order = 60},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_boss::create(); })
 
 const ingame_abstract::act_dungeon::act_dungeon_info& stage_dungeon_boss::run_info() {

@@ -5,9 +5,9 @@
 
 namespace vesk::stages::dungeon_day {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id, a dungeon without a game type or a record of its own, and its maker.
 VESK_STAGE_KIND(
-    dungeon_day, .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_DAY}},
+    ID_DUNGEON_DAY, .group = common_lib::stage::stage_group::dungeon,
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_day::create(); })
 
 }  // namespace vesk::stages::dungeon_day

@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_dragon/brain.h"
 #include "stages/dungeon_dragon/controller.h"
 #include "stages/dungeon_dragon/game_data.h"
@@ -10,11 +11,12 @@
 
 namespace vesk::stages::dungeon_dragon {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_dragon,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_DRAGON,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_DRAGON}},
+    ID_DUNGEON_DRAGON, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_DRAGON,
+    .group = common_lib::stage::stage_group::story,
+    .party = common_lib::stage::stage_party_rule::lobby_party_on_first_stage,
+    .record = {.name_key = &logic::lang::lang_enum::DRAGON_ROOM, .party_slots = 5, .order = 30},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_dragon::create(); })
 
 stage_dungeon_dragon::stage_dungeon_dragon()

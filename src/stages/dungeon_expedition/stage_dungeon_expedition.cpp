@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_expedition/brain.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/game_data.h"
@@ -11,17 +12,40 @@
 
 namespace vesk::stages::dungeon_expedition {
 
-// The stage kind: its ids and its maker.
+// The stage kind: four ids, one object of this class each, with their game types, group and traits,
+// their dungeon records and their maker.
 VESK_STAGE_KIND(
-    dungeon_expedition,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR},
-            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE},
-            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM},
-            {.id = common_lib::stage::stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM}},
+    ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+    .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
+    .group = common_lib::stage::stage_group::expedition, .hero_use = false,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_SLIME_GOLD_ROOM,
+               .party_slots = 5,
+               .enter_lv = 100,
+               .order = 120},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
+VESK_STAGE_KIND(
+    ID_DUNGEON_EXPEDITION_SLIME_CAVE, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE,
+    .group = common_lib::stage::stage_group::expedition, .hero_use = false,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_SLIME_CAVE,
+               .party_slots = 5,
+               .enter_lv = 300,
+               .order = 130},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
+VESK_STAGE_KIND(
+    ID_DUNGEON_EXPEDITION_CURSED_DOOR, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR,
+    .group = common_lib::stage::stage_group::expedition, .hero_use = false,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_CURSED_DOOR,
+               .party_slots = 5,
+               .enter_lv = 500,
+               .order = 140},
+    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
+VESK_STAGE_KIND(
+    ID_DUNGEON_EXPEDITION_GOLEM_ROOM, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM,
+    .group = common_lib::stage::stage_group::expedition, .hero_use = false,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_GOLEM_ROOM,
+               .party_slots = 5,
+               .enter_lv = 2000,
+               .order = 150},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 
 stage_dungeon_expedition::stage_dungeon_expedition()

@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "stages/dungeon_fire_mountain/brain.h"
@@ -15,11 +16,11 @@
 
 namespace vesk::stages::dungeon_fire_mountain {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_fire_mountain,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN}},
+    ID_DUNGEON_FIRE_MOUNTAIN, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN,
+    .group = common_lib::stage::stage_group::dungeon,
+    .record = {.name_key = &logic::lang::lang_enum::FIRE_MOUNTAIN, .party_slots = 5, .enter_lv = 400, .order = 50},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> {
       return stage_dungeon_fire_mountain::create();
     })

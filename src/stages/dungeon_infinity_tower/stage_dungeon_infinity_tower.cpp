@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "platform/display/texture_atlas.h"
 #include "stages/dungeon_infinity_tower/bg/bg_list.h"
 #include "stages/dungeon_infinity_tower/brain.h"
@@ -18,11 +19,11 @@
 
 namespace vesk::stages::dungeon_infinity_tower {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_infinity_tower,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER}},
+    ID_DUNGEON_INFINITY_TOWER, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY_TOWER,
+    .group = common_lib::stage::stage_group::dungeon,
+    .record = {.name_key = &logic::lang::lang_enum::INFINITY_TOWER, .party_slots = 5, .enter_lv = 200, .order = 70},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> {
       return stage_dungeon_infinity_tower::create();
     })

@@ -6,15 +6,16 @@
 #include "common_lib/stage/stage_kind_registry.h"
 #include "contents/pvp/api/pvp_battle.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_pvp/dungeon_pvp_enum.h"
 
 namespace vesk::stages::dungeon_pvp {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_pvp,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_PVP,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_PVP}},
+    ID_DUNGEON_PVP, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_PVP,
+    .group = common_lib::stage::stage_group::pvp,
+    .record = {.name_key = &logic::lang::lang_enum::PVP_NORMAL, .party_slots = 6, .enter_lv = 1, .order = 100},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_pvp::create(); })
 
 bool stage_dungeon_pvp::send_result(int32_t in_result) { return contents::pvp::api::battle().send_result(in_result); }

@@ -3,17 +3,18 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/controller.h"
 #include "stages/dungeon_story/game_data.h"
 
 namespace vesk::stages::dungeon_story {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_story,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_STORY,
-             .game_type = logic::game::game_enum::GAME_TYPE_NORMAL}},
+    ID_DUNGEON_STORY, .game_type = logic::game::game_enum::GAME_TYPE_NORMAL,
+    .group = common_lib::stage::stage_group::normal,
+    .record = {.name_key = &logic::lang::lang_enum::BASIC_DUNGEON, .order = 10},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_story::create(); })
 
 dungeon_story::brain* stage_dungeon_story::brain() const { return brain_as<dungeon_story::brain>(); }

@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_time_attack/brain.h"
 #include "stages/dungeon_time_attack/controller.h"
 #include "stages/dungeon_time_attack/game_data.h"
@@ -12,11 +13,12 @@
 
 namespace vesk::stages::dungeon_time_attack {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_time_attack,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK}},
+    ID_DUNGEON_TIME_ATTACK, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TIME_ATTACK,
+    .group = common_lib::stage::stage_group::dungeon, .hero_use = false,
+    .camera = common_lib::stage::stage_camera_mode::enemy_stand,
+    .record = {.name_key = &logic::lang::lang_enum::DUNGEON_TIME_ATTACK, .party_slots = 6, .enter_lv = 1, .order = 90},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_time_attack::create(); })
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
 #include "stages/dungeon_trial/brain.h"
 #include "stages/dungeon_trial/controller.h"
 #include "stages/dungeon_trial/game_data.h"
@@ -12,11 +13,12 @@
 
 namespace vesk::stages::dungeon_trial {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
-    dungeon_trial,
-    .ids = {{.id = common_lib::stage::stage_enum::ID_DUNGEON_TRIAL,
-             .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TRIAL}},
+    ID_DUNGEON_TRIAL, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TRIAL,
+    .group = common_lib::stage::stage_group::story,
+    .party = common_lib::stage::stage_party_rule::lobby_party_on_first_stage,
+    .record = {.name_key = &logic::lang::lang_enum::TRIAL_ROOM, .party_slots = 5, .order = 40},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_trial::create(); })
 
 stage_dungeon_trial::stage_dungeon_trial()

@@ -31,9 +31,9 @@
 
 namespace vesk::stages::login {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    login, .ids = {{.id = common_lib::stage::stage_enum::ID_LOGIN}},
+    ID_LOGIN,
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return platform::make_node<stage_login>(); })
 
 using logic::game::game_enum;

@@ -5,9 +5,9 @@
 
 namespace vesk::stages::purchase_ing {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    purchase_ing, .ids = {{.id = common_lib::stage::stage_enum::ID_PURCHASE_ING}},
+    ID_PURCHASE_ING,
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_purchase_ing::create(); })
 
 void stage_purchase_ing::init() {

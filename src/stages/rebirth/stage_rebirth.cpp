@@ -23,10 +23,9 @@
 
 namespace vesk::stages::rebirth {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    rebirth, .ids = {{.id = common_lib::stage::stage_enum::ID_REBIRTH}},
-    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_rebirth::create(); })
+    ID_REBIRTH, .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_rebirth::create(); })
 
 namespace {
 constexpr int32_t PAY_TYPE_STAR_STONE = 1;

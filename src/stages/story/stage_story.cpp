@@ -19,10 +19,9 @@
 
 namespace vesk::stages::story {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    story, .ids = {{.id = common_lib::stage::stage_enum::ID_STORY}},
-    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_story::create(); })
+    ID_STORY, .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_story::create(); })
 
 using common_lib::popup::popup_enums;
 using logic::game::game_enum;

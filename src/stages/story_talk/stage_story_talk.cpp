@@ -45,9 +45,9 @@
 
 namespace vesk::stages::story_talk {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    story_talk, .ids = {{.id = common_lib::stage::stage_enum::ID_STORY_TALK}},
+    ID_STORY_TALK,
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_story_talk::create(); })
 
 using json = nlohmann::json;

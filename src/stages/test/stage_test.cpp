@@ -47,10 +47,9 @@
 
 namespace vesk::stages::test {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    test, .ids = {{.id = common_lib::stage::stage_enum::ID_TEST}},
-    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_test::create(); })
+    ID_TEST, .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_test::create(); })
 
 using json = nlohmann::json;
 using logic::battle::battle_manager;

@@ -78,10 +78,9 @@
 
 namespace vesk::stages::world {
 
-// The stage kind: its id and its maker.
+// The stage kind: its id (no battle stage) and its maker.
 VESK_STAGE_KIND(
-    world, .ids = {{.id = common_lib::stage::stage_enum::ID_WORLD}},
-    .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_world::create(); })
+    ID_WORLD, .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_world::create(); })
 
 namespace {
 using json = nlohmann::json;

@@ -5,11 +5,11 @@
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info.h"
-#include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
@@ -17,20 +17,6 @@
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::dungeon::logic {
-
-namespace {
-
-using ::vesk::logic::lang::lang_enum;
-
-struct default_row {
-  int32_t id;
-  const std::uint32_t* name_key;
-  int32_t party_slots;  // 0: no party
-  int32_t default_stage;
-  int32_t enter_lv;
-};
-
-}  // namespace
 
 dungeon_info_manager& dungeon_info_manager::getInstance() {
   static dungeon_info_manager instance;
@@ -48,31 +34,17 @@ dungeon_info_manager::dungeon_info_manager() {
 }
 
 void dungeon_info_manager::make_defaults(common_lib::data::data_struct& out_store) {
-  // Table order is the order of every walk over the records.
-  const default_row rows[] = {
-      {20, &lang_enum::BASIC_DUNGEON, 0, 1, -1},
-      {21, &lang_enum::BASIC_DUNGEON, 0, 0, -1},
-      {23, &lang_enum::DRAGON_ROOM, 5, 1, -1},
-      {26, &lang_enum::TRIAL_ROOM, 5, 1, -1},
-      {25, &lang_enum::FIRE_MOUNTAIN, 5, 1, 400},
-      {27, &lang_enum::BOSS_DUNGEON, 5, 1, 600},
-      {24, &lang_enum::INFINITY_TOWER, 5, 1, 200},
-      {31, &lang_enum::DUNGEON_BOLTERON, 6, 1, 2000},
-      {33, &lang_enum::DUNGEON_TIME_ATTACK, 6, 1, 1},
-      {34, &lang_enum::PVP_NORMAL, 6, 1, 1},
-      {35, &lang_enum::PVP_TOWER, 6, 1, 1},
-      {30, &lang_enum::DUNGEON_SLIME_GOLD_ROOM, 5, 1, 100},
-      {29, &lang_enum::DUNGEON_SLIME_CAVE, 5, 1, 300},
-      {28, &lang_enum::DUNGEON_CURSED_DOOR, 5, 1, 500},
-      {32, &lang_enum::DUNGEON_GOLEM_ROOM, 5, 1, 2000},
-  };
+  // Each stage kind gives its ids' record rows in its descriptor, with their place in the
+  // table; table order is the order of every walk over the records.
   auto& lang = ::vesk::logic::lang::lang_manager::getInstance();
   out_store.reset();
-  for (const auto& r : rows) {
+  for (const auto* kind : common_lib::stage::stage_kind_registry::records()) {
+    const auto& r = kind->record;
+    const auto id = static_cast<int32_t>(kind->id);
     auto info =
-        std::make_shared<dungeon_info>(r.id, r.party_slots > 0, r.party_slots, lang.get_text(*r.name_key), r.enter_lv);
+        std::make_shared<dungeon_info>(id, r.party_slots > 0, r.party_slots, lang.get_text(*r.name_key), r.enter_lv);
     info->set_current_stage(r.default_stage, true);
-    out_store.add(r.id, info);
+    out_store.add(id, info);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
@@ -79,7 +78,9 @@ bool monster::init() {
 
   double scale = base.origin_scale();
   if ((index_ == monster_enum::INDEX_DWARF || index_ == monster_enum::INDEX_DWARF_DARK) &&
-      team_ == unit_enum::TEAM_ENEMY && current_stage() == common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
+      team_ == unit_enum::TEAM_ENEMY &&
+      common_lib::stage::stage_manager::camera_mode(current_stage()) ==
+          common_lib::stage::stage_camera_mode::enemy_stand)
     scale = 1.3;
   init_using_base_stat(base, scale, record->name(), record->name_sub_type());
   data()->set_lv_info(make_data_->level(), 0, 0, 0);
@@ -127,7 +128,8 @@ bool monster::reset_stat(const logic::data::monster_data& in_row) {
   const int stage = current_stage();
   data()->reset_hp(st->hp());
   if (reserved_hp_ >= 1 && reserved_hp_ <= data()->max_hp()) data()->set_hp(reserved_hp_);
-  if (team_ == unit_enum::TEAM_ENEMY && stage == common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
+  if (team_ == unit_enum::TEAM_ENEMY &&
+      common_lib::stage::stage_manager::camera_mode(stage) == common_lib::stage::stage_camera_mode::enemy_stand)
     st->set_origin_move_speed(0);
   // The maker's shield is cast once the unit has its hp: a unit at 0 hp counts as dead
   // and no skill reaches it.

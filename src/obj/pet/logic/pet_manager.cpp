@@ -431,9 +431,10 @@ std::vector<int32_t>* pet_manager::get_party_data_vec(int32_t in_dungeon_index) 
   }
   auto& records = joined_pet_dungeon_parts();
   auto& parties = pet_party_info_manager::getInstance();
-  // The first hunt and the first trial are fought by the current party.
-  if ((dungeon == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON ||
-       dungeon == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) &&
+  // A dungeon whose first stage the lobby's party fights (the first hunt, the first trial)
+  // gives the current party there.
+  if (common_lib::stage::stage_manager::party_rule(dungeon) ==
+          common_lib::stage::stage_party_rule::lobby_party_on_first_stage &&
       records.get_current_stage(dungeon) < 2)
     return parties.get_party_data(-1);
   if (auto* own = records.get_party_data(dungeon)) return own;
@@ -449,9 +450,9 @@ int32_t pet_manager::find_party_dungeon(int32_t in_pet_index) const {
 
 bool pet_manager::check_is_party(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index) const {
   if (in_pet_index < 0 && in_dungeon_index < 0) return false;
-  if (in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_STORY ||
-      in_dungeon_index == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY ||
-      !common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
+  // Outside the dungeons (the main progression and the infinity dungeon among them) the lobby's
+  // party fights.
+  if (!common_lib::stage::stage_manager::is_dungeon(in_dungeon_index))
     return pet_party_info_manager::getInstance().is_party(in_pet_index, in_party_index);
   return joined_pet_dungeon_parts().is_party(in_dungeon_index, in_pet_index);
 }

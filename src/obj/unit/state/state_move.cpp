@@ -1,6 +1,5 @@
 #include "obj/unit/state/state_move.h"
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -60,8 +59,8 @@ void state_move::on_exit(unit& in_unit) {
 
 void state_move::move_to_center(unit& in_unit, double in_elapsed) {
   if (logic::battle::battle_manager::getInstance().is_battle_both_side()) return;
-  if (common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-      common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK)
+  if (common_lib::stage::stage_manager::getInstance().current_camera_mode() ==
+      common_lib::stage::stage_camera_mode::enemy_stand)
     return;
   const double x = in_unit.x();
   if (!is_moving_to_center_ && x > center_rect_left_ && x < center_rect_right_) return;

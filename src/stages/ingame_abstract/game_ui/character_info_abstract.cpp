@@ -1,7 +1,6 @@
 #include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -42,9 +41,9 @@ void character_info_abstract::init_items() {
   init_item_hero();
   const auto* party = obj::pet::logic::pet_manager::getInstance().get_party_data_vec(CURRENT_STAGE_PARTY);
   if (!party || party->empty()) return;
-  const bool time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-                           common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
-  const float start_x = time_attack ? 0 : PET_START_X;
+  const bool enemy_stand = common_lib::stage::stage_manager::getInstance().current_camera_mode() ==
+                           common_lib::stage::stage_camera_mode::enemy_stand;
+  const float start_x = enemy_stand ? 0 : PET_START_X;
   int placed = 0;
   for (int32_t index : *party) {
     if (index < 0) continue;

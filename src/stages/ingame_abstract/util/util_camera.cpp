@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/enums.h"
@@ -54,11 +53,12 @@ void util_camera::find_target(stage_ingame_abstract* in_stage, double in_elapsed
   auto& bm = battle_manager::getInstance();
   const auto& my = bm.my_team();
   const auto& enemy = bm.enemy_team();
-  const bool is_time_attack = common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-                              common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK;
+  // A stand against an enemy that does not move frames the enemy team.
+  const bool enemy_stand = common_lib::stage::stage_manager::getInstance().current_camera_mode() ==
+                           common_lib::stage::stage_camera_mode::enemy_stand;
   unit_ptr left;
   unit_ptr right;
-  if (is_time_attack) {
+  if (enemy_stand) {
     if (enemy) {
       left = enemy->unit_left();
       right = enemy->unit_right();
@@ -73,7 +73,7 @@ void util_camera::find_target(stage_ingame_abstract* in_stage, double in_elapsed
   if (!left || !right) return;
 
   double target = (left->left() + right->right()) / 2;
-  if (is_time_attack) target -= TIME_ATTACK_SHIFT;
+  if (enemy_stand) target -= ENEMY_STAND_SHIFT;
   const double offset = logic::enums::WIDTH / 2 - target;
   if (std::abs(offset) < MIN_OFFSET) return;
   dir_ = offset > 0 ? 1 : -1;

@@ -16,8 +16,9 @@ class util_camera {
   static constexpr double VEL = 350;
   static constexpr double MIN_OFFSET = 100;
   static constexpr double AIM_INTERVAL = 1;
-  // In time attack the group settles this far right of the centre.
-  static constexpr double TIME_ATTACK_SHIFT = 300;
+  // In a stage whose camera frames the enemy stand (the time attack) the group settles this far
+  // right of the centre.
+  static constexpr double ENEMY_STAND_SHIFT = 300;
 
   // Elapsed is battle seconds. True when the view moved.
   bool update(stage_ingame_abstract* in_stage, double in_elapsed_s, bool in_force);

@@ -15,6 +15,7 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "platform/display/text_field.h"
@@ -25,8 +24,8 @@ void game_start::build() { build_text(BOX_W, BOX_H, ""); }
 bool game_start::show(double in_duration) {
   if (!ui_sprite::show(in_duration)) return false;
   if (!txt_) return true;
-  if (common_lib::stage::stage_manager::getInstance().current_stage_id() ==
-      common_lib::stage::stage_enum::ID_DUNGEON_TIME_ATTACK) {
+  if (common_lib::stage::stage_manager::getInstance().current_camera_mode() ==
+      common_lib::stage::stage_camera_mode::enemy_stand) {
     txt_->set_text("START");
   } else {
     const int stage = contents::dungeon::logic::dungeon_info_manager::getInstance().get_current_stage();

@@ -1,26 +1,23 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
 
-#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_bolteron.h"
-#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
 #include "platform/display/display_object_container.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list {
 
 bool item::set_info(const std::any& in_data) {
-  if (const auto* t = std::any_cast<int>(&in_data)) type_ = *t;
+  if (const auto* dungeon = std::any_cast<int32_t>(&in_data)) dungeon_index_ = *dungeon;
   return true;
 }
 
 bool item::refresh() {
-  if (type_ < 0 || !layer_ || is_strong_auto_move()) return false;
-  if (contents_ && contents_->type() == type_) return contents_->set_info();
+  if (dungeon_index_ < 0 || !layer_ || is_strong_auto_move()) return false;
+  if (contents_ && contents_->dungeon_index() == dungeon_index_) return contents_->set_info();
   if (contents_) contents_->dispose();
   contents_ = ::vesk::ui::util::gpu::util::clear_sprite(contents_);
-  if (type_ == TYPE_BOLTERON)
-    contents_ = contents::contents_bolteron::create(type_, atlas_, this, 31);
-  else if (type_ == TYPE_TIME_ATTACK)
-    contents_ = contents::contents_time_attack::create(type_, atlas_, this, 33);
+  contents_ = side_dungeon_card_registry::make(dungeon_index_, atlas_, this);
   if (contents_) layer_->add_child(contents_);
   return true;
 }
@@ -28,7 +25,7 @@ bool item::refresh() {
 bool item::clear() {
   if (contents_) contents_->dispose();
   contents_ = ::vesk::ui::util::gpu::util::clear_sprite(contents_);
-  type_ = -1;
+  dungeon_index_ = -1;
   return list_item::clear();
 }
 

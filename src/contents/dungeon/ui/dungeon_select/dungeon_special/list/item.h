@@ -1,6 +1,7 @@
 #pragma once
-// A card of the special dungeons list: it holds the contents object of its card type
-// (bolteron or time attack) and swaps it when the type changes. Made by the special list.
+// A card of the special dungeons list: it holds the inside of its dungeon's registered card
+// (card_registry.h) and swaps it when the dungeon changes. Made by the special list.
+#include <cstdint>
 #include <memory>
 
 #include "ui/gpu/list/list_item.h"
@@ -13,19 +14,16 @@ class contents_abstract;
 
 class item : public ::vesk::ui::gpu::list::sized_list_item<514, 500> {
  public:
-  static constexpr int TYPE_BOLTERON = 0;
-  static constexpr int TYPE_TIME_ATTACK = 1;
-
   using sized_list_item::sized_list_item;
-  // A null payload keeps the type.
+  // The payload is the card's dungeon (its stage id); a null payload keeps the dungeon.
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool clear() override;
-  int type() const { return type_; }
+  int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<contents::contents_abstract>& contents() const { return contents_; }
 
  private:
-  int type_ = -1;
+  int32_t dungeon_index_ = -1;
   std::shared_ptr<contents::contents_abstract> contents_;
 };
 

@@ -1,5 +1,10 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/list.h"
 
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list {
@@ -13,7 +18,9 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  return fill(in_atlas, {std::any(item::TYPE_TIME_ATTACK), std::any(item::TYPE_BOLTERON)});
+  std::vector<std::any> cards;
+  for (int32_t dungeon : side_dungeon_card_registry::dungeons()) cards.emplace_back(dungeon);
+  return fill(in_atlas, cards);
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list

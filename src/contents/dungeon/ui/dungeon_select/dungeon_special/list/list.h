@@ -1,5 +1,6 @@
 #pragma once
-// The special dungeons page's card list: time attack first, then bolteron.
+// The special dungeons page's card list: one card per registered side-dungeon card
+// (card_registry.h), in the registry's order.
 #include <memory>
 
 #include "ui/gpu/list/listh.h"

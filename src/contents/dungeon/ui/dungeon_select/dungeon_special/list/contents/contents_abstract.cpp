@@ -29,9 +29,9 @@ constexpr double WIDTH = 514;
 constexpr double HEIGHT = 500;
 }  // namespace
 
-contents_abstract::contents_abstract(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+contents_abstract::contents_abstract(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
                                      int32_t in_dungeon_index)
-    : atlas_(std::move(in_atlas)), owner_(in_owner), type_(in_type), dungeon_index_(in_dungeon_index) {}
+    : atlas_(std::move(in_atlas)), owner_(in_owner), dungeon_index_(in_dungeon_index) {}
 
 void contents_abstract::construct() {
   img_bg_ = dungeon_select_util::img(this, atlas_, "list/bg_special", 0, 0, WIDTH, HEIGHT);

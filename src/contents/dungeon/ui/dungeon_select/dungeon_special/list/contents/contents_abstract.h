@@ -2,8 +2,9 @@
 // The inside of a special dungeon card: the dungeon's name, its best stage, the
 // dungeon's own party with the button that changes it (its first showing gives the
 // dungeon a copy of the main party), one line of description and the enter button, which leaves for the dungeon like
-// the tower page does. The bolteron and time attack contents give their dungeon, game type and text. Owned by the
-// special card; disposed when the card changes type or clears.
+// the tower page does. The bolteron and time attack contents give their game type and text, and register
+// their card (card_registry.h) from their own source. Owned by the special card; disposed when the card
+// changes dungeon or clears.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +31,6 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_abstract : public platform::display_object_container {
  public:
-  int type() const { return type_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   virtual bool set_info();
   void on_enter();
@@ -40,8 +40,7 @@ class contents_abstract : public platform::display_object_container {
   void dispose() override;
 
  protected:
-  contents_abstract(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
-                    int32_t in_dungeon_index);
+  contents_abstract(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner, int32_t in_dungeon_index);
   // Two-step construction so that the button may hold a weak handle.
   void construct();
   virtual int game_type() const = 0;
@@ -56,7 +55,6 @@ class contents_abstract : public platform::display_object_container {
   item* owner_;
 
  private:
-  int type_;
   int32_t dungeon_index_;
   bool did_click_ = false;
   std::shared_ptr<platform::image> img_bg_;

@@ -2,16 +2,24 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
 #include "logic/lang/lang_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
-std::shared_ptr<contents_bolteron> contents_bolteron::create(int in_type,
-                                                             std::shared_ptr<platform::texture_atlas> in_atlas,
+// The bolteron tower's card, second in the list.
+VESK_SIDE_DUNGEON_CARD(
+    ID_DUNGEON_BOLTERON, .order = 20,
+    .make = [](std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+               int32_t in_dungeon_index) -> std::shared_ptr<contents_abstract> {
+      return contents_bolteron::create(std::move(in_atlas), in_owner, in_dungeon_index);
+    })
+
+std::shared_ptr<contents_bolteron> contents_bolteron::create(std::shared_ptr<platform::texture_atlas> in_atlas,
                                                              item* in_owner, int32_t in_dungeon_index) {
-  auto out = platform::make_node<contents_bolteron>(in_type, std::move(in_atlas), in_owner, in_dungeon_index);
+  auto out = platform::make_node<contents_bolteron>(std::move(in_atlas), in_owner, in_dungeon_index);
   out->construct();
   return out;
 }

@@ -7,8 +7,8 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_bolteron : public contents_abstract {
  public:
-  static std::shared_ptr<contents_bolteron> create(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas,
-                                                   item* in_owner, int32_t in_dungeon_index);
+  static std::shared_ptr<contents_bolteron> create(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+                                                   int32_t in_dungeon_index);
 
  protected:
   using contents_abstract::contents_abstract;

@@ -10,6 +10,7 @@
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
@@ -24,10 +25,17 @@
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
 
-std::shared_ptr<contents_time_attack> contents_time_attack::create(int in_type,
-                                                                   std::shared_ptr<platform::texture_atlas> in_atlas,
+// The time attack's card, first in the list.
+VESK_SIDE_DUNGEON_CARD(
+    ID_DUNGEON_TIME_ATTACK, .order = 10,
+    .make = [](std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+               int32_t in_dungeon_index) -> std::shared_ptr<contents_abstract> {
+      return contents_time_attack::create(std::move(in_atlas), in_owner, in_dungeon_index);
+    })
+
+std::shared_ptr<contents_time_attack> contents_time_attack::create(std::shared_ptr<platform::texture_atlas> in_atlas,
                                                                    item* in_owner, int32_t in_dungeon_index) {
-  auto out = platform::make_node<contents_time_attack>(in_type, std::move(in_atlas), in_owner, in_dungeon_index);
+  auto out = platform::make_node<contents_time_attack>(std::move(in_atlas), in_owner, in_dungeon_index);
   out->construct();
   out->init_btn_reward();
   return out;

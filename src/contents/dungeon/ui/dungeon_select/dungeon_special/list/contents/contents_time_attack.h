@@ -11,8 +11,8 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_time_attack : public contents_abstract {
  public:
-  static std::shared_ptr<contents_time_attack> create(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas,
-                                                      item* in_owner, int32_t in_dungeon_index);
+  static std::shared_ptr<contents_time_attack> create(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
+                                                      int32_t in_dungeon_index);
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_reward() const { return btn_reward_; }
   void on_reward();
   void dispose() override;
