@@ -12,15 +12,19 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-openers
 # Two windows of one feature, one of another, and two stage kinds with their ids and game type.
 BASE = {
     "common_lib/popup/popup_enums.h": "#define VESK_POPUP_KINDS(X) X(POPUP_CARD, 1) X(POPUP_BRIEF, 2) X(POPUP_SHOP, 3)",
-    "contents/pet/pet_installer.cpp": "factory.add_kind<card::pet_card>(popup_enums::POPUP_CARD);\n"
-                                      "factory.add_kind<brief::pet_brief>(\n    popup_enums::POPUP_BRIEF);\n"
-                                      "factory.add_kind<card::pet_card_pvp>(popup_enums::POPUP_CARD_PVP);\n",
+    # Each window registers its kind in its own source; the PvP card, declared beside the
+    # card, registers beside it.
     "contents/pet/card/pet_card.h": "class pet_card {};\nclass pet_card_pvp : public pet_card {};",
+    "contents/pet/card/pet_card_kinds.cpp": "VESK_POPUP_WINDOW(POPUP_CARD, .make = make_window<pet_card>, .layer = 3)\n"
+                                            "VESK_POPUP_WINDOW(POPUP_CARD_PVP,\n"
+                                            "                  .make = make_window<card::pet_card_pvp>, .layer = 3)\n",
     "contents/pet/card/pet_card.cpp": "void f() { popups().show(popup_enums::POPUP_CARD); }",
     "contents/pet/card/row.cpp": "void g() { popups().show(POPUP_CARD, std::any(1)); }",
     "contents/pet/brief/pet_brief.h": "class pet_brief;",
-    "contents/shop/shop_installer.cpp": "kinds.add_kind(popup_enums::POPUP_SHOP, [](int) { return make_node<ui::shop>(); });",
+    "contents/pet/brief/pet_brief.cpp": "VESK_POPUP_WINDOW(\n    POPUP_BRIEF, .make = make_window<pet_brief>)",
     "contents/shop/ui/shop.h": "class shop;",
+    "contents/shop/ui/shop.cpp": "VESK_POPUP_WINDOW(POPUP_SHOP, .make = [](int) -> std::shared_ptr<popup> {\n"
+                                 "  return make_node<shop>(); })",
     "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n  X(ID_DUNGEON_FIRE, 25)\n",
     "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_FIRE = 4;",
     "stages/world/stage_world.h": "class stage_world;",
@@ -91,15 +95,17 @@ class openers(unittest.TestCase):
                 self.assertIn("  " + key, report)
 
     def test_a_kind_registration_opens_nothing(self):
-        # Both cards register in the card's source; the PvP card, declared beside the card, is
-        # then named outside its own files by its registration alone.
-        card = OPENED["contents/pet/card/pet_card.cpp"] + (
-            "\nVESK_POPUP_WINDOW(POPUP_CARD, .layer = 3)\nVESK_POPUP_WINDOW(POPUP_CARD_PVP,\n    .layer = 3)\n")
-        status, report = run({**OPENED, "contents/pet/card/pet_card.cpp": card})
-        self.assertEqual(status, 0, report)
-        status, report = run({**OPENED, "contents/pet/card/pet_card.cpp": card, "contents/pvp/ui/pvp_home.cpp": None})
+        # The PvP card's registration names it outside its own files (the card's kinds source
+        # is no file of the PvP card), yet opens nothing; nor does a registration moved to
+        # another feature's folder.
+        status, report = run({**OPENED, "contents/pvp/ui/pvp_home.cpp": None})
         self.assertEqual(status, 1, report)
         self.assertIn("  popup POPUP_CARD_PVP", report)
+        moved = {**OPENED, "contents/shop/ui/menu.cpp": None, "contents/shop/ui/shop.cpp": None,
+                 "contents/pvp/ui/kinds.cpp": "VESK_POPUP_WINDOW(POPUP_SHOP, .make = make_window<ui::shop>)"}
+        status, report = run(moved)
+        self.assertEqual(status, 1, report)
+        self.assertIn("  popup POPUP_SHOP", report)
 
     def test_stages_entered_by_number_or_own_constant(self):
         for text in ("void e() { stages().change_stage(25); }",

@@ -1,5 +1,5 @@
-// The windows the berries and the soul stones add from their installers: each kind is made
-// as its own class.
+// The windows of the berries and the soul stones: each kind is made as its own class and names the atlas its window
+// draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -11,15 +11,17 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(berry_windows, each_kind_opens_as_its_own_window) {
+TEST(berry_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_BERRY_BRIEF, ::vesk::contents::berry::ui::berry_brief::berry_brief),
+      VESK_POPUP_KIND(E::POPUP_BERRY_BRIEF, ::vesk::contents::berry::ui::berry_brief::berry_brief,
+                      "contents/ingredient_brief/ingredient_brief"),
   });
 }
 
-TEST(soul_stone_windows, each_kind_opens_as_its_own_window) {
+TEST(soul_stone_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_SOUL_STONE_DETAIL, ::vesk::contents::soul_stone::ui::detail::soul_stone_detail),
+      VESK_POPUP_KIND(E::POPUP_SOUL_STONE_DETAIL, ::vesk::contents::soul_stone::ui::detail::soul_stone_detail,
+                      "contents/attendance_reward/attendance_reward"),
   });
 }
 

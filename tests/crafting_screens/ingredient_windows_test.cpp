@@ -1,4 +1,4 @@
-// The windows the ingredients add from their installer: each kind is made as its own class.
+// The windows of the ingredients: each kind is made as its own class and names the atlas its window draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -10,11 +10,13 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(ingredient_windows, each_kind_opens_as_its_own_window) {
+TEST(ingredient_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_INGREDIENT_BRIEF, ::vesk::contents::ingredient::ui::ingredient_brief::ingredient_brief),
+      VESK_POPUP_KIND(E::POPUP_INGREDIENT_BRIEF, ::vesk::contents::ingredient::ui::ingredient_brief::ingredient_brief,
+                      "contents/ingredient_brief/ingredient_brief"),
       VESK_POPUP_KIND(E::POPUP_INGREDIENT_COMPOSE,
-                      ::vesk::contents::ingredient::ui::ingredient_compose::ingredient_compose),
+                      ::vesk::contents::ingredient::ui::ingredient_compose::ingredient_compose,
+                      "contents/ingredient_compose/ingredient_compose"),
   });
 }
 

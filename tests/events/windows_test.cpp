@@ -43,18 +43,21 @@ std::string text(const char* in_key) {
 
 class event_windows : public vesk::events_test::events_fixture {};
 
-TEST_F(event_windows, each_kind_opens_as_its_own_window) {
+TEST_F(event_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_EVENT, ev::event_home::event_home),
-      VESK_POPUP_KIND(E::POPUP_COUPON, ev::coupon::coupon),
-      VESK_POPUP_KIND(E::POPUP_REPLAY, ev::replay::replay),
-      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS, ev::event_xmas::event_xmas),
-      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS_INGAME, ev::event_xmas::event_xmas_ingame),
-      VESK_POPUP_KIND(E::POPUP_EVENT_NEW_YEAR, ev::event_gift::event_gift),
-      VESK_POPUP_KIND(E::POPUP_EVENT_CAFE_10000, ev::event_gift::event_gift),
-      VESK_POPUP_KIND(E::POPUP_EVENT_STORY, ev::event_gift::event_gift),
-      VESK_POPUP_KIND(E::POPUP_EVENT_ART, ev::event_gift::event_gift),
-      VESK_POPUP_KIND(E::POPUP_EVENT_TOP, ev::event_gift::event_gift),
+      VESK_POPUP_KIND(E::POPUP_EVENT, ev::event_home::event_home, "contents/event/event"),
+      VESK_POPUP_KIND(E::POPUP_COUPON, ev::coupon::coupon, "contents/coupon/coupon"),
+      VESK_POPUP_KIND(E::POPUP_REPLAY, ev::replay::replay, "contents/replay/replay"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS, ev::event_xmas::event_xmas, "contents/event_xmas/event_xmas"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_XMAS_INGAME, ev::event_xmas::event_xmas_ingame,
+                      "contents/event_xmas_ingame/event_xmas_ingame"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_NEW_YEAR, ev::event_gift::event_gift,
+                      "contents/attendance_reward/attendance_reward"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_CAFE_10000, ev::event_gift::event_gift,
+                      "contents/attendance_reward/attendance_reward"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_STORY, ev::event_gift::event_gift, "contents/attendance_reward/attendance_reward"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_ART, ev::event_gift::event_gift, "contents/attendance_reward/attendance_reward"),
+      VESK_POPUP_KIND(E::POPUP_EVENT_TOP, ev::event_gift::event_gift, "contents/attendance_reward/attendance_reward"),
   });
 }
 

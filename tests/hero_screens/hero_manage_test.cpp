@@ -30,7 +30,7 @@
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_factory.h"
+#include "support/popup_maker.h"
 
 namespace vesk::hero_screens_test {
 namespace {
@@ -134,7 +134,8 @@ TEST_F(hero_manage_test, the_pvp_window_shows_and_cleans_its_own_loadout) {
 
 TEST_F(hero_manage_test, a_touch_leaves_the_selection_with_the_slot_row_or_the_inventory) {
   popups().hide_all();
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<hero_manage_with_panel>(popup_enums::POPUP_HERO_MANAGE);
+  const vesk::test::scoped_popup_maker with_panel(popup_enums::POPUP_HERO_MANAGE,
+                                                  &::vesk::ui::popup::gpu::make_window<hero_manage_with_panel>);
   const int worn = add_record(record_of_type(0));
   const int loose = add_record(record_of_type(1));
   ASSERT_EQ(sets().equip_equipment(sets().current_set_index(), 0, worn, -1), 0);

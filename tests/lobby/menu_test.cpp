@@ -2,6 +2,7 @@
 // rules, the 60 s challenge timers, the two counters of the icon row and the platform
 // menu's fold.
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 #include "ui/common/alarm.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace lobby_overlay_test {
 namespace {
@@ -52,29 +54,29 @@ class world_menu : public overlay_fixture {
   vp::listener_handle icon_pos_;
 };
 
-TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_window) {
-  const std::pair<unsigned, unsigned> rows[] = {
-      {E::TYPE_DUNGEON, 51},      {E::TYPE_SHOP, 5},      {E::TYPE_RANKING, 59},
-      {E::TYPE_HERO, 31},         {E::TYPE_PET, 19},      {E::TYPE_SKILL, 26},
-      {E::TYPE_GACHA, 33},        {E::TYPE_ARTIFACT, 27}, {E::TYPE_REWARD_BOX, 18},
-      {E::TYPE_MISSION, 28},      {E::TYPE_REBIRTH, 24},  {E::TYPE_NOTICE, 13},
-      {E::TYPE_DRAGON, 25},       {E::TYPE_ALBUM, 121},   {E::TYPE_GUIDE, 47},
-      {E::TYPE_TRIAL, 60},        {E::TYPE_REPLAY, 70},   {E::TYPE_REBIRTH_BUFF, 97},
-      {E::TYPE_GOODS_PERIOD, 90}, {E::TYPE_ANIMAL, 101},  {E::TYPE_DUNGEON_BOLTERON_RETURN, 109},
-      {E::TYPE_PVP, 125},
-  };
-  for (auto [kind, window] : rows) {
-    SCOPED_TRACE(kind);
+// Every registered menu, made by the factory, reports its kind, and its tap opens at most one
+// window, one that no other menu opens. The menus whose tap opens none fold their sub-menus
+// (the platform menu), reach the platform's own boards (achievements, leaderboards) or
+// start the manual save.
+TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_own_window) {
+  const std::set<unsigned> open_no_window = {E::TYPE_PLATFORM, E::TYPE_ACHIEVEMENT, E::TYPE_RANKING_PLATFORM,
+                                             E::TYPE_SAVE};
+  std::map<unsigned, unsigned> opener_of;
+  for (const auto* d : menu_registry::all()) {
+    SCOPED_TRACE(d->kind);
     vesk::ui::popup::gpu::popup_manager::getInstance().clear();
-    auto m = make(kind);
+    auto m = make(d->kind);
     ASSERT_TRUE(m && m->btn());
-    EXPECT_EQ(m->type(), static_cast<int>(kind));
-    EXPECT_FALSE(popup_open(window));
+    EXPECT_EQ(m->type(), static_cast<int>(d->kind));
     tap(*m->btn());
-    EXPECT_TRUE(popup_open(window));
+    std::vector<unsigned> opened;
+    for (unsigned window : vesk::ui::popup::gpu::popup_factory::kind_ids())
+      if (popup_open(window)) opened.push_back(window);
+    EXPECT_EQ(opened.size(), open_no_window.count(d->kind) ? 0u : 1u);
+    for (unsigned window : opened)
+      EXPECT_TRUE(opener_of.emplace(window, d->kind).second) << "window " << window << " opened by two menus";
     m = vp::dispose(m);
   }
-  EXPECT_EQ(menu_factory::make(E::TYPE_SAVE, outgame())->type(), static_cast<int>(E::TYPE_SAVE));
   EXPECT_EQ(menu_factory::make(99, outgame()), nullptr);
 }
 

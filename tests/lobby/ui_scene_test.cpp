@@ -3,6 +3,7 @@
 #include "stages/world/scene/ui_scene.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
@@ -13,6 +14,7 @@
 #include "platform/display/text_field.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/game_ui/menu/menu_registry.h"
 #include "support/layout_check.h"
 #include "ui/common/profile.h"
 
@@ -20,6 +22,7 @@ namespace lobby_overlay_test {
 namespace {
 
 using vesk::common_lib::menu::menu_enum;
+using vesk::stages::world::game_ui::menu::menu_registry;
 using vesk::stages::world::scene::ui_scene;
 using E = menu_enum;
 
@@ -46,28 +49,31 @@ TEST_F(world_ui_scene, the_challenges_cleared_decide_the_right_column_once_per_b
   struct row {
     int dragon_best;
     int trial_best;
-    std::vector<int> order;
+    // The lobby menus this lobby leaves out.
+    std::set<unsigned> left_out;
     vp::point animal;
     vp::point reward_box;
   };
-  const std::vector<int> head = {7, 8, 9, 11, 10, 2, 26, 1, 15, 13, 5, 17, 23, 21, 14};
-  auto with = [&](std::vector<int> in_tail) {
-    auto o = head;
-    o.insert(o.end(), in_tail.begin(), in_tail.end());
-    return o;
+  // Every registered lobby menu but those left out, in the registry's order.
+  auto order_without = [](const std::set<unsigned>& in_left_out) {
+    std::vector<int> out;
+    for (const auto* d : menu_registry::lobby())
+      if (!in_left_out.count(d->kind)) out.push_back(static_cast<int>(d->kind));
+    return out;
   };
   const float right = static_cast<float>(w - 94);
   const row rows[] = {
-      {0, 0, with({16, 24, 12, 18, 20, 3}), {static_cast<float>(w - 186), 146}, {right, 350}},
-      {2, 0, with({19, 24, 12, 18, 20, 3}), {static_cast<float>(w - 186), 146}, {right, 350}},
-      {2, 2, with({24, 12, 18, 20, 3}), {right, 350}, {right, 248}},
+      {0, 0, {E::TYPE_TRIAL}, {static_cast<float>(w - 186), 146}, {right, 350}},
+      {2, 0, {E::TYPE_DRAGON}, {static_cast<float>(w - 186), 146}, {right, 350}},
+      {2, 2, {E::TYPE_DRAGON, E::TYPE_TRIAL}, {right, 350}, {right, 248}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.dragon_best * 10 + r.trial_best);
     set_dungeon(23, r.dragon_best, r.dragon_best);
     set_dungeon(26, r.trial_best, r.trial_best);
     auto s = build();
-    EXPECT_EQ(order(*s), r.order);
+    const auto expected = order_without(r.left_out);
+    EXPECT_EQ(order(*s), expected);
     EXPECT_EQ(at(*s, E::TYPE_ANIMAL), r.animal);
     EXPECT_EQ(at(*s, E::TYPE_REWARD_BOX), r.reward_box);
     EXPECT_EQ(at(*s, E::TYPE_REBIRTH), (vp::point{right, 146}));
@@ -78,7 +84,7 @@ TEST_F(world_ui_scene, the_challenges_cleared_decide_the_right_column_once_per_b
     // Clearing the trial during the visit changes nothing until the next build.
     set_dungeon(26, 2, 2);
     s->reset();
-    EXPECT_EQ(order(*s), r.order);
+    EXPECT_EQ(order(*s), expected);
     s = vp::dispose(s);
   }
 }

@@ -116,7 +116,7 @@ TEST_F(monster_service, monster_card_opens_for_a_valid_monster_only) {
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   popups.clear();
   // The monster card's own window is not installed here: a plain window stands in for it.
-  vesk::test::test_window::make_kind_as_test_window(4);
+  const auto as_test_window = vesk::test::test_window::make_kind_as_test_window(4);
   EXPECT_FALSE(manager.show_brief_popup(3, 0));
   EXPECT_FALSE(manager.show_brief_popup(-1, 5));
   EXPECT_FALSE(manager.show_brief_popup_using_vec({}));

@@ -1,4 +1,4 @@
-// The windows the pet decks add from their installer: each kind is made as its own class.
+// The windows of the pet decks: each kind is made as its own class and names the atlas its window draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -9,9 +9,10 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(pet_deck_windows, each_kind_opens_as_its_own_window) {
+TEST(pet_deck_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_PET_DECK_BRIEF, ::vesk::contents::pet_deck::ui::pet_deck_brief::pet_deck_brief),
+      VESK_POPUP_KIND(E::POPUP_PET_DECK_BRIEF, ::vesk::contents::pet_deck::ui::pet_deck_brief::pet_deck_brief,
+                      "contents/ingredient_brief/ingredient_brief"),
   });
 }
 

@@ -1,4 +1,4 @@
-// The windows the album add from their installer: each kind is made as its own class.
+// The windows of the album: each kind is made as its own class and names the atlas its window draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -9,9 +9,9 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(album_windows, each_kind_opens_as_its_own_window) {
+TEST(album_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_ALBUM, ::vesk::contents::album::ui::album),
+      VESK_POPUP_KIND(E::POPUP_ALBUM, ::vesk::contents::album::ui::album, "contents/album/album"),
   });
 }
 

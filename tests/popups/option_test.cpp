@@ -20,7 +20,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups_fixture.h"
-#include "ui/popup/gpu/popup_factory.h"
+#include "support/popup_maker.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -179,16 +179,16 @@ TEST_F(option_test, its_backdrop_dims_the_currency_bar_which_a_window_clear_of_i
   }
   // A dimmed window placed clear of the band, opened over the options: the bar is bright
   // above it again, and goes back under the options when it closes.
-  auto& factory = ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<banded_window>(BANDED_KIND);
-  pm.show(BANDED_KIND);
-  run(700);
-  ASSERT_TRUE(pm.is_show(BANDED_KIND));
-  EXPECT_FALSE(bar->is_covered());
-  EXPECT_EQ(bar->parent(), home);
-  pm.hide(BANDED_KIND);
-  run(700);
-  factory.add_kind(BANDED_KIND, {});
+  {
+    const test::scoped_popup_maker banded(BANDED_KIND, &ui::popup::gpu::make_window<banded_window>);
+    pm.show(BANDED_KIND);
+    run(700);
+    ASSERT_TRUE(pm.is_show(BANDED_KIND));
+    EXPECT_FALSE(bar->is_covered());
+    EXPECT_EQ(bar->parent(), home);
+    pm.hide(BANDED_KIND);
+    run(700);
+  }
   EXPECT_TRUE(bar->is_covered());
 
   tap_at(static_cast<float>(px), static_cast<float>(py));

@@ -1,4 +1,4 @@
-// The windows the rebirth add from their installer: each kind is made as its own class.
+// The windows of the rebirth: each kind is made as its own class and names the atlas its window draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -10,10 +10,12 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(rebirth_windows, each_kind_opens_as_its_own_window) {
+TEST(rebirth_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_REBIRTH, ::vesk::contents::rebirth::ui::rebirth_detail::rebirth),
-      VESK_POPUP_KIND(E::POPUP_REBIRTH_BUFF, ::vesk::contents::rebirth::ui::rebirth_buff::rebirth_buff),
+      VESK_POPUP_KIND(E::POPUP_REBIRTH, ::vesk::contents::rebirth::ui::rebirth_detail::rebirth,
+                      "contents/rebirth/rebirth"),
+      VESK_POPUP_KIND(E::POPUP_REBIRTH_BUFF, ::vesk::contents::rebirth::ui::rebirth_buff::rebirth_buff,
+                      "contents/attendance_reward/attendance_reward"),
   });
 }
 

@@ -40,12 +40,16 @@ using ::vesk::obj::reward::logic::reward_data;
 using ::vesk::ui::popup::gpu::popup_manager;
 namespace rb = contents::reward_box::ui;
 
-TEST(reward_box_windows, each_kind_opens_as_its_own_window) {
+TEST(reward_box_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_INVEN, rb::reward_box_inven::reward_box_inven),
-      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_BRIEF, rb::reward_box_brief::reward_box_brief),
-      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD, rb::reward_box_reward::reward_box_reward),
-      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, rb::reward_box_reward_multi::reward_box_reward_multi),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_INVEN, rb::reward_box_inven::reward_box_inven,
+                      "contents/reward_box_inven/reward_box_inven"),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_BRIEF, rb::reward_box_brief::reward_box_brief,
+                      "contents/reward_box_brief/reward_box_brief"),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD, rb::reward_box_reward::reward_box_reward,
+                      "contents/reward_box_brief/reward_box_brief"),
+      VESK_POPUP_KIND(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, rb::reward_box_reward_multi::reward_box_reward_multi,
+                      "contents/reward_box_reward/reward_box_reward"),
   });
 }
 

@@ -62,8 +62,8 @@ TEST_F(service_slots, the_hooks_shares_joined_as_the_program_started_and_stay) {
   EXPECT_TRUE(vesk::obj::unit::deco::deco_parts::make_buff_marks());
   const auto owners = start_up_list::owners(start_up_phase::wiring);
   // The kinds' registrations are wiring steps too, one per kind.
-  for (const char* owner :
-       {"game_obj", "stage_kind:ID_WORLD", "lobby_menu:album", "reward_type:gold_box", "popup_window:POPUP_PAUSE"})
+  for (const char* owner : {"game_obj", "stage_kind:ID_WORLD", "lobby_menu:TYPE_ALBUM", "reward_type:TYPE_GOLD_BOX",
+                            "popup_window:POPUP_PAUSE"})
     EXPECT_NE(std::find(owners.begin(), owners.end(), owner), owners.end()) << owner;
   start_up_list::run(start_up_phase::wiring);
   EXPECT_TRUE(start_up_list::run(start_up_phase::wiring, "game_obj"));

@@ -1,4 +1,4 @@
-// The windows the styling room add from their installer: each kind is made as its own class.
+// The windows of the styling room: each kind is made as its own class and names the atlas its window draws from.
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
@@ -9,9 +9,10 @@ namespace {
 
 using E = ::vesk::common_lib::popup::popup_enums;
 
-TEST(styling_windows, each_kind_opens_as_its_own_window) {
+TEST(styling_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
   vesk::test::expect_popup_kinds({
-      VESK_POPUP_KIND(E::POPUP_STYLING_ROOM, ::vesk::contents::styling::ui::styling_room::styling_room),
+      VESK_POPUP_KIND(E::POPUP_STYLING_ROOM, ::vesk::contents::styling::ui::styling_room::styling_room,
+                      "contents/styling_room/styling_room"),
   });
 }
 

@@ -61,8 +61,9 @@ void reset_all() {
   // The hub loads the text table when it is first made; a process reset has to load
   // it again, or every later text of the process reads as empty.
   logic::lang::lang_manager::getInstance().set_lang(logic::lang::lang_enum::LANG_KOR);
-  // The features register their windows and save groups as the game does at start, so a
-  // test finds the real group and window of every built feature.
+  // The features bind their save groups and join their resets as the game does at start, so
+  // a test finds the real group of every built feature (the windows registered as the
+  // program started).
   service_installer::install_features();
 }
 

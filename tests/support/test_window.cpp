@@ -22,8 +22,8 @@ using ui::popup::gpu::popup_factory;
 using ui::popup::gpu::popup_kind_info;
 using ui::popup::gpu::popup_manager;
 
-void test_window::make_kind_as_test_window(unsigned in_kind) {
-  popup_factory::getInstance().add_kind(in_kind, [](int in_id) -> std::shared_ptr<popup> {
+scoped_popup_maker test_window::make_kind_as_test_window(unsigned in_kind) {
+  return scoped_popup_maker(in_kind, [](int in_id) -> std::shared_ptr<popup> {
     const auto* info = popup_factory::get_info(static_cast<unsigned>(in_id));
     return info ? platform::make_node<test_window>(*info, true) : nullptr;
   });

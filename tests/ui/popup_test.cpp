@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -30,7 +31,6 @@
 #include "contents/pet/pet_pick/pet_pick.h"
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "contents/pet/pet_special_ability/pet_special_ability.h"
-#include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
@@ -47,6 +47,7 @@
 #include "platform/core/trace.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "support/popup_maker.h"
 #include "support/test_window.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
@@ -72,15 +73,6 @@ using ui::popup::gpu::popup_factory;
 using ui::popup::gpu::popup_manager;
 
 namespace {
-
-// The window base's own cases run on the plain test window: the PvP window's kind is
-// made as one while the case runs, and given its own window again after it.
-struct pvp_window_as_test_window {
-  pvp_window_as_test_window() { test::test_window::make_kind_as_test_window(popup_enums::POPUP_PVP_SELECT); }
-  ~pvp_window_as_test_window() {
-    popup_factory::getInstance().add_kind<contents::pvp::ui::pvp_select::pvp_select>(popup_enums::POPUP_PVP_SELECT);
-  }
-};
 
 class popup_test : public ui_test::ui_fixture {
  protected:
@@ -113,9 +105,10 @@ class popup_test : public ui_test::ui_fixture {
 };
 
 // The kinds' registry against popup_enums' own list: each listed kind is registered once,
-// under its own id and name, and nothing is registered that the list does not name. An id
-// outside the list has no window and the plain layer; a listed kind that nothing registered
-// is reported by name and opens nothing until it is registered again.
+// under its own id and name, with a maker, and nothing is registered that the list does not
+// name. An id outside the list (each one next to a listed id) has no window and the plain
+// layer; a listed kind that nothing registered is reported by name and opens nothing until it
+// is registered again.
 TEST_F(popup_test, each_listed_kind_is_registered_once_and_a_missing_one_is_reported_by_name) {
   using ui::popup::gpu::popup_kind_registry;
   auto& factory = popup_factory::getInstance();
@@ -128,11 +121,17 @@ TEST_F(popup_test, each_listed_kind_is_registered_once_and_a_missing_one_is_repo
     ASSERT_NE(info, nullptr) << k.name;
     EXPECT_EQ(info->id, k.id);
     EXPECT_EQ(info->constant, k.name);
+    EXPECT_TRUE(factory.is_built(k.id)) << k.name;
   }
   auto ids = popup_factory::kind_ids();
   EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
   EXPECT_EQ(std::set<unsigned>(ids.begin(), ids.end()), listed) << "a kind registered that the list does not name";
-  for (unsigned bad : {137u, 1000u, 1004u, 999u}) {
+  std::set<unsigned> unlisted;
+  for (unsigned id : listed)
+    for (unsigned next : {id - 1, id + 1})
+      if (id > 0 && !listed.count(next)) unlisted.insert(next);
+  EXPECT_FALSE(unlisted.empty());
+  for (unsigned bad : unlisted) {
     EXPECT_EQ(popup_factory::get_info(bad), nullptr) << bad;
     EXPECT_EQ(popup_factory::get_layer(bad), 1u) << bad;
     EXPECT_EQ(factory.make_popup(bad), nullptr) << bad;
@@ -169,122 +168,44 @@ TEST_F(popup_test, each_listed_kind_is_registered_once_and_a_missing_one_is_repo
   EXPECT_TRUE(pm().show(popup_enums::POPUP_BAN));
 }
 
-// A feature adds its window from its installer; an empty maker takes it back (the kind
-// then has no window and opening it fails), and an id that is not a kind gets no maker.
-TEST_F(popup_test, a_kind_opens_the_window_its_feature_added) {
+// A kind opens the window its descriptor's maker makes; registered without a maker, the kind
+// has no window and opening it fails, until its own descriptor is back.
+TEST_F(popup_test, a_kind_opens_the_window_its_descriptor_makes) {
   auto& factory = popup_factory::getInstance();
-  factory.add_kind(popup_enums::POPUP_GH, {});
-  EXPECT_FALSE(factory.is_built(popup_enums::POPUP_GH));
-  EXPECT_EQ(factory.make_popup(popup_enums::POPUP_GH), nullptr);
-  EXPECT_FALSE(pm().show(popup_enums::POPUP_GH));
-
-  factory.add_kind<ui::popups::gh::gh>(popup_enums::POPUP_GH);
+  {
+    const test::scoped_popup_maker no_maker(popup_enums::POPUP_GH, nullptr);
+    EXPECT_FALSE(factory.is_built(popup_enums::POPUP_GH));
+    EXPECT_EQ(factory.make_popup(popup_enums::POPUP_GH), nullptr);
+    EXPECT_FALSE(pm().show(popup_enums::POPUP_GH));
+    EXPECT_EQ(popup_factory::get_layer(popup_enums::POPUP_GH), 1u) << "the rest of the descriptor stays";
+  }
   EXPECT_TRUE(factory.is_built(popup_enums::POPUP_GH));
   auto w = factory.make_popup(popup_enums::POPUP_GH);
   EXPECT_TRUE(dynamic_cast<ui::popups::gh::gh*>(w.get()));
   EXPECT_EQ(w->type(), static_cast<int>(popup_enums::POPUP_GH));
-
-  bool made = false;
-  factory.add_kind(1000, [&](int) -> std::shared_ptr<ui::popup::gpu::popup> {
-    made = true;
-    return nullptr;
-  });
-  EXPECT_FALSE(factory.is_built(1000));
-  EXPECT_EQ(factory.make_popup(1000), nullptr);
-  EXPECT_FALSE(made);
+  EXPECT_TRUE(pm().show(popup_enums::POPUP_GH));
 }
 
-// Every kind's atlas, grouped by picture set: the window classes borrow each other's sets
-// (the briefs draw from "hero_card", the result popups from "expedition_reward"), the
-// plain message windows use the application's own "common_popup", and the toasts, the
-// currency bar and the sleep display load none.
-TEST_F(popup_test, every_kind_names_the_atlas_its_window_draws_from) {
-  struct atlas_row {
-    const char* file;
-    const char* folder;
-    bool use_base_url;
-    std::vector<unsigned> kinds;
-  };
-  const std::vector<atlas_row> rows = {
-      {"common_popup",
-       "common_popup/",
-       true,
-       {2, 3, 14, 15, 16, 49, 65, 69, 71, 72, 76, 77, 94, 95, 99, 104, 106, 107}},
-      {"album", "contents/album/", false, {98}},
-      {"animal_card", "contents/animal_card/", false, {101}},
-      {"artifact_home", "contents/artifact_home/", false, {27}},
-      {"attendance_reward", "contents/attendance_reward/", false, {90, 96, 97, 102, 108, 110, 111, 112, 115, 131}},
-      {"buff_doll_detail", "contents/buff_doll_detail/", false, {41, 42}},
-      {"buff_doll_select", "contents/buff_doll_select/", false, {83, 105}},
-      {"coupon", "contents/coupon/", false, {55}},
-      {"dungeon_select", "contents/dungeon_select/", false, {51, 125}},
-      {"dungeon_time_attack_result", "contents/dungeon_time_attack_result/", false, {118, 128}},
-      {"dungeon_time_attack_reward", "contents/dungeon_time_attack_reward/", false, {119}},
-      {"dungeon_time_attack_reward_take", "contents/dungeon_time_attack_reward_take/", false, {120, 130}},
-      {"equipment_album", "contents/equipment_album/", false, {121}},
-      {"equipment_pick_multi_result", "contents/equipment_pick_multi_result/", false, {103}},
-      {"equipment_reinforcement", "contents/equipment_reinforcement/", false, {35, 48, 85, 87}},
-      {"equipment_select_action", "contents/equipment_select_action/", false, {36, 37, 92, 93}},
-      {"equipment_set_effect", "contents/equipment_set_effect/", false, {40}},
-      {"event", "contents/event/", false, {13}},
-      {"event_xmas", "contents/event_xmas/", false, {73}},
-      {"event_xmas_ingame", "contents/event_xmas_ingame/", false, {74}},
-      {"expedition_reward", "contents/expedition_reward/", false, {9, 53, 56, 61, 86, 89}},
-      {"expedition_reward_clear", "contents/expedition_reward_clear/", false, {54}},
-      {"guide", "contents/guide/", false, {47}},
-      {"hero_card", "contents/hero_card/", false, {30, 34, 39, 68, 75, 79, 80, 81, 84, 117, 122, 123}},
-      {"hero_manage", "contents/hero_manage/", false, {31, 126}},
-      {"ingredient_brief", "contents/ingredient_brief/", false, {12, 62, 63, 64, 88}},
-      {"ingredient_compose", "contents/ingredient_compose/", false, {114}},
-      {"mission_home", "contents/mission_home/", false, {28}},
-      {"monster_card", "contents/monster_card/", false, {4, 32}},
-      {"offline_mode", "contents/offline_mode/", false, {43}},
-      {"pet_card", "contents/pet_card/", false, {21, 132, 133}},
-      {"pet_choice", "contents/pet_choice/", false, {66, 78, 116, 134}},
-      {"pet_manage", "contents/pet_manage/", false, {19, 52, 1002, 1003}},
-      {"pet_pick", "contents/pet_pick/", false, {20, 46, 67, 135}},
-      {"pet_rebirth_stone_restore", "contents/pet_rebirth_stone_restore/", false, {82}},
-      {"pet_special_ability", "contents/pet_special_ability/", false, {113, 124}},
-      {"pick_shop", "contents/pick_shop/", false, {23}},
-      {"pick_shop_home", "contents/pick_shop_home/", false, {33}},
-      {"ranking", "contents/ranking/", false, {59}},
-      {"rebirth", "contents/rebirth/", false, {24, 109, 129}},
-      {"replay", "contents/replay/", false, {70}},
-      {"reward_box_brief", "contents/reward_box_brief/", false, {29, 38}},
-      {"reward_box_inven", "contents/reward_box_inven/", false, {18}},
-      {"reward_box_reward", "contents/reward_box_reward/", false, {45}},
-      {"shop", "contents/shop/", false, {5}},
-      {"skill_detail", "contents/skill_detail/", false, {91}},
-      {"skill_home", "contents/skill_home/", false, {26, 127}},
-      {"styling_room", "contents/styling_room/", false, {100}},
-      {"data_sync", "popups/data_sync/", false, {11}},
-      {"developer", "popups/developer/", false, {8}},
-      {"dragon_stone", "popups/dragon_stone/", false, {25, 60}},
-      {"game_speed_buff", "popups/game_speed_buff/", false, {22}},
-      {"gh", "popups/gh/", false, {50}},
-      {"level_up", "popups/level_up/", false, {1001}},
-      {"option", "popups/option/", false, {6}},
-      {"pause", "popups/pause/", false, {0}},
-      {"update_notice", "popups/update_notice/", false, {17}},
-      {"prologue", "prologue/", false, {10}},
-      {"", "", false, {1, 7, 44, 57, 58, 136}},
-  };
-  std::set<unsigned> seen;
-  for (const auto& r : rows) {
-    for (unsigned kind : r.kinds) {
-      const auto* info = popup_factory::get_info(kind);
-      ASSERT_NE(info, nullptr) << kind;
-      EXPECT_EQ(info->atlas_file, r.file) << kind;
-      EXPECT_EQ(info->atlas_folder, r.folder) << kind;
-      EXPECT_EQ(info->atlas_use_base_url, r.use_base_url) << kind;
-      EXPECT_TRUE(seen.insert(kind).second) << kind << " listed twice";
+// Each kind names its own atlas in its descriptor (its feature's tests check which one,
+// support/popup_kinds.h). Kinds that draw from one picture set name it alike, so that it is
+// one load: the same folder and the same source for one file name.
+TEST_F(popup_test, kinds_that_share_an_atlas_name_it_alike) {
+  std::map<std::string, const ui::popup::gpu::popup_kind_info*> first_of;
+  for (unsigned kind : popup_factory::kind_ids()) {
+    const auto* info = popup_factory::get_info(kind);
+    if (info->atlas_file.empty()) {
+      EXPECT_TRUE(info->atlas_folder.empty()) << kind;
+      continue;
     }
+    EXPECT_TRUE(info->atlas_folder.ends_with('/')) << kind << " " << info->atlas_folder;
+    const auto [at, is_first] = first_of.emplace(std::string(info->atlas_file), info);
+    if (is_first) continue;
+    EXPECT_EQ(info->atlas_folder, at->second->atlas_folder) << kind << " and " << at->second->id;
+    EXPECT_EQ(info->atlas_use_base_url, at->second->atlas_use_base_url) << kind << " and " << at->second->id;
   }
-  auto ids = popup_factory::kind_ids();
-  EXPECT_EQ(seen, std::set<unsigned>(ids.begin(), ids.end()));
 }
 
-// The built windows and the minimal ones alike ask for the atlas of their kind's row.
+// The built windows and the minimal ones alike ask for the atlas their kind names.
 TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
   for (unsigned kind : popup_factory::kind_ids()) {
     const auto* info = popup_factory::get_info(kind);
@@ -347,7 +268,8 @@ TEST_F(popup_test, opening_any_kind_never_fails) {
 }
 
 TEST_F(popup_test, window_loads_builds_shows_next_turn_fades_and_is_removed_after_hiding) {
-  const pvp_window_as_test_window as_test_window;
+  // The window base's own case runs on the plain test window, made for the PvP window's kind.
+  const auto as_test_window = test::test_window::make_kind_as_test_window(popup_enums::POPUP_PVP_SELECT);
   write_kind_atlas(125);
   ASSERT_TRUE(pm().show(125, std::any(int{3})));
   auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));
@@ -399,6 +321,39 @@ TEST_F(popup_test, show_during_hide_fade_fades_back_in_without_dispose) {
   pump(700);
   EXPECT_EQ(pm().get_popup(20), w);
   EXPECT_TRUE(pm().is_show(20));
+}
+
+// Whether the back key closes a kind and whether it holds a paused battle is its
+// descriptor's to say: never stacked whatever the caller asks, stacked only when asked, or
+// always; counted by is_show_anyting or not.
+TEST_F(popup_test, the_back_key_and_the_pause_follow_the_kinds_descriptor) {
+  using ui::popup::gpu::popup_back_key;
+  using ui::popup::gpu::popup_kind_registry;
+  const unsigned kind = popup_enums::POPUP_GH;
+  const auto as_test_window = test::test_window::make_kind_as_test_window(kind);
+  const auto plain = *popup_kind_registry::find(kind);
+  struct row {
+    popup_back_key back_key;
+    bool holds_pause;
+    bool asked;
+    bool stacked;
+  };
+  for (const row r :
+       {row{popup_back_key::stacked, true, false, true}, row{popup_back_key::never, false, true, false},
+        row{popup_back_key::when_asked, true, false, false}, row{popup_back_key::when_asked, false, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(r.back_key) * 10 + r.asked);
+    auto info = plain;
+    info.back_key = r.back_key;
+    info.holds_pause = r.holds_pause;
+    (void)popup_kind_registry::remove(kind);
+    (void)popup_kind_registry::add(info);
+    ASSERT_TRUE(pm().show(kind, {}, r.asked));
+    pump(700);
+    ASSERT_TRUE(pm().is_show(kind));
+    EXPECT_EQ(pm().show_popup_index_vec() == std::vector<unsigned>{kind}, r.stacked);
+    EXPECT_EQ(pm().is_show_anyting(), r.holds_pause);
+    pm().hide_all();
+  }
 }
 
 TEST_F(popup_test, back_key_stack_closes_the_latest_stacked_kind_first) {
@@ -554,7 +509,8 @@ TEST_F(popup_test, two_windows_share_one_atlas_and_neither_frees_it_under_the_ot
 }
 
 TEST_F(popup_test, window_disposed_while_its_atlas_loads_never_builds) {
-  const pvp_window_as_test_window as_test_window;
+  // The window base's own case runs on the plain test window, made for the PvP window's kind.
+  const auto as_test_window = test::test_window::make_kind_as_test_window(popup_enums::POPUP_PVP_SELECT);
   write_kind_atlas(125);
   pm().show(125);
   auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));
@@ -608,7 +564,8 @@ TEST_F(popup_test, window_gives_back_its_use_of_an_atlas_the_loader_holds_for_so
 }
 
 TEST_F(popup_test, window_without_shipped_art_builds_over_a_placeholder) {
-  const pvp_window_as_test_window as_test_window;
+  // The window base's own case runs on the plain test window, made for the PvP window's kind.
+  const auto as_test_window = test::test_window::make_kind_as_test_window(popup_enums::POPUP_PVP_SELECT);
   ASSERT_TRUE(pm().show(125));
   pump(700);
   auto w = std::dynamic_pointer_cast<test::test_window>(pm().get_popup(125));

@@ -1,16 +1,12 @@
-#include "contents/animal/animal_home_installer.h"
-
+// Wires the animal home into the layers below it: the heroine's stat that the fighting animals
+// copy, joined as the program starts. Its windows register themselves from their own sources.
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
-#include "contents/animal/animal_buff_select/animal_buff_select.h"
-#include "contents/animal/animal_home/animal_home.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/animal/logic/util/animal_manager.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::animal {
 
@@ -31,14 +27,5 @@ void join_shares() {
 VESK_START_UP(wiring, animal_home, &join_shares)
 
 }  // namespace
-
-void animal_home_installer::install() {
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<animal_home::animal_home>(
-      common_lib::popup::popup_enums::POPUP_ANIMAL_HOME);
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<animal_buff_select::animal_buff_select>(
-      common_lib::popup::popup_enums::POPUP_ANIMAL_BUFF_SELECT);
-}
-
-VESK_START_UP(features, animal_home, &animal_home_installer::install)
 
 }  // namespace vesk::contents::animal

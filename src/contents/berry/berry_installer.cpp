@@ -4,16 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/berry/api/berry_store.h"
 #include "contents/berry/logic/berry_info_manager.h"
 #include "contents/berry/logic/data/save_data.h"
-#include "contents/berry/ui/berry_brief/berry_brief.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::berry {
 
@@ -40,8 +37,6 @@ void berry_installer::install() {
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "berry", [] { logic::berry_info_manager::getInstance().reset(); });
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::berry_brief::berry_brief>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_BERRY_BRIEF);
 }
 
 void berry_installer::install_providers() {

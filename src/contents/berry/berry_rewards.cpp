@@ -3,7 +3,6 @@
 #include <string>
 
 #include "contents/berry/api/berry_store.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/logic/util/util_pic.h"
@@ -11,11 +10,10 @@
 
 namespace vesk::contents::berry::berry_rewards {
 
-using ::vesk::obj::reward::logic::reward_enum;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 VESK_REWARD_TYPE(
-    berry, .type = reward_enum::TYPE_BERRY,
+    BERRY,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
                bool) { return api::store().add(in_index, in_value); },
     .name = [](int32_t in_index, double in_value) -> std::string {

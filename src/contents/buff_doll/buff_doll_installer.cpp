@@ -2,20 +2,15 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/buff_doll/logic/buff_doll_manager.h"
 #include "contents/buff_doll/logic/buff_doll_time_manager.h"
 #include "contents/buff_doll/logic/data/save_data.h"
-#include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
-#include "contents/buff_doll/ui/buff_doll_detail/buff_doll_detail.h"
-#include "contents/buff_doll/ui/buff_doll_select/buff_doll_select.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::buff_doll {
 
@@ -38,11 +33,6 @@ struct buff_dolls : ::vesk::logic::services::buff_doll_service {
 }  // namespace
 
 void buff_doll_installer::install() {
-  using common_lib::popup::popup_enums;
-  auto& kinds = vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::buff_doll_ad::buff_doll_ad>(popup_enums::POPUP_BUFF_DOLL_AD);
-  kinds.add_kind<ui::buff_doll_detail::buff_doll_detail>(popup_enums::POPUP_BUFF_DOLL_DETAIL);
-  kinds.add_kind<ui::buff_doll_select::buff_doll_select>(popup_enums::POPUP_BUFF_DOLL_SELECT);
   (void)::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "buff_doll", logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/dungeon/api/party_screens.h"
@@ -20,19 +19,8 @@
 #include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
-#include "contents/dungeon/ui/dragon_stone/dragon_stone.h"
-#include "contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.h"
-#include "contents/dungeon/ui/dungeon_bolteron_return_result/dungeon_bolteron_return_result.h"
-#include "contents/dungeon/ui/dungeon_dragon_result/dungeon_dragon_result.h"
-#include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
-#include "contents/dungeon/ui/dungeon_time_attack_result/dungeon_time_attack_result.h"
-#include "contents/dungeon/ui/dungeon_time_attack_reward/dungeon_time_attack_reward.h"
-#include "contents/dungeon/ui/dungeon_time_attack_reward_take/dungeon_time_attack_reward_take.h"
-#include "contents/dungeon/ui/dungeon_trial_result/dungeon_trial_result.h"
-#include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
-#include "contents/dungeon/ui/trial_ready/trial_ready.h"
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -40,7 +28,6 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/pet/logic/pet_dungeon_parts.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::dungeon {
 
@@ -199,24 +186,6 @@ VESK_START_UP(wiring, dungeon, &join_shares)
 }  // namespace
 
 void dungeon_installer::install() {
-  using common_lib::popup::popup_enums;
-  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<ui::dungeon_select::dungeon_select>(popup_enums::POPUP_DUNGEON_SELECT);
-  factory.add_kind<ui::dungeon_result::dungeon_result>(popup_enums::POPUP_DUNGEON_RESULT);
-  factory.add_kind<ui::dungeon_bolteron_return::dungeon_bolteron_return>(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
-  factory.add_kind<ui::dungeon_bolteron_return_result::dungeon_bolteron_return_result>(
-      popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT);
-  factory.add_kind<ui::dragon_stone::dragon_stone>(popup_enums::POPUP_DRAGON_STONE);
-  factory.add_kind<ui::trial_ready::trial_ready>(popup_enums::POPUP_TRIAL_READY);
-  factory.add_kind<ui::dungeon_dragon_result::dungeon_dragon_result>(popup_enums::POPUP_DUNGEON_DRAGON_RESULT);
-  factory.add_kind<ui::dungeon_trial_result::dungeon_trial_result>(popup_enums::POPUP_DUNGEON_TRIAL_RESULT);
-  factory.add_kind<ui::infinity_tower_result::infinity_tower_result>(popup_enums::POPUP_INFINITY_TOWER_RESULT);
-  factory.add_kind<ui::dungeon_time_attack_result::dungeon_time_attack_result>(
-      popup_enums::POPUP_DUNGEON_TIME_ATTACK_RESULT);
-  factory.add_kind<ui::dungeon_time_attack_reward::dungeon_time_attack_reward>(
-      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
-  factory.add_kind<ui::dungeon_time_attack_reward_take::dungeon_time_attack_reward_take>(
-      popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("dungeon",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(

@@ -1,6 +1,6 @@
 #pragma once
-// Wires the dungeon feature into the layers below it: the dungeon selection and result
-// windows, the dungeon records' save group and their reset of saved data. It joins the start-up list; calling it again
+// Wires the dungeon feature into the layers below it: the dungeon records' save group and
+// their reset of saved data. It joins the start-up list; calling it again
 // changes nothing.
 namespace vesk::contents::dungeon {
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/equipment/api/equipment_draws.h"
@@ -44,28 +43,8 @@
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
 #include "contents/equipment/logic/util/util_unit_stat.h"
 #include "contents/equipment/ui/album/equipment_album.h"
-#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
-#include "contents/equipment/ui/brief/equipment_brief.h"
-#include "contents/equipment/ui/brief/equipment_brief_album.h"
-#include "contents/equipment/ui/brief/equipment_brief_album_with_arrow.h"
-#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
-#include "contents/equipment/ui/brief/equipment_brief_using_vec.h"
-#include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
 #include "contents/equipment/ui/detail/equipment_detail.h"
-#include "contents/equipment/ui/disassemble/equipment_disassemble.h"
-#include "contents/equipment/ui/equipment_card_choice/equipment_card_choice.h"
-#include "contents/equipment/ui/equipment_choice/equipment_choice.h"
-#include "contents/equipment/ui/equipment_ring_sniper_choice/equipment_ring_sniper_choice.h"
-#include "contents/equipment/ui/hero/hero_card/hero_card.h"
-#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
-#include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
-#include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
-#include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
-#include "contents/equipment/ui/reset/equipment_reset.h"
 #include "contents/equipment/ui/ring_pet/inventory/ring_pet_inventory.h"
-#include "contents/equipment/ui/select_disassemble/equipment_select_disassemble.h"
-#include "contents/equipment/ui/select_sell/equipment_select_sell.h"
-#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/blacksmith_service.h"
@@ -75,7 +54,6 @@
 #include "logic/services/styling_service.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::equipment {
 
@@ -434,14 +412,6 @@ struct blacksmith : ::vesk::logic::services::blacksmith_service {
 }  // namespace
 
 void equipment_installer::install() {
-  auto& popups = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  popups.add_kind<ui::brief::equipment_brief>(::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF);
-  popups.add_kind<ui::brief::equipment_brief_not_have>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE);
-  popups.add_kind<ui::brief::equipment_brief_with_arrow>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW);
-  popups.add_kind<ui::brief::equipment_brief_using_vec>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_USING_VEC);
   auto& groups = ::vesk::logic::save_data::info::save_obj_info_manager::getInstance();
   groups.bind("equip_ring", eq::data::save_data_ring::getInstance());
   groups.bind("equip_armor", eq::data::save_data_armor::getInstance());
@@ -475,28 +445,6 @@ void equipment_installer::install() {
   tables.register_table_loader_of<eq::set_data::local_data>("equipment_set");
   tables.register_table_loader_of<eq::deck_data::local_data>("equipment_deck");
   tables.register_table_loader_of<eq::equipment_album_data::local_data>("equipment_album");
-  // The equipment screens' popup kinds.
-  using kinds = ::vesk::common_lib::popup::popup_enums;
-  auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<ui::album::equipment_album>(kinds::POPUP_EQUIPMENT_ALBUM);
-  factory.add_kind<ui::brief::equipment_brief_album>(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM);
-  factory.add_kind<ui::brief::equipment_brief_album_with_arrow>(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW);
-  factory.add_kind<ui::album_debug::equipment_album_debug>(kinds::POPUP_EQUIPMENT_ALBUM_DEBUG);
-  factory.add_kind<ui::set_effect::equipment_set_effect>(kinds::POPUP_EQUIPMENT_SET_EFFECT);
-  factory.add_kind<ui::pick_multi_result::equipment_pick_multi_result>(kinds::POPUP_EQUIPMENT_PICK_MULTI_RESULT);
-  factory.add_kind<ui::equipment_choice::equipment_choice>(kinds::POPUP_EQUIPMENT_CHOICE);
-  factory.add_kind<ui::equipment_card_choice::equipment_card_choice>(kinds::POPUP_EQUIPMENT_CARD_CHOICE);
-  factory.add_kind<ui::equipment_ring_sniper_choice::equipment_ring_sniper_choice>(
-      kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
-  factory.add_kind<ui::pick_multi_confirm::equipment_pick_multi_confirm>(kinds::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM);
-  factory.add_kind<ui::select_disassemble::equipment_select_disassemble>(kinds::POPUP_EQUIPMENT_SELECT_DISASSEMBLE);
-  factory.add_kind<ui::select_sell::equipment_select_sell>(kinds::POPUP_EQUIPMENT_SELECT_SELL);
-  factory.add_kind<ui::disassemble::equipment_disassemble>(kinds::POPUP_EQUIPMENT_DISASSEMBLE);
-  factory.add_kind<ui::reset::equipment_reset>(kinds::POPUP_EQUIPMENT_RESET);
-  factory.add_kind<ui::reinforcement::equipment_reinforcement>(kinds::POPUP_EQUIPMENT_REINFORCEMENT);
-  factory.add_kind<ui::hero::hero_card::hero_card>(kinds::POPUP_HERO_CARD);
-  factory.add_kind<ui::hero::hero_manage::hero_manage>(kinds::POPUP_HERO_MANAGE);
-  factory.add_kind<ui::hero::hero_manage::hero_manage_pvp>(kinds::POPUP_HERO_MANAGE_PVP);
   // The owned items' values are clamped into the current tables (groups written when one
   // changed) before the loadouts are checked against them; then the buff parts.
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();

@@ -12,7 +12,6 @@
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/logic/util/util_popup.h"
@@ -22,7 +21,6 @@
 namespace vesk::contents::equipment::equipment_rewards {
 
 using ::vesk::obj::reward::logic::reward_box_face;
-using ::vesk::obj::reward::logic::reward_enum;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 bool show_equipment(int32_t in_index, const std::any& in_additional_data) {
@@ -46,7 +44,7 @@ std::optional<reward_box_face> box_equipment(int32_t in_index, double) {
 }
 
 VESK_REWARD_TYPE(
-    equipment, .type = reward_enum::TYPE_EQUIPMENT,
+    EQUIPMENT,
     .take =
         [](int32_t in_index, double, const std::any& in_additional_data, bool in_is_force, bool in_is_save) {
           return ::vesk::obj::reward::logic::util::util_take().take_equipment(in_index, in_additional_data, in_is_force,
@@ -54,9 +52,11 @@ VESK_REWARD_TYPE(
         },
     // The base name of the equipment record; "" when the record or its base is missing.
     .name = [](int32_t in_index, double) { return api::screens().get_equipment_name(in_index); },
-    .detail = &show_equipment, .box_face = &box_equipment)
+    .detail = &show_equipment, .box_face = &box_equipment, .single_good = true,
+    // A message carries a piece that has its record.
+    .message_index = [](int32_t in_index) { return api::screens().get_base_index(in_index) >= 0; })
 VESK_REWARD_TYPE(
-    equipment_card, .type = reward_enum::TYPE_EQUIPMENT_CARD,
+    EQUIPMENT_CARD,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
                bool in_is_save) { return api::card_grants().take_card(in_index, rt::cut(in_value), in_is_save); },
     .name = [](int32_t in_index, double in_value) -> std::string {
@@ -67,9 +67,11 @@ VESK_REWARD_TYPE(
       if (in_index == 3 || in_index == 6 || in_index == 9) return "reward_icon/equipment_weapon";
       if (in_index == 5 || in_index == 8 || in_index == 11) return "reward_icon/equipment_ring";
       return "";
-    })
+    },
+    // A message carries the fifteen cards of the table.
+    .message_index = [](int32_t in_index) { return in_index <= 14; })
 VESK_REWARD_TYPE(
-    ring_pet, .type = reward_enum::TYPE_RING_PET,
+    RING_PET,
     .take =
         [](int32_t in_index, double, const std::any& in_additional_data, bool in_is_force, bool in_is_save) {
           return ::vesk::obj::reward::logic::util::util_take().take_ring_pet(in_index, in_additional_data, in_is_force,
@@ -81,9 +83,10 @@ VESK_REWARD_TYPE(
       return "#" + std::to_string(in_index);
     },
     .icon_path =
-        [](int32_t in_index) { return ::vesk::logic::services::ring_pets().get_icon_path_using_index(in_index); })
+        [](int32_t in_index) { return ::vesk::logic::services::ring_pets().get_icon_path_using_index(in_index); },
+    .single_good = true)
 VESK_REWARD_TYPE(
-    ring_pet_material, .type = reward_enum::TYPE_RING_PET_MATERIAL,
+    RING_PET_MATERIAL,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
                bool) { return api::ring_pet_rewards().take_material(in_index, rt::cut(in_value), true); },
     .name = [](int32_t,

@@ -3,7 +3,6 @@
 #include <any>
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/card/ring_pet_card_info_manager.h"
@@ -16,19 +15,9 @@
 #include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
 #include "contents/equipment/logic/ring_pet/material/save_data.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
-#include "contents/equipment/ui/ring_pet/album/ring_pet_album.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
-#include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_with_arrow.h"
-#include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
-#include "contents/equipment/ui/ring_pet/choice/ring_pet_choice.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail_not_have.h"
-#include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
 #include "contents/equipment/ui/ring_pet/inventory/ring_pet_inventory.h"
-#include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
-#include "contents/equipment/ui/ring_pet/select/ring_pet_select_popups.h"
-#include "contents/equipment/ui/ring_pet_material/ring_pet_material_brief.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
@@ -37,7 +26,6 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::equipment {
 
@@ -186,20 +174,6 @@ void ring_pet_installer::install() {
   tables.register_table_loader_of<rp::data::ability_local_data>("ring_pet_ability");
   tables.register_table_loader_of<rp::data::local_data>("ring_pet");
   tables.register_table_loader_of<rp::data::stat_local_data>("ring_pet_stat");
-  using ::vesk::common_lib::popup::popup_enums;
-  auto& popups = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  popups.add_kind<ui::ring_pet::brief::ring_pet_brief>(popup_enums::POPUP_RING_PET_BRIEF);
-  popups.add_kind<ui::ring_pet::brief::ring_pet_brief_not_have>(popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE);
-  popups.add_kind<ui::ring_pet::brief::ring_pet_brief_with_arrow>(popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW);
-  popups.add_kind<ui::ring_pet::reinforcement::ring_pet_reinforcement>(popup_enums::POPUP_RING_PET_REINFORCEMENT);
-  popups.add_kind<ui::ring_pet::disassemble::ring_pet_disassemble>(popup_enums::POPUP_RING_PET_DISASSEMBLE);
-  popups.add_kind<ui::ring_pet::select::ring_pet_select_sell>(popup_enums::POPUP_RING_PET_SELECT_SELL);
-  popups.add_kind<ui::ring_pet::select::ring_pet_select_disassemble>(popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE);
-  popups.add_kind<ui::ring_pet::choice::ring_pet_choice>(popup_enums::POPUP_RING_PET_CHOICE);
-  popups.add_kind<ui::ring_pet::choice::ring_pet_card_choice>(popup_enums::POPUP_RING_PET_CARD_CHOICE);
-  popups.add_kind<ui::ring_pet::album::ring_pet_album>(popup_enums::POPUP_RING_PET_ALBUM);
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::ring_pet_material::ring_pet_material_brief>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_MATERIAL_BRIEF);
   // The ring pet inventory's repair comes after the pets' and before the loadouts'.
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
   boot.join_enter_game_step(6, "ring_pet", [] { (void)inventory().check_exception(); });

@@ -2,23 +2,15 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/event/api/attendance_checks.h"
 #include "contents/event/api/event_offers.h"
 #include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/attendance/attendance_manager.h"
 #include "contents/event/logic/event_manager.h"
-#include "contents/event/ui/coupon/coupon.h"
-#include "contents/event/ui/event_gift/event_gift.h"
-#include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
-#include "contents/event/ui/event_xmas/event_xmas.h"
-#include "contents/event/ui/event_xmas/event_xmas_ingame.h"
-#include "contents/event/ui/replay/replay.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::event {
 
@@ -45,16 +37,6 @@ struct attendance : api::attendance_checks {
 }  // namespace
 
 void event_installer::install() {
-  using common_lib::popup::popup_enums;
-  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<ui::event_home::event_home>(popup_enums::POPUP_EVENT);
-  factory.add_kind<ui::coupon::coupon>(popup_enums::POPUP_COUPON);
-  factory.add_kind<ui::replay::replay>(popup_enums::POPUP_REPLAY);
-  factory.add_kind<ui::event_xmas::event_xmas>(popup_enums::POPUP_EVENT_XMAS);
-  factory.add_kind<ui::event_xmas::event_xmas_ingame>(popup_enums::POPUP_EVENT_XMAS_INGAME);
-  for (unsigned kind : {popup_enums::POPUP_EVENT_NEW_YEAR, popup_enums::POPUP_EVENT_CAFE_10000,
-                        popup_enums::POPUP_EVENT_STORY, popup_enums::POPUP_EVENT_ART, popup_enums::POPUP_EVENT_TOP})
-    factory.add_kind<ui::event_gift::event_gift>(kind);
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "attendance", [] { (void)logic::attendance::attendance_manager::getInstance().reset(); });
 }

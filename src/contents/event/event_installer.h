@@ -1,7 +1,6 @@
 #pragma once
-// Wires the events into the layers below them: the event and attendance providers, the
-// event window, the coupon popup, the replay window, the gift and Christmas popups and
-// the attendance reset. It joins the start-up list; calling it again changes nothing.
+// Wires the events into the layers below them: the event and attendance providers and the
+// attendance reset. It joins the start-up list; calling it again changes nothing.
 namespace vesk::contents::event {
 
 class event_installer {

@@ -2,18 +2,14 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/expedition/logic/data/local_data.h"
 #include "contents/expedition/logic/expedition_manager.h"
-#include "contents/expedition/ui/reward_clear/reward_clear.h"
-#include "contents/expedition/ui/reward_daily/reward_daily.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/expedition_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::expedition {
 
@@ -33,10 +29,6 @@ struct expeditions : ::vesk::logic::services::expedition_service {
 }  // namespace
 
 void expedition_installer::install() {
-  using ::vesk::common_lib::popup::popup_enums;
-  auto& kinds = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::reward_daily::reward_daily>(popup_enums::POPUP_EXPEDITION_REWARD_DAILY);
-  kinds.add_kind<ui::reward_clear::reward_clear>(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR);
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
   boot.register_table_loader_of<logic::data::local_data>("expedition");
   // The timer follows the loaded or reset records: it stops when none of them runs.

@@ -1,6 +1,6 @@
 #pragma once
-// Wires the expedition feature into the layers below it: the expedition service, the
-// expedition table's loader and the two reward popups (53, 54). The expedition state
+// Wires the expedition feature into the layers below it: the expedition service and the
+// expedition table's loader. The expedition state
 // itself is saved with the dungeon records. It joins the start-up list; calling it again
 // changes nothing.
 namespace vesk::contents::expedition {

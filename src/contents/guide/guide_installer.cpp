@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/guide/ui/guide.h"
 #include "contents/guide/ui/guide_page.h"
 #include "contents/guide/ui/guide_part.h"
 #include "logic/services/guide_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::guide {
 
@@ -31,7 +29,6 @@ struct guides : ::vesk::logic::services::guide_service {
 }  // namespace
 
 void guide_installer::install() {
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::guide>(common_lib::popup::popup_enums::POPUP_GUIDE);
   ::vesk::logic::services::registry::install<::vesk::logic::services::guide_service>(std::make_shared<guides>());
 }
 

@@ -2,18 +2,14 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/ingredient/logic/data/save_data.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/ingredient/logic/ingredient_manager.h"
-#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
-#include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::ingredient {
 
@@ -48,10 +44,6 @@ struct ingredients : ::vesk::logic::services::ingredient_service {
 }  // namespace
 
 void ingredient_installer::install() {
-  using ::vesk::common_lib::popup::popup_enums;
-  auto& kinds = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::ingredient_brief::ingredient_brief>(popup_enums::POPUP_INGREDIENT_BRIEF);
-  kinds.add_kind<ui::ingredient_compose::ingredient_compose>(popup_enums::POPUP_INGREDIENT_COMPOSE);
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("ingredient",
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("ingredient", [] { inventory().reset(); });

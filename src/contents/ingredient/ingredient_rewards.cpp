@@ -4,7 +4,6 @@
 
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/logic/util/util_popup.h"
@@ -12,11 +11,10 @@
 
 namespace vesk::contents::ingredient::ingredient_rewards {
 
-using ::vesk::obj::reward::logic::reward_enum;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 VESK_REWARD_TYPE(
-    ingredient, .type = reward_enum::TYPE_INGREDIENT,
+    INGREDIENT,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
                bool) { return ::vesk::logic::services::ingredients().take_item(in_index, rt::cut(in_value), true); },
     .name =

@@ -2,19 +2,15 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/data/save_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
-#include "contents/material/ui/inven/material_inven.h"
-#include "contents/material/ui/material_brief/material_brief.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::material {
 
@@ -45,10 +41,6 @@ struct materials : ::vesk::logic::services::material_service {
 }  // namespace
 
 void material_installer::install() {
-  using ::vesk::common_lib::popup::popup_enums;
-  auto& kinds = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::material_brief::material_brief>(popup_enums::POPUP_MATERIAL_BRIEF);
-  kinds.add_kind<ui::inven::material_inven>(popup_enums::POPUP_MATERIAL_INVEN);
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("material",
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("material", [] { counts().reset(); });

@@ -5,7 +5,6 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/services/material_service.h"
 #include "logic/services/registry.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/ui/item/reward_material.h"
@@ -13,11 +12,10 @@
 
 namespace vesk::contents::material::material_rewards {
 
-using ::vesk::obj::reward::logic::reward_enum;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 VESK_REWARD_TYPE(
-    material, .type = reward_enum::TYPE_MATERIAL,
+    MATERIAL,
     .take = [](int32_t in_index, double in_value, const std::any&, bool,
                bool) { return ::vesk::logic::services::materials().take_item(in_index, rt::cut(in_value), true); },
     .name =

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 #include "contents/mission/logic/daily_mission/daily_mission_enum.h"
 #include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
@@ -13,7 +12,6 @@
 #include "contents/mission/logic/mission/mission_info.h"
 #include "contents/mission/logic/mission/mission_info_manager.h"
 #include "contents/mission/logic/mission/mission_manager.h"
-#include "contents/mission/ui/mission_home/mission_home.h"
 #include "contents/mission/ui/mission_pic/mission_pic_abstract.h"
 #include "contents/mission/ui/mission_pic/mission_pic_factory.h"
 #include "logic/game/boot_loader.h"
@@ -23,7 +21,6 @@
 #include "logic/services/start_up.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/event_dispatcher.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::mission {
 
@@ -116,8 +113,6 @@ void mission_installer::install() {
       (void)daily_mission_info_manager::getInstance().add_value(logic::daily_mission::daily_mission_enum::INDEX_LOGIN,
                                                                 1, true, true);
   });
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::mission_home::mission_home>(
-      common_lib::popup::popup_enums::POPUP_MISSION_HOME);
 }
 
 void mission_installer::install_providers() {

@@ -1,8 +1,7 @@
 #pragma once
 // Wires the missions into the layers below them: the mission service, the two save
-// groups, their part of the reset of all saved state, the login's daily mission, the
-// mission window (popup 28). It joins the start-up list; calling it again changes
-// nothing.
+// groups, their part of the reset of all saved state and the login's daily mission. It joins the start-up list; calling
+// it again changes nothing.
 namespace vesk::contents::mission {
 
 class mission_installer {

@@ -11,7 +11,6 @@
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::offline_mode {
 
@@ -59,18 +58,11 @@ VESK_START_UP(wiring, offline_mode, &join_shares)
 
 }  // namespace
 
-void offline_mode_installer::install() {
-  using common_lib::popup::popup_enums;
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::offline_mode_result>(
-      popup_enums::POPUP_OFFLINE_MODE_RESULT);
-}
-
 void offline_mode_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::offline_mode_service>(
       std::make_shared<offline_mode>());
 }
 
 VESK_START_UP(providers, offline_mode, &offline_mode_installer::install_providers)
-VESK_START_UP(features, offline_mode, &offline_mode_installer::install)
 
 }  // namespace vesk::contents::offline_mode

@@ -1,11 +1,11 @@
 #pragma once
-// Wires the time-away reward into the layers below it: its result window.
-// It joins the start-up list; calling it again changes nothing.
+// Wires the time-away reward into the layers below it: its service (the headless result
+// window's maker joins as the program starts). It joins the start-up list; calling it again
+// changes nothing.
 namespace vesk::contents::offline_mode {
 
 class offline_mode_installer {
  public:
-  static void install();
   // Installs the feature's providers of the services below it (the start-up list's providers).
   static void install_providers();
 };

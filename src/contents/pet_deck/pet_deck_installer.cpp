@@ -2,19 +2,16 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/pet_deck/logic/data/local_data.h"
 #include "contents/pet_deck/logic/data/pet_deck_data.h"
 #include "contents/pet_deck/logic/data/save_data.h"
 #include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
 #include "contents/pet_deck/logic/pet_deck_manager.h"
-#include "contents/pet_deck/ui/pet_deck_brief/pet_deck_brief.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::pet_deck {
 
@@ -48,8 +45,6 @@ struct pet_decks : ::vesk::logic::services::pet_deck_service {
 }  // namespace
 
 void pet_deck_installer::install() {
-  vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::pet_deck_brief::pet_deck_brief>(
-      common_lib::popup::popup_enums::POPUP_PET_DECK_BRIEF);
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("pet_deck",
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/api/pvp_battle.h"
 #include "contents/pvp/api/pvp_lobby.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
@@ -14,17 +13,11 @@
 #include "contents/pvp/logic/pvp_enum.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
-#include "contents/pvp/ui/pvp_help/pvp_help.h"
-#include "contents/pvp/ui/pvp_result/pvp_result.h"
-#include "contents/pvp/ui/pvp_reward_take/pvp_reward_take.h"
-#include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
-#include "ui/popups/blood_tear_detail/blood_tear_detail.h"
 
 namespace vesk::contents::pvp {
 
@@ -71,13 +64,6 @@ struct battle : api::pvp_battle {
 }  // namespace
 
 void pvp_installer::install() {
-  using common_lib::popup::popup_enums;
-  auto& factory = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<ui::pvp_result::pvp_result>(popup_enums::POPUP_PVP_RESULT);
-  factory.add_kind<ui::pvp_reward_take::pvp_reward_take>(popup_enums::POPUP_PVP_REWARD_TAKE);
-  factory.add_kind<ui::pvp_help::pvp_help>(popup_enums::POPUP_PVP_HELP);
-  factory.add_kind<ui::pvp_select::pvp_select>(popup_enums::POPUP_PVP_SELECT);
-  factory.add_kind<::vesk::ui::popups::blood_tear_detail::blood_tear_detail>(popup_enums::POPUP_BLOOD_TEAR_DETAIL);
   auto& boot = ::vesk::logic::game::boot_loader::getInstance();
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "pvp_shop", logic::data::save_pvp_shop_data::getInstance());

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/ranking/api/ranking_hub.h"
 #include "contents/ranking/logic/ranking_connect_manager.h"
 #include "contents/ranking/ui/ranking.h"
 #include "logic/services/ranking_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::ranking {
 
@@ -55,12 +53,6 @@ void ranking_installer::install_providers() {
   services::registry::install<api::ranking_hub>(std::make_shared<ranking_manager>());
 }
 
-void ranking_installer::install() {
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::ranking>(
-      common_lib::popup::popup_enums::POPUP_RANKING);
-}
-
 VESK_START_UP(providers, ranking, &ranking_installer::install_providers)
-VESK_START_UP(features, ranking, &ranking_installer::install)
 
 }  // namespace vesk::contents::ranking

@@ -2,19 +2,16 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/record_reader.h"
 #include "contents/rebirth/logic/data/save_data.h"
 #include "contents/rebirth/logic/rebirth_info_manager.h"
 #include "contents/rebirth/logic/rebirth_manager.h"
-#include "contents/rebirth/ui/rebirth_buff/rebirth_buff.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::rebirth {
 
@@ -44,10 +41,6 @@ struct rebirth_provider : ::vesk::logic::services::rebirth_service {
 }  // namespace
 
 void rebirth_installer::install() {
-  using common_lib::popup::popup_enums;
-  auto& kinds = vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::rebirth_detail::rebirth>(popup_enums::POPUP_REBIRTH);
-  kinds.add_kind<ui::rebirth_buff::rebirth_buff>(popup_enums::POPUP_REBIRTH_BUFF);
   (void)::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "rebirth", logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(

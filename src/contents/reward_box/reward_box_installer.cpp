@@ -2,20 +2,14 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/reward_box/logic/data/save_data.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
-#include "contents/reward_box/ui/reward_box_brief/reward_box_brief.h"
-#include "contents/reward_box/ui/reward_box_inven/reward_box_inven.h"
-#include "contents/reward_box/ui/reward_box_reward/reward_box_reward.h"
-#include "contents/reward_box/ui/reward_box_reward_multi/reward_box_reward_multi.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::reward_box {
 
@@ -55,12 +49,6 @@ void reward_box_installer::install() {
   boot.join_saved_data_reset("reward_box", [] { (void)logic::info::reward_box_info_manager::getInstance().reset(); });
   boot.join_enter_game_step(STEP_REWARD_BOXES, "reward_box",
                             [] { (void)logic::info::reward_box_info_manager::getInstance().refresh_cooltime(); });
-  using common_lib::popup::popup_enums;
-  auto& popups = ::vesk::ui::popup::gpu::popup_factory::getInstance();
-  popups.add_kind<ui::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
-  popups.add_kind<ui::reward_box_brief::reward_box_brief>(popup_enums::POPUP_REWARD_BOX_BRIEF);
-  popups.add_kind<ui::reward_box_reward::reward_box_reward>(popup_enums::POPUP_REWARD_BOX_REWARD);
-  popups.add_kind<ui::reward_box_reward_multi::reward_box_reward_multi>(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI);
 }
 
 VESK_START_UP(providers, reward_box, &reward_box_installer::install_providers)

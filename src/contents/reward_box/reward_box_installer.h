@@ -1,7 +1,6 @@
 #pragma once
 // Wires the reward boxes into the layers below: the reward box service, the two save
-// groups, the reset of saved data, the login step that restarts the countdowns and the
-// popups 18, 29, 38 and 45.
+// groups, the reset of saved data and the login step that restarts the countdowns.
 namespace vesk::contents::reward_box {
 
 class reward_box_installer {

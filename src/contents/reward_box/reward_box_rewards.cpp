@@ -5,18 +5,16 @@
 
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/ui/item/reward_box.h"
 
 namespace vesk::contents::reward_box::reward_box_rewards {
 
-using ::vesk::obj::reward::logic::reward_enum;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
 VESK_REWARD_TYPE(
-    reward_box, .type = reward_enum::TYPE_REWARD_BOX,
+    REWARD_BOX,
     .take =
         [](int32_t in_index, double in_value, const std::any&, bool, bool) {
           const int32_t count = std::min(rt::cut(in_value), ::vesk::logic::services::reward_boxes().remain_count());
@@ -28,6 +26,8 @@ VESK_REWARD_TYPE(
     .item = [](int32_t in_type, int32_t in_index,
                double in_value) -> std::shared_ptr<::vesk::obj::reward::ui::item::reward_abstract> {
       return ::vesk::platform::make_node<::vesk::obj::reward::ui::item::reward_box>(in_type, in_index, in_value);
-    })
+    },
+    // A message carries the plain and the premium box.
+    .message_index = [](int32_t in_index) { return in_index <= 1; })
 
 }  // namespace vesk::contents::reward_box::reward_box_rewards

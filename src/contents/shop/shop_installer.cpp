@@ -2,19 +2,14 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_goods_service.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/window/window.h"
-#include "contents/shop/ui/pick_shop/pick_shop.h"
-#include "contents/shop/ui/pick_shop_home/pick_shop_home.h"
-#include "contents/shop/ui/shop/shop.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::shop {
 
@@ -33,14 +28,10 @@ struct shop_with_screens : logic::shop_goods_service {
 
 void shop_installer::install() {
   install_providers();
-  install_windows();
+  install_resets();
 }
 
-void shop_installer::install_windows() {
-  auto& factory = vesk::ui::popup::gpu::popup_factory::getInstance();
-  factory.add_kind<ui::shop::shop>(common_lib::popup::popup_enums::POPUP_SHOP);
-  factory.add_kind<ui::pick_shop::pick_shop>(common_lib::popup::popup_enums::POPUP_PICK_SHOP);
-  factory.add_kind<ui::pick_shop_home::pick_shop_home>(common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
+void shop_installer::install_resets() {
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("shop", [] {
     (void)logic::shop_manager::getInstance().reset();
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();
@@ -53,6 +44,6 @@ void shop_installer::install_providers() {
 }
 
 VESK_START_UP(providers, shop, &shop_installer::install_providers)
-VESK_START_UP(features, shop, &shop_installer::install_windows)
+VESK_START_UP(features, shop, &shop_installer::install_resets)
 
 }  // namespace vesk::contents::shop

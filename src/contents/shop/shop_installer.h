@@ -1,6 +1,5 @@
 #pragma once
-// Wires the shop into the layers below it: the shop service of the registry, the shop
-// popups (kinds 5, 23 and 33), the reset
+// Wires the shop into the layers below it: the shop service of the registry and the reset
 // of its records with the saved data (the shop service also sends the purchased-goods
 // request of the login's basic-info batch). It joins the start-up list; calling it again
 // changes nothing.
@@ -12,8 +11,8 @@ class shop_installer {
   static void install();
   // The shop service (the start-up list's providers).
   static void install_providers();
-  // The shop windows (kinds 5, 23 and 33) and the reset of its records.
-  static void install_windows();
+  // The reset of its records with the saved data (the start-up list's features).
+  static void install_resets();
 };
 
 }  // namespace vesk::contents::shop

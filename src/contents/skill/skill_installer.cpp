@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/api/skill_battle_buffs.h"
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_etc.h"
@@ -16,10 +15,6 @@
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/monster_skill_card/monster_skill_card.h"
-#include "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability.h"
-#include "contents/skill/ui/skill_detail/skill_detail.h"
-#include "contents/skill/ui/skill_home/skill_home.h"
-#include "contents/skill/ui/skill_reset_confirm/skill_reset_confirm.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
@@ -37,7 +32,6 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_skill.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::skill {
 
@@ -58,15 +52,6 @@ void skill_installer::install() {
   tables.register_table_loader_of<::vesk::obj::unit::skill_record::skill_monster_data::local_data>("skill_monster");
   tables.register_table_loader_of<::vesk::obj::unit::skill_record::local_data>("skill");
   tables.register_table_loader_of<::vesk::obj::unit::skill_record::skill_hero_data::local_data>("skill_hero");
-  using common_lib::popup::popup_enums;
-  auto& kinds = vesk::ui::popup::gpu::popup_factory::getInstance();
-  kinds.add_kind<ui::skill_home::skill_home>(popup_enums::POPUP_SKILL_HOME);
-  kinds.add_kind<ui::skill_home::skill_home_pvp>(popup_enums::POPUP_SKILL_HOME_PVP);
-  kinds.add_kind<ui::skill_detail::skill_detail>(popup_enums::POPUP_SKILL_DETAIL);
-  kinds.add_kind<ui::skill_reset_confirm::skill_reset_confirm>(popup_enums::POPUP_SKILL_RESET_CONFIRM);
-  kinds.add_kind<ui::monster_skill_card::monster_skill_card>(popup_enums::POPUP_MONSTER_SKILL_CARD);
-  kinds.add_kind<ui::monster_skill_special_ability::monster_skill_special_ability>(
-      popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY);
   // Refunds the skills no longer sold as they were (popup 94), empties set slots of skills
   // no longer learned, then rebuilds the skill stats and the skill part of the global
   // buffs for the stage shown.

@@ -3,17 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/logic/data/save_data.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/soul_stone/logic/soul_stone_manager.h"
-#include "contents/soul_stone/ui/detail/soul_stone_detail.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::soul_stone {
 
@@ -47,8 +44,6 @@ void soul_stone_installer::install() {
                                                                             logic::data::save_data::getInstance());
   ::vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "soul_stone", [] { logic::soul_stone_info_manager::getInstance().reset(); });
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::detail::soul_stone_detail>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_SOUL_STONE_DETAIL);
 }
 
 void soul_stone_installer::install_providers() {

@@ -2,20 +2,17 @@
 
 #include <memory>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/styling/logic/data/local_data.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/save_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/logic/styling_manager.h"
-#include "contents/styling/ui/styling_room/styling_room.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/services/styling_service.h"
 #include "obj/unit/model/dress_lookup.h"
-#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::styling {
 
@@ -48,8 +45,6 @@ struct dresses : obj::unit::model::dress_lookup {
 
 void styling_installer::install() {
   auto& tables = ::vesk::logic::game::boot_loader::getInstance();
-  ::vesk::ui::popup::gpu::popup_factory::getInstance().add_kind<ui::styling_room::styling_room>(
-      ::vesk::common_lib::popup::popup_enums::POPUP_STYLING_ROOM);
   ::vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind("styling",
                                                                             logic::info::save_data::getInstance());
   tables.join_saved_data_reset("styling", [] { (void)owned().reset(); });

@@ -4,7 +4,7 @@
 // wiring steps (the hooks' shares, and the kinds that VESK_STAGE_KIND, VESK_LOBBY_MENU,
 // VESK_REWARD_TYPE and VESK_POPUP_WINDOW register) run as they join, while the program
 // starts; the game runs the rest once at start-up, phase by phase: first every provider of a
-// service, then every feature's windows, save groups, resets, enter-game steps and menus.
+// service, then every feature's save groups, resets, enter-game steps and menus.
 // Within a phase the steps run in the order of their owners' names, so the order does not
 // depend on the order in which the linker placed the sources. Process-wide; the joined steps
 // are wiring and stay for the process.
@@ -22,7 +22,7 @@ enum class start_up_phase {
   // starts, so that every program (a test's too) holds them whatever it installs
   wiring,
   providers,  // the services a package provides to the layers below (registry::install)
-  features,   // windows (add_kind), save groups (bind), resets, enter-game steps, menus
+  features,   // save groups (bind), resets, enter-game steps, menus
 };
 
 class start_up_list {

@@ -13,7 +13,6 @@
 #include "logic/services/shop_service.h"
 #include "logic/services/styling_service.h"
 #include "logic/user/user_data.h"
-#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/ui/item/reward_dragon_stone.h"
@@ -27,7 +26,6 @@ namespace vesk::obj::reward::wallet_rewards {
 
 using ::vesk::logic::user::user_data;
 using ::vesk::obj::reward::logic::reward_box_face;
-using ::vesk::obj::reward::logic::reward_enum;
 using ::vesk::obj::reward::ui::item::reward_abstract;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 using texts = ::vesk::ui::popups::popups_util;
@@ -90,13 +88,15 @@ bool take_top(int32_t, double, const std::any&, bool, bool) {
   return true;
 }
 std::string present(int32_t) { return "reward_icon/present"; }
+// A server message carries these goods under index 0 only.
+bool only_index_0(int32_t in_index) { return in_index == 0; }
 
 VESK_REWARD_TYPE(
-    gold_box, .type = reward_enum::TYPE_GOLD_BOX, .take = &take_gold, .name = &name_gold,
+    GOLD_BOX, .take = &take_gold, .name = &name_gold,
     .icon = [](int32_t) -> std::string { return "reward_icon/gold_box"; }, .icon_ingame = true, .item = &item_gold_img,
     .box_face = &box_gold)
 VESK_REWARD_TYPE(
-    star_stone, .type = reward_enum::TYPE_STAR_STONE,
+    STAR_STONE,
     .take =
         [](int32_t, double in_value, const std::any&, bool, bool in_is_save) {
           return user_data::getInstance().star_stone_add(in_value, "take star stone", in_is_save);
@@ -109,72 +109,70 @@ VESK_REWARD_TYPE(
     .box_face = [](int32_t, double in_value) -> std::optional<reward_box_face> {
       return reward_box_face{texts::common_texture("reward_icon/star_stone"),
                              texts::thousands(static_cast<long long>(in_value))};
-    })
+    },
+    .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    gold, .type = reward_enum::TYPE_GOLD, .take = &take_gold, .name = &name_gold,
-    .icon = [](int32_t) -> std::string { return "goods/gold"; }, .icon_ingame = true,
+    GOLD, .take = &take_gold, .name = &name_gold, .icon = [](int32_t) -> std::string { return "goods/gold"; },
+    .icon_ingame = true,
     .item = [](int32_t, int32_t in_index, double in_value) -> std::shared_ptr<reward_abstract> {
       return platform::make_node<ui::item::reward_gold>(in_index, in_value);
     },
-    .box_face = &box_gold)
-VESK_REWARD_TYPE(gold_pack, .type = reward_enum::TYPE_GOLD_PACK, .take = &take_gold, .name = &name_gold,
-                 .item = &item_gold_img, .box_face = &box_gold)
+    .box_face = &box_gold, .message_index = &only_index_0)
+VESK_REWARD_TYPE(GOLD_PACK, .take = &take_gold, .name = &name_gold, .item = &item_gold_img, .box_face = &box_gold)
 VESK_REWARD_TYPE(
-    ruby, .type = reward_enum::TYPE_RUBY,
+    RUBY,
     .take = [](int32_t, double in_value, const std::any&, bool,
                bool in_is_save) { return user_data::getInstance().ruby_add(in_value, "take ruby", in_is_save); },
     .name = [](int32_t, double in_value) { return ::vesk::logic::services::shop().str_cost(4, in_value, true); },
     .icon = [](int32_t) -> std::string { return "goods/ruby"; },
     .item = [](int32_t, int32_t in_index, double in_value) -> std::shared_ptr<reward_abstract> {
       return platform::make_node<ui::item::reward_goods>(in_index, in_value);
-    })
+    },
+    .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    rebirth_point, .type = reward_enum::TYPE_REBIRTH_POINT,
+    REBIRTH_POINT,
     .take = [](int32_t, double in_value, const std::any&, bool,
                bool in_is_save) { return user_data::getInstance().rebirth_point_add(in_value, "", in_is_save); },
     .name = [](int32_t, double in_value) { return rt::cost(in_value, "REBIRTH_POINT"); })
 VESK_REWARD_TYPE(
-    star_add_item, .type = reward_enum::TYPE_STAR_ADD_ITEM,
+    STAR_ADD_ITEM,
     .take = [](int32_t, double in_value, const std::any&, bool,
                bool in_is_save) { return user_data::getInstance().star_add_item_add(in_value, "take", in_is_save); },
     .name = [](int32_t, double in_value) { return rt::fill(rt::text("STAR_ADD_ITEM_VALUE"), {rt::grouped(in_value)}); },
-    .icon = [](int32_t) -> std::string { return "reward_icon/star_add_item"; })
+    .icon = [](int32_t) -> std::string { return "reward_icon/star_add_item"; }, .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    blood_tear, .type = reward_enum::TYPE_BLOOD_TEAR,
-    .name = [](int32_t, double in_value) { return rt::cost(in_value, "BLOOD_TEAR"); })
+    BLOOD_TEAR, .name = [](int32_t, double in_value) { return rt::cost(in_value, "BLOOD_TEAR"); })
 VESK_REWARD_TYPE(
-    rebirth_point_using_ratio, .type = reward_enum::TYPE_REBIRTH_POINT_USING_RATIO,
-    .name = [](int32_t, double in_value) {
+    REBIRTH_POINT_USING_RATIO, .name = [](int32_t, double in_value) {
       return rt::fill(rt::text("REBIRTH_POINT_USING_RATIO"), {rt::percent(in_value)});
     })
 VESK_REWARD_TYPE(
-    game_speed_3x, .type = reward_enum::TYPE_GAME_SPEED_3X,
-    .take = [](int32_t, double in_value, const std::any&, bool, bool) {
+    GAME_SPEED_3X, .take = [](int32_t, double in_value, const std::any&, bool, bool) {
       // Added to the time already held at the fastest speed, as a bought speed buff is.
       return ::vesk::logic::game::save_data::getInstance().game_speed_buff(
           ::vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X, rt::cut(in_value));
     })
 VESK_REWARD_TYPE(
-    event_new_year, .type = reward_enum::TYPE_EVENT_NEW_YEAR, .take = &take_new_year,
-    .name = [](int32_t, double) { return rt::text("EVENT_NEW_YEAR_TITLE"); }, .icon = &present)
+    EVENT_NEW_YEAR, .take = &take_new_year, .name = [](int32_t, double) { return rt::text("EVENT_NEW_YEAR_TITLE"); },
+    .icon = &present, .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    event_record_boast, .type = reward_enum::TYPE_EVENT_RECORD_BOAST, .take = &take_record_boast,
-    .name = [](int32_t, double) { return rt::text("EVENT_RECORD_BOAST_TITLE"); }, .icon = &present)
+    EVENT_RECORD_BOAST, .take = &take_record_boast,
+    .name = [](int32_t, double) { return rt::text("EVENT_RECORD_BOAST_TITLE"); }, .icon = &present,
+    .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    event_10000, .type = reward_enum::TYPE_EVENT_10000, .take = &take_10000,
-    .name = [](int32_t, double) { return rt::text("EVENT_10000_TITLE"); }, .icon = &present)
+    EVENT_10000, .take = &take_10000, .name = [](int32_t, double) { return rt::text("EVENT_10000_TITLE"); },
+    .icon = &present, .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    event_story, .type = reward_enum::TYPE_EVENT_STORY, .take = &take_story,
-    .name = [](int32_t, double) { return rt::text("EVENT_STORY_TITLE"); }, .icon = &present)
+    EVENT_STORY, .take = &take_story, .name = [](int32_t, double) { return rt::text("EVENT_STORY_TITLE"); },
+    .icon = &present, .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    event_art, .type = reward_enum::TYPE_EVENT_ART, .take = &take_art,
-    .name = [](int32_t, double) { return rt::text("EVENT_ART_TITLE"); }, .icon = &present)
+    EVENT_ART, .take = &take_art, .name = [](int32_t, double) { return rt::text("EVENT_ART_TITLE"); }, .icon = &present,
+    .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    event_top, .type = reward_enum::TYPE_EVENT_TOP, .take = &take_top,
-    .name = [](int32_t, double) { return rt::text("EVENT_TOP_TITLE"); }, .icon = &present)
+    EVENT_TOP, .take = &take_top, .name = [](int32_t, double) { return rt::text("EVENT_TOP_TITLE"); }, .icon = &present,
+    .message_index = &only_index_0)
 VESK_REWARD_TYPE(
-    dragon_stone, .type = reward_enum::TYPE_DRAGON_STONE,
-    .icon_path = [](int32_t) { return conf::cdnurl() + "images/overview_img/etc/dragon_stone.png"; },
+    DRAGON_STONE, .icon_path = [](int32_t) { return conf::cdnurl() + "images/overview_img/etc/dragon_stone.png"; },
     .item = [](int32_t, int32_t in_index, double in_value) -> std::shared_ptr<reward_abstract> {
       return platform::make_node<ui::item::reward_dragon_stone>(in_index, in_value);
     })

@@ -1,7 +1,8 @@
 #pragma once
-// Adds the windows of the game's own system popups (message boxes, settings, account and
-// save windows, toasts, the currency bar and the sleep screen) to the popup factory.
-// It joins the start-up list; calling it again changes nothing.
+// The popups' start-up check: every window registers its kind from its own source
+// (ui/popup/gpu/popup_kind_registry.h), and this step reports, by name, every kind of
+// popup_enums that nothing registered. It joins the start-up list; calling it again changes
+// nothing.
 namespace vesk::ui::popups {
 
 class popups_installer {

@@ -153,7 +153,11 @@ void stat::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::stat
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(
+    POPUP_STAT,
+    .make = [](int in_kind) -> std::shared_ptr<popup::gpu::popup> { return platform::make_node<stat>(in_kind, false); },
+    .layer = 6, .need_bg = false, .use_tween = false, .bg_alpha = 0.0, .back_key = popup_back_key::never,
+    .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STAT, .layer = 6, .need_bg = false, .use_tween = false, .bg_alpha = 0.0)
+}  // namespace vesk::ui::stat

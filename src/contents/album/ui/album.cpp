@@ -62,7 +62,7 @@ void album::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::album::ui
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_ALBUM, .make = make_window<album>, .atlas_file = "album", .atlas_folder = "contents/album/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ALBUM, .atlas_file = "album", .atlas_folder = "contents/album/")
+}  // namespace vesk::contents::album::ui

@@ -128,8 +128,8 @@ void animal_buff_select::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::animal::animal_buff_select
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_ANIMAL_BUFF_SELECT, .make = make_window<animal_buff_select>, .layer = 5,
+                  .atlas_file = "buff_doll_select", .atlas_folder = "contents/buff_doll_select/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ANIMAL_BUFF_SELECT, .layer = 5, .atlas_file = "buff_doll_select",
-                  .atlas_folder = "contents/buff_doll_select/")
+}  // namespace vesk::contents::animal::animal_buff_select

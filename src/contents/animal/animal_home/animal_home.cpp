@@ -106,7 +106,8 @@ void animal_home::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::animal::animal_home
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_ANIMAL_HOME, .make = make_window<animal_home>, .atlas_file = "animal_card",
+                  .atlas_folder = "contents/animal_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ANIMAL_HOME, .atlas_file = "animal_card", .atlas_folder = "contents/animal_card/")
+}  // namespace vesk::contents::animal::animal_home

@@ -2,41 +2,19 @@
 
 #include <cmath>
 
-#include "contents/equipment/api/equipment_screens.h"
 #include "logic/user/util/answer_reader.h"
-#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_type_registry.h"
 
 namespace vesk::contents::event::logic {
 
-using obj::reward::logic::reward_enum;
+using obj::reward::logic::reward_type_registry;
 using reader = vesk::logic::user::util::answer_reader;
 
 bool message_data::is_valid_reward(int32_t in_type, int32_t in_index, double in_value) {
   if (!std::isfinite(in_value) || in_value < 1 || in_value > MAX_VALUE || in_index < 0) return false;
-  switch (in_type) {
-    case reward_enum::TYPE_STAR_STONE:
-    case reward_enum::TYPE_GOLD:
-    case reward_enum::TYPE_RUBY:
-    case reward_enum::TYPE_STAR_ADD_ITEM:
-    case reward_enum::TYPE_SOUL_STONE:
-    case reward_enum::TYPE_EVENT_NEW_YEAR:
-    case reward_enum::TYPE_EVENT_RECORD_BOAST:
-    case reward_enum::TYPE_EVENT_10000:
-    case reward_enum::TYPE_EVENT_STORY:
-    case reward_enum::TYPE_EVENT_ART:
-    case reward_enum::TYPE_EVENT_TOP:
-      return in_index == 0;
-    case reward_enum::TYPE_REWARD_BOX:
-      return in_index <= 1;
-    case reward_enum::TYPE_PET_FREE:
-      return in_index <= 2;
-    case reward_enum::TYPE_EQUIPMENT_CARD:
-      return in_index <= 14;
-    case reward_enum::TYPE_EQUIPMENT:
-      return contents::equipment::api::screens().get_base_index(in_index) >= 0;
-    default:
-      return false;
-  }
+  // Which types and indexes a message may carry is each type's to say (its descriptor).
+  const auto* type = reward_type_registry::find(in_type);
+  return type && type->message_index && type->message_index(in_index);
 }
 
 std::vector<message_data> message_data::read_answer(const std::vector<std::string>& in_answer) {

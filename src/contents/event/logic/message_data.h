@@ -22,8 +22,8 @@ class message_data {
   double value() const { return value_; }
   bool operator==(const message_data&) const = default;
 
-  // A reward the message box may carry: a type the game grants, an index inside that
-  // type's table and an amount of 1 to 10^9.
+  // A reward the message box may carry: an amount of 1 to 10^9 of a type whose descriptor
+  // takes that index (0 or more) in a message (reward_type_descriptor::message_index).
   static bool is_valid_reward(int32_t in_type, int32_t in_index, double in_value);
   // The messages of a reply (header at 0): whole groups in order, each field a number, the
   // number 0 or more and a valid reward; a trailing part group is ignored, and at most

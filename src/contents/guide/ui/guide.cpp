@@ -67,7 +67,7 @@ void guide::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::guide::ui
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_GUIDE, .make = make_window<guide>, .atlas_file = "guide", .atlas_folder = "contents/guide/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GUIDE, .atlas_file = "guide", .atlas_folder = "contents/guide/")
+}  // namespace vesk::contents::guide::ui

@@ -256,7 +256,8 @@ std::string offline_mode_result::debug_text() const {
   return lang_manager::fill("걸린 시간 : {0}\n스테이지 클리어 횟수 : {1}", {time, thousands(stage_clear_count_)});
 }
 
-}  // namespace vesk::contents::offline_mode::ui
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_OFFLINE_MODE_RESULT, .make = make_window<offline_mode_result>, .atlas_file = "offline_mode",
+                  .atlas_folder = "contents/offline_mode/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_OFFLINE_MODE_RESULT, .atlas_file = "offline_mode", .atlas_folder = "contents/offline_mode/")
+}  // namespace vesk::contents::offline_mode::ui

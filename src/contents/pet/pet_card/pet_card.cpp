@@ -305,7 +305,8 @@ void pet_card::dispose() {
   card_popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_card
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_CARD, .make = make_window<pet_card>, .layer = 3, .atlas_file = "pet_card",
+                  .atlas_folder = "contents/pet_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD, .layer = 3, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
+}  // namespace vesk::contents::pet::pet_card

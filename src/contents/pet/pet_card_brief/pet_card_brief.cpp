@@ -114,7 +114,8 @@ void pet_card_brief::dispose() {
   card_popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_card_brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_CARD_BRIEF, .make = make_window<pet_card_brief>, .layer = 3, .atlas_file = "pet_pick",
+                  .atlas_folder = "contents/pet_pick/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD_BRIEF, .layer = 3, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+}  // namespace vesk::contents::pet::pet_card_brief

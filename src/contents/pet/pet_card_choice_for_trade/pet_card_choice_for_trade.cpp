@@ -12,7 +12,8 @@ void pet_card_choice_for_trade::on_choose() {
   if (card_) card_->on_trade();
 }
 
-}  // namespace vesk::contents::pet::pet_card_choice_for_trade
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE_FOR_TRADE, .make = make_window<pet_card_choice_for_trade>,
+                  .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CARD_CHOICE_FOR_TRADE, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+}  // namespace vesk::contents::pet::pet_card_choice_for_trade

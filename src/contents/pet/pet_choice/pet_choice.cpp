@@ -23,7 +23,8 @@ bool pet_choice::refresh() {
   return true;
 }
 
-}  // namespace vesk::contents::pet::pet_choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE, .make = make_window<pet_choice>, .atlas_file = "pet_choice",
+                  .atlas_folder = "contents/pet_choice/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+}  // namespace vesk::contents::pet::pet_choice

@@ -31,7 +31,8 @@ bool pet_choice_for_trade::refresh() {
   return panel()->refresh(select_slot_, selected_pet_index_);
 }
 
-}  // namespace vesk::contents::pet::pet_choice_for_trade
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_CHOICE_FOR_TRADE, .make = make_window<pet_choice_for_trade>, .atlas_file = "pet_choice",
+                  .atlas_folder = "contents/pet_choice/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_CHOICE_FOR_TRADE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+}  // namespace vesk::contents::pet::pet_choice_for_trade

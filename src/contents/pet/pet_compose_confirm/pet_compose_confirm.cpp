@@ -89,8 +89,8 @@ void pet_compose_confirm::dispose() {
   yes_no_popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_compose_confirm
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_COMPOSE_CONFIRM, .make = make_window<pet_compose_confirm>, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_COMPOSE_CONFIRM, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::contents::pet::pet_compose_confirm

@@ -203,7 +203,8 @@ void pet_manage::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_manage
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE, .make = make_window<pet_manage>, .atlas_file = "pet_manage",
+                  .atlas_folder = "contents/pet_manage/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_MANAGE, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+}  // namespace vesk::contents::pet::pet_manage

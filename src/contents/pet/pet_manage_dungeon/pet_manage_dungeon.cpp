@@ -140,7 +140,8 @@ void pet_manage_dungeon::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_manage_dungeon
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .make = make_window<pet_manage_dungeon>, .atlas_file = "pet_manage",
+                  .atlas_folder = "contents/pet_manage/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+}  // namespace vesk::contents::pet::pet_manage_dungeon

@@ -51,7 +51,8 @@ void pet_pick::dispose() {
   pet_card_brief::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_pick
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_PICK, .make = make_window<pet_pick>, .atlas_file = "pet_pick",
+                  .atlas_folder = "contents/pet_pick/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_PICK, .atlas_file = "pet_pick", .atlas_folder = "contents/pet_pick/")
+}  // namespace vesk::contents::pet::pet_pick

@@ -125,8 +125,8 @@ void pet_rebirth_stone_restore::dispose() {
   yes_no_popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_rebirth_stone_restore
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_REBIRTH_STONE_RESTORE, .make = make_window<pet_rebirth_stone_restore>, .layer = 4,
+                  .atlas_file = "pet_rebirth_stone_restore", .atlas_folder = "contents/pet_rebirth_stone_restore/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_REBIRTH_STONE_RESTORE, .layer = 4, .atlas_file = "pet_rebirth_stone_restore",
-                  .atlas_folder = "contents/pet_rebirth_stone_restore/")
+}  // namespace vesk::contents::pet::pet_rebirth_stone_restore

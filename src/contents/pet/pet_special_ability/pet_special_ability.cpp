@@ -127,8 +127,8 @@ void pet_special_ability::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pet::pet_special_ability
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_SPECIAL_ABILITY, .make = make_window<pet_special_ability>, .layer = 4,
+                  .atlas_file = "pet_special_ability", .atlas_folder = "contents/pet_special_ability/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_SPECIAL_ABILITY, .layer = 4, .atlas_file = "pet_special_ability",
-                  .atlas_folder = "contents/pet_special_ability/")
+}  // namespace vesk::contents::pet::pet_special_ability

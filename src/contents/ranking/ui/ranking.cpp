@@ -97,7 +97,8 @@ void ranking::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::ranking::ui
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RANKING, .make = make_window<ranking>, .atlas_file = "ranking",
+                  .atlas_folder = "contents/ranking/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RANKING, .atlas_file = "ranking", .atlas_folder = "contents/ranking/")
+}  // namespace vesk::contents::ranking::ui

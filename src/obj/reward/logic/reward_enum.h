@@ -1,8 +1,8 @@
 #pragma once
 // Reward types: which good a reward record pays (the record's index and value mean what
 // the type says). The code that owns a type's good registers its descriptor
-// (reward_type_registry.h); types lists every id with its name, so that a type nothing
-// registered is reported by name at start-up.
+// (reward_type_registry.h), every fact of the type beyond its id; types lists every id with
+// its name, so that a type nothing registered is reported by name at start-up.
 
 namespace vesk::obj::reward::logic {
 
@@ -53,14 +53,6 @@ struct reward_enum {
       VESK_REWARD_TYPES(VESK_REWARD_TYPE_NAMED)
 #undef VESK_REWARD_TYPE_NAMED
   };
-
-  // Types whose value is not an amount: each record pays one good, so records of these
-  // types are never merged by adding values.
-  static constexpr bool is_single_good(int in_type) {
-    return in_type == static_cast<int>(TYPE_EQUIPMENT) || in_type == static_cast<int>(TYPE_PET) ||
-           in_type == static_cast<int>(TYPE_SKILL) || in_type == static_cast<int>(TYPE_PET_RESTORE) ||
-           in_type == static_cast<int>(TYPE_RING_PET);
-  }
 };
 
 }  // namespace vesk::obj::reward::logic

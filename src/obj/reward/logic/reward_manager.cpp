@@ -7,7 +7,7 @@
 #include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "obj/reward/logic/reward_data.h"
-#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/util_pic.h"
 #include "obj/reward/logic/util/util_popup.h"
 #include "obj/reward/logic/util/util_str.h"
@@ -61,9 +61,10 @@ bool reward_manager::take_using_event(const reward_list* in_vec, const std::stri
 
 bool reward_manager::make_reward(int32_t in_type, int32_t in_index, double in_value, reward_list* out_vec) const {
   if (in_type < 0 || in_value <= 0 || !out_vec) return false;
-  // Goods paid one per record are listed one per record: adding their values would pay
-  // one where several were given.
-  if (!reward_enum::is_single_good(in_type))
+  // Goods paid one per record (their descriptor says single_good) are listed one per record:
+  // adding their values would pay one where several were given.
+  const auto* type = reward_type_registry::find(in_type);
+  if (!type || !type->single_good)
     for (auto& r : *out_vec)
       if (r && r->type() == in_type && r->index() == in_index && !r->additional_data().has_value()) {
         r->set_value(r->value() + in_value);
@@ -151,11 +152,12 @@ bool reward_manager::show_result(const std::string& in_title, const reward_list&
   if (in_vec.empty()) return false;
   // The records themselves go to the popup, prepared items and all, not rows rebuilt from
   // their type, index and value.
-  ui::popups::reward_result::reward_result::argument arg{in_title, {}};
+  ::vesk::ui::popups::reward_result::reward_result::argument arg{in_title, {}};
   arg.reward.reserve(in_vec.size());
   for (const auto& r : in_vec)
     if (r) arg.reward.emplace_back(r);
-  return ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_REWARD_RESULT, std::any(std::move(arg)));
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_REWARD_RESULT,
+                                                                   std::any(std::move(arg)));
 }
 
 }  // namespace vesk::obj::reward::logic

@@ -1,7 +1,9 @@
 #pragma once
 // The one entry through which features pay rewards: single grants routed to the owner
 // of each good, lists built with merging, and whole lists paid forced with one sync and
-// an optional result popup. Also the source of the field-drop events.
+// an optional result popup. Also the source of the field-drop events. What a type does
+// (its grant, name, picture, popup, whether its records merge) it reads from the type's
+// descriptor (reward_type_registry.h).
 #include <any>
 #include <cstdint>
 #include <memory>

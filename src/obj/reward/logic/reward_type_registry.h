@@ -1,10 +1,11 @@
 #pragma once
 // The reward types' registry: the code that owns a good registers one descriptor per type
 // (what granting it does, its name, its icon, its detail popup, its display item, its face
-// in a reward box) from a namespace-scope constant (VESK_REWARD_TYPE), so that adding a
-// type edits no shared switch. The reward utilities (grant, name, picture, popup), the
-// reward factory and the reward box's picture factory read it; a field left empty is
-// what the type does not have. The reward installer reports at start-up, by name, every
+// in a reward box, whether its records are merged, which of its records a server message may
+// carry) from a namespace-scope constant (VESK_REWARD_TYPE), so that adding a type edits no
+// shared switch nor list. The reward utilities (grant, name, picture, popup), the reward
+// manager's lists, the reward factory, the reward box's picture factory and the message box
+// read it; a field left empty is what the type does not have. The reward installer reports at start-up, by name, every
 // type of reward_enum that nothing registered. The descriptors are wiring: they stay for
 // the process.
 #include <any>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "logic/services/start_up.h"
+#include "obj/reward/logic/reward_enum.h"
 
 namespace vesk::platform {
 class texture;
@@ -53,6 +55,12 @@ struct reward_type_descriptor {
   std::shared_ptr<ui::item::reward_abstract> (*item)(int32_t, int32_t, double) = nullptr;
   // The reward box's face (index, value); none: the box does not show the type.
   std::optional<reward_box_face> (*box_face)(int32_t, double) = nullptr;
+  // Each record pays one good and its value is no amount (an item, a pet, a skill): records
+  // of the type are never merged by adding their values.
+  bool single_good = false;
+  // Whether a server message (the message box) may carry the type with that index, 0 or
+  // more; none: no message carries the type.
+  bool (*message_index)(int32_t) = nullptr;
 };
 
 class reward_type_registry {
@@ -73,14 +81,17 @@ class reward_type_registry {
 
 }  // namespace vesk::obj::reward::logic
 
-// Registers a reward type's descriptor (a reward_type_descriptor's designated initializers)
-// under NAME, unique among the types. Write it at namespace scope in the owner's source; it
-// joins the start-up list as the wiring step "reward_type:NAME", which runs as it joins.
-#define VESK_REWARD_TYPE(NAME, ...)                                                                   \
-  namespace {                                                                                         \
-  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::logic::services::start_up_list::join( \
-      ::vesk::logic::services::start_up_phase::wiring, "reward_type:" #NAME, [] {                     \
-        (void)::vesk::obj::reward::logic::reward_type_registry::add(                                  \
-            ::vesk::obj::reward::logic::reward_type_descriptor{__VA_ARGS__});                         \
-      });                                                                                             \
+// Registers the descriptor of reward type NAME, the bare name of its reward_enum line (X-list
+// VESK_REWARD_TYPES; TYPE_NAME is the type): the rest of a reward_type_descriptor's designated
+// initializers, from .take on in the struct's order. Write it at namespace scope in the
+// owner's source; it joins the start-up list as the wiring step "reward_type:TYPE_NAME",
+// which runs as it joins.
+#define VESK_REWARD_TYPE(NAME, ...)                                                                        \
+  namespace {                                                                                              \
+  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::logic::services::start_up_list::join(      \
+      ::vesk::logic::services::start_up_phase::wiring, "reward_type:TYPE_" #NAME, [] {                     \
+        (void)::vesk::obj::reward::logic::reward_type_registry::add(                                       \
+            ::vesk::obj::reward::logic::reward_type_descriptor{                                            \
+                .type = ::vesk::obj::reward::logic::reward_enum::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
+      });                                                                                                  \
   }

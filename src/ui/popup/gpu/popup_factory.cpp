@@ -22,27 +22,20 @@ unsigned popup_factory::get_layer(unsigned in_kind) {
 
 std::vector<unsigned> popup_factory::kind_ids() { return popup_kind_registry::ids(); }
 
-void popup_factory::add_kind(unsigned in_kind, maker in_maker) {
-  if (!get_info(in_kind)) return;
-  if (in_maker)
-    makers_[in_kind] = std::move(in_maker);
-  else
-    makers_.erase(in_kind);
+bool popup_factory::is_built(unsigned in_kind) const {
+  const popup_kind_info* info = get_info(in_kind);
+  return info && info->make;
 }
-
-bool popup_factory::is_built(unsigned in_kind) const { return makers_.count(in_kind) > 0; }
 
 std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
   const popup_kind_info* info = get_info(in_kind);
   if (!info) return nullptr;
-  // A kind whose feature was not installed (a test program that installs only some
-  // features) has no window: opening it fails and says so.
-  auto it = makers_.find(in_kind);
-  if (it == makers_.end()) {
+  // A descriptor registered without a maker has no window: opening it fails and says so.
+  if (!info->make) {
     platform::trace("popup_factory", "no window for kind " + std::to_string(in_kind));
     return nullptr;
   }
-  return it->second(static_cast<int>(in_kind));
+  return info->make(static_cast<int>(in_kind));
 }
 
 }  // namespace vesk::ui::popup::gpu

@@ -1,17 +1,11 @@
 #pragma once
-// Makes a new window object of a popup kind; answers every kind's display layer and own
-// atlas from the descriptors its windows registered (popup_kind_registry.h). Each feature
-// adds the makers of its own windows from its installer (add_kind), so the factory names no
-// window class; a kind without a maker has no window.
-// The popup manager is its only caller of make_popup. Process-wide; the makers stay for
-// the process.
-#include <functional>
-#include <map>
+// Makes a new window object of a popup kind and answers every kind's display layer and own
+// atlas. It holds nothing of its own: each answer reads the descriptor that the kind's window
+// registered from its own source (popup_kind_registry.h), its maker among them, so the
+// factory names no window class. The popup manager is its only caller of make_popup.
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "platform/display/display_object.h"
 #include "ui/popup/gpu/popup_kind_info.h"
 
 namespace vesk::ui::popup::gpu {
@@ -20,25 +14,13 @@ class popup;
 
 class popup_factory {
  public:
-  // Makes the window of a kind from its id.
-  using maker = std::function<std::shared_ptr<popup>(int in_kind)>;
-
   static popup_factory& getInstance();
 
-  // The maker of a kind's own window (an empty maker takes it back); ignored for an id
-  // that is not a kind. A later call for the same kind replaces the earlier one.
-  void add_kind(unsigned in_kind, maker in_maker);
-  // The usual maker: a new T made with (kind, true).
-  template <class T>
-  void add_kind(unsigned in_kind) {
-    add_kind(in_kind, [](int in_id) -> std::shared_ptr<popup> { return platform::make_node<T>(in_id, true); });
-  }
-
-  // A new window of the kind from its maker; attached to nothing yet. Null for an id
-  // that is not a kind or a kind whose feature added no maker.
+  // A new window of the kind from its descriptor's maker; attached to nothing yet. Null for
+  // an id that is not a kind or a kind whose descriptor has no maker.
   std::shared_ptr<popup> make_popup(unsigned in_kind) const;
 
-  // True when a feature added the kind's own window.
+  // True when the kind's window registered its descriptor with a maker.
   bool is_built(unsigned in_kind) const;
 
   // The kind's descriptor; null for an id that no window registered.
@@ -50,7 +32,6 @@ class popup_factory {
 
  private:
   popup_factory() = default;
-  std::map<unsigned, maker> makers_;
 };
 
 }  // namespace vesk::ui::popup::gpu

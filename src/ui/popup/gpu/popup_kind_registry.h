@@ -1,20 +1,30 @@
 #pragma once
 // The popup kinds' registry: each window's own source registers the descriptor of its kind
-// (its layer, its own atlas, its backdrop and fade) from a namespace-scope constant
-// (VESK_POPUP_WINDOW), so that adding a window edits no shared table. The popup factory
-// reads it (get_info, get_layer, kind_ids); the popups' installer reports at start-up, by
-// name, every kind of popup_enums' list that no source registered. The registry lives in a
-// function-local static, so it is complete for any lookup made after the program's static
-// initialization, whatever the order of the sources. The descriptors stay for the process.
+// (its window's maker, its layer, its own atlas, its backdrop and fade, its back-key and
+// battle-pause rules) from a namespace-scope constant (VESK_POPUP_WINDOW), so that a window
+// is one registration and adding one edits no shared table. The popup factory and the popup
+// manager read it (get_info, get_layer, kind_ids, make_popup; the back-key stack and
+// is_show_anyting); the popups' installer reports at start-up, by name, every kind of
+// popup_enums' list that no source registered. The registry lives in a function-local static,
+// so it is complete for any lookup made after the program's static initialization, whatever
+// the order of the sources. The descriptors stay for the process.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "logic/services/start_up.h"
+#include "platform/display/display_object.h"
 #include "ui/popup/gpu/popup_kind_info.h"
 
 namespace vesk::ui::popup::gpu {
+
+// The usual maker of a kind's window: a new T made with (kind, true), which the popup manager
+// disposes once it has hidden.
+template <class T>
+std::shared_ptr<popup> make_window(int in_kind) {
+  return platform::make_node<T>(in_kind, true);
+}
 
 class popup_kind_registry {
  public:
@@ -39,16 +49,20 @@ class popup_kind_registry {
 
 }  // namespace vesk::ui::popup::gpu
 
-// Registers the descriptor of popup kind NAME (a popup_enums constant, which gives the id and
-// the name): the rest of a popup_kind_info's designated initializers, from .layer on in
-// the struct's order; a field left out keeps its default (layer 1, no own atlas, a backdrop
-// of 0.8, a fade).
-// Write it at namespace scope in the window class's own source; it joins the start-up list as
-// the wiring step "popup_window:NAME", which runs as it joins.
+// Registers the descriptor of popup kind NAME, the bare name of a popup_enums constant (its
+// X-list line gives the id and the constant): the rest of a popup_kind_info's designated
+// initializers, from .make on in the struct's order. .make is the window's maker, most often
+// make_window<the window class>; the other fields left out keep their defaults (layer 1, no
+// own atlas, a backdrop of 0.8, a fade, stacked for the back key, holding a paused battle).
+// make_window and popup_back_key need no qualification inside the initializers.
+// Write it at namespace scope in the window class's own source, in the class's namespace; it
+// joins the start-up list as the wiring step "popup_window:NAME", which runs as it joins.
 #define VESK_POPUP_WINDOW(NAME, ...)                                                                    \
   namespace {                                                                                           \
   [[maybe_unused]] const bool vesk_popup_window_##NAME = ::vesk::logic::services::start_up_list::join(  \
       ::vesk::logic::services::start_up_phase::wiring, "popup_window:" #NAME, [] {                      \
+        using ::vesk::ui::popup::gpu::make_window;                                                      \
+        using ::vesk::ui::popup::gpu::popup_back_key;                                                   \
         (void)::vesk::ui::popup::gpu::popup_kind_registry::add(::vesk::ui::popup::gpu::popup_kind_info{ \
             .id = ::vesk::common_lib::popup::popup_enums::NAME, .constant = #NAME, __VA_ARGS__});       \
       });                                                                                               \

@@ -28,47 +28,25 @@ popup_manager& popup_manager::getInstance() {
   return instance;
 }
 
+// Both rules read the kind's descriptor (popup_kind_info); an id no window registered is
+// stacked and counted, as any plain window.
 bool popup_manager::is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn) {
-  switch (in_kind) {
-    case popup_enums::POPUP_STAT:
-    case popup_enums::POPUP_NOTICE:
-    case popup_enums::POPUP_STORY:
-    case popup_enums::POPUP_DUPLICATE:
-    case popup_enums::POPUP_DATA_SYNC_FROM_SERVER:
-    case popup_enums::POPUP_BAN:
-    case popup_enums::POPUP_NOTICE_WITH_TALK_IMG:
-    case popup_enums::POPUP_NOTICE_MISSION:
-    case popup_enums::POPUP_NOTICE_DAILY_MISSION:
-    case popup_enums::POPUP_DATA_SAVE:
-    case popup_enums::POPUP_VERSION_LOW:
-    case popup_enums::POPUP_EXIT_FORCE:
-    case popup_enums::POPUP_UPDATE_CONFIRM:
-    case popup_enums::POPUP_PET_DECK_REFUND:
-    case popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET:
-    case popup_enums::POPUP_HERO_SKILL_RESTORE:
-    case popup_enums::POPUP_HERO_BERRY_RESET:
-    case popup_enums::POPUP_SLEEP_DISPLAY:
+  const popup_kind_info* info = popup_factory::get_info(in_kind);
+  if (!info) return true;
+  switch (info->back_key) {
+    case popup_back_key::never:
       return false;
-    case popup_enums::POPUP_COMMON_CONFIRM:
+    case popup_back_key::when_asked:
       return in_hide_using_back_btn;
-    default:
-      return true;
+    case popup_back_key::stacked:
+      break;
   }
+  return true;
 }
 
 bool popup_manager::is_real_popup(unsigned in_kind) {
-  switch (in_kind) {
-    case popup_enums::POPUP_STAT:
-    case popup_enums::POPUP_STORY:
-    case popup_enums::POPUP_NOTICE:
-    case popup_enums::POPUP_NOTICE_WITH_TALK_IMG:
-    case popup_enums::POPUP_NOTICE_MISSION:
-    case popup_enums::POPUP_NOTICE_DAILY_MISSION:
-    case popup_enums::POPUP_SLEEP_DISPLAY:
-      return false;
-    default:
-      return true;
-  }
+  const popup_kind_info* info = popup_factory::get_info(in_kind);
+  return !info || info->holds_pause;
 }
 
 bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_using_back_btn) {

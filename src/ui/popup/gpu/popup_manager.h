@@ -3,7 +3,9 @@
 // kind id through it. It makes a window on the first show of its kind (popup_factory),
 // puts it on its kind's display layer, keeps at most one object per kind, and keeps the
 // back-key stack (the most recently shown stacked kind on top). It answers the pause
-// queries of the battle stage and offers the message and confirm shortcuts.
+// queries of the battle stage and offers the message and confirm shortcuts. Which kinds the
+// back key closes and which hold a paused battle it reads from the kinds' descriptors
+// (popup_kind_registry.h).
 // Process-wide; clear() (tests) disposes everything like hide_all.
 #include <any>
 #include <functional>
@@ -52,7 +54,10 @@ class popup_manager {
   // The registered window of a kind (null when none).
   std::shared_ptr<popup> get_popup(unsigned in_kind) const;
   const std::vector<unsigned>& show_popup_index_vec() const { return show_popup_index_vec_; }
+  // Whether show stacks the kind for the back key: its descriptor's back_key rule
+  // (popup_kind_info), with in_hide_using_back_btn for a kind that stacks when asked.
   static bool is_enable_add_show_vec(unsigned in_kind, bool in_hide_using_back_btn);
+  // Whether a visible window of the kind counts for is_show_anyting: its descriptor's holds_pause.
   static bool is_real_popup(unsigned in_kind);
 
   void clear();

@@ -19,8 +19,8 @@ void ad_empty::onClick() {
   hide(true);
 }
 
-}  // namespace vesk::ui::popups::ad_empty
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_AD_EMPTY, .make = make_window<ad_empty>, .layer = 16, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_AD_EMPTY, .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::ad_empty

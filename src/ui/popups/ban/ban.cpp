@@ -28,8 +28,8 @@ void ban::onClick() {
   logic::game::game_etc_manager::getInstance().exit_game();
 }
 
-}  // namespace vesk::ui::popups::ban
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BAN, .make = make_window<ban>, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BAN, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::ban

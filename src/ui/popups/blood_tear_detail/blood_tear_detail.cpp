@@ -91,8 +91,8 @@ void blood_tear_detail::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::blood_tear_detail
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BLOOD_TEAR_DETAIL, .make = make_window<blood_tear_detail>, .layer = 7,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BLOOD_TEAR_DETAIL, .layer = 7, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::ui::popups::blood_tear_detail

@@ -145,8 +145,8 @@ void common_popup::dispose() {
   common_frame_abstract::dispose();
 }
 
-}  // namespace vesk::ui::popups::common
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_COMMON, .make = make_window<common_popup>, .layer = 17, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COMMON, .layer = 17, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::common

@@ -77,8 +77,8 @@ void common_confirm::dispose() {
   common_frame_abstract::dispose();
 }
 
-}  // namespace vesk::ui::popups::common_confirm
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_COMMON_CONFIRM, .make = make_window<common_confirm>, .layer = 16, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::when_asked)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COMMON_CONFIRM, .layer = 16, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::common_confirm

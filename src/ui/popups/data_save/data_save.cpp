@@ -150,8 +150,8 @@ void data_save::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::data_save
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DATA_SAVE, .make = make_window<data_save>, .layer = 17, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SAVE, .layer = 17, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::data_save

@@ -75,7 +75,8 @@ void data_sync::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::data_sync
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC, .make = make_window<data_sync>, .atlas_file = "data_sync",
+                  .atlas_folder = "popups/data_sync/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SYNC, .atlas_file = "data_sync", .atlas_folder = "popups/data_sync/")
+}  // namespace vesk::ui::popups::data_sync

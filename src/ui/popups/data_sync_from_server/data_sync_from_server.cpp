@@ -117,8 +117,9 @@ void data_sync_from_server::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::data_sync_from_server
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DATA_SYNC_FROM_SERVER, .make = make_window<data_sync_from_server>, .layer = 16,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true,
+                  .bg_alpha = 1.0, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DATA_SYNC_FROM_SERVER, .layer = 16, .atlas_file = "common_popup",
-                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .bg_alpha = 1.0)
+}  // namespace vesk::ui::popups::data_sync_from_server

@@ -149,7 +149,8 @@ void developer::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::developer
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DEVELOPER, .make = make_window<developer>, .atlas_file = "developer",
+                  .atlas_folder = "popups/developer/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DEVELOPER, .atlas_file = "developer", .atlas_folder = "popups/developer/")
+}  // namespace vesk::ui::popups::developer

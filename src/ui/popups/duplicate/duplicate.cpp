@@ -32,8 +32,8 @@ void duplicate::onClick() {
   logic::game::game_etc_manager::getInstance().exit_game();
 }
 
-}  // namespace vesk::ui::popups::duplicate
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUPLICATE, .make = make_window<duplicate>, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUPLICATE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::duplicate

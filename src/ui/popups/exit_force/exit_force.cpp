@@ -26,8 +26,8 @@ void exit_force::onClick() {
   logic::game::game_etc_manager::getInstance().exit_game();
 }
 
-}  // namespace vesk::ui::popups::exit_force
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EXIT_FORCE, .make = make_window<exit_force>, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXIT_FORCE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::exit_force

@@ -298,8 +298,8 @@ void game_speed_buff::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::game_speed_buff
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_GAME_SPEED_BUFF, .make = make_window<game_speed_buff>, .atlas_file = "game_speed_buff",
+                  .atlas_folder = "popups/game_speed_buff/", .bg_alpha = 0.0)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GAME_SPEED_BUFF, .atlas_file = "game_speed_buff", .atlas_folder = "popups/game_speed_buff/",
-                  .bg_alpha = 0.0)
+}  // namespace vesk::ui::popups::game_speed_buff

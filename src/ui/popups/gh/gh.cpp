@@ -103,7 +103,7 @@ void gh::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::gh
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_GH, .make = make_window<gh>, .atlas_file = "gh", .atlas_folder = "popups/gh/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GH, .atlas_file = "gh", .atlas_folder = "popups/gh/")
+}  // namespace vesk::ui::popups::gh

@@ -104,8 +104,8 @@ void goods_period_reward::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::goods_period_reward
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_GOODS_PERIOD_REWARD, .make = make_window<goods_period_reward>, .layer = 18,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_GOODS_PERIOD_REWARD, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::ui::popups::goods_period_reward

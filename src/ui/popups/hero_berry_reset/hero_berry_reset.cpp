@@ -18,8 +18,9 @@ void hero_berry_reset::on_show() { show_desc_or_hide(text_); }
 
 void hero_berry_reset::onClick() { close_once(); }
 
-}  // namespace vesk::ui::popups::hero_berry_reset
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_HERO_BERRY_RESET, .make = make_window<hero_berry_reset>, .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true,
+                  .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_BERRY_RESET, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::hero_berry_reset

@@ -11,8 +11,9 @@ hero_reinforcement_lv_reset::hero_reinforcement_lv_reset(int in_type, bool in_is
     : amount_notice_abstract(in_type, in_is_auto_remove, lang_enum::HERO_REBIRTH_POINT_RESTORE_TITLE,
                              lang_enum::HERO_REBIRTH_POINT_RESTORE) {}
 
-}  // namespace vesk::ui::popups::hero_reinforcement_lv_reset
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_HERO_REINFORCEMENT_LV_RESET, .make = make_window<hero_reinforcement_lv_reset>, .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true,
+                  .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_REINFORCEMENT_LV_RESET, .layer = 18, .atlas_file = "common_popup",
-                  .atlas_folder = "common_popup/", .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::hero_reinforcement_lv_reset

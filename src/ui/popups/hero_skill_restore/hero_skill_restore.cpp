@@ -10,8 +10,9 @@ using logic::lang::lang_enum;
 hero_skill_restore::hero_skill_restore(int in_type, bool in_is_auto_remove)
     : amount_notice_abstract(in_type, in_is_auto_remove, lang_enum::SKILL_RESTORE_TITLE, lang_enum::SKILL_RESTORE) {}
 
-}  // namespace vesk::ui::popups::hero_skill_restore
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_HERO_SKILL_RESTORE, .make = make_window<hero_skill_restore>, .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true,
+                  .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_SKILL_RESTORE, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::hero_skill_restore

@@ -20,7 +20,8 @@ bool notice::refresh() {
   return true;
 }
 
-}  // namespace vesk::ui::popups::notice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_NOTICE, .make = make_window<notice>, .layer = 18, .need_bg = false, .bg_alpha = 0.0,
+                  .back_key = popup_back_key::never, .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE, .layer = 18, .need_bg = false, .bg_alpha = 0.0)
+}  // namespace vesk::ui::popups::notice

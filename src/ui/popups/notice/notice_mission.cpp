@@ -47,7 +47,8 @@ void notice_mission::dispose() {
   notice_abstract::dispose();
 }
 
-}  // namespace vesk::ui::popups::notice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_NOTICE_MISSION, .make = make_window<notice_mission>, .layer = 18, .need_bg = false,
+                  .bg_alpha = 0.0, .back_key = popup_back_key::never, .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE_MISSION, .layer = 18, .need_bg = false, .bg_alpha = 0.0)
+}  // namespace vesk::ui::popups::notice

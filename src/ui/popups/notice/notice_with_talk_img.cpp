@@ -58,7 +58,8 @@ void notice_with_talk_img::dispose() {
   notice_abstract::dispose();
 }
 
-}  // namespace vesk::ui::popups::notice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_NOTICE_WITH_TALK_IMG, .make = make_window<notice_with_talk_img>, .layer = 18, .need_bg = false,
+                  .bg_alpha = 0.0, .back_key = popup_back_key::never, .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_NOTICE_WITH_TALK_IMG, .layer = 18, .need_bg = false, .bg_alpha = 0.0)
+}  // namespace vesk::ui::popups::notice

@@ -207,7 +207,8 @@ void option::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::option
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_OPTION, .make = make_window<option>, .atlas_file = "option", .atlas_folder = "popups/option/",
+                  .bg_alpha = 0.85)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_OPTION, .atlas_file = "option", .atlas_folder = "popups/option/", .bg_alpha = 0.85)
+}  // namespace vesk::ui::popups::option

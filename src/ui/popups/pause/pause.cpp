@@ -255,7 +255,8 @@ void pause::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::pause
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PAUSE, .make = make_window<pause>, .atlas_file = "pause", .atlas_folder = "popups/pause/",
+                  .use_tween = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PAUSE, .atlas_file = "pause", .atlas_folder = "popups/pause/", .use_tween = false)
+}  // namespace vesk::ui::popups::pause

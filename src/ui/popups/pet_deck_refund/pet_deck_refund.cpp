@@ -34,8 +34,9 @@ void pet_deck_refund::on_show() { show_desc_or_hide(amount_ >= 1 ? str_desc(amou
 
 void pet_deck_refund::onClick() { close_once(); }
 
-}  // namespace vesk::ui::popups::pet_deck_refund
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_DECK_REFUND, .make = make_window<pet_deck_refund>, .layer = 18,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true,
+                  .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_DECK_REFUND, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::pet_deck_refund

@@ -126,7 +126,8 @@ void reward_result::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::reward_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REWARD_RESULT, .make = make_window<reward_result>, .atlas_file = "expedition_reward",
+                  .atlas_folder = "contents/expedition_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_RESULT, .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
+}  // namespace vesk::ui::popups::reward_result

@@ -94,7 +94,10 @@ void sleep_display::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::sleep_display
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(
+    POPUP_SLEEP_DISPLAY,
+    .make = [](int) -> std::shared_ptr<popup::gpu::popup> { return platform::make_node<sleep_display>(); }, .layer = 19,
+    .back_key = popup_back_key::never, .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SLEEP_DISPLAY, .layer = 19)
+}  // namespace vesk::ui::popups::sleep_display

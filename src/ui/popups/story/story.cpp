@@ -287,7 +287,8 @@ void story::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::story
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_STORY, .make = make_window<story>, .layer = 2, .atlas_file = "prologue",
+                  .atlas_folder = "prologue/", .bg_alpha = 1.0, .back_key = popup_back_key::never, .holds_pause = false)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STORY, .layer = 2, .atlas_file = "prologue", .atlas_folder = "prologue/", .bg_alpha = 1.0)
+}  // namespace vesk::ui::popups::story

@@ -55,8 +55,8 @@ void update_confirm::dispose() {
   common_notice_abstract::dispose();
 }
 
-}  // namespace vesk::ui::popups::update_confirm
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_UPDATE_CONFIRM, .make = make_window<update_confirm>, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_UPDATE_CONFIRM, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::update_confirm

@@ -65,8 +65,8 @@ void update_notice::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::ui::popups::update_notice
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_UPDATE_NOTICE, .layer = 7, .atlas_file = "update_notice",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_UPDATE_NOTICE, .make = make_window<update_notice>, .layer = 7, .atlas_file = "update_notice",
                   .atlas_folder = "popups/update_notice/")
+
+}  // namespace vesk::ui::popups::update_notice

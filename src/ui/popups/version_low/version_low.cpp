@@ -30,8 +30,8 @@ void version_low::onClick() {
   logic::game::game_manager::getInstance().show_webpage(option::option_links::review_url());
 }
 
-}  // namespace vesk::ui::popups::version_low
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_VERSION_LOW, .make = make_window<version_low>, .layer = 18, .atlas_file = "common_popup",
+                  .atlas_folder = "common_popup/", .atlas_use_base_url = true, .back_key = popup_back_key::never)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_VERSION_LOW, .layer = 18, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::ui::popups::version_low

@@ -125,7 +125,8 @@ void artifact_home::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::artifact::ui::artifact_home
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_ARTIFACT_HOME, .make = make_window<artifact_home>, .atlas_file = "artifact_home",
+                  .atlas_folder = "contents/artifact_home/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_ARTIFACT_HOME, .atlas_file = "artifact_home", .atlas_folder = "contents/artifact_home/")
+}  // namespace vesk::contents::artifact::ui::artifact_home

@@ -118,7 +118,8 @@ void berry_brief::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::berry::ui::berry_brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BERRY_BRIEF, .make = make_window<berry_brief>, .atlas_file = "ingredient_brief",
+                  .atlas_folder = "contents/ingredient_brief/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BERRY_BRIEF, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+}  // namespace vesk::contents::berry::ui::berry_brief

@@ -103,7 +103,8 @@ void buff_doll_ad::dispose() {
   buff_doll_popup::dispose();
 }
 
-}  // namespace vesk::contents::buff_doll::ui::buff_doll_ad
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_AD, .make = make_window<buff_doll_ad>, .atlas_file = "buff_doll_detail",
+                  .atlas_folder = "contents/buff_doll_detail/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_AD, .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")
+}  // namespace vesk::contents::buff_doll::ui::buff_doll_ad

@@ -121,8 +121,8 @@ void buff_doll_detail::dispose() {
   buff_doll_popup::dispose();
 }
 
-}  // namespace vesk::contents::buff_doll::ui::buff_doll_detail
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_DETAIL, .make = make_window<buff_doll_detail>, .layer = 7,
+                  .atlas_file = "buff_doll_detail", .atlas_folder = "contents/buff_doll_detail/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_DETAIL, .layer = 7, .atlas_file = "buff_doll_detail",
-                  .atlas_folder = "contents/buff_doll_detail/")
+}  // namespace vesk::contents::buff_doll::ui::buff_doll_detail

@@ -79,8 +79,8 @@ void buff_doll_select::dispose() {
   buff_doll_popup::dispose();
 }
 
-}  // namespace vesk::contents::buff_doll::ui::buff_doll_select
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_SELECT, .make = make_window<buff_doll_select>, .layer = 5,
+                  .atlas_file = "buff_doll_select", .atlas_folder = "contents/buff_doll_select/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_BUFF_DOLL_SELECT, .layer = 5, .atlas_file = "buff_doll_select",
-                  .atlas_folder = "contents/buff_doll_select/")
+}  // namespace vesk::contents::buff_doll::ui::buff_doll_select

@@ -286,7 +286,8 @@ void dragon_stone::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dragon_stone
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DRAGON_STONE, .make = make_window<dragon_stone>, .atlas_file = "dragon_stone",
+                  .atlas_folder = "popups/dragon_stone/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DRAGON_STONE, .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")
+}  // namespace vesk::contents::dungeon::ui::dragon_stone

@@ -230,7 +230,8 @@ void dungeon_bolteron_return::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN, .make = make_window<dungeon_bolteron_return>, .atlas_file = "rebirth",
+                  .atlas_folder = "contents/rebirth/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return

@@ -101,8 +101,8 @@ void dungeon_bolteron_return_result::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN_RESULT, .make = make_window<dungeon_bolteron_return_result>,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_BOLTERON_RETURN_RESULT, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_bolteron_return_result

@@ -157,8 +157,8 @@ void dungeon_result::dispose() {
   result_frame::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_result
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_RESULT, .atlas_file = "expedition_reward",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_RESULT, .make = make_window<dungeon_result>, .atlas_file = "expedition_reward",
                   .atlas_folder = "contents/expedition_reward/")
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_result

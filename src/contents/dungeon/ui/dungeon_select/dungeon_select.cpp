@@ -65,7 +65,8 @@ void dungeon_select::dispose() {
   tab_window::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_select
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_SELECT, .make = make_window<dungeon_select>, .atlas_file = "dungeon_select",
+                  .atlas_folder = "contents/dungeon_select/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_SELECT, .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_select

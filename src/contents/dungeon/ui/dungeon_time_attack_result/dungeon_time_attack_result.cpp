@@ -264,8 +264,8 @@ void dungeon_time_attack_result::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_RESULT, .make = make_window<dungeon_time_attack_result>,
+                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_RESULT, .atlas_file = "dungeon_time_attack_result",
-                  .atlas_folder = "contents/dungeon_time_attack_result/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_result

@@ -148,8 +148,8 @@ void dungeon_time_attack_reward::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD, .make = make_window<dungeon_time_attack_reward>,
+                  .atlas_file = "dungeon_time_attack_reward", .atlas_folder = "contents/dungeon_time_attack_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD, .atlas_file = "dungeon_time_attack_reward",
-                  .atlas_folder = "contents/dungeon_time_attack_reward/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward

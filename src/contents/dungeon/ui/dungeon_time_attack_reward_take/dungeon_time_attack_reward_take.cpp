@@ -111,8 +111,9 @@ void dungeon_time_attack_reward_take::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward_take
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE, .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TIME_ATTACK_REWARD_TAKE, .make = make_window<dungeon_time_attack_reward_take>,
+                  .layer = 18, .atlas_file = "dungeon_time_attack_reward_take",
                   .atlas_folder = "contents/dungeon_time_attack_reward_take/")
+
+}  // namespace vesk::contents::dungeon::ui::dungeon_time_attack_reward_take

@@ -49,8 +49,8 @@ void dungeon_trial_result::dispose() {
   dungeon_level_result::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::dungeon_trial_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_DUNGEON_TRIAL_RESULT, .make = make_window<dungeon_trial_result>,
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_DUNGEON_TRIAL_RESULT, .atlas_file = "expedition_reward",
-                  .atlas_folder = "contents/expedition_reward/")
+}  // namespace vesk::contents::dungeon::ui::dungeon_trial_result

@@ -157,8 +157,8 @@ void infinity_tower_result::dispose() {
   result_frame::dispose();
 }
 
-}  // namespace vesk::contents::dungeon::ui::infinity_tower_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_INFINITY_TOWER_RESULT, .make = make_window<infinity_tower_result>,
+                  .atlas_file = "expedition_reward", .atlas_folder = "contents/expedition_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INFINITY_TOWER_RESULT, .atlas_file = "expedition_reward",
-                  .atlas_folder = "contents/expedition_reward/")
+}  // namespace vesk::contents::dungeon::ui::infinity_tower_result

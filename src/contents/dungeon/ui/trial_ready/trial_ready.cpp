@@ -29,7 +29,8 @@ using ::vesk::logic::lang::lang_enum;
 trial_ready::trial_ready(int in_type, bool in_is_auto_remove)
     : dragon_stone::dragon_stone(in_type, in_is_auto_remove, trial_door()) {}
 
-}  // namespace vesk::contents::dungeon::ui::trial_ready
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_TRIAL_READY, .make = make_window<trial_ready>, .atlas_file = "dragon_stone",
+                  .atlas_folder = "popups/dragon_stone/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_TRIAL_READY, .atlas_file = "dragon_stone", .atlas_folder = "popups/dragon_stone/")
+}  // namespace vesk::contents::dungeon::ui::trial_ready

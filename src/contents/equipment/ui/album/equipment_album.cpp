@@ -101,7 +101,8 @@ void equipment_album::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::album
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM, .make = make_window<equipment_album>, .atlas_file = "equipment_album",
+                  .atlas_folder = "contents/equipment_album/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM, .atlas_file = "equipment_album", .atlas_folder = "contents/equipment_album/")
+}  // namespace vesk::contents::equipment::ui::album

@@ -107,7 +107,8 @@ void equipment_album_debug::dispose() {
   catalogue_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::album_debug
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM_DEBUG, .make = make_window<equipment_album_debug>, .atlas_file = "pet_manage",
+                  .atlas_folder = "contents/pet_manage/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_ALBUM_DEBUG, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+}  // namespace vesk::contents::equipment::ui::album_debug

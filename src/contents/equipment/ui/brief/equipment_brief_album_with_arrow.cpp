@@ -120,8 +120,8 @@ void equipment_brief_album_with_arrow::dispose() {
   equipment_brief_album::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW, .make = make_window<equipment_brief_album_with_arrow>,
+                  .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::brief

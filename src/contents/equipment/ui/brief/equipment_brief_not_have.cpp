@@ -56,8 +56,8 @@ void equipment_brief_not_have::dispose() {
   unowned_brief::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_NOT_HAVE, .make = make_window<equipment_brief_not_have>, .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_NOT_HAVE, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::brief

@@ -32,8 +32,8 @@ void equipment_brief_using_vec::dispose() {
   equipment_brief_with_arrow::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_USING_VEC, .make = make_window<equipment_brief_using_vec>, .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_BRIEF_USING_VEC, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::brief

@@ -139,8 +139,8 @@ void equipment_disassemble::dispose() {
   disassemble_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::disassemble
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_DISASSEMBLE, .make = make_window<equipment_disassemble>, .layer = 4,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_reinforcement",
-                  .atlas_folder = "contents/equipment_reinforcement/")
+}  // namespace vesk::contents::equipment::ui::disassemble

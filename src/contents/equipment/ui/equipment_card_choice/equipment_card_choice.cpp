@@ -96,8 +96,8 @@ void equipment_card_choice::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::equipment_card_choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CARD_CHOICE, .make = make_window<equipment_card_choice>, .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CARD_CHOICE, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::equipment_card_choice

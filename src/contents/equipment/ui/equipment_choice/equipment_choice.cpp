@@ -69,7 +69,8 @@ void equipment_choice::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::equipment_choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CHOICE, .make = make_window<equipment_choice>, .atlas_file = "pet_choice",
+                  .atlas_folder = "contents/pet_choice/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+}  // namespace vesk::contents::equipment::ui::equipment_choice

@@ -76,7 +76,8 @@ void equipment_ring_sniper_choice::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::equipment_ring_sniper_choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RING_SNIPER_CHOICE, .make = make_window<equipment_ring_sniper_choice>,
+                  .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RING_SNIPER_CHOICE, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
+}  // namespace vesk::contents::equipment::ui::equipment_ring_sniper_choice

@@ -83,8 +83,8 @@ void equipment_pick_multi_confirm::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::pick_multi_confirm
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, .make = make_window<equipment_pick_multi_confirm>,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::contents::equipment::ui::pick_multi_confirm

@@ -138,8 +138,8 @@ void equipment_pick_multi_result::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::pick_multi_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_RESULT, .make = make_window<equipment_pick_multi_result>,
+                  .atlas_file = "equipment_pick_multi_result", .atlas_folder = "contents/equipment_pick_multi_result/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_PICK_MULTI_RESULT, .atlas_file = "equipment_pick_multi_result",
-                  .atlas_folder = "contents/equipment_pick_multi_result/")
+}  // namespace vesk::contents::equipment::ui::pick_multi_result

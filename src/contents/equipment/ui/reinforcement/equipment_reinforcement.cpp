@@ -188,8 +188,8 @@ void equipment_reinforcement::dispose() {
   reinforcement_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::reinforcement
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_REINFORCEMENT, .make = make_window<equipment_reinforcement>, .layer = 5,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_REINFORCEMENT, .layer = 5, .atlas_file = "equipment_reinforcement",
-                  .atlas_folder = "contents/equipment_reinforcement/")
+}  // namespace vesk::contents::equipment::ui::reinforcement

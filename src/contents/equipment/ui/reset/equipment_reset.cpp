@@ -110,7 +110,8 @@ void equipment_reset::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::reset
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RESET, .make = make_window<equipment_reset>, .atlas_file = "pet_card",
+                  .atlas_folder = "contents/pet_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_RESET, .atlas_file = "pet_card", .atlas_folder = "contents/pet_card/")
+}  // namespace vesk::contents::equipment::ui::reset

@@ -79,8 +79,8 @@ void ring_pet_material_brief::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet_material
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_MATERIAL_BRIEF, .make = make_window<ring_pet_material_brief>, .layer = 9,
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_MATERIAL_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
-                  .atlas_folder = "contents/ingredient_brief/")
+}  // namespace vesk::contents::equipment::ui::ring_pet_material

@@ -33,8 +33,8 @@ void equipment_select_disassemble::dispose() {
   equipment_select_abstract::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::select_disassemble
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_DISASSEMBLE, .make = make_window<equipment_select_disassemble>, .layer = 4,
+                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SELECT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_select_action",
-                  .atlas_folder = "contents/equipment_select_action/")
+}  // namespace vesk::contents::equipment::ui::select_disassemble

@@ -88,8 +88,8 @@ void equipment_set_effect::dispose() {
   screen_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::set_effect
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SET_EFFECT, .make = make_window<equipment_set_effect>, .layer = 5,
+                  .atlas_file = "equipment_set_effect", .atlas_folder = "contents/equipment_set_effect/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EQUIPMENT_SET_EFFECT, .layer = 5, .atlas_file = "equipment_set_effect",
-                  .atlas_folder = "contents/equipment_set_effect/")
+}  // namespace vesk::contents::equipment::ui::set_effect

@@ -203,7 +203,7 @@ void coupon::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::coupon
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_COUPON, .make = make_window<coupon>, .atlas_file = "coupon", .atlas_folder = "contents/coupon/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_COUPON, .atlas_file = "coupon", .atlas_folder = "contents/coupon/")
+}  // namespace vesk::contents::event::ui::coupon

@@ -135,16 +135,16 @@ void event_gift::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::event_gift
+// Its popup kinds: each window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EVENT_NEW_YEAR, .make = make_window<event_gift>, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_CAFE_10000, .make = make_window<event_gift>, .layer = 18,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_STORY, .make = make_window<event_gift>, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_ART, .make = make_window<event_gift>, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
+VESK_POPUP_WINDOW(POPUP_EVENT_TOP, .make = make_window<event_gift>, .layer = 18, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_NEW_YEAR, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_CAFE_10000, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_STORY, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_ART, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
-VESK_POPUP_WINDOW(POPUP_EVENT_TOP, .layer = 18, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::contents::event::ui::event_gift

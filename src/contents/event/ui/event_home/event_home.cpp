@@ -101,7 +101,8 @@ void event_home::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::event_home
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EVENT, .make = make_window<event_home>, .atlas_file = "event",
+                  .atlas_folder = "contents/event/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT, .atlas_file = "event", .atlas_folder = "contents/event/")
+}  // namespace vesk::contents::event::ui::event_home

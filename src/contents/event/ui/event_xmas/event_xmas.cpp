@@ -98,7 +98,8 @@ void event_xmas::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::event_xmas
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EVENT_XMAS, .make = make_window<event_xmas>, .atlas_file = "event_xmas",
+                  .atlas_folder = "contents/event_xmas/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_XMAS, .atlas_file = "event_xmas", .atlas_folder = "contents/event_xmas/")
+}  // namespace vesk::contents::event::ui::event_xmas

@@ -61,8 +61,8 @@ void event_xmas_ingame::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::event_xmas
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EVENT_XMAS_INGAME, .atlas_file = "event_xmas_ingame",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EVENT_XMAS_INGAME, .make = make_window<event_xmas_ingame>, .atlas_file = "event_xmas_ingame",
                   .atlas_folder = "contents/event_xmas_ingame/")
+
+}  // namespace vesk::contents::event::ui::event_xmas

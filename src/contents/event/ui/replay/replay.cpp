@@ -146,7 +146,7 @@ void replay::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::event::ui::replay
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REPLAY, .make = make_window<replay>, .atlas_file = "replay", .atlas_folder = "contents/replay/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REPLAY, .atlas_file = "replay", .atlas_folder = "contents/replay/")
+}  // namespace vesk::contents::event::ui::replay

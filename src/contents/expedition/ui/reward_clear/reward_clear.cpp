@@ -146,8 +146,8 @@ void reward_clear::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::expedition::ui::reward_clear
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_CLEAR, .make = make_window<reward_clear>,
+                  .atlas_file = "expedition_reward_clear", .atlas_folder = "contents/expedition_reward_clear/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_CLEAR, .atlas_file = "expedition_reward_clear",
-                  .atlas_folder = "contents/expedition_reward_clear/")
+}  // namespace vesk::contents::expedition::ui::reward_clear

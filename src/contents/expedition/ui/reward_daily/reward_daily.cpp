@@ -92,8 +92,8 @@ void reward_daily::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::expedition::ui::reward_daily
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_DAILY, .atlas_file = "expedition_reward",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_EXPEDITION_REWARD_DAILY, .make = make_window<reward_daily>, .atlas_file = "expedition_reward",
                   .atlas_folder = "contents/expedition_reward/")
+
+}  // namespace vesk::contents::expedition::ui::reward_daily

@@ -51,8 +51,8 @@ void ingredient_brief::dispose() {
   ingredient_popup::dispose();
 }
 
-}  // namespace vesk::contents::ingredient::ui::ingredient_brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_BRIEF, .make = make_window<ingredient_brief>, .layer = 9,
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INGREDIENT_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
-                  .atlas_folder = "contents/ingredient_brief/")
+}  // namespace vesk::contents::ingredient::ui::ingredient_brief

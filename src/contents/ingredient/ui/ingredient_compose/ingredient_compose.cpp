@@ -138,8 +138,8 @@ void ingredient_compose::dispose() {
   ingredient_popup::dispose();
 }
 
-}  // namespace vesk::contents::ingredient::ui::ingredient_compose
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_INGREDIENT_COMPOSE, .make = make_window<ingredient_compose>, .layer = 4,
+                  .atlas_file = "ingredient_compose", .atlas_folder = "contents/ingredient_compose/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_INGREDIENT_COMPOSE, .layer = 4, .atlas_file = "ingredient_compose",
-                  .atlas_folder = "contents/ingredient_compose/")
+}  // namespace vesk::contents::ingredient::ui::ingredient_compose

@@ -88,7 +88,8 @@ void material_inven::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::material::ui::inven
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MATERIAL_INVEN, .make = make_window<material_inven>, .atlas_file = "level_up",
+                  .atlas_folder = "popups/level_up/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MATERIAL_INVEN, .atlas_file = "level_up", .atlas_folder = "popups/level_up/")
+}  // namespace vesk::contents::material::ui::inven

@@ -111,8 +111,8 @@ void material_brief::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::material::ui::material_brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MATERIAL_BRIEF, .make = make_window<material_brief>, .layer = 9,
+                  .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MATERIAL_BRIEF, .layer = 9, .atlas_file = "ingredient_brief",
-                  .atlas_folder = "contents/ingredient_brief/")
+}  // namespace vesk::contents::material::ui::material_brief

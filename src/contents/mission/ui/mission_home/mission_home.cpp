@@ -151,7 +151,8 @@ void mission_home::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::mission::ui::mission_home
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MISSION_HOME, .make = make_window<mission_home>, .atlas_file = "mission_home",
+                  .atlas_folder = "contents/mission_home/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MISSION_HOME, .atlas_file = "mission_home", .atlas_folder = "contents/mission_home/")
+}  // namespace vesk::contents::mission::ui::mission_home

@@ -153,8 +153,8 @@ void monster_brief::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::monster::ui::monster_brief
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MONSTER_BRIEF, .layer = 7, .atlas_file = "monster_card",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_BRIEF, .make = make_window<monster_brief>, .layer = 7, .atlas_file = "monster_card",
                   .atlas_folder = "contents/monster_card/")
+
+}  // namespace vesk::contents::monster::ui::monster_brief

@@ -100,7 +100,8 @@ void pet_deck_brief::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pet_deck::ui::pet_deck_brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PET_DECK_BRIEF, .make = make_window<pet_deck_brief>, .atlas_file = "ingredient_brief",
+                  .atlas_folder = "contents/ingredient_brief/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PET_DECK_BRIEF, .atlas_file = "ingredient_brief", .atlas_folder = "contents/ingredient_brief/")
+}  // namespace vesk::contents::pet_deck::ui::pet_deck_brief

@@ -74,7 +74,8 @@ void pvp_help::dispose() {
   tab_popup::dispose();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_help
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PVP_HELP, .make = make_window<pvp_help>, .atlas_file = "rebirth",
+                  .atlas_folder = "contents/rebirth/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_HELP, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")
+}  // namespace vesk::contents::pvp::ui::pvp_help

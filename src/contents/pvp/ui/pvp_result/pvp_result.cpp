@@ -121,8 +121,8 @@ void pvp_result::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_result
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PVP_RESULT, .make = make_window<pvp_result>, .layer = 7,
+                  .atlas_file = "dungeon_time_attack_result", .atlas_folder = "contents/dungeon_time_attack_result/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_RESULT, .layer = 7, .atlas_file = "dungeon_time_attack_result",
-                  .atlas_folder = "contents/dungeon_time_attack_result/")
+}  // namespace vesk::contents::pvp::ui::pvp_result

@@ -123,7 +123,8 @@ void pvp_select::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::pvp::ui::pvp_select
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PVP_SELECT, .make = make_window<pvp_select>, .atlas_file = "dungeon_select",
+                  .atlas_folder = "contents/dungeon_select/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PVP_SELECT, .atlas_file = "dungeon_select", .atlas_folder = "contents/dungeon_select/")
+}  // namespace vesk::contents::pvp::ui::pvp_select

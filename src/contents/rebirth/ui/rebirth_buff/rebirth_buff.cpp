@@ -99,7 +99,8 @@ void rebirth_buff::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::rebirth::ui::rebirth_buff
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REBIRTH_BUFF, .make = make_window<rebirth_buff>, .atlas_file = "attendance_reward",
+                  .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REBIRTH_BUFF, .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::contents::rebirth::ui::rebirth_buff

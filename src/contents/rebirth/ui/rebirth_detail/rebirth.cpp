@@ -262,7 +262,8 @@ void rebirth::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::rebirth::ui::rebirth_detail
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REBIRTH, .make = make_window<rebirth>, .atlas_file = "rebirth",
+                  .atlas_folder = "contents/rebirth/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REBIRTH, .atlas_file = "rebirth", .atlas_folder = "contents/rebirth/")
+}  // namespace vesk::contents::rebirth::ui::rebirth_detail

@@ -163,8 +163,8 @@ void reward_box_brief::dispose() {
   box_popup::dispose();
 }
 
-}  // namespace vesk::contents::reward_box::ui::reward_box_brief
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_BRIEF, .atlas_file = "reward_box_brief",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_BRIEF, .make = make_window<reward_box_brief>, .atlas_file = "reward_box_brief",
                   .atlas_folder = "contents/reward_box_brief/")
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_brief

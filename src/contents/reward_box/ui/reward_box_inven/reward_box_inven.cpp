@@ -202,8 +202,8 @@ void reward_box_inven::dispose() {
   box_popup::dispose();
 }
 
-}  // namespace vesk::contents::reward_box::ui::reward_box_inven
-
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_INVEN, .atlas_file = "reward_box_inven",
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_INVEN, .make = make_window<reward_box_inven>, .atlas_file = "reward_box_inven",
                   .atlas_folder = "contents/reward_box_inven/")
+
+}  // namespace vesk::contents::reward_box::ui::reward_box_inven

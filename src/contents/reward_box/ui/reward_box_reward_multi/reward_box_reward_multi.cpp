@@ -100,8 +100,8 @@ void reward_box_reward_multi::dispose() {
   box_popup::dispose();
 }
 
-}  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD_MULTI, .make = make_window<reward_box_reward_multi>,
+                  .atlas_file = "reward_box_reward", .atlas_folder = "contents/reward_box_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_REWARD_BOX_REWARD_MULTI, .atlas_file = "reward_box_reward",
-                  .atlas_folder = "contents/reward_box_reward/")
+}  // namespace vesk::contents::reward_box::ui::reward_box_reward_multi

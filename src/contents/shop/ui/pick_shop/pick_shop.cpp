@@ -129,7 +129,8 @@ void pick_shop::dispose() {
   tab_window::dispose();
 }
 
-}  // namespace vesk::contents::shop::ui::pick_shop
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP, .make = make_window<pick_shop>, .atlas_file = "pick_shop",
+                  .atlas_folder = "contents/pick_shop/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PICK_SHOP, .atlas_file = "pick_shop", .atlas_folder = "contents/pick_shop/")
+}  // namespace vesk::contents::shop::ui::pick_shop

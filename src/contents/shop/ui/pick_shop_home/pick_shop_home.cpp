@@ -151,7 +151,8 @@ void pick_shop_home::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::shop::ui::pick_shop_home
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_PICK_SHOP_HOME, .make = make_window<pick_shop_home>, .atlas_file = "pick_shop_home",
+                  .atlas_folder = "contents/pick_shop_home/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_PICK_SHOP_HOME, .atlas_file = "pick_shop_home", .atlas_folder = "contents/pick_shop_home/")
+}  // namespace vesk::contents::shop::ui::pick_shop_home

@@ -67,7 +67,8 @@ void shop::dispose() {
   tab_window::dispose();
 }
 
-}  // namespace vesk::contents::shop::ui::shop
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_SHOP, .make = make_window<shop>, .layer = 4, .atlas_file = "shop",
+                  .atlas_folder = "contents/shop/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SHOP, .layer = 4, .atlas_file = "shop", .atlas_folder = "contents/shop/")
+}  // namespace vesk::contents::shop::ui::shop

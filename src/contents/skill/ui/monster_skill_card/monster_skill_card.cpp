@@ -372,7 +372,8 @@ void monster_skill_card::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::skill::ui::monster_skill_card
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_CARD, .make = make_window<monster_skill_card>, .atlas_file = "monster_card",
+                  .atlas_folder = "contents/monster_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_CARD, .atlas_file = "monster_card", .atlas_folder = "contents/monster_card/")
+}  // namespace vesk::contents::skill::ui::monster_skill_card

@@ -123,8 +123,8 @@ void monster_skill_special_ability::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::skill::ui::monster_skill_special_ability
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_SPECIAL_ABILITY, .make = make_window<monster_skill_special_ability>, .layer = 4,
+                  .atlas_file = "pet_special_ability", .atlas_folder = "contents/pet_special_ability/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_MONSTER_SKILL_SPECIAL_ABILITY, .layer = 4, .atlas_file = "pet_special_ability",
-                  .atlas_folder = "contents/pet_special_ability/")
+}  // namespace vesk::contents::skill::ui::monster_skill_special_ability

@@ -221,7 +221,8 @@ void skill_detail::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::skill::ui::skill_detail
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_SKILL_DETAIL, .make = make_window<skill_detail>, .atlas_file = "skill_detail",
+                  .atlas_folder = "contents/skill_detail/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_DETAIL, .atlas_file = "skill_detail", .atlas_folder = "contents/skill_detail/")
+}  // namespace vesk::contents::skill::ui::skill_detail

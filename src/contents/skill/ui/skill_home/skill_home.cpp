@@ -165,8 +165,10 @@ bool skill_home_pvp::hide(bool in_use_tween) {
   return true;
 }
 
-}  // namespace vesk::contents::skill::ui::skill_home
+// Its popup kinds: each window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_SKILL_HOME, .make = make_window<skill_home>, .atlas_file = "skill_home",
+                  .atlas_folder = "contents/skill_home/")
+VESK_POPUP_WINDOW(POPUP_SKILL_HOME_PVP, .make = make_window<skill_home_pvp>, .atlas_file = "skill_home",
+                  .atlas_folder = "contents/skill_home/")
 
-// Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_HOME, .atlas_file = "skill_home", .atlas_folder = "contents/skill_home/")
-VESK_POPUP_WINDOW(POPUP_SKILL_HOME_PVP, .atlas_file = "skill_home", .atlas_folder = "contents/skill_home/")
+}  // namespace vesk::contents::skill::ui::skill_home

@@ -136,8 +136,8 @@ void skill_reset_confirm::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::skill::ui::skill_reset_confirm
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_SKILL_RESET_CONFIRM, .make = make_window<skill_reset_confirm>, .layer = 3,
+                  .atlas_file = "common_popup", .atlas_folder = "common_popup/", .atlas_use_base_url = true)
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SKILL_RESET_CONFIRM, .layer = 3, .atlas_file = "common_popup", .atlas_folder = "common_popup/",
-                  .atlas_use_base_url = true)
+}  // namespace vesk::contents::skill::ui::skill_reset_confirm

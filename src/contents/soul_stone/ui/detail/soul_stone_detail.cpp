@@ -110,8 +110,8 @@ void soul_stone_detail::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::soul_stone::ui::detail
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_SOUL_STONE_DETAIL, .make = make_window<soul_stone_detail>, .layer = 7,
+                  .atlas_file = "attendance_reward", .atlas_folder = "contents/attendance_reward/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_SOUL_STONE_DETAIL, .layer = 7, .atlas_file = "attendance_reward",
-                  .atlas_folder = "contents/attendance_reward/")
+}  // namespace vesk::contents::soul_stone::ui::detail

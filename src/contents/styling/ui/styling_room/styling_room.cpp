@@ -126,7 +126,8 @@ void styling_room::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::styling::ui::styling_room
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_STYLING_ROOM, .make = make_window<styling_room>, .atlas_file = "styling_room",
+                  .atlas_folder = "contents/styling_room/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_STYLING_ROOM, .atlas_file = "styling_room", .atlas_folder = "contents/styling_room/")
+}  // namespace vesk::contents::styling::ui::styling_room

@@ -9,7 +9,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    achievement, .kind = menu_enum::TYPE_ACHIEVEMENT, .face = "menu/achievement",
+    ACHIEVEMENT, .face = "menu/achievement",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_achievement::create(f.own()); })
 
 std::shared_ptr<menu_achievement> menu_achievement::create(const std::shared_ptr<platform::texture>& in_texture) {

@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    album, .kind = menu_enum::TYPE_ALBUM, .face = "menu/btn_library",
+    ALBUM, .face = "menu/btn_library",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_album::create(f.own()); },
     .lobby_order = 120,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(3); }, .pause_place = 11)

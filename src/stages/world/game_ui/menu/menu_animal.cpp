@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    animal, .kind = menu_enum::TYPE_ANIMAL, .face = "menu/btn_animal",
+    ANIMAL, .face = "menu/btn_animal",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_animal::create(f.own()); },
     .lobby_order = 180,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

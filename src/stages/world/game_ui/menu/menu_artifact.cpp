@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    artifact, .kind = menu_enum::TYPE_ARTIFACT, .face = "menu/btn_artifact",
+    ARTIFACT, .face = "menu/btn_artifact",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_artifact::create(f.own()); },
     .lobby_order = 40,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(3); },

@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    dragon, .kind = menu_enum::TYPE_DRAGON, .face = "menu/btn_dragon_stone",
+    DRAGON, .face = "menu/btn_dragon_stone",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_dragon::create(f.own()); },
     .lobby_order = 160,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

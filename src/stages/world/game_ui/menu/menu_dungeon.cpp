@@ -11,7 +11,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    dungeon, .kind = menu_enum::TYPE_DUNGEON, .face = "menu/btn_dungeon",
+    DUNGEON, .face = "menu/btn_dungeon",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_dungeon::create(f.own()); },
     .lobby_order = 80,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

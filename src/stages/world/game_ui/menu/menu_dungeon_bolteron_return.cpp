@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    dungeon_bolteron_return, .kind = menu_enum::TYPE_DUNGEON_BOLTERON_RETURN, .face = "menu/btn_return",
+    DUNGEON_BOLTERON_RETURN, .face = "menu/btn_return",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
       return menu_dungeon_bolteron_return::create(f.own());
     },

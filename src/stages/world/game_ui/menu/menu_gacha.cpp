@@ -15,7 +15,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    gacha, .kind = menu_enum::TYPE_GACHA, .face = "menu/btn_gacha",
+    GACHA, .face = "menu/btn_gacha",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_gacha::create(f.own()); },
     .lobby_order = 50,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(4); },

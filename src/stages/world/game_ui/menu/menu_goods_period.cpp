@@ -13,7 +13,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    goods_period, .kind = menu_enum::TYPE_GOODS_PERIOD, .face = "",
+    GOODS_PERIOD, .face = "",
     .make = [](const menu_faces&) -> std::shared_ptr<menu_abstract> { return menu_goods_period::create(); },
     .lobby_order = 130,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::icon_row(); })

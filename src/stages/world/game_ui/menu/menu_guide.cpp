@@ -9,7 +9,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    guide, .kind = menu_enum::TYPE_GUIDE, .face = "menu/btn_guide",
+    GUIDE, .face = "menu/btn_guide",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_guide::create(f.own()); },
     .lobby_order = 200,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    hero, .kind = menu_enum::TYPE_HERO, .face = "menu/btn_vesk",
+    HERO, .face = "menu/btn_vesk",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_hero::create(f.own()); },
     .lobby_order = 10,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(0); },

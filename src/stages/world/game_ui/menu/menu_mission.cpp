@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    mission, .kind = menu_enum::TYPE_MISSION, .face = "menu/btn_mission",
+    MISSION, .face = "menu/btn_mission",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_mission::create(f.own()); },
     .lobby_order = 100,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(1); }, .pause_place = 9)

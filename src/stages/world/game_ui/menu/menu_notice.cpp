@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    notice, .kind = menu_enum::TYPE_NOTICE, .face = "menu/btn_notice",
+    NOTICE, .face = "menu/btn_notice",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_notice::create(f.own()); },
     .lobby_order = 90, .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(0); },
     .pause_place = 8)

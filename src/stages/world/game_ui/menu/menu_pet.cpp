@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    pet, .kind = menu_enum::TYPE_PET, .face = "menu/btn_pet",
+    PET, .face = "menu/btn_pet",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_pet::create(f.own()); },
     .lobby_order = 20,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(1); },

@@ -11,7 +11,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    platform, .kind = menu_enum::TYPE_PLATFORM, .face = "menu/google_play",
+    PLATFORM, .face = "menu/google_play",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
       return menu_platform::create(f.own(), f.of(menu_enum::TYPE_RANKING_PLATFORM), f.of(menu_enum::TYPE_ACHIEVEMENT));
     },

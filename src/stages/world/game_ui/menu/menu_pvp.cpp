@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    pvp, .kind = menu_enum::TYPE_PVP, .face = "menu/btn_pvp",
+    PVP, .face = "menu/btn_pvp",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_pvp::create(f.own()); },
     .lobby_order = 70,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

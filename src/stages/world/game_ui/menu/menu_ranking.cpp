@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    ranking, .kind = menu_enum::TYPE_RANKING, .face = "menu/btn_ranking",
+    RANKING, .face = "menu/btn_ranking",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_ranking::create(f.own()); },
     .lobby_order = 110,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::left(2); }, .pause_place = 10)

@@ -9,8 +9,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    ranking_platform, .kind = menu_enum::TYPE_RANKING_PLATFORM, .face = "menu/ranking",
-    .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
+    RANKING_PLATFORM, .face = "menu/ranking", .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> {
       return menu_ranking_platform::create(f.own());
     })
 

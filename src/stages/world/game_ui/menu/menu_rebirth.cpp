@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    rebirth, .kind = menu_enum::TYPE_REBIRTH, .face = "menu/btn_rebirth",
+    REBIRTH, .face = "menu/btn_rebirth",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_rebirth::create(f.own()); },
     .lobby_order = 150,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> { return lobby_slot::right(s, 0); },

@@ -17,7 +17,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    rebirth_buff, .kind = menu_enum::TYPE_REBIRTH_BUFF, .face = "menu/btn_event_rebirth_buff",
+    REBIRTH_BUFF, .face = "menu/btn_event_rebirth_buff",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_rebirth_buff::create(f.own()); },
     .lobby_order = 140,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::icon_row(); })

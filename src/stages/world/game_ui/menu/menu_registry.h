@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/menu/menu_enum.h"
 #include "logic/services/start_up.h"
 
 namespace vesk::platform {
@@ -118,14 +119,17 @@ inline menu_spot icon_row() { return {OFF_SCREEN_X, ICON_ROW_Y}; }
 
 }  // namespace vesk::stages::world::game_ui::menu
 
-// Registers a lobby menu's descriptor (a menu_descriptor's designated initializers) under
-// NAME, unique among the menus. Write it at namespace scope in the menu's own source; it joins
-// the start-up list as the wiring step "lobby_menu:NAME", which runs as it joins.
-#define VESK_LOBBY_MENU(NAME, ...)                                                                   \
-  namespace {                                                                                        \
-  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::logic::services::start_up_list::join( \
-      ::vesk::logic::services::start_up_phase::wiring, "lobby_menu:" #NAME, [] {                     \
-        (void)::vesk::stages::world::game_ui::menu::menu_registry::add(                              \
-            ::vesk::stages::world::game_ui::menu::menu_descriptor{__VA_ARGS__});                     \
-      });                                                                                            \
+// Registers the descriptor of lobby menu kind NAME, the bare name of its menu_enum line
+// (X-list VESK_MENU_KINDS; TYPE_NAME is the kind): the rest of a menu_descriptor's designated
+// initializers, from .face on in the struct's order. Write it at namespace scope in the menu's
+// own source; it joins the start-up list as the wiring step "lobby_menu:TYPE_NAME", which runs
+// as it joins.
+#define VESK_LOBBY_MENU(NAME, ...)                                                                     \
+  namespace {                                                                                          \
+  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::logic::services::start_up_list::join(   \
+      ::vesk::logic::services::start_up_phase::wiring, "lobby_menu:TYPE_" #NAME, [] {                  \
+        (void)::vesk::stages::world::game_ui::menu::menu_registry::add(                                \
+            ::vesk::stages::world::game_ui::menu::menu_descriptor{                                     \
+                .kind = ::vesk::common_lib::menu::menu_enum::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
+      });                                                                                              \
   }

@@ -9,7 +9,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    replay, .kind = menu_enum::TYPE_REPLAY, .face = "menu/replay",
+    REPLAY, .face = "menu/replay",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_replay::create(f.own()); },
     .lobby_order = 210,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

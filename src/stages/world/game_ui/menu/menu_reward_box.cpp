@@ -13,7 +13,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    reward_box, .kind = menu_enum::TYPE_REWARD_BOX, .face = "menu/btn_reward_box",
+    REWARD_BOX, .face = "menu/btn_reward_box",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_reward_box::create(f.own()); },
     .lobby_order = 190,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

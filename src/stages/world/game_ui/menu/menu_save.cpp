@@ -11,7 +11,7 @@ using common_lib::menu::menu_enum;
 
 // No holder places the save menu; the pause popup's save button has this face.
 VESK_LOBBY_MENU(
-    save, .kind = menu_enum::TYPE_SAVE, .face = "menu/btn_save",
+    SAVE, .face = "menu/btn_save",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_save::create(f.own()); })
 
 std::shared_ptr<menu_save> menu_save::create(const std::shared_ptr<platform::texture>& in_texture) {

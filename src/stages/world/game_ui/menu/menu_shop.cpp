@@ -11,7 +11,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    shop, .kind = menu_enum::TYPE_SHOP, .face = "menu/btn_market",
+    SHOP, .face = "menu/btn_market",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_shop::create(f.own()); },
     .lobby_order = 60,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(5); },

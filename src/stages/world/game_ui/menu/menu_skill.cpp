@@ -10,7 +10,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    skill, .kind = menu_enum::TYPE_SKILL, .face = "menu/btn_skill",
+    SKILL, .face = "menu/btn_skill",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_skill::create(f.own()); },
     .lobby_order = 30,
     .lobby_spot = [](const lobby_state&) -> std::optional<menu_spot> { return lobby_slot::bottom_left(2); },

@@ -12,7 +12,7 @@ namespace vesk::stages::world::game_ui::menu {
 using common_lib::menu::menu_enum;
 
 VESK_LOBBY_MENU(
-    trial, .kind = menu_enum::TYPE_TRIAL, .face = "menu/btn_trial",
+    TRIAL, .face = "menu/btn_trial",
     .make = [](const menu_faces& f) -> std::shared_ptr<menu_abstract> { return menu_trial::create(f.own()); },
     .lobby_order = 170,
     .lobby_spot = [](const lobby_state& s) -> std::optional<menu_spot> {

@@ -117,7 +117,8 @@ void hero_card::dispose() {
   hero_popup_abstract::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::hero::hero_card
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_HERO_CARD, .make = make_window<hero_card>, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_CARD, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::hero::hero_card

@@ -149,8 +149,10 @@ void hero_manage_pvp::after_hide() {
   (void)::vesk::logic::game::game_etc_manager::getInstance().check_change_pvp_info();
 }
 
-}  // namespace vesk::contents::equipment::ui::hero::hero_manage
+// Its popup kinds: each window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .make = make_window<hero_manage>, .atlas_file = "hero_manage",
+                  .atlas_folder = "contents/hero_manage/")
+VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .make = make_window<hero_manage_pvp>, .atlas_file = "hero_manage",
+                  .atlas_folder = "contents/hero_manage/")
 
-// Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")
-VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .atlas_file = "hero_manage", .atlas_folder = "contents/hero_manage/")
+}  // namespace vesk::contents::equipment::ui::hero::hero_manage

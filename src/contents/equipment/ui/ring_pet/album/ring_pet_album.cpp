@@ -67,7 +67,8 @@ bool ring_pet_album::show(const std::any& in_arg) {
   return true;
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::album
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_ALBUM, .make = make_window<ring_pet_album>, .atlas_file = "pet_manage",
+                  .atlas_folder = "contents/pet_manage/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_ALBUM, .atlas_file = "pet_manage", .atlas_folder = "contents/pet_manage/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::album

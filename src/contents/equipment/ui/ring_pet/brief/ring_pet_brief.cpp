@@ -95,7 +95,8 @@ void ring_pet_brief::dispose() {
   popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF, .make = make_window<ring_pet_brief>, .layer = 5, .atlas_file = "hero_card",
+                  .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF, .layer = 5, .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::brief

@@ -19,8 +19,8 @@ bool ring_pet_brief_not_have::refresh() {
   return true;
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::brief
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF_NOT_HAVE, .make = make_window<ring_pet_brief_not_have>, .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_BRIEF_NOT_HAVE, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::brief

@@ -66,8 +66,8 @@ void ring_pet_card_choice::dispose() {
   ring_pet_brief_not_have::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_CARD_CHOICE, .make = make_window<ring_pet_card_choice>, .layer = 5,
+                  .atlas_file = "hero_card", .atlas_folder = "contents/hero_card/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_CARD_CHOICE, .layer = 5, .atlas_file = "hero_card",
-                  .atlas_folder = "contents/hero_card/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::choice

@@ -17,7 +17,8 @@ void ring_pet_choice::on_built(bool) {
   logic::ring_pet::ring_pet_manager::getInstance().temp_pick_card_type = card_type();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::choice
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_CHOICE, .make = make_window<ring_pet_choice>, .atlas_file = "pet_choice",
+                  .atlas_folder = "contents/pet_choice/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_CHOICE, .atlas_file = "pet_choice", .atlas_folder = "contents/pet_choice/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::choice

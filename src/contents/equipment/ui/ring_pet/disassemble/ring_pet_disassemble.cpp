@@ -80,8 +80,8 @@ void ring_pet_disassemble::dispose() {
   disassemble_popup::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::disassemble
+// Its popup kind: the window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_DISASSEMBLE, .make = make_window<ring_pet_disassemble>, .layer = 4,
+                  .atlas_file = "equipment_reinforcement", .atlas_folder = "contents/equipment_reinforcement/")
 
-// Its popup kind: the window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_reinforcement",
-                  .atlas_folder = "contents/equipment_reinforcement/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::disassemble

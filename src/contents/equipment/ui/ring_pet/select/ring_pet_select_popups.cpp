@@ -55,10 +55,10 @@ void ring_pet_select_disassemble::dispose() {
   equipment_select_disassemble::dispose();
 }
 
-}  // namespace vesk::contents::equipment::ui::ring_pet::select
+// Its popup kinds: each window's maker, layer, own atlas and options.
+VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_DISASSEMBLE, .make = make_window<ring_pet_select_disassemble>, .layer = 4,
+                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")
+VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_SELL, .make = make_window<ring_pet_select_sell>, .layer = 4,
+                  .atlas_file = "equipment_select_action", .atlas_folder = "contents/equipment_select_action/")
 
-// Its popup kinds: each window's layer, own atlas and base options.
-VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_DISASSEMBLE, .layer = 4, .atlas_file = "equipment_select_action",
-                  .atlas_folder = "contents/equipment_select_action/")
-VESK_POPUP_WINDOW(POPUP_RING_PET_SELECT_SELL, .layer = 4, .atlas_file = "equipment_select_action",
-                  .atlas_folder = "contents/equipment_select_action/")
+}  // namespace vesk::contents::equipment::ui::ring_pet::select

@@ -1,0 +1,19 @@
+// The windows of the missions: each kind is made as its own class and names the atlas its window draws from.
+#include <gtest/gtest.h>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/mission/ui/mission_home/mission_home.h"
+#include "support/popup_kinds.h"
+
+namespace {
+
+using E = ::vesk::common_lib::popup::popup_enums;
+
+TEST(mission_windows, each_kind_opens_as_its_own_window_and_names_its_atlas) {
+  vesk::test::expect_popup_kinds({
+      VESK_POPUP_KIND(E::POPUP_MISSION_HOME, ::vesk::contents::mission::ui::mission_home::mission_home,
+                      "contents/mission_home/mission_home"),
+  });
+}
+
+}  // namespace
