@@ -26,11 +26,11 @@ enum class popup_back_key {
 
 struct popup_kind_info {
   unsigned id = 0;
-  std::string_view constant;
+  std::string_view constant = {};
   popup_maker make = nullptr;
   unsigned layer = 1;
-  std::string_view atlas_file;
-  std::string_view atlas_folder;
+  std::string_view atlas_file = {};
+  std::string_view atlas_folder = {};
   bool atlas_use_base_url = false;
   bool need_bg = true;
   bool use_tween = true;
