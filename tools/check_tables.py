@@ -16,6 +16,8 @@ when that row is asked for in play. This check finds them all at once:
   - every field that names a row of another table (LINKS) names one that exists;
   - every unit whose brain casts its own skill (CASTERS) names an active skill: a passive or
     a monster-skill row is refused by the brain, so such a unit would never cast;
+  - every skill a battle rule names by index (RULE_SKILLS) is cast by at least one unit (a
+    caster's "sk_i" or a row of the heroine's skill set), or the rule never happens in play;
   - every value listed in tools/table_values.tsv (the values the game is built around: the
     skills each unit casts, the rows rules name by index, the tables shipped whole) is the
     table's, so a regenerated table cannot drift from them.
@@ -265,10 +267,37 @@ def caster_problems(tables: dict[str, list]) -> list[str]:
     return out
 
 
+# Skills the battle rules name by index and find on the unit that casts them. (The trial's
+# thunder 93 is cast by its stage and pet 47's iron ball 67 by its attacks: no rule looks
+# for a unit holding them.)
+RULE_SKILLS = {
+    3: "the support pick draws the shield to a unit with an agro ability",
+    15: "the support pick draws the defence-up to a unit with an agro ability",
+    25: "the side's unit with the revival raises a fallen ally",
+    44: "the side's unit with the heroine's revival raises her",
+    45: "the side's unit with the agro skill draws the opponents' all-target attacks",
+    94: "the tornado's caster moves in its own state",
+    104: "the support pick draws Pochi's shield to a unit with an agro ability",
+    105: "the once-a-fight skill that passes the stage",
+    113: "the take-over forced when an opponent revives",
+}
+HERO_SKILLS = ("skill_hero", "s_i")
+
+
+def rule_skill_problems(tables: dict[str, list], rules: dict[int, str] = RULE_SKILLS) -> list[str]:
+    cast = set()
+    for name in CASTERS:
+        cast |= {r.get("sk_i") for r in tables.get(name, []) if isinstance(r, dict)}
+    table, key = HERO_SKILLS
+    cast |= {r.get(key) for r in tables.get(table, []) if isinstance(r, dict)}
+    return [f"skill {skill} ({rule}): no unit casts it, so the rule never happens in play"
+            for skill, rule in sorted(rules.items()) if skill not in cast]
+
+
 def main() -> None:
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "data" / "tables"
     tables, found = read_tables(folder)
-    found += table_problems(tables)
+    found += table_problems(tables) + rule_skill_problems(tables)
     values = read_values()
     found += value_problems(tables, values)
     for p in found:

@@ -134,6 +134,16 @@ class CheckValues(unittest.TestCase):
                          ["pet row 1 sk_i 1: not an active skill, so it is never cast",
                           "monster row 0 sk_i 2: not an active skill, so it is never cast"])
 
+    def test_a_skill_a_rule_names_that_no_unit_casts_is_named(self):
+        rules = {45: "agro", 25: "revival", 3: "shield", 7: "nobody"}
+        tables = {"pet": [{"i": 0, "sk_i": 45}, {"i": 1, "sk_i": -1}], "monster": [{"i": 0, "sk_i": 25}],
+                  "skill_hero": [{"i": 0, "s_i": 3}], "hero": [{"sk_i": 7}]}
+        self.assertEqual(check_tables.rule_skill_problems(tables, rules),
+                         ["skill 7 (nobody): no unit casts it, so the rule never happens in play"])
+        tables["pet"][0]["sk_i"] = 3
+        self.assertEqual([p.split(" (")[0] for p in check_tables.rule_skill_problems(tables, rules)],
+                         ["skill 7", "skill 45"])
+
     def test_the_values_file_reads_its_json_values(self):
         with tempfile.TemporaryDirectory() as d:
             path = Path(d, "values.tsv")

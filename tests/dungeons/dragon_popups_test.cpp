@@ -24,11 +24,13 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test::dragon_popups_test {
@@ -83,7 +85,11 @@ TEST_F(dragon_popups, the_dragon_stone_enters_at_once_without_a_running_cooldown
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DRAGON_STONE_ENTER));
   EXPECT_FLOAT_EQ(w->btn_use()->alpha(), 1.0F);
   EXPECT_FALSE(w->is_direct_enter_enabled());
+  // The dragon stone dims its whole direct entry: the control, its star stone and price.
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
+  ASSERT_TRUE(w->img_star_stone());
+  EXPECT_FLOAT_EQ(w->img_star_stone()->alpha(), 0.5F);
+  EXPECT_FLOAT_EQ(w->txt_price()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
   ASSERT_TRUE(w->deco());
   EXPECT_NE(w->deco()->filename().find("skeleton/worldmap/dragon_stone_deco"), std::string::npos);
@@ -225,7 +231,7 @@ TEST_F(dragon_popups, the_trial_door_opens_above_stage_2000_and_reads_only_the_t
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 0);
 }
 
-TEST_F(dragon_popups, the_result_of_a_clear_names_the_level_cleared_and_a_refused_ring_pet_is_not_listed) {
+TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_ring_pet_is_not_listed) {
   auto dragon = dungeon_info_manager::getInstance().get_item(23);
   ASSERT_TRUE(dragon);
   dragon->reset_stage(6, 6, 6);  // a clear at 5 has raised the record to 6
@@ -237,8 +243,8 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_level_cleared_and_a_refuse
   run(700);
   const std::string lv = text(lang_enum::LV);
   EXPECT_EQ(w->txt_title()->text(),
-            logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "4", text(lang_enum::SUCC)}))
-      << "the level cleared, as the HUD showed it";
+            logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "5", text(lang_enum::SUCC)}))
+      << "a clear at stored level 5 (shown 4) names level 5";
   EXPECT_EQ(w->txt_desc()->text(), text(lang_enum::DRAGON_HUNT_DESC));
   EXPECT_NE(w->txt_desc()->text().find(text(lang_enum::RING_PET)), std::string::npos) << "it says what it gives";
   EXPECT_NE(w->txt_title()->text().find(text(lang_enum::SUCC)), std::string::npos);
@@ -263,6 +269,27 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_level_cleared_and_a_refuse
   EXPECT_EQ(w->txt_desc()->text(), text(lang_enum::RING_PET_INVENTORY_FULL));
 }
 
+// At the top level the record stays at 31: the title and the challenge name 30 again, the
+// same level 29.
+TEST_F(dragon_popups, the_result_of_a_clear_at_the_top_level_names_30) {
+  auto dragon = dungeon_info_manager::getInstance().get_item(23);
+  ASSERT_TRUE(dragon);
+  dragon->reset_stage(31, 31, 31);  // a clear at 31 leaves the record at 31
+  const json won = json::array({json{{"t", 18}, {"i", 0}, {"v", 1}, {"r", 1}}});
+  ASSERT_TRUE(dungeon_manager::getInstance().show_dungeon_dragon_result(won, true));
+  run(0);
+  auto w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+  ASSERT_TRUE(w);
+  run(700);
+  const std::string lv = text(lang_enum::LV);
+  EXPECT_EQ(w->txt_title()->text(),
+            logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "30", text(lang_enum::SUCC)}));
+  EXPECT_EQ(w->btn_challenge()->title(),
+            logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv + "30"}));
+  EXPECT_EQ(w->btn_challenge_current()->title(),
+            logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv + "29"}));
+}
+
 TEST_F(dragon_popups, the_result_of_a_failure_offers_the_lost_level_and_the_world) {
   auto dragon = dungeon_info_manager::getInstance().get_item(23);
   ASSERT_TRUE(dragon);
@@ -273,13 +300,33 @@ TEST_F(dragon_popups, the_result_of_a_failure_offers_the_lost_level_and_the_worl
   ASSERT_TRUE(w);
   run(700);
   const std::string lv = text(lang_enum::LV);
-  EXPECT_NE(w->txt_title()->text().find(text(lang_enum::FAIL)), std::string::npos);
+  EXPECT_EQ(w->txt_title()->text(),
+            logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "6", text(lang_enum::FAIL)}))
+      << "a failure at stored level 7 names level 6, the level lost";
   EXPECT_EQ(w->btn_challenge()->title(),
             logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv + "6"}));
   EXPECT_FALSE(w->btn_challenge_current()->visible());
   EXPECT_TRUE(w->btn_exit()->visible());
   EXPECT_TRUE(w->rewards()->items().empty());
   EXPECT_TRUE(capture("dragon_result_popup_fail.png"));
+  // Offline the challenge asks the session, which answers with its own message in this
+  // mode without a game server; nothing is confirmed, paid or handed over.
+  ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
+  w->on_challenge();
+  run(100);
+  EXPECT_EQ(w->state(), dungeon_dragon_result::STATE_NONE);
+  auto said = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(said && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_NE(
+      said->txt_desc()->text().find(logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED")),
+      std::string::npos)
+      << said->txt_desc()->text();
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
+  run(700);
+  EXPECT_EQ(hub_count("event_next_stage"), 0);
+  EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500);
 }
 
 }  // namespace vesk::popups_test::dragon_popups_test

@@ -172,10 +172,11 @@ TEST_F(dragon_run, a_replay_takes_the_boss_bars_pays_its_entry_and_its_clear_off
   EXPECT_TRUE(popup->is_succ());
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   const std::string lv = lang.get_text(vesk::logic::lang::lang_enum::LV);
-  // The title names the level fought (shown 4, as the HUD had it), not the next one.
+  // A clear at stored level 5 (shown 4): the title names level 5, the level the record
+  // names now.
   EXPECT_EQ(popup->txt_title()->text(),
             vesk::logic::lang::lang_manager::fill(lang.get_text(vesk::logic::lang::lang_enum::DRAGON_HUNT_RESULT),
-                                                  {lv + "4", lang.get_text(vesk::logic::lang::lang_enum::SUCC)}));
+                                                  {lv + "5", lang.get_text(vesk::logic::lang::lang_enum::SUCC)}));
   EXPECT_NE(popup->btn_challenge()->title().find(lv + "5"), std::string::npos) << popup->btn_challenge()->title();
   EXPECT_NE(popup->btn_challenge_current()->title().find(lv + "4"), std::string::npos);
   EXPECT_TRUE(popup->btn_challenge_current()->visible());

@@ -56,7 +56,6 @@
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
-#include "ui/popups/notice/notice.h"
 #include "ui/stat/stat.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -405,33 +404,50 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
   EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the dungeon's intro pays";
 }
 
-// A dragon hunt replay is played with the game server, from the card as from the result
-// popup: in a mode without one the card says so and neither asks to pay nor enters.
-TEST_F(dungeon_select_popup, the_dragon_card_says_a_replay_needs_the_server_when_there_is_none) {
+// Offline the dragon hunt's and the trial's cards play their replays like every other paid
+// entry: no free entry counts, so the card asks to pay, tests the fee and enters its game
+// type under the curtain; the run's intro pays.
+TEST_F(dungeon_select_popup, the_dragon_and_trial_cards_play_their_replays_offline_after_the_fee_test) {
   test::fake<test::fake_shop>().on_calc_product_cost_info = [](int32_t in_goods) {
     return in_goods == 28 ? std::optional(std::make_pair(1, 200.0)) : std::nullopt;
   };
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
-  dungeon_info_manager::getInstance().get_item(23)->reset_stage(2, 2, 2);
-  auto w = open(1);
-  auto dragon = cards<sel::dungeon_normal::list::item>(*w, 1).at(2);
-  EXPECT_EQ(dragon->dungeon_index(), 23);
-  for (bool direct : {true, false}) {
-    if (direct)
-      tap(*dragon->btn_direct()->btn()->btn());
+  set_best(5000);
+  struct card_case {
+    std::size_t card;
+    int32_t dungeon;
+    int game_type;
+    bool direct;  // the direct-entry button, else the enter button
+  };
+  const card_case cases[] = {{2, 23, 1, false}, {2, 23, 1, true}, {3, 26, 5, false}, {3, 26, 5, true}};
+  int curtains = 0;
+  for (const card_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dungeon << (c.direct ? " direct" : " enter"));
+    dungeon_info_manager::getInstance().get_item(c.dungeon)->reset_stage(4, 4, 4);
+    logic::game::game_manager::getInstance().set_game_type(0);
+    auto w = open(1);
+    auto card = cards<sel::dungeon_normal::list::item>(*w, 1).at(c.card);
+    ASSERT_EQ(card->dungeon_index(), c.dungeon);
+    EXPECT_TRUE(card->btn_direct()->visible());
+    if (c.direct)
+      tap(*card->btn_direct()->btn()->btn());
     else
-      dragon->on_enter();
-    run(100);
-    auto n = std::dynamic_pointer_cast<ui::popups::notice::notice>(
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
-    ASSERT_TRUE(n) << direct;
-    EXPECT_EQ(n->msg(), logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << direct;
-    run(3000);
+      card->on_enter();
+    run(700);
+    auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+        registered(popup_enums::POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(confirm && popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+    EXPECT_EQ(confirm->txt_title()->text(), dungeon_info_manager::getInstance().get_name(c.dungeon));
+    EXPECT_EQ(curtains_, curtains);
+    tap(*confirm->btn_action()->btn());
+    run(700);
+    EXPECT_EQ(curtains_, ++curtains);
+    EXPECT_EQ(logic::game::game_manager::getInstance().game_type(), c.game_type);
+    EXPECT_TRUE(gone(w));
+    EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500) << "the run's intro pays";
+    popup_manager::getInstance().hide_all();
+    run(700);
   }
-  EXPECT_EQ(curtains_, 0);
-  EXPECT_FALSE(gone(w));
-  EXPECT_DOUBLE_EQ(logic::user::user_data::getInstance().star_stone(), 500);
 }
 
 TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_is_cleared) {

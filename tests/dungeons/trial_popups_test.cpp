@@ -24,6 +24,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "support/fake_services.h"
@@ -76,7 +77,10 @@ class trial_popups : public popups_fixture {
   }
 };
 
-TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_it_cannot_act) {
+// Disabled, the trial door's direct entry dims its button image alone: the caption, the
+// star-stone picture and the price stay opaque (the dragon stone dims the whole control).
+// A tap on it says why it cannot act.
+TEST_F(trial_popups, a_disabled_direct_entry_dims_only_its_button_image_and_says_why_it_cannot_act) {
   auto& records = dungeon_info_manager::getInstance();
   records.get_item(20)->reset_stage(1500, 1500, 1500);
   records.get_item(23)->reset_stage(2, 2, 2);
@@ -84,11 +88,15 @@ TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_i
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->is_use_enabled());
   EXPECT_EQ(w->btn_use()->text(), text(lang_enum::DEVILDOM_SEAL_NONE));
-  EXPECT_FALSE(w->is_direct_enter_enabled());
-  // As on the dragon stone: caption, star stone and price fade with the button.
-  EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F);
-  EXPECT_FLOAT_EQ(w->txt_price()->alpha(), 0.5F);
   EXPECT_EQ(w->txt_price()->text(), "200");
+  const auto dimmed_button_only = [](trial_ready& in_w, float in_button_alpha) {
+    ASSERT_TRUE(in_w.btn_direct_enter()->btn() && in_w.img_star_stone());
+    EXPECT_FLOAT_EQ(in_w.btn_direct_enter()->btn()->alpha(), in_button_alpha) << "the button image";
+    EXPECT_FLOAT_EQ(in_w.btn_direct_enter()->alpha(), 1.0F) << "the control";
+    EXPECT_FLOAT_EQ(in_w.btn_direct_enter()->caption()->alpha(), 1.0F) << "the caption";
+    EXPECT_FLOAT_EQ(in_w.img_star_stone()->alpha(), 1.0F) << "the star stone";
+    EXPECT_FLOAT_EQ(in_w.txt_price()->alpha(), 1.0F) << "the price";
+  };
   const auto notice_text = [] {
     auto n = std::dynamic_pointer_cast<ui::popups::notice::notice>(
         popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
@@ -102,16 +110,17 @@ TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_i
   // plain entry is there, so nothing needs paying.
   for (const door_case& c : {door_case{1500, lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM},
                              door_case{2001, lang_enum::DIRECT_ENTER_NOT_NEEDED}}) {
+    SCOPED_TRACE(c.main_best);
     popup_manager::getInstance().hide_all();
     run(0);
     records.get_item(20)->reset_stage(c.main_best, c.main_best, c.main_best);
     w = open_kind<trial_ready>(popup_enums::POPUP_TRIAL_READY);
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->is_direct_enter_enabled()) << c.main_best;
-    EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 0.5F) << c.main_best;
+    EXPECT_FALSE(w->is_direct_enter_enabled());
+    dimmed_button_only(*w, 0.5F);
     tap(*w->btn_direct_enter()->btn());
     run(100);
-    EXPECT_EQ(notice_text(), text(c.said)) << c.main_best;
+    EXPECT_EQ(notice_text(), text(c.said));
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "nothing to confirm";
     if (c.main_best == 1500) {
       EXPECT_TRUE(capture("trial_ready_disabled.png"));
@@ -120,6 +129,16 @@ TEST_F(trial_popups, the_trial_doors_direct_entry_is_dimmed_whole_and_says_why_i
   w->on_direct_enter();
   run(700);
   EXPECT_EQ(hub_count("enter_dungeon_trial"), 0);
+  // Enabled while the trial's cooldown runs: the button image is fully opaque too.
+  popup_manager::getInstance().hide_all();
+  run(0);
+  const double now = logic::game::game_manager::getInstance().current_date_sec();
+  const json stored = {{"26", now + 600}};
+  ASSERT_TRUE(dungeon_story_cooltime_info_manager::getInstance().load_info(&stored));
+  w = open_kind<trial_ready>(popup_enums::POPUP_TRIAL_READY);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->is_direct_enter_enabled());
+  dimmed_button_only(*w, 1.0F);
 }
 
 TEST_F(trial_popups, a_paid_direct_entry_is_handed_over_even_when_the_popup_is_hidden_at_once) {
@@ -180,9 +199,9 @@ TEST_F(trial_popups, the_same_level_after_a_clear_at_4_lowers_the_record_to_4_an
   const json won = json::array({json{{"t", 19}, {"i", 0}, {"v", 11}, {"r", 1}}});
   auto w = open_result(won, 4, true);
   ASSERT_TRUE(w);
-  // The title names the level just cleared (shown 3), the challenge the next one.
+  // The record already names 5: the title carries the level text of 4 and the phase.
   EXPECT_EQ(w->txt_title()->text(), logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_TRIAL_RESULT),
-                                                                    {lv(3), text(lang_enum::TRIAL_3RD)}));
+                                                                    {lv(4), text(lang_enum::TRIAL_3RD)}));
   EXPECT_EQ(w->btn_challenge()->title(),
             logic::lang::lang_manager::fill(text(lang_enum::DUNGEON_STORY_ENTER), {lv(4)}));
   EXPECT_EQ(w->btn_challenge_current()->title(),

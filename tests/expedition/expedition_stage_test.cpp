@@ -121,15 +121,15 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
       vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
 }
 
-// The watched fight runs on automatic without writing the player's control setting: a
-// player who chose manual keeps manual for the main dungeon, while the expedition's pets
-// cast on their own and its control button shows automatic.
-TEST_F(expedition_stage, watching_fights_on_automatic_and_keeps_the_players_control_setting) {
+// The watched fight runs on automatic: entering it puts a manual choice back to
+// automatic, the expedition's pets cast on their own, and its control button shows
+// automatic and refuses a switch.
+TEST_F(expedition_stage, watching_fights_on_automatic_and_its_bar_puts_the_control_back_to_automatic) {
   auto& settings = vesk::logic::game::save_data::getInstance();
   settings.set_control_type(1);
   enter();
   ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
-  EXPECT_EQ(settings.control_type(), 1) << "the player's manual setting stays";
+  EXPECT_EQ(settings.control_type(), 0) << "every battle stage starts in automatic control";
   EXPECT_EQ(settings.battle_control_type(), 0);
   const auto& pets = vesk::logic::battle::battle_manager::getInstance().my_pet_list();
   ASSERT_TRUE(pets && pets->unit_count() > 0);
@@ -141,8 +141,7 @@ TEST_F(expedition_stage, watching_fights_on_automatic_and_keeps_the_players_cont
   EXPECT_TRUE(hud->refresh_control());
   EXPECT_FLOAT_EQ(hud->btn_control()->img_auto()->alpha(), 1.0F);
   hud->btn_control()->btn()->dispatch_event_with(vesk::platform::display_events::TRIGGERED);
-  EXPECT_EQ(settings.control_type(), 1) << "the button only says the fight is automatic";
-  settings.set_control_type(0);
+  EXPECT_EQ(settings.control_type(), 0) << "the button only says the fight is automatic";
 }
 
 // The cursed door's light: the skeletal light of its own file, made unscaled and without

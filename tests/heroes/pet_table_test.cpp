@@ -56,6 +56,12 @@ TEST_F(pet_table, given_rows_keep_their_values) {
   EXPECT_EQ(roen->type(), pet_enum::TYPE_SUB);
   EXPECT_EQ(roen->base_stat()->base_attack(), 26);
   EXPECT_EQ(roen->base_stat()->base_hp(), 521);
+  // Its own skill: skill 32 every 15 s, lasting 3 s, at ratio 1 on target type 0.
+  EXPECT_EQ(roen->base_stat()->skill_index(), 32);
+  EXPECT_EQ(roen->base_stat()->skill_cooltime(), 15);
+  EXPECT_EQ(roen->base_stat()->skill_duration(), 3);
+  EXPECT_DOUBLE_EQ(roen->base_stat()->skill_ratio(), 1);
+  EXPECT_EQ(roen->base_stat()->skill_target_type(), 0);
   EXPECT_EQ(roen->ability_data(), nullptr) << "ab_p 0: no base ability";
   EXPECT_NE(roen->pic_big().find("overview_img/pic/pet/big/0.png"), std::string::npos);
 

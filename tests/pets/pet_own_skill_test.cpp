@@ -2,6 +2,7 @@
 // pets cast, built from the shipped pet table, enters its skill state on its own cooltime
 // against a wave and casts that skill (the cast counted as its own, and the skill object
 // sent for the kinds that send one).
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,10 +10,15 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "obj/pet/logic/data/pet_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/skill_record/skill_data.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/stat/unit_base_stat.h"
+#include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "obj/unit/util/util_skill_target.h"
 #include "pets/pet_fixture.h"
 
 namespace pet_test {
@@ -129,7 +135,7 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
       {49, 70, 70},                                           // Lilly's bombs and thunder
       {28, 54, 54},                                           // Kenji's sword flash
       {32, 74, 74},                                           // a bomb on every target
-      {0, 59, 59},                                            // a rain of a skeletal skill file
+      {0, 32, 32},                                            // Roen's hunt on every foe
       {50, 71, 71},                                           // Aaron's spear rain, the skill of the remembrance scene
       {47, 69, 67},                                           // Joe's swords, then the iron ball
       {64, 115, -1},                                          // Roid's swords
@@ -176,6 +182,43 @@ TEST_F(pet_own_skill, a_pet_of_each_kind_of_skill_casts_the_skill_of_its_row) {
     TearDown();
     SetUp();
   }
+}
+
+// The agro rule with the shipped rows: Koom (pet 10), a defence-type pet, holds skill 45,
+// so while it has skill uses left the opponents' all-target attack skills hit Koom alone;
+// the trial's thunder (93) ignores it; a pre-check leaves Koom be, a cast starts its skill.
+TEST_F(pet_own_skill, the_defence_pet_holding_the_agro_skill_draws_every_all_target_attack) {
+  using vesk::obj::unit::skill_record::skill_enum;
+  using vesk::obj::unit::util::util_skill_target;
+  const auto koom_row = logic::pet_manager::getInstance().get_data(10);
+  ASSERT_TRUE(koom_row && koom_row->base_stat());
+  EXPECT_EQ(koom_row->type(), 2) << "a defence-type pet";
+  EXPECT_EQ(koom_row->base_stat()->skill_index(), static_cast<int>(skill_enum::INDEX_AGRO_ATTACK_SKILL_ALL));
+  own({1, 10}, 30);
+  ASSERT_TRUE(list().refresh());
+  list().reset();
+  const auto scarlet = list().get_unit_using_index(1, false, false);
+  const auto koom = list().get_unit_using_index(10, false, false);
+  ASSERT_TRUE(scarlet && koom);
+  for (const auto& u : list().data()) vesk::logic::battle::battle_manager::getInstance().dispatch_unit_add(u);
+  auto foe = enemy(0, battle_units_test::sheet{.hp = 1e9, .attack = 1}, 760);
+  vesk::obj::team::util::util_enemy_team::getInstance().refresh_pos(true);
+  vesk::obj::team::util::util_my_team::getInstance().refresh_pos(true);
+  my_->battle_start();
+  enemy_->battle_start();
+  run(100);
+  auto& finder = util_skill_target::getInstance();
+  const auto attack_all = [&](int in_skill, bool in_for_use) {
+    return finder.find_target(2, foe.get(), in_skill, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
+                              skill_enum::TARGET_TEAM_ENEMY, in_for_use);
+  };
+  EXPECT_EQ(attack_all(10, false), util_skill_target::unit_vec{koom});
+  EXPECT_NE(koom->brain()->current_state_type(), unit_enum::STATE_USE_SKILL) << "a pre-check starts nothing";
+  const auto thunder = attack_all(static_cast<int>(skill_enum::INDEX_THUNDER_BLACK_TRIAL), false);
+  EXPECT_EQ(thunder.size(), 2u) << "the trial's thunder ignores the agro unit";
+  EXPECT_NE(std::find(thunder.begin(), thunder.end(), scarlet), thunder.end());
+  EXPECT_EQ(attack_all(10, true), util_skill_target::unit_vec{koom});
+  EXPECT_EQ(koom->brain()->current_state_type(), unit_enum::STATE_USE_SKILL) << "a cast makes Koom answer";
 }
 
 }  // namespace

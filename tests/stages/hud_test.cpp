@@ -328,29 +328,32 @@ TEST_F(ingame_hud, the_control_button_flips_the_control_type_except_in_expeditio
   }
 }
 
-// A manual choice survives the bars of the stages that fight on automatic only (an
-// expedition, an arena) and a new main-dungeon bar after them.
-TEST_F(ingame_hud, a_manual_choice_outlives_a_trip_to_an_automatic_only_stage_and_back) {
+// Every battle stage starts in automatic control: a manual choice ends with its bar,
+// whether the next bar is an expedition's, an arena's or the main dungeon's again.
+TEST_F(ingame_hud, a_manual_choice_outlives_only_its_own_bar) {
   auto& settings = vesk::logic::game::save_data::getInstance();
-  build();
-  show_ui();
-  tap(*bar().btn_control()->btn());
-  ASSERT_EQ(settings.control_type(), 1);
-  for (unsigned id : {28u, 34u}) {
+  for (unsigned id : {20u, 28u, 34u}) {
     SCOPED_TRACE(id);
+    set_stage(20);
+    build();
+    show_ui();
+    tap(*bar().btn_control()->btn());
+    ASSERT_EQ(settings.control_type(), 1);
     scene_->dispose();
     set_stage(id);
     build();
     show_ui();
-    EXPECT_EQ(settings.battle_control_type(), 0);
+    EXPECT_EQ(settings.control_type(), 0);
     EXPECT_FLOAT_EQ(bar().btn_control()->img_auto()->alpha(), 1.0F);
     scene_->dispose();
+    // Back in the main dungeon after the visit, still automatic.
     set_stage(20);
     build();
     show_ui();
-    EXPECT_EQ(settings.control_type(), 1);
-    EXPECT_EQ(settings.battle_control_type(), 1);
-    EXPECT_FLOAT_EQ(bar().btn_control()->img_auto()->alpha(), 0.3F);
+    EXPECT_EQ(settings.control_type(), 0);
+    EXPECT_EQ(settings.battle_control_type(), 0);
+    EXPECT_FLOAT_EQ(bar().btn_control()->img_auto()->alpha(), 1.0F);
+    scene_->dispose();
   }
 }
 

@@ -66,7 +66,7 @@ class save_data : public common_lib::save_data::save_data_abstract {
   // -1 is ignored; otherwise sends "event_refresh_control_type". Not saved.
   void set_control_type(int32_t in_type);
   // The control the current battle runs on: automatic on the stages that fight on
-  // automatic only, which leave the player's setting as it is; the setting elsewhere.
+  // automatic only, whatever the setting; the setting elsewhere.
   int32_t battle_control_type() const;
 
   // Speed buff and speed, through the group's util_game_speed. The buff operations save

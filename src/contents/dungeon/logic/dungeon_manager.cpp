@@ -106,19 +106,17 @@ bool dungeon_manager::show_result(int32_t in_dungeon_index, const nlohmann::json
           {"dungeon_index", in_dungeon_index}, {"reward", in_rewards}, {"act", in_act}, {"is_clear", in_is_clear}});
 }
 
-bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ, bool in_is_refused,
-                                                 int32_t in_fought_lv) {
+bool dungeon_manager::show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ,
+                                                 bool in_is_refused) {
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_DRAGON_RESULT,
-      nlohmann::json{
-          {"reward", in_rewards}, {"is_succ", in_is_succ}, {"is_refused", in_is_refused}, {"lv", in_fought_lv}});
+      nlohmann::json{{"reward", in_rewards}, {"is_succ", in_is_succ}, {"is_refused", in_is_refused}});
 }
 
-bool dungeon_manager::show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ,
-                                                int32_t in_fought_lv) {
+bool dungeon_manager::show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ) {
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_DUNGEON_TRIAL_RESULT,
-      nlohmann::json{{"reward", in_rewards}, {"act", in_act}, {"is_succ", in_is_succ}, {"lv", in_fought_lv}});
+      nlohmann::json{{"reward", in_rewards}, {"act", in_act}, {"is_succ", in_is_succ}});
 }
 
 bool dungeon_manager::is_enable_enter(int32_t in_stage_id) const {

@@ -27,12 +27,8 @@ class dungeon_manager {
   // in_is_clear: the run was won (its last act cleared), not lost.
   bool show_result(int32_t in_dungeon_index, const nlohmann::json& in_rewards, int32_t in_act, bool in_is_clear);
   // in_is_refused: the ring pet won could not be stored (the inventory is full).
-  // in_fought_lv: the stored level the run was fought at, which the title names (a clear
-  // has already moved the record on); below 1 the popup works it out from the record.
-  bool show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ, bool in_is_refused = false,
-                                  int32_t in_fought_lv = -1);
-  bool show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ,
-                                 int32_t in_fought_lv = -1);
+  bool show_dungeon_dragon_result(const nlohmann::json& in_rewards, bool in_is_succ, bool in_is_refused = false);
+  bool show_dungeon_trial_result(const nlohmann::json& in_rewards, int32_t in_act, bool in_is_succ);
 
   bool is_enable_enter(int32_t in_stage_id) const;
   bool show_not_enable_popup(int32_t in_stage_id) const;

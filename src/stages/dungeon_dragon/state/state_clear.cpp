@@ -81,7 +81,7 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
   // ring pet as won, and nothing is taken.
   const bool refused = ::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(false);
   contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(
-      ingame_abstract::state::gained_rewards_json(*data), true, refused, lv);
+      ingame_abstract::state::gained_rewards_json(*data), true, refused);
   if (refused) return;
   // The state's timeout dies with the brain, which the stage disposes first.
   timeout_obj_->set_timeout([stage] { (void)take_reward(*stage); }, TAKE_DELAY_MS);

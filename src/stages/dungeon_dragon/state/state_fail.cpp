@@ -29,8 +29,7 @@ void state_fail::enter(common_lib::state::state_owner* /*in_owner*/) {
     etc.exit_ingame();
     return;
   }
-  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(nullptr, false, false,
-                                                                                      dragon_stage_lv());
+  contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_dragon_result(nullptr, false);
 }
 
 }  // namespace vesk::stages::dungeon_dragon::state

@@ -53,6 +53,7 @@ door_info dragon_stone::dragon_door() {
                    lang_enum::DRAGON_STONE_DESC,
                    lang_enum::DRAGON_STONE_NONE,
                    [] { return logic::dungeon_manager::getInstance().is_enable_battle_dragon(); },
+                   true,
                    lang_enum::DUNGEON_DRAGON_NOT_ENABLE_CONFIRM,
                    [] { return logic::dungeon_manager::getInstance().did_clear_dragon(); },
                    "skeleton/worldmap/dragon_stone_deco",
@@ -187,12 +188,16 @@ void dragon_stone::tick() {
 bool dragon_stone::refresh_direct_enter_btn() {
   if (!btn_direct_enter_) return false;
   direct_enter_enabled_ = door_.is_open() && cooltimes::getInstance().get_end_sec(door_.dungeon_id) >= 1;
-  // Both doors dim the whole control (caption, star stone and price with the button) when
-  // it cannot act; the button still takes the tap, which then says why.
+  // A direct entry that cannot act is dimmed as the door says: the whole control or its
+  // button image alone. The button still takes the tap, which then says why.
   const float alpha = direct_enter_enabled_ ? 1.0F : 0.5F;
-  btn_direct_enter_->set_alpha(alpha);
-  if (img_star_stone_) img_star_stone_->set_alpha(alpha);
-  if (txt_price_) txt_price_->set_alpha(alpha);
+  if (door_.fade_whole_direct_enter) {
+    btn_direct_enter_->set_alpha(alpha);
+    if (img_star_stone_) img_star_stone_->set_alpha(alpha);
+    if (txt_price_) txt_price_->set_alpha(alpha);
+  } else if (btn_direct_enter_->btn()) {
+    btn_direct_enter_->btn()->set_alpha(alpha);
+  }
   return true;
 }
 

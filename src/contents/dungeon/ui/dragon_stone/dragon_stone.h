@@ -46,6 +46,9 @@ struct door_info {
   uint32_t none_key;
   // The first hunt is open.
   bool (*is_open)();
+  // A disabled direct entry fades as a whole (dragon) or only its button image (trial),
+  // its caption, star stone and price staying opaque.
+  bool fade_whole_direct_enter;
   // What opens a shut door, said above the buttons while it is shut and not yet cleared
   // (0: nothing said).
   uint32_t lock_key;
@@ -93,6 +96,7 @@ class dragon_stone : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_use() const { return btn_use_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_direct_enter() const { return btn_direct_enter_; }
   const std::shared_ptr<platform::text_field>& txt_price() const { return txt_price_; }
+  const std::shared_ptr<platform::image>& img_star_stone() const { return img_star_stone_; }
   const std::shared_ptr<platform::text_field>& txt_lock() const { return txt_lock_; }
   const std::shared_ptr<::vesk::ui::gpu::decoration>& deco() const { return deco_; }
 

@@ -6,6 +6,7 @@
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
@@ -25,10 +26,10 @@ uint32_t dungeon_dragon_result::reward_title_key() const { return lang_enum::DRA
 
 void dungeon_dragon_result::read_arg(const nlohmann::json& in_arg) { is_refused_ = in_arg.value("is_refused", false); }
 
-void dungeon_dragon_result::refresh_contents(int32_t in_fought_level) {
+void dungeon_dragon_result::refresh_contents(int32_t in_shown_level) {
   kit::set_text(txt_title_.get(),
                 lang_manager::fill(select_util::text(lang_enum::DRAGON_HUNT_RESULT),
-                                   {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_fought_level),
+                                   {::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_shown_level),
                                     select_util::text(is_succ_ ? lang_enum::SUCC : lang_enum::FAIL)}));
   // A ring pet the full inventory refused is not shown as won.
   const nlohmann::json none;
@@ -39,7 +40,9 @@ void dungeon_dragon_result::refresh_contents(int32_t in_fought_level) {
 
 bool dungeon_dragon_result::may_challenge() {
   if (::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(true)) return false;
-  return select_util::check_replay_server();
+  // The next hunt is asked of the game server: offline the session says so (it offers to
+  // reconnect, or says that this mode has no server).
+  return ::vesk::logic::network::Session::getInstance().is_server_contents_enable(true);
 }
 
 void dungeon_dragon_result::dispose() {

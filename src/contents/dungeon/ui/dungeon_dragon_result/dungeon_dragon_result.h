@@ -19,7 +19,7 @@ class dungeon_dragon_result : public dungeon_level_result::dungeon_level_result 
  protected:
   uint32_t reward_title_key() const override;
   void read_arg(const nlohmann::json& in_arg) override;
-  void refresh_contents(int32_t in_fought_level) override;
+  void refresh_contents(int32_t in_shown_level) override;
   bool may_challenge() override;
 
  private:

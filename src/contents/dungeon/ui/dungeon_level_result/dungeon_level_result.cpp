@@ -1,6 +1,5 @@
 #include "contents/dungeon/ui/dungeon_level_result/dungeon_level_result.h"
 
-#include <algorithm>
 #include <string>
 
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
@@ -98,8 +97,6 @@ bool dungeon_level_result::show(const std::any& in_arg) {
     auto r = j->find("reward");
     reward_ = r != j->end() && r->is_array() ? *r : nlohmann::json();
     is_succ_ = j->value("is_succ", false);
-    const auto lv = j->find("lv");
-    fought_lv_ = lv != j->end() && lv->is_number_integer() ? lv->get<int32_t>() : -1;
     read_arg(*j);
   }
   if (!popup::show(in_arg)) return false;
@@ -123,20 +120,12 @@ bool dungeon_level_result::refresh() {
   state_ = STATE_NONE;
   if (!has_contents()) return false;
   (void)logic::dungeon_connect_manager::getInstance().cooltime_refresh();
-  refresh_contents(fought_level_for_ui());
+  // The shown level is read now: after a clear the record already names the next level.
+  refresh_contents(logic::dungeon_manager::getInstance().get_dungeon_story_lv_for_ui(dungeon_id_));
   kit::set_visible(btn_challenge_current_.get(), is_succ_);
   kit::set_visible(btn_exit_.get(), !is_succ_);
   refresh_challenge();
   return true;
-}
-
-// The title names the level just played: a clear has already moved the record one on,
-// so without the run's own word the record is read one back after a clear.
-int32_t dungeon_level_result::fought_level_for_ui() const {
-  const int32_t stored =
-      fought_lv_ >= 1 ? fought_lv_
-                      : logic::dungeon_info_manager::getInstance().get_current_stage(dungeon_id_) - (is_succ_ ? 1 : 0);
-  return std::max(stored - 1, 0);
 }
 
 void dungeon_level_result::refresh_challenge() {
@@ -218,7 +207,6 @@ void dungeon_level_result::dispose() {
   btn_close_ = kit::clear_btn(btn_close_);
   reward_ = nlohmann::json();
   is_succ_ = false;
-  fought_lv_ = -1;
   state_ = -1;
   popup::dispose();
 }

@@ -72,9 +72,9 @@ class dungeon_level_result : public ::vesk::ui::popup::gpu::popup {
   virtual void read_arg(const nlohmann::json& in_arg) = 0;
   // False when there is nothing to show: the popup then closes at once.
   virtual bool has_contents() const { return true; }
-  // Sets the title, the rewards and the line of text; in_fought_level is the level the
-  // run was fought at, as the screens number it.
-  virtual void refresh_contents(int32_t in_fought_level) = 0;
+  // Sets the title, the rewards and the line of text for the level shown (the stored
+  // level minus one, read at refresh time).
+  virtual void refresh_contents(int32_t in_shown_level) = 0;
   // The run's own checks before a challenge (each tells the player why it refuses).
   virtual bool may_challenge() { return true; }
 
@@ -89,11 +89,8 @@ class dungeon_level_result : public ::vesk::ui::popup::gpu::popup {
   void refresh_challenge();
   void challenge(int in_pending_state);
   void next_stage();
-  int32_t fought_level_for_ui() const;
 
   int32_t dungeon_id_;
-  // The stored level the run was fought at, -1 when the argument did not say.
-  int32_t fought_lv_ = -1;
   int state_ = -1;
   std::shared_ptr<platform::image> img_line1_;
   std::shared_ptr<platform::image> img_line2_;

@@ -2,14 +2,12 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
-#include "conf.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/network/Session.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
@@ -99,18 +97,6 @@ bool dungeon_select_util::enter(int in_game_type) {
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(
       ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT);
-}
-
-bool dungeon_select_util::check_replay_server() {
-  auto& session = ::vesk::logic::network::Session::getInstance();
-  if (session.is_server_contents_enable(false)) return true;
-  // Asking to reconnect where no server is configured could only fail.
-  if (conf::server_info_ip().empty()) {
-    (void)::vesk::logic::notice::notice_manager::getInstance().show_notice(
-        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_REQUIRED"));
-    return false;
-  }
-  return session.is_server_contents_enable(true);
 }
 
 bool dungeon_select_util::confirm_paid_entry(const std::string& in_title, std::function<void()> in_on_paid_ok) {

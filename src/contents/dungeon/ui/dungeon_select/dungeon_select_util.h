@@ -58,10 +58,6 @@ class dungeon_select_util {
   // shortage popup when short) and in_on_paid_ok runs when it would be paid. False (and
   // nothing opens) without a cost record.
   static bool confirm_paid_entry(const std::string& in_title, std::function<void()> in_on_paid_ok);
-  // A dragon hunt replay is played with the game server: true while it is reachable.
-  // Otherwise the player is told why nothing happens: in a mode without any game server
-  // that a server connection is needed, else the session offers to reconnect.
-  static bool check_replay_server();
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select

@@ -33,8 +33,8 @@ void dungeon_trial_result::read_arg(const nlohmann::json& in_arg) {
 // Without a reward list there is nothing to show: the popup closes and the world follows.
 bool dungeon_trial_result::has_contents() const { return !reward_.is_null(); }
 
-void dungeon_trial_result::refresh_contents(int32_t in_fought_level) {
-  const std::string level = ::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_fought_level);
+void dungeon_trial_result::refresh_contents(int32_t in_shown_level) {
+  const std::string level = ::vesk::obj::unit::stat::stat_manager::getInstance().str_level(in_shown_level);
   kit::set_text(txt_title_.get(),
                 act_ < 1 ? lang_manager::fill(select_util::text(lang_enum::DUNGEON_TRIAL_FAIL), {level})
                          : lang_manager::fill(select_util::text(lang_enum::DUNGEON_TRIAL_RESULT),

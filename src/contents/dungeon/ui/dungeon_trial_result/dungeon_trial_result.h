@@ -22,7 +22,7 @@ class dungeon_trial_result : public dungeon_level_result::dungeon_level_result {
   uint32_t reward_title_key() const override;
   void read_arg(const nlohmann::json& in_arg) override;
   bool has_contents() const override;
-  void refresh_contents(int32_t in_fought_level) override;
+  void refresh_contents(int32_t in_shown_level) override;
 
  private:
   int act_ = -1;

@@ -20,6 +20,7 @@ using ::vesk::logic::lang::lang_enum;
       lang_enum::TRIAL_DESC,
       lang_enum::DEVILDOM_SEAL_NONE,
       [] { return logic::dungeon_manager::getInstance().is_enable_battle_trial(); },
+      false,
       lang_enum::DUNGEON_TRIAL_NOT_ENABLE_CONFIRM,
       [] { return logic::dungeon_manager::getInstance().did_clear_trial(); },
       "skeleton/worldmap/trial_ready_deco",

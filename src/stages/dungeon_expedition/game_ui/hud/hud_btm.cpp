@@ -29,8 +29,8 @@ void hud_btm::init() {
   init_btn_control();
   init_btn_reward_box();
   init_btn_convert_skill_and_levelup();
-  // The watched fight runs on automatic only, without touching the player's setting
-  // (save_data::battle_control_type).
+  // The watched fight runs on automatic only: the control button has put the setting
+  // back to automatic and refuses a switch.
 }
 
 void hud_btm::dispose() {

@@ -47,7 +47,7 @@ void state_clear::enter(common_lib::state::state_owner* in_owner) {
   }
   (void)data->take_reward();
   contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(
-      ingame_abstract::state::gained_rewards_json(*data), data->act(), true, lv);
+      ingame_abstract::state::gained_rewards_json(*data), data->act(), true);
 }
 
 }  // namespace vesk::stages::dungeon_trial::state

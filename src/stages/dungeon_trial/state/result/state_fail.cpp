@@ -24,7 +24,7 @@ void state_fail::enter(common_lib::state::state_owner* in_owner) {
   }
   (void)data->take_reward();
   contents::dungeon::logic::dungeon_manager::getInstance().show_dungeon_trial_result(
-      ingame_abstract::state::gained_rewards_json(*data), data->act() - 1, false, trial_stage_lv());
+      ingame_abstract::state::gained_rewards_json(*data), data->act() - 1, false);
 }
 
 }  // namespace vesk::stages::dungeon_trial::state

@@ -11,9 +11,9 @@ namespace vesk::stages::ingame_abstract::game_ui::hud {
 void btn_control::init() {
   btn_abstract::init();
   img_auto_ = add_img("hud/control/text_auto", 0, 0);
-  // A new bar shows the player's control choice (automatic until one is made) and leaves
-  // it alone, so a manual choice outlives a trip to an expedition or an arena and back.
-  // Stages that fight on automatic only show automatic whatever the choice.
+  // Every battle stage starts in automatic control: a manual choice lasts as long as the
+  // bar it was made on, so the idle main dungeon never waits for a tap that cannot come.
+  logic::game::save_data::getInstance().set_control_type(0);
   refresh();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The control button: switches the heroine and the player's pets between casting their
-// skills by themselves (0) and casting from the skill bar (1). Building it shows the
-// player's choice and does not change it.
+// skills by themselves (0) and casting from the skill bar (1). Building it puts the run
+// back in automatic control.
 #include "stages/ingame_abstract/game_ui/hud/btn_abstract.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {

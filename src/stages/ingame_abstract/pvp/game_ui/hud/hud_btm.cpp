@@ -37,8 +37,8 @@ void hud_btm::init() {
   if (btn_back_) btn_back_->set_x(static_cast<float>(logic::enums::WIDTH - BACK_RIGHT_MARGIN));
   init_btn_control();
   init_btn_convert_skill_and_levelup();
-  // The arena fights on automatic only, without touching the player's setting
-  // (save_data::battle_control_type).
+  // The arena fights on automatic only: the control button has put the setting back to
+  // automatic and refuses a switch.
 }
 
 bool hud_btm::refresh_enemy_info() {

@@ -111,10 +111,9 @@ bool item::check_dragon_entry() const {
   if (type_ == TYPE_TRIAL) return is_replay_open();
   if (type_ != TYPE_DRAGON) return true;
   if (!logic::dungeon_manager::getInstance().did_clear_dragon()) return false;
-  // A hunt pays a ring pet: with the inventory full the take would be refused.
-  if (::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(true)) return false;
-  // The same rule as the result popup's next hunt: a replay needs the game server.
-  return dungeon_select_util::check_replay_server();
+  // A hunt pays a ring pet: with the inventory full the take would be refused. Offline
+  // the replay is played like every other paid entry: the fee decides.
+  return !::vesk::contents::equipment::api::ring_pet_rewards().check_inventory_max(true);
 }
 
 void item::on_enter() {
