@@ -29,9 +29,11 @@ TEST(reward_type_registry, every_named_type_has_a_descriptor_and_a_missing_one_i
     EXPECT_TRUE(d->take || d->name || d->icon || d->icon_path || d->item) << t.name;
   }
   // An id next to a listed one that the list does not name has no descriptor.
-  for (unsigned id : ids)
-    for (int64_t next : {static_cast<int64_t>(id) - 1, static_cast<int64_t>(id) + 1})
+  for (unsigned id : ids) {
+    for (int64_t next : {static_cast<int64_t>(id) - 1, static_cast<int64_t>(id) + 1}) {
       if (!ids.count(static_cast<unsigned>(next))) EXPECT_EQ(reward_type_registry::find(next), nullptr) << next;
+    }
+  }
 
   auto blood_tear = reward_type_registry::remove(reward_enum::TYPE_BLOOD_TEAR);
   ASSERT_TRUE(blood_tear);
