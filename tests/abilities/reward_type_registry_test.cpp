@@ -31,7 +31,9 @@ TEST(reward_type_registry, every_named_type_has_a_descriptor_and_a_missing_one_i
   // An id next to a listed one that the list does not name has no descriptor.
   for (unsigned id : ids) {
     for (int64_t next : {static_cast<int64_t>(id) - 1, static_cast<int64_t>(id) + 1}) {
-      if (!ids.count(static_cast<unsigned>(next))) EXPECT_EQ(reward_type_registry::find(next), nullptr) << next;
+      if (!ids.count(static_cast<unsigned>(next))) {
+        EXPECT_EQ(reward_type_registry::find(next), nullptr) << next;
+      }
     }
   }
 
