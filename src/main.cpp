@@ -67,6 +67,9 @@ bool is_writable_folder(const fs::path& in_folder, std::string& out_why) {
   return ok && closed;
 }
 
+// 2026-01-01 00:00:00 UTC: where the clock of a fast run with --seed starts.
+constexpr std::int64_t SEEDED_FAST_START_EPOCH_MS = 1'767'225'600'000LL;
+
 constexpr const char* USAGE =
     "usage: vesk [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets-dir DIR] [--server URL]\n"
     "            [--content-server URL] [--mode NAME] [--start-dungeon] [--fast] [--seed N]\n"
@@ -119,9 +122,12 @@ int main(int argc, char** argv) {
   auto* headless_flag =
       app.add_flag("--headless", headless, "Run with no window (dummy video driver, software renderer)");
   app.add_flag("--fast", fast,
-               "Headless only: step the frame clock 1000/60 ms a frame without waiting, as fast as the machine allows")
+               "Headless only: step the clock one frame (whole ms, 1000/60 ms on average) a frame without waiting, as "
+               "fast as the machine allows")
       ->needs(headless_flag);
-  auto* seed_option = app.add_option("--seed", seed, "Seed the random source, so that a run can be repeated");
+  auto* seed_option = app.add_option("--seed", seed,
+                                     "Seed the random source, the ids a run makes included, so that a run can be "
+                                     "repeated; with --fast the clock also starts at 2026-01-01 00:00:00 UTC");
   app.add_option("--frames", frames, "Stop after N frames")
       ->check(CLI::Validator(
           [](std::string& in_text) -> std::string {
@@ -172,6 +178,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!fs::is_directory(assets_dir, ec)) return refuse("--assets-dir: no such folder: " + assets_dir);
   }
+  // A fast run's clock is the process clock from here on, so that everything the run logs
+  // and saves is timed on it. A seeded run repeats whole only if its dates do: its clock
+  // starts at a fixed moment, which the --seed help names.
+  std::shared_ptr<vesk::platform::stepped_clock> fast_clock;
+  if (fast) {
+    fast_clock = std::make_shared<vesk::platform::stepped_clock>(
+        vesk::platform::application::FRAMES_PER_SECOND,
+        *seed_option ? SEEDED_FAST_START_EPOCH_MS : vesk::platform::real_clock().epoch_ms());
+    vesk::platform::set_clock(fast_clock);
+  }
   vesk::conf::set_server_base(server);
   if (*seed_option) vesk::platform::seed_random(seed);
   vesk::platform::set_trace_enabled(vesk::conf::is_debug());
@@ -208,6 +224,7 @@ int main(int argc, char** argv) {
   vesk::platform::application_config config;
   config.headless = headless;
   config.fast = fast;
+  config.fast_clock = fast_clock;
   config.frames = frames == 0 ? -1 : frames;
   config.screenshot = screenshot;
   config.title = "베스크";

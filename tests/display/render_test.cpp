@@ -546,9 +546,12 @@ TEST_F(application_test, deactivation_suspends_frame_logic_and_reports_to_the_de
   EXPECT_EQ(frames_seen, 2);
 }
 
-// Ten seconds of frames on the stepped clock: every frame is one nominal frame, timers
-// fire by frame count, the calendar moves with the frames, and no frame waits.
-TEST_F(application_test, fast_headless_run_steps_a_nominal_frame_without_waiting) {
+// Ten seconds of frames on the stepped clock: every frame reads a whole millisecond, frame
+// n at n * 1000 / 60 rounded down, and passes its whole-millisecond step (16, 17, 17 in
+// turn: 1000/60 ms on average), so the frames of every run from any start are the same;
+// a timer due on a frame's reading fires in that frame; the calendar moves with the
+// frames; and no frame waits.
+TEST_F(application_test, fast_headless_run_steps_whole_milliseconds_without_waiting) {
   application app;
   application_config cfg;
   cfg.headless = true;
@@ -557,16 +560,30 @@ TEST_F(application_test, fast_headless_run_steps_a_nominal_frame_without_waiting
   const auto wall_start = std::chrono::steady_clock::now();
   ASSERT_TRUE(app.init(cfg));
   const int64_t epoch_start = current_clock().epoch_ms();
+  std::vector<double> readings;
   std::vector<double> steps;
-  app.set_frame_hook([&](double in_seconds) { steps.push_back(in_seconds); });
+  // Per frame of the first second: a timer three frames (50 ms) on, and the frame it fired in.
+  std::vector<std::size_t> fired(60, 0);
+  app.set_frame_hook([&](double in_seconds) {
+    readings.push_back(current_clock().now_ms());
+    steps.push_back(in_seconds);
+    const std::size_t frame = readings.size();
+    if (frame <= fired.size())
+      event_loop::getInstance().set_timeout([&, frame] { fired[frame - 1] = readings.size() + 1; }, 50);
+  });
   std::size_t timer_frame = 0;
-  event_loop::getInstance().set_timeout([&] { timer_frame = steps.size() + 1; }, 5000);
+  event_loop::getInstance().set_timeout([&] { timer_frame = readings.size() + 1; }, 5000);
 
   EXPECT_EQ(app.run(), 0);
-  ASSERT_EQ(steps.size(), 600u);
-  for (double s : steps) ASSERT_NEAR(s, 1 / 60.0, 1e-9);
+  ASSERT_EQ(readings.size(), 600u);
+  for (std::size_t n = 1; n <= readings.size(); ++n) {
+    ASSERT_EQ(readings[n - 1], static_cast<double>(n * 1000 / 60)) << "frame " << n;
+    ASSERT_EQ(steps[n - 1], (n % 3 == 1 ? 16 : 17) / 1000.0) << "frame " << n;
+  }
+  for (std::size_t frame = 1; frame <= fired.size(); ++frame)
+    EXPECT_EQ(fired[frame - 1], frame + 3) << "the 50 ms timer set in frame " << frame;
   EXPECT_EQ(timer_frame, 300u) << "the 5 s timer fires in the frame that reaches 5 s";
-  EXPECT_NEAR(static_cast<double>(current_clock().epoch_ms() - epoch_start), 10000, 1);
+  EXPECT_EQ(current_clock().epoch_ms(), epoch_start + 10000);
   EXPECT_LT(std::chrono::steady_clock::now() - wall_start, std::chrono::seconds(5)) << "a paced run takes 10 s";
 }
 

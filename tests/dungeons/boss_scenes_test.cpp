@@ -9,6 +9,7 @@
 #include <any>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "battle_stage_fixture.h"
@@ -57,7 +58,7 @@ class boss_scenes : public dungeon_battle_test::battle_stage_fixture {
           if (!mgr().is_playing(in_id)) return true;
           if (message_shown()) {
             if (mgr().current_step() != counted_step) {
-              if (lines == 0) shot_once();
+              if (lines == 0) shot_once(in_id);
               ++lines;
               counted_step = mgr().current_step();
             }
@@ -70,12 +71,14 @@ class boss_scenes : public dungeon_battle_test::battle_stage_fixture {
     return lines;
   }
 
-  void shot_once() {
+  // The first line of the case's first scene, named by that scene: every case shoots its own.
+  void shot_once(int in_id) {
     if (shot_taken_) return;
     shot_taken_ = true;
     const auto dir = std::filesystem::path(VESK_BINARY_DIR) / "screens";
     std::filesystem::create_directories(dir);
-    vesk::platform::render_stage_to_png(*display_, (dir / "boss_scene_first_line.png").string());
+    vesk::platform::render_stage_to_png(*display_,
+                                        (dir / ("boss_scene_" + std::to_string(in_id) + "_first_line.png")).string());
   }
 
   bool shot_taken_ = false;

@@ -74,6 +74,21 @@ TEST_F(local_game_services_test, the_id_is_made_once_and_read_back_after_a_resta
   EXPECT_EQ(sign_in(), (std::vector<extension_status>{{"login_ans", "ok|" + *first + "|"}}));
 }
 
+// A seeded run repeats whole: its new player gets the same id again, and another seed another.
+TEST_F(local_game_services_test, a_seeded_run_makes_the_same_id_again) {
+  std::vector<std::string> made;
+  for (uint64_t seed : {5u, 5u, 6u}) {
+    seed_random(seed);
+    ASSERT_TRUE(local_storage::getInstance().open((dir_ / ("seeded-" + std::to_string(made.size()) + ".db")).string()));
+    const auto id = local_game_services::player_id();
+    ASSERT_TRUE(id);
+    made.push_back(*id);
+  }
+  EXPECT_EQ(made[0].size(), std::string(local_game_services::ID_PREFIX).size() + 32);
+  EXPECT_EQ(made[0], made[1]);
+  EXPECT_NE(made[0], made[2]);
+}
+
 TEST_F(local_game_services_test, a_damaged_id_is_replaced_and_a_store_that_keeps_none_signs_nobody_in) {
   ASSERT_TRUE(local_storage::getInstance().set(local_game_services::STORE_NAME, "local-|x"));
   const auto id = local_game_services::player_id();

@@ -17,6 +17,7 @@
 #include "logic/log/log_data.h"
 #include "logic/user/user_data.h"
 #include "platform/core/analytics.h"
+#include "platform/core/clock.h"
 #include "server/net_test_env.h"
 #include "support/fake_services.h"
 
@@ -320,6 +321,20 @@ TEST_F(wallet, uids) {
   EXPECT_NE(user().uid(), made);
   user().set_uid("12345");
   EXPECT_TRUE(user().is_online_uid());
+}
+
+// A seeded run repeats whole: its new local account gets the same uid again, another seed another.
+TEST_F(wallet, a_seeded_run_makes_the_same_local_account_again) {
+  std::vector<std::string> made;
+  for (uint64_t seed : {5u, 5u, 6u}) {
+    platform::seed_random(seed);
+    user().set_uid("");
+    ASSERT_TRUE(user().check_make_account());
+    made.push_back(user().uid());
+  }
+  EXPECT_EQ(made[0].size(), 17u);
+  EXPECT_EQ(made[0], made[1]);
+  EXPECT_NE(made[0], made[2]);
 }
 
 // --- the analytics sender and the trace --------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,34 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_logs_an_unreachable
   EXPECT_FALSE(fs::exists(data / "storage.db-wal"));
   EXPECT_FALSE(fs::exists(data / "storage.db-shm"));
   EXPECT_NE(read_all(data / "vesk.log").find("cannot be reached: http://127.0.0.1:9/"), std::string::npos);
+}
+
+// A fast run with a seed is dated from its fixed start (2026-01-01 00:00:00 UTC), the log
+// lines written before the window opens included; one without a seed from the real time.
+TEST_F(command_line_test, a_fast_run_with_a_seed_is_dated_from_its_fixed_start) {
+  constexpr long long FIXED_START = 1'767'225'600'000LL;
+  const long long before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  struct row {
+    const char* name;
+    const char* args;
+    long long from;
+    long long late_by;  // how much later the clock may start (the real time runs on)
+  };
+  for (const row& c : {row{"seeded", "--seed 3", FIXED_START, 0}, row{"unseeded", "", before, 30'000}}) {
+    const run_result r = run(std::string("--headless --fast --frames 600 --mode local ") + c.args + data_arg(c.name));
+    ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+    const fs::path data = dir_ / c.name;
+    std::istringstream analytics(read_all(data / "analytics.log"));
+    long long first_hit = 0;
+    ASSERT_TRUE(analytics >> first_hit) << c.name;
+    // 600 frames are 10 s of the run's clock.
+    EXPECT_GE(first_hit, c.from) << c.name;
+    EXPECT_LE(first_hit, c.from + c.late_by + 10'000) << c.name;
+  }
+  const std::string log = read_all(dir_ / "seeded" / "vesk.log");
+  EXPECT_EQ(log.rfind("2026-01-01T00:00:00Z T [main] content folder ", 0), 0u) << log.substr(0, 200);
 }
 
 TEST_F(command_line_test, the_window_carries_the_games_korean_name) {

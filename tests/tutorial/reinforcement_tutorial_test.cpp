@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common_lib/layer/gpu/layer_manager.h"
@@ -98,8 +99,9 @@ class reinforcement_tutorial : public tutorial_fixture {
   }
 
   // Plays the run from the lobby's start to its end: the pointed controls are tapped,
-  // the lines tapped away, the loading steps left to the screens. Answers the steps seen.
-  std::vector<int> play() {
+  // the lines tapped away, the loading steps left to the screens; the pet's reinforcement
+  // page is shot as in_shot. Answers the steps seen.
+  std::vector<int> play(const std::string& in_shot) {
     const int touched[] = {2, 5, 8, 11, 13, 16, 19, 21, 24, 26, 28};
     const int talks[] = {6, 9, 22};
     std::vector<int> seen;
@@ -111,7 +113,7 @@ class reinforcement_tutorial : public tutorial_fixture {
       if (step == 8) check_hero_price();
       if (step == 21) {
         check_pet_price();
-        shot("tutorial_reinforcement_pet.png");
+        shot(in_shot);
       }
       if (step == 16 && touch_owned_row()) {
         // The owned list's picture has no art in this test, so its touch area is empty:
@@ -167,8 +169,8 @@ class reinforcement_tutorial : public tutorial_fixture {
   }
 
   // Plays the run and checks what it leaves: one reinforcement each, no rebirth point
-  // spent, every window closed, the id recorded once.
-  void play_and_check(const std::vector<int>& in_expected_steps) {
+  // spent, every window closed, the id recorded once. in_shot names the case's picture.
+  void play_and_check(const std::vector<int>& in_expected_steps, const std::string& in_shot) {
     auto& user = logic::user::user_data::getInstance();
     user.rebirth_point_add(3, "test", false);
     const double points = user.rebirth_point();
@@ -182,7 +184,7 @@ class reinforcement_tutorial : public tutorial_fixture {
     ASSERT_TRUE(mgr().is_playing(tutorial_enum::TYPE_REINFORCEMENT)) << "the lobby starts it";
     ASSERT_TRUE(run_until_loaded());
     run(50);
-    const auto seen = play();
+    const auto seen = play(in_shot);
     EXPECT_FALSE(mgr().is_playing(0)) << "left at step " << mgr().current_step();
     EXPECT_EQ(seen, in_expected_steps);
     EXPECT_EQ(hero->reinforcement_lv(), hero_lv + 1);
@@ -197,13 +199,13 @@ class reinforcement_tutorial : public tutorial_fixture {
 
 TEST_F(reinforcement_tutorial, reinforces_the_heroine_and_a_party_pet_for_free_from_the_lobby) {
   ASSERT_TRUE(obj::pet::logic::party_info::pet_party_info_manager::getInstance().party_set(0, 1, PET, false, false));
-  play_and_check({2, 5, 6, 8, 9, 11, 13, 16, 19, 21, 22, 24, 26, 28});
+  play_and_check({2, 5, 6, 8, 9, 11, 13, 16, 19, 21, 22, 24, 26, 28}, "tutorial_reinforcement_pet_party.png");
 }
 
 // With an empty party the guide points at the pet in the owned list, whose touch opens
 // its card and goes on as a slot's does.
 TEST_F(reinforcement_tutorial, points_at_the_owned_list_when_no_party_slot_holds_a_pet) {
-  play_and_check({2, 5, 6, 8, 9, 11, 13, 16, 19, 21, 22, 24, 26, 28});
+  play_and_check({2, 5, 6, 8, 9, 11, 13, 16, 19, 21, 22, 24, 26, 28}, "tutorial_reinforcement_pet_owned_list.png");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 
 #include "conf.h"
@@ -127,12 +126,14 @@ std::string user_data::uid_seperate() const {
 }
 
 bool user_data::make_random_uid() {
-  // Local uids are guessable otherwise: the digits come from the cryptographic source.
-  // std::random_device reads the kernel's random source on this platform.
-  std::random_device source;
+  // Local uids are guessable otherwise: the digits come from the cryptographic source (the
+  // seeded source of a seeded run, which must repeat).
   std::string uid = "t";
   while (uid.size() < 17) {
-    unsigned int draw = source();
+    unsigned char bytes[4];
+    if (!platform::random_id_bytes(bytes, sizeof bytes)) return false;
+    const uint32_t draw = static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+                          static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
     // Values past the last whole multiple of 10 are drawn again, so every digit is equally likely.
     if (draw >= 4294967290u) continue;
     uid += static_cast<char>('0' + draw % 10);
@@ -143,7 +144,7 @@ bool user_data::make_random_uid() {
 
 bool user_data::check_make_account() {
   if (has_account()) return false;
-  make_random_uid();
+  if (!make_random_uid()) return false;
   save();
   return true;
 }

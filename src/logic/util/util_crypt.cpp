@@ -1,11 +1,10 @@
 #include "logic/util/util_crypt.h"
 
-#include <openssl/rand.h>
-
 #include <cstdlib>
 #include <fstream>
 
 #include "logic/network/CryptoCode.h"
+#include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -21,8 +20,9 @@ std::string env_or(const char* in_name, const char* in_default) {
   return in_default;
 }
 
+// The cryptographic source (the seeded source of a seeded run), else the kernel's.
 bool fill_random(unsigned char* out_bytes, int in_len) {
-  if (RAND_bytes(out_bytes, in_len) == 1) return true;
+  if (platform::random_id_bytes(out_bytes, static_cast<std::size_t>(in_len))) return true;
   std::ifstream dev("/dev/urandom", std::ios::binary);
   dev.read(reinterpret_cast<char*>(out_bytes), in_len);
   return dev.gcount() == in_len;

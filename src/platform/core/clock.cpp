@@ -1,5 +1,7 @@
 #include "platform/core/clock.h"
 
+#include <openssl/rand.h>
+
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -22,6 +24,18 @@ std::mt19937_64& rng() {
   return engine;
 }
 
+// The ids of a seeded run draw from a stream of their own, so that making one leaves the
+// game's draws as they were.
+std::mt19937_64& id_rng() {
+  static std::mt19937_64 engine;
+  return engine;
+}
+
+bool& rng_seeded() {
+  static bool seeded = false;
+  return seeded;
+}
+
 }  // namespace
 
 local_date clock::local_date_of(int64_t in_epoch_ms) const {
@@ -41,11 +55,8 @@ int64_t real_clock::epoch_ms() const {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-stepped_clock::stepped_clock(double in_step_ms) : step_ms_(in_step_ms) {
-  const real_clock real;
-  start_ = real.now_ms();
-  epoch_ = real.epoch_ms();
-}
+stepped_clock::stepped_clock(int in_frames_per_second, int64_t in_start_epoch_ms)
+    : frames_per_second_(in_frames_per_second > 0 ? in_frames_per_second : 60), start_epoch_(in_start_epoch_ms) {}
 
 local_date fake_clock::local_date_of(int64_t in_epoch_ms) const {
   std::time_t secs = static_cast<std::time_t>(in_epoch_ms / 1000);
@@ -77,6 +88,16 @@ int random_int(int in_min, int in_max) {
   return dist(rng());
 }
 
-void seed_random(uint64_t in_seed) { rng().seed(in_seed); }
+void seed_random(uint64_t in_seed) {
+  rng().seed(in_seed);
+  id_rng().seed(in_seed ^ 0x9e3779b97f4a7c15ULL);
+  rng_seeded() = true;
+}
+
+bool random_id_bytes(unsigned char* out_bytes, std::size_t in_count) {
+  if (!rng_seeded()) return RAND_bytes(out_bytes, static_cast<int>(in_count)) == 1;
+  for (std::size_t i = 0; i < in_count; ++i) out_bytes[i] = static_cast<unsigned char>(id_rng()() >> 56);
+  return true;
+}
 
 }  // namespace vesk::platform

@@ -2,6 +2,8 @@
 // The process clock: monotonic milliseconds, epoch milliseconds, the local calendar
 // date and the one seedable random source. The game runs on the real clock; tests
 // install a fake_clock that only moves when told. Owned by the process, never freed.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -61,23 +63,29 @@ class fake_clock final : public clock {
   int64_t epoch_;
 };
 
-// The clock of a run that goes as fast as the machine allows: it starts at the real
-// clock's readings and moves only when the frame loop steps it, one frame at a time,
-// so timers and frame times follow the frames and not the wall clock. The time is
-// counted in whole steps, so no rounding piles up over a long run. Local dates are read
-// in the machine's time zone, as on the real clock.
+// The clock of a run that goes as fast as the machine allows: it moves only when the frame
+// loop steps it, one frame at a time, so timers and frame times follow the frames and not
+// the wall clock. Both clocks count whole milliseconds from their start: the monotonic one
+// from 0, the wall clock from the given epoch time. Frame n reads n * 1000 / frames per
+// second rounded down, so at 60 frames a second the frames last 16, 17 and 17 ms in turn:
+// 1000/60 ms on average, with no drift over a long run. A timer set for a whole number of
+// milliseconds falls due on an exact reading, so the frame it fires in is decided by whole
+// numbers and not by the rounding of a fraction, and a run from the same start repeats
+// frame for frame. Local dates are read in the machine's time zone, as on the real clock.
 class stepped_clock final : public clock {
  public:
-  explicit stepped_clock(double in_step_ms);
-  double now_ms() const override { return start_ + static_cast<double>(steps_) * step_ms_; }
-  int64_t epoch_ms() const override { return epoch_ + static_cast<int64_t>(static_cast<double>(steps_) * step_ms_); }
-  void step() { ++steps_; }
+  stepped_clock(int in_frames_per_second, int64_t in_start_epoch_ms);
+  double now_ms() const override { return static_cast<double>(elapsed_ms()); }
+  int64_t epoch_ms() const override { return start_epoch_ + elapsed_ms(); }
+  void step() { steps_.fetch_add(1, std::memory_order_relaxed); }
 
  private:
-  double step_ms_;
-  double start_;
-  int64_t epoch_;
-  int64_t steps_ = 0;
+  // Read by the log on any thread while the frame loop steps it.
+  int64_t elapsed_ms() const { return steps_.load(std::memory_order_relaxed) * 1000 / frames_per_second_; }
+
+  int64_t frames_per_second_;
+  int64_t start_epoch_;
+  std::atomic<int64_t> steps_{0};
 };
 
 // The clock everything reads. Defaults to a real_clock.
@@ -91,6 +99,12 @@ std::shared_ptr<fake_clock> install_fake_clock(int64_t in_epoch_ms = 1'767'225'6
 double random();
 // Uniform integer in [in_min, in_max] from the same source.
 int random_int(int in_min, int in_max);
+// Fixes the process-wide source: the same seed gives the same draws, ids included.
 void seed_random(uint64_t in_seed);
+// Random bytes for an id nobody should guess (the local player id, a local account): from
+// the cryptographic source, or, once seed_random has fixed the process-wide source, from a
+// stream of the same seed beside it (the game's draws stay as they were), so that a
+// seeded run makes the same ids again. False when the cryptographic source fails.
+bool random_id_bytes(unsigned char* out_bytes, std::size_t in_count);
 
 }  // namespace vesk::platform

@@ -1,12 +1,11 @@
 #include "platform/core/local_game_services.h"
 
-#include <openssl/rand.h>
-
 #include <any>
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/native_extension.h"
 #include "platform/core/storage.h"
@@ -31,7 +30,7 @@ bool is_valid_id(const std::string& in_id) {
 
 std::optional<std::string> make_id() {
   std::array<unsigned char, ID_BYTES> bytes{};
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return std::nullopt;
+  if (!random_id_bytes(bytes.data(), bytes.size())) return std::nullopt;
   static constexpr char HEX[] = "0123456789abcdef";
   std::string id = local_game_services::ID_PREFIX;
   for (unsigned char b : bytes) {

@@ -2,10 +2,11 @@
 // The desktop's game services: a sign-in with a local player id instead of a platform
 // account, so that a game server can tell this player apart (arena entries and board
 // uploads name the signed-in id). The id is made once from the cryptographic random
-// source and kept in the local store; later runs read the same id back. Installed by the
-// entry point as the handler of the game-service extension; leaderboards, achievements
-// and cloud files stay unserved: their calls answer nothing, and "has_boards" answers
-// false, so that the lobby's board and achievement buttons can say there are none.
+// source (the seeded source of a seeded run) and kept in the local store; later runs read
+// the same id back. Installed by the entry point as the handler of the game-service
+// extension; leaderboards, achievements and cloud files stay unserved: their calls answer
+// nothing, and "has_boards" answers false, so that the lobby's board and achievement
+// buttons can say there are none.
 #include <optional>
 #include <string>
 

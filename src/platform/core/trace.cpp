@@ -1,9 +1,10 @@
 #include "platform/core/trace.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+
+#include "platform/core/clock.h"
 
 namespace vesk::platform {
 
@@ -69,8 +70,10 @@ log_file& the_warnings() {
   return f;
 }
 
+// The process clock's time: the wall clock, or a fast run's stepped clock, whose log
+// then repeats with the run.
 std::string utc_now() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = static_cast<std::time_t>(current_clock().epoch_ms() / 1000);
   std::tm tm{};
   gmtime_r(&now, &tm);
   char buf[32];

@@ -15,8 +15,8 @@ namespace vesk::platform {
 namespace {
 // Finger ids are 64-bit; the stage wants small ints and keeps 0 for the mouse.
 int finger_id(SDL_FingerID in_id) { return 1 + static_cast<int>(static_cast<uint64_t>(in_id) % 1000000); }
-// One nominal frame: the headless pace, and the step of a fast run's clock.
-constexpr double FRAME_MS = 1000.0 / 60.0;
+// One nominal frame: the headless pace.
+constexpr double FRAME_MS = 1000.0 / application::FRAMES_PER_SECOND;
 }  // namespace
 
 application::application() = default;
@@ -31,9 +31,12 @@ application::~application() {
 bool application::init(const application_config& in_config) {
   config_ = in_config;
   if (config_.fast && config_.headless) {
-    // Installed before anything of the game reads the clock, so every timer counts on it.
-    fast_clock_ = std::make_shared<stepped_clock>(FRAME_MS);
-    set_clock(fast_clock_);
+    fast_clock_ = config_.fast_clock;
+    if (!fast_clock_) {
+      // Installed before anything of the game reads the clock, so every timer counts on it.
+      fast_clock_ = std::make_shared<stepped_clock>(FRAMES_PER_SECOND, real_clock().epoch_ms());
+      set_clock(fast_clock_);
+    }
   }
   if (config_.width <= 0) config_.width = 1360;
   if (config_.height <= 0) config_.height = 768;

@@ -16,10 +16,14 @@ class stepped_clock;
 struct application_config {
   bool headless = false;
   int frames = -1;  // stop after this many frames; -1 = until quit
-  // Headless only: every frame is one nominal frame (1000/60 ms) on a stepped clock and
-  // no frame waits, so the run goes as fast as the machine allows with the frame times
-  // of a paced run.
+  // Headless only: every frame is one nominal frame on a stepped clock (16 or 17 whole
+  // milliseconds, 1000/60 ms on average) and no frame waits, so the run goes as fast as
+  // the machine allows with the frame times of a paced run.
   bool fast = false;
+  // The stepped clock of a fast run when its maker has installed it as the process clock
+  // before init (the entry point does, so that everything the run logs is timed on it);
+  // none: init makes one that starts at the real time and installs it.
+  std::shared_ptr<stepped_clock> fast_clock;
   std::string screenshot;  // PNG of the last frame when not empty
   int width = 1360;        // logical screen
   int height = 768;
@@ -28,13 +32,16 @@ struct application_config {
 
 class application {
  public:
+  // The nominal frame rate: a headless run's pace, and the steps of a fast run's clock.
+  static constexpr int FRAMES_PER_SECOND = 60;
+
   application();
   ~application();
   application(const application&) = delete;
   application& operator=(const application&) = delete;
 
-  // Starts SDL, the renderer, fonts and the stage, and for a fast headless run installs
-  // its stepped clock as the process clock. False on failure (traced).
+  // Starts SDL, the renderer, fonts and the stage, and for a fast headless run without
+  // a clock of its own installs a stepped clock as the process clock. False on failure (traced).
   bool init(const application_config& in_config);
   // The failed init was a window asked for with no display to show it on.
   bool no_display() const;
@@ -70,7 +77,7 @@ class application {
   std::shared_ptr<display_stage> stage_;
   std::unique_ptr<display_renderer> renderer_;
   std::function<void(double)> frame_hook_;
-  std::shared_ptr<stepped_clock> fast_clock_;  // installed by init for a fast run
+  std::shared_ptr<stepped_clock> fast_clock_;  // the clock a fast run steps
   bool initialized_ = false;
   bool quit_ = false;
   bool active_ = true;
