@@ -10,7 +10,7 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-named-i
 BASE = {
     "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n  X(ID_DUNGEON_PVP, 34)\n",
     "obj/reward/logic/reward_enum.h": "static constexpr unsigned TYPE_GOLD = 2;",
-    "logic/converter/converter_stage_id_game_type.cpp": "init_internal(stage_enum::ID_DUNGEON_PVP, game_enum::GAME_TYPE_DUNGEON_PVP);",
+    "logic/converter/converter_stage_id_game_type.cpp": "return stage_kind_registry::game_type(in_stage_id);",
     "stages/dungeon_pvp/stage_dungeon_pvp.cpp": "VESK_STAGE_KIND(ID_DUNGEON_PVP,\n"
                                                 "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP, .make = nullptr)\n"
                                                 "const int n = {.id = 3};",
@@ -71,7 +71,8 @@ class named_ids(unittest.TestCase):
             "an alias in another enum header": ("stages/l_enum.h",
                                                 "static constexpr int DUNGEON_ID = common_lib::stage::stage_enum::ID_WORLD;",
                                                 "DUNGEON_ID"),
-            "a number pair in the converter": ("logic/converter/converter_stage_id_game_type.cpp", "init_internal(34, 13);",
+            "a number case in the converter": ("logic/converter/converter_stage_id_game_type.cpp",
+                                               "switch (in_id) { case 34: return 13; }",
                                                "converter_stage_id_game_type.cpp:1"),
             "a number game type in a stage kind's registration": (
                 "stages/dungeon_pvp/stage_dungeon_pvp.cpp",
