@@ -16,6 +16,7 @@
 #include "contents/expedition/ui/reward_clear/reward_clear.h"
 #include "dungeons/battle_stage_fixture.h"
 #include "logic/battle/battle_manager.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -30,6 +31,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "server/net_test_env.h"
 #include "stages/dungeon_expedition/bg_deco/bg_deco_cursed_door.h"
 #include "stages/dungeon_expedition/controller.h"
 #include "stages/dungeon_expedition/dungeon_expedition_enum.h"
@@ -254,6 +256,42 @@ TEST_F(expedition_stage, the_fall_of_the_whole_party_is_told) {
       3000);
   EXPECT_EQ(told, 1);
   EXPECT_EQ(state(), en::STATE_BATTLE) << "the fight goes on";
+}
+
+// The watched boss belongs to the stage alone: with the whole party fallen and the
+// background play running for more than a timer period, it neither drains nor clears the
+// watched expedition, while another expedition's dead boss is cleared over the view; that
+// clear's popup, once confirmed, leaves the view up (only the watched dungeon's own
+// clear popup leads back to the world).
+TEST_F(expedition_stage, a_fallen_partys_boss_is_left_to_the_view_while_another_expedition_clears) {
+  constexpr int SLIME_CAVE = 29;
+  auto& owned = vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  ASSERT_NE(owned.add_item(4, false), nullptr);
+  ASSERT_TRUE(records().get_item(SLIME_CAVE)->party_info()->party_set(0, 4, true));
+  ASSERT_TRUE(records().start_expedition(SLIME_CAVE));
+  enter();
+  ASSERT_TRUE(until_state(en::STATE_BATTLE)) << "state " << state();
+  vesk::test::go_online();
+  vesk::logic::game::game_etc_manager::getInstance().set_did_receive_my_info(true);
+  ASSERT_TRUE(vesk::obj::team::util::util_my_team::getInstance().dead_all());
+  records().get_expedition_info(SLIME_CAVE)->set_hp(0);
+  const double watched = boss()->hp();
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned CLEAR_POPUP = vesk::common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;
+  ASSERT_TRUE(frames_until([&] { return popups.is_show(CLEAR_POPUP); }, 65000)) << "the 60 s background step";
+  EXPECT_FALSE(records().get_expedition_info(SLIME_CAVE)->is_playing()) << "the other expedition is cleared";
+  auto w = std::dynamic_pointer_cast<vesk::contents::expedition::ui::reward_clear::reward_clear>(
+      popups.get_popup(CLEAR_POPUP));
+  ASSERT_TRUE(w);
+  w->on_confirm();
+  frames_until([] { return false; }, 65000);
+  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), CURSED_DOOR);
+  EXPECT_EQ(state(), en::STATE_BATTLE) << "the watched fight goes on";
+  EXPECT_TRUE(info().is_playing());
+  EXPECT_EQ(records().get_current_stage(CURSED_DOOR), 1);
+  ASSERT_TRUE(boss());
+  EXPECT_DOUBLE_EQ(boss()->hp(), watched);
+  EXPECT_FALSE(popups.is_show(CLEAR_POPUP));
 }
 
 TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {

@@ -21,6 +21,7 @@
 #include "contents/pet/contents/party/pet/party_pet_item.h"
 #include "contents/pet/contents/party/stat/stat_group.h"
 #include "contents/pet/contents/party/stat/stat_item.h"
+#include "contents/pet/contents/pet_grid/item.h"
 #include "contents/pet/contents/pet_grid/list.h"
 #include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "logic/game/game_enum.h"
@@ -28,6 +29,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
@@ -277,6 +279,27 @@ TEST_F(dungeon_party_popup, the_last_pvp_information_window_to_close_uploads_onc
   close(*w);
   EXPECT_TRUE(saver.save_force());
   EXPECT_FALSE(etc().did_change_pvp_info());
+}
+
+// A pet levelled up from its card over the dungeon's party window: its tile shows the new
+// level once the card has sent its refresh.
+TEST_F(dungeon_party_popup, a_pet_levelled_up_from_its_card_shows_its_new_level_on_its_tile) {
+  auto w = open(24);
+  auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::pet_have>(w->manage()->page_shown());
+  ASSERT_TRUE(owned && owned->grid());
+  run(100);
+  std::shared_ptr<vesk::contents::pet::contents::pet_grid::item> tile;
+  for (int i = 0; i < static_cast<int>(owned->grid()->item_count()) && !tile; ++i) {
+    auto row = std::dynamic_pointer_cast<vesk::contents::pet::contents::pet_grid::item>(owned->grid()->get_item(i));
+    if (row && row->pet_index() == 2) tile = row;
+  }
+  ASSERT_TRUE(tile && tile->txt_lv());
+  const std::string lv = vesk::logic::lang::lang_manager::getInstance().get_text_using_str("LV");
+  EXPECT_EQ(tile->txt_lv()->text(), lv + "1");
+  ASSERT_TRUE(vesk::logic::user::user_data::getInstance().gold_add(1e9, "test", false));
+  ASSERT_TRUE(pet_manager::getInstance().level_up_multi(2, 12));
+  run(100);
+  EXPECT_EQ(tile->txt_lv()->text(), lv + "13");
 }
 
 TEST_F(dungeon_party_popup, the_owned_page_lists_the_party_marked_and_shows_the_guide_only_without_pets) {

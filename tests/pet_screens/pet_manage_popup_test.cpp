@@ -14,6 +14,7 @@
 #include "contents/pet/contents/compose/obj/action_abstract.h"
 #include "contents/pet/contents/manage/manage.h"
 #include "contents/pet/contents/manage/pet_compose/pet_compose.h"
+#include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "contents/pet/contents/manage/pet_have/pet_have.h"
 #include "contents/pet/contents/manage/tab/tab_list.h"
 #include "contents/pet/contents/party/party.h"
@@ -22,6 +23,7 @@
 #include "contents/pet/pet_manage/pet_manage.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
@@ -138,6 +140,27 @@ TEST_F(pet_manage_popup, pet_pages_keep_the_sort_control_out_of_the_tab_row) {
     EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(m, &m)), std::vector<std::string>{});
   }
   EXPECT_TRUE(capture("pet_manage_all_tab.png"));
+}
+
+// The card opened from a tile levels the pet up over the window: the tile beneath shows
+// the new level when the card is closed again, as the party's stats do.
+TEST_F(pet_manage_popup, a_pet_levelled_up_from_its_card_shows_its_new_level_on_its_tile) {
+  own(3);
+  auto w = open();
+  ASSERT_FALSE(gone(w));
+  run(100);
+  const auto* have = dynamic_cast<const manage_ns::pet_have::pet_have*>(w->manage_panel()->get_part(tabs::TAB_HAVE));
+  ASSERT_TRUE(have && have->grid());
+  auto tile = std::dynamic_pointer_cast<manage_ns::pet_have::list::item>(have->grid()->get_item(0));
+  ASSERT_TRUE(tile && tile->txt_lv());
+  ASSERT_EQ(tile->pet_index(), 3);
+  EXPECT_EQ(tile->txt_lv()->text(), "Lv.1");
+  ASSERT_TRUE(vesk::logic::user::user_data::getInstance().gold_add(1e9, "test", false));
+  // What the card's level-up buttons call.
+  ASSERT_TRUE(pet_manager::getInstance().level_up_multi(3, 11));
+  ASSERT_TRUE(pet_manager::getInstance().level_up(3, false, true));
+  run(100);
+  EXPECT_EQ(tile->txt_lv()->text(), "Lv.13");
 }
 
 TEST_F(pet_manage_popup, opens_on_the_current_party_with_the_owned_tab) {

@@ -457,6 +457,37 @@ TEST_F(pvp_protocol, a_fight_is_reported_once_and_leaving_undecided_is_a_loss) {
   EXPECT_EQ(heroine.info_enemy(), nullptr) << "every opponent copy is cleared";
 }
 
+// The way back from a fight shows the arena tab, whose settlement goes out before the
+// report's answer has come; the report's answer still names the rival. A result settled
+// with no name known (after a restart) shows no rival.
+TEST_F(pvp_protocol, the_result_names_the_rival_held_when_its_report_went_out) {
+  online();
+  server_->on("pvp_end_req", [](const vesk::test::fake_request& in_request) {
+    // The report settles the fight; the settlement behind it finds nothing left to settle.
+    if (in_request.field("enemy_uid") == "-1") return fake_game_server::reply({"-1"});
+    return fake_game_server::reply({"990", "1000", "0", "0", "57"});
+  });
+  auto& battle = vesk::contents::pvp::api::battle();
+  auto& game = vesk::logic::game::save_data::getInstance();
+  pvp_manager::getInstance().enemy_info().set_uid("u9");
+  pvp_manager::getInstance().enemy_info().set_name("Bob");
+  ASSERT_TRUE(battle.leave()) << "the loss is reported";
+  ASSERT_TRUE(pvp_connect_manager::getInstance().pvp_end("-1", game.pvp_result_reserved())) << "the arena tab";
+  ASSERT_TRUE(wait_count("pvp_end_req", 2));
+  ASSERT_TRUE(pump_until([&] { return !shown_.empty(); }));
+  vesk::test::pump_for(100);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].first, 128);
+  EXPECT_EQ(shown_[0].second.value("enemy_name", std::string("?")), "Bob");
+  EXPECT_EQ(pvp_manager::getInstance().enemy_name_reserved(), "");
+
+  shown_.clear();
+  server_->on_reply("pvp_end_req", {"990", "1000", "0", "0", "57"});
+  ASSERT_TRUE(pvp_connect_manager::getInstance().pvp_end("-1", 0));
+  ASSERT_TRUE(pump_until([&] { return !shown_.empty(); }));
+  EXPECT_EQ(shown_[0].second.value("enemy_name", std::string("?")), "") << "no name was known";
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/ui/pick_multi_confirm/equipment_pick_multi_confirm.h"
 #include "contents/equipment/ui/pick_multi_result/equipment_pick_multi_result.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 #include "contents/shop/ui/pick_shop/obj/pick_item.h"
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
@@ -20,6 +21,7 @@
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "equipment/equipment_fixture.h"
 #include "platform/display/button.h"
+#include "platform/display/text_field.h"
 #include "popups/popups_fixture.h"
 #include "server/net_test_env.h"
 #include "support/layout_check.h"
@@ -98,6 +100,31 @@ TEST_F(pick_shop_multi_test, a_b_card_row_draws_ten_through_the_confirmation_and
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT));
   EXPECT_EQ(result->card_type(), 6);
   EXPECT_TRUE(capture("pick_shop_ten_card_result.png"));
+}
+
+// A new player holds no card, so no card row (and no ten-card control) shows: each
+// premium panel says where the ten-card draw lies and what it needs, in its own line
+// clear of the panel's other parts.
+TEST_F(pick_shop_multi_test, without_cards_each_premium_panel_says_where_the_ten_card_draw_lies) {
+  auto page = open_equipment_page();
+  ASSERT_TRUE(page);
+  namespace eqc = ps::equipment::list::contents;
+  int premium = 0;
+  for (int32_t type : {0, 1, 2}) {
+    auto row = page->list()->get_item_using_type(type);
+    ASSERT_TRUE(row) << type;
+    auto panel = std::dynamic_pointer_cast<eqc::contents_pick_equipment>(row->contents());
+    ASSERT_TRUE(panel) << type;
+    ++premium;
+    ASSERT_TRUE(panel->txt_multi_hint()) << type;
+    EXPECT_EQ(panel->txt_multi_hint()->text(),
+              "10회 뽑기는 장비 카드 칸에서 할 수 있습니다.\n같은 카드 10장과\n인벤토리 빈 칸 10개가 필요합니다.");
+    EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*panel, panel.get())), std::vector<std::string>{})
+        << type;
+  }
+  EXPECT_EQ(premium, 3);
+  for (int32_t type = 3; type <= 14; ++type) EXPECT_FALSE(page->list()->get_item_using_type(type)) << type;
+  EXPECT_TRUE(capture("pick_shop_ten_card_hint.png"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/core/native_extension.h"
 #include "server/well_behaved_server.h"
 #include "shop/shop_fixture.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -157,8 +158,14 @@ TEST_F(purchase, refused_completions_change_nothing_and_keep_the_reservation) {
 
 TEST_F(purchase, the_store_road_starts_unless_a_period_runs) {
   go_online("release_mobile");
-  // Without a store nothing can sell: that is said at once, and no reconnect is offered.
-  EXPECT_FALSE(shop().buy_cash_item(6));
+  // Without a store nothing can sell: that is said at once, and no reconnect is offered;
+  // the log keeps why.
+  {
+    vesk::test::log_lines log("purchase_no_store");
+    EXPECT_FALSE(shop().buy_cash_item(6));
+    EXPECT_EQ(log.warnings(), std::vector<std::string>{
+                                  "[util_cash_item] cash purchase refused: no store on this device (goods type 6)"});
+  }
   ASSERT_EQ(popups_.size(), 1u);
   EXPECT_EQ(popups_[0].key, "PURCHASE_STORE_UNAVAILABLE");
   EXPECT_TRUE(started_.empty());
@@ -187,7 +194,12 @@ TEST_F(purchase, the_store_road_starts_unless_a_period_runs) {
 
 TEST_F(purchase, the_desktop_road_is_for_test_rows_only) {
   go_online("release");
-  EXPECT_FALSE(shop().buy_cash_item(0));
+  {
+    vesk::test::log_lines log("purchase_desktop_refused");
+    EXPECT_FALSE(shop().buy_cash_item(0));
+    EXPECT_EQ(log.warnings(),
+              std::vector<std::string>{"[util_cash_item] cash purchase refused: no store in this mode (goods type 0)"});
+  }
   ASSERT_EQ(popups_.size(), 1u);
   EXPECT_EQ(popups_[0].key, "PURCHASE_STORE_UNAVAILABLE");
   EXPECT_EQ(circles_shown_, 0);

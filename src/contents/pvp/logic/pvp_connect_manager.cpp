@@ -295,21 +295,26 @@ bool pvp_connect_manager::pvp_end(const std::string& in_enemy_uid, int32_t in_re
   auto& game = ::vesk::logic::game::save_data::getInstance();
   game.set_pvp_result_reserved(in_result == pvp_enum::RESULT_WIN ? 1 : 0);
   auto& pvp = pvp_manager::getInstance();
-  pvp.set_enemy_name_reserved(pvp.enemy_name());
+  // The opponent record is cleared right after a report, so a settlement sent before
+  // that report's answer (the arena tab shown on the way back from the fight) finds no
+  // name there: it keeps the one the report took instead of emptying it.
+  const std::string name = pvp.enemy_name().empty() ? pvp.enemy_name_reserved() : pvp.enemy_name();
+  pvp.set_enemy_name_reserved(name);
+  // Each answer shows the name held when its request went out, whatever was sent since.
   return send(packets::PACKET_PVP_END_REQ,
               fields{{"uid", own_uid()}, {"enemy_uid", in_enemy_uid}, {"result", std::to_string(in_result)}},
-              handler<&pvp_connect_manager::on_end>());
+              [name](const answer& in_answer) { getInstance().on_end(in_answer, name); });
 }
 
-void pvp_connect_manager::on_end(const answer& in_answer) {
+void pvp_connect_manager::on_end(const answer& in_answer, const std::string& in_enemy_name) {
   ::vesk::logic::game::save_data::getInstance().set_pvp_result_reserved(0);
   const auto score = answer_reader::int_at(in_answer, 1);
   const auto before = answer_reader::int_at(in_answer, 2);
   const auto rank = answer_reader::int_at(in_answer, 5);
   if (in_answer.size() < 6 || !score || *score < 0 || !before || !rank || *rank < 0) return;
   auto& pvp = pvp_manager::getInstance();
-  (void)pvp.show_result(*score, *score - *before, *rank, pvp.enemy_name_reserved(), pvp.time_up_reserved());
-  pvp.set_enemy_name_reserved("");
+  (void)pvp.show_result(*score, *score - *before, *rank, in_enemy_name, pvp.time_up_reserved());
+  if (pvp.enemy_name_reserved() == in_enemy_name) pvp.set_enemy_name_reserved("");
   pvp.set_time_up_reserved(false);
 }
 

@@ -56,7 +56,9 @@ class pvp_connect_manager {
   void on_enemy_record(const answer& in_answer);
   void on_save_data(const answer& in_answer);
   void on_start(const answer& in_answer);
-  void on_end(const answer& in_answer);
+  // The answer to a report or settlement; the name is the opponent's held when it was sent
+  // ("" when none was known: the result popup then shows no opponent line).
+  void on_end(const answer& in_answer, const std::string& in_enemy_name);
   void on_list(const answer& in_answer);
   void on_my_record(const answer& in_answer);
   void on_reward_take(const answer& in_answer);

@@ -1,5 +1,6 @@
 #include "contents/pet/contents/pet_grid/grid_page.h"
 
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_pet.h"
@@ -46,18 +47,27 @@ std::shared_ptr<list> grid_page::grid() const { return ::vesk::ui::common::rows_
 bool grid_page::add_event() {
   if (!part_abstract::add_event()) return false;
   if (list_obj_) list_obj_->add_event();
+  // A pet grown from its card over this page (a level, a star): the rows on show redraw.
+  std::weak_ptr<grid_page> weak = std::static_pointer_cast<grid_page>(shared_from_this());
+  pet_listener_ = platform::listen(::vesk::obj::pet::logic::pet_manager::getInstance(),
+                                   ::vesk::obj::pet::logic::pet_manager::EVENT_REFRESH,
+                                   platform::weak_call(weak, [](grid_page& in_self, const platform::common_event&) {
+                                     if (const auto rows = in_self.grid()) (void)rows->refresh();
+                                   }));
   return true;
 }
 
 bool grid_page::remove_event() {
   if (!part_abstract::remove_event()) return false;
   if (list_obj_) list_obj_->remove_event();
+  pet_listener_ = {};
   return true;
 }
 
 void grid_page::dispose() {
   if (is_disposed()) return;
   align_listener_ = {};
+  pet_listener_ = {};
   align_ = kit::clear_sprite(align_);
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);

@@ -1,8 +1,9 @@
 #pragma once
 // A page of a pet window holding a pet grid under its sort control: the control starts
 // on the page's starting kind (else its first), direction 1, and every change of kind
-// or direction rebuilds the grid. The concrete page names the pets and what a tap does (make_data). It borrows its
-// window's atlas. Built with its window and disposed with it.
+// or direction rebuilds the grid; while shown, its rows redraw on every "refresh" of the
+// pet logic (a pet grown from its card). The concrete page names the pets and what a tap
+// does (make_data). It borrows its window's atlas. Built with its window and disposed with it.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,7 @@ class grid_page : public ::vesk::ui::common::part_abstract {
   int show_type_;
   int start_kind_;
   platform::listener_handle align_listener_;
+  platform::listener_handle pet_listener_;
 };
 
 }  // namespace vesk::contents::pet::contents::pet_grid

@@ -30,6 +30,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
   double height() const override { return SIZE; }
   int32_t pet_index() const { return pet_index_; }
   const std::shared_ptr<platform::image>& img_touch() const { return img_touch_; }
+  // The level or party mark under the picture.
+  const std::shared_ptr<platform::text_field>& txt_lv() const { return txt_lv_; }
   bool click();
   bool clear() override;
 

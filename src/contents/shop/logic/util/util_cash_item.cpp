@@ -61,6 +61,15 @@ bool cash_store_available() {
   return conf::is_debug() && conf::is_test();
 }
 
+// A purchase refused for want of a store: the player is told, and the log keeps one
+// warning that says why, as every other refused purchase leaves.
+void refuse_without_store(uint32_t in_goods_type, const std::string& in_why) {
+  platform::trace_warning("util_cash_item",
+                          "cash purchase refused: " + in_why + " (goods type " + std::to_string(in_goods_type) + ")");
+  (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                     util_cash_item::TEXT_STORE_UNAVAILABLE, "", nullptr);
+}
+
 std::string reward_text(unsigned in_type, double in_value) {
   return ::vesk::logic::services::rewards().str_reward(static_cast<int32_t>(in_type), 0, in_value);
 }
@@ -70,8 +79,7 @@ std::string reward_text(unsigned in_type, double in_value) {
 bool util_cash_item::buy(uint32_t in_goods_type) const {
   // No reconnect would bring a store: that is said first, and no network question follows.
   if (!cash_store_available()) {
-    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
-                                                       TEXT_STORE_UNAVAILABLE, "", nullptr);
+    refuse_without_store(in_goods_type, conf::is_mobile() ? "no store on this device" : "no store in this mode");
     return false;
   }
   if (!server_contents(true)) return false;
@@ -128,8 +136,7 @@ bool util_cash_item::buy_cash_item_server(uint32_t in_goods_type) const {
   // developer rows (debug and test) may take it. The release rows have no store on the
   // desktop to sell through.
   if (!conf::is_debug() || !conf::is_test()) {
-    (void)::vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
-                                                       TEXT_STORE_UNAVAILABLE, "", nullptr);
+    refuse_without_store(in_goods_type, "no store in this mode");
     return false;
   }
   ::vesk::logic::services::loading().show_circle();

@@ -4,6 +4,7 @@
 #include "contents/pet/contents/manage/pet_have/list/list.h"
 #include "logic/services/guide_service.h"
 #include "logic/services/registry.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_pet.h"
@@ -90,6 +91,13 @@ bool pet_have::add_event() {
         *align_, align_btn_pet::EVENT_REFRESH,
         platform::weak_call(self, [](pet_have& in_self, const platform::common_event&) { in_self.make_grid(); }));
   }
+  // A pet grown from its card over this page (a level, a star): the rows on show redraw.
+  auto weak = std::static_pointer_cast<pet_have>(shared_from_this());
+  pet_listener_ = platform::listen(::vesk::obj::pet::logic::pet_manager::getInstance(),
+                                   ::vesk::obj::pet::logic::pet_manager::EVENT_REFRESH,
+                                   platform::weak_call(weak, [](pet_have& in_self, const platform::common_event&) {
+                                     if (const auto rows = in_self.grid()) (void)rows->refresh();
+                                   }));
   return true;
 }
 
@@ -97,12 +105,14 @@ bool pet_have::remove_event() {
   if (!part_abstract::remove_event()) return false;
   if (list_obj_) list_obj_->remove_event();
   align_listener_ = {};
+  pet_listener_ = {};
   return true;
 }
 
 void pet_have::dispose() {
   if (is_disposed()) return;
   align_listener_ = {};
+  pet_listener_ = {};
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   align_ = kit::clear_sprite(align_);

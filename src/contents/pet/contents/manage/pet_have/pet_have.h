@@ -2,7 +2,8 @@
 // The owned pets tab of the pet management panel (tab 0) and, with the all flag, the all
 // pets tab (tab 1): a sort control over a scrolling grid. The owned tab leaves out the
 // members of the party shown beside it and, when no pet is left to list, shows the pet
-// guide's first page. Built with the panel and disposed with it.
+// guide's first page. While shown, its rows redraw on every "refresh" of the pet logic
+// (a pet grown from its card). Built with the panel and disposed with it.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,7 @@ class pet_have : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet> align_;
   std::shared_ptr<platform::display_object> guide_page_;
   platform::listener_handle align_listener_;
+  platform::listener_handle pet_listener_;
   int32_t party_index_ = -1;
 };
 

@@ -3,7 +3,9 @@
 #include "contents/equipment/api/equipment_draws.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "logic/lang/lang_manager.h"
+#include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/util.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
 
@@ -18,7 +20,28 @@ std::string fill(std::string in_text, const std::string& in_key, const std::stri
 }
 // The grade a premium draw of the A-or-better pity gives at least.
 constexpr int32_t GRADE_TYPE_PREMIUM = 1;
+// Where the card panels hold their ten-card control: under the title, clear of the help.
+constexpr double MULTI_HINT_Y = 60;
+constexpr double MULTI_HINT_H = 60;
+constexpr double MULTI_HINT_SIZE = 14;
+constexpr uint32_t MULTI_HINT_COLOR = 0xFFE08A;
 }  // namespace
+
+void contents_pick_equipment::init() {
+  priced_draw::init();
+  using kit = ::vesk::ui::util::gpu::util;
+  txt_multi_hint_ = kit::init_text(this, 10, MULTI_HINT_Y, WIDTH - 20, MULTI_HINT_H, MULTI_HINT_SIZE, MULTI_HINT_COLOR,
+                                   ::vesk::ui::popups::popups_util::font(), "center", "center");
+  txt_multi_hint_->set_auto_scale(true);
+  txt_multi_hint_->set_touchable(false);
+  kit::set_text(txt_multi_hint_.get(), text("PICK_MULTI_HINT"));
+}
+
+void contents_pick_equipment::dispose() {
+  if (is_disposed()) return;
+  txt_multi_hint_ = ::vesk::ui::util::gpu::util::clear_text(txt_multi_hint_);
+  priced_draw::dispose();
+}
 
 bool contents_pick_equipment::set_info(int32_t in_goods_type) {
   if (in_goods_type < 0) return false;
