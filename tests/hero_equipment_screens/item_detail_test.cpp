@@ -97,6 +97,16 @@ TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_s
   for (const auto& btn : left)
     EXPECT_LE(btn->get_bounds(made.get()).y + btn->get_bounds(made.get()).height, detail::AREA_HEIGHT);
   EXPECT_LE(below, detail::AREA_HEIGHT);
+  // Each caption stands in the middle of its button, not at its top.
+  for (const auto* column : {&left, &right})
+    for (const auto& btn : *column) {
+      btn->set_text(btn->caption()->text().empty() ? "X" : btn->caption()->text());
+      const auto b = btn->btn()->get_bounds(made.get());
+      auto& caption = *btn->caption();
+      const auto letters = caption.text_bounds();
+      const auto at = caption.get_bounds(made.get());
+      EXPECT_NEAR(at.y + letters.y + letters.height / 2, b.y + b.height / 2, 3) << caption.text();
+    }
   EXPECT_EQ(made->btn_set()->caption()->color(), 0x33FFFFu);
   made = platform::dispose(made);
 }
