@@ -92,6 +92,26 @@ TEST_F(event_windows, the_notice_tells_of_a_new_version_only_when_one_is_known) 
   EXPECT_EQ(page->rows()[1].title, text("NOTICE_UPDATE_TITLE"));
 }
 
+// The desktop opens no web page: each of the notice tab's four links says so, as the event
+// tab's do.
+TEST_F(event_windows, a_notice_link_without_a_page_says_so) {
+  auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
+  auto page = std::dynamic_pointer_cast<ev::event_home::notice::event_home_notice>(window->current_part());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rows().size(), 4u);
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  for (std::size_t i = 0; i < page->rows().size(); ++i) {
+    SCOPED_TRACE(i);
+    popups.hide(E::POPUP_NOTICE);
+    run(600);
+    page->rows()[i].on_tap();
+    run(100);
+    const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(popups.get_popup(E::POPUP_NOTICE));
+    ASSERT_TRUE(toast && popups.is_show(E::POPUP_NOTICE));
+    EXPECT_EQ(toast->txt_msg()->text(), text("WEBPAGE_UNAVAILABLE"));
+  }
+}
+
 TEST_F(event_windows, an_event_link_without_a_page_says_so_and_grants_nothing) {
   auto window = open_kind<ev::event_home::event_home>(E::POPUP_EVENT, 1);
   auto* badge_tab = dynamic_cast<ev::event_home::tab::tab_item*>(window->tabs()->get_item(0));

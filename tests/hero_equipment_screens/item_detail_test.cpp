@@ -8,8 +8,11 @@
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "hero_equipment_fixture.h"
+#include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/pic/pic.h"
+#include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
@@ -53,7 +56,10 @@ TEST_F(item_detail_test, name_badge_and_set_button_follow_the_item) {
   EXPECT_FALSE(detail().btn_set()->visible()) << "grade A has no set effect";
 }
 
-TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_fit_the_upper_area) {
+// The upper area holds three columns under the name row: the picture with the badge under
+// it and the equip and lock buttons, the stats in the middle, the other five buttons at
+// the right edge. The buttons are the panel's own frames, and no button covers the view.
+TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_stand_in_three_columns) {
   using contents::equipment::ui::equipment_manage::detail::detail;
   // An atlas holding only the management panel's own button frames.
   auto sheet = platform::texture_atlas::create(ui::util::gpu::util::solid_texture(256, 256, 0x406080));
@@ -61,18 +67,46 @@ TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_f
        {"equipment/btn_equip", "equipment/btn_reinforcement", "equipment/btn_action", "equipment/btn_set"})
     sheet->add_region(name, {0, 0, 110, 42});
   auto made = detail::create(sheet, -1);
-  const std::vector<std::shared_ptr<ui::util::gpu::text_button>> buttons{
-      made->btn_equip(), made->btn_lock(), made->btn_reinforcement(), made->btn_sell(), made->btn_disassemble(),
-      made->btn_album(), made->btn_set()};
-  const auto view = made->content()->get_bounds(made.get());
-  EXPECT_LE(view.y + view.height, detail::AREA_HEIGHT + 0.5);
-  for (const auto& btn : buttons) {
+  const auto& view = made->content();
+  const auto pic = view->pic()->pic_bg()->get_bounds(made.get());
+  const auto badge = made->badge()->get_bounds(made.get());
+  const auto stats = view->stat_group()->get_bounds(made.get());
+  EXPECT_GE(badge.y, pic.y + pic.height) << "the badge under the picture, off its icon";
+  EXPECT_NEAR(badge.x + badge.width, pic.x + pic.width, 0.5) << "on the picture's right edge";
+  const std::vector<std::shared_ptr<ui::util::gpu::text_button>> left{made->btn_equip(), made->btn_lock()};
+  const std::vector<std::shared_ptr<ui::util::gpu::text_button>> right{
+      made->btn_reinforcement(), made->btn_sell(), made->btn_disassemble(), made->btn_album(), made->btn_set()};
+  float below = badge.y + badge.height;
+  for (const auto& btn : left) {
     ASSERT_NE(btn, nullptr);
     const auto b = btn->get_bounds(made.get());
-    EXPECT_GE(b.x, view.x + view.width) << "right of the item view";
-    EXPECT_LE(b.x + b.width, detail::AREA_WIDTH);
-    EXPECT_LE(b.y + b.height, detail::AREA_HEIGHT);
+    EXPECT_EQ(b.x, pic.x);
+    EXPECT_GE(b.y, below) << "under the picture and its badge";
+    EXPECT_LE(b.x + b.width, stats.x) << "left of the stats";
+    below = b.y + b.height;
   }
+  below = 0;
+  for (const auto& btn : right) {
+    ASSERT_NE(btn, nullptr);
+    const auto b = btn->get_bounds(made.get());
+    EXPECT_EQ(b.x + b.width, detail::AREA_WIDTH);
+    EXPECT_GE(b.x, stats.x + stats.width) << "right of the stats";
+    EXPECT_GE(b.y, below);
+    below = b.y + b.height;
+  }
+  for (const auto& btn : left)
+    EXPECT_LE(btn->get_bounds(made.get()).y + btn->get_bounds(made.get()).height, detail::AREA_HEIGHT);
+  EXPECT_LE(below, detail::AREA_HEIGHT);
+  // Each caption stands in the middle of its button, not at its top.
+  for (const auto* column : {&left, &right})
+    for (const auto& btn : *column) {
+      btn->set_text(btn->caption()->text().empty() ? "X" : btn->caption()->text());
+      const auto b = btn->btn()->get_bounds(made.get());
+      auto& caption = *btn->caption();
+      const auto letters = caption.text_bounds();
+      const auto at = caption.get_bounds(made.get());
+      EXPECT_NEAR(at.y + letters.y + letters.height / 2, b.y + b.height / 2, 3) << caption.text();
+    }
   EXPECT_EQ(made->btn_set()->caption()->color(), 0x33FFFFu);
   made = platform::dispose(made);
 }

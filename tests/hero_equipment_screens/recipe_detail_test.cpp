@@ -192,8 +192,8 @@ TEST_F(recipe_detail_test, screenshots_of_the_panels) {
   ASSERT_TRUE(panel_->show_detail(sword));
   run(1500);
   EXPECT_TRUE(capture("hero_manage_31_item_detail.png"));
-  // The item view is shrunk to the panel's upper area; its letters stay at a size a
-  // player reads (12 px on screen or more).
+  // The item view stands at its own size in the panel's upper area: its letters stay at a
+  // size a player reads (14 px on screen or more).
   std::vector<const platform::text_field*> fields;
   const std::function<void(const platform::display_object_container&)> walk =
       [&](const platform::display_object_container& in_node) {
@@ -212,7 +212,7 @@ TEST_F(recipe_detail_test, screenshots_of_the_panels) {
   for (const auto* f : fields) {
     if (f->text().empty() || f->box_height() <= 0) continue;
     const float scale = f->get_bounds(stage_.get()).height / f->box_height();
-    EXPECT_GE(f->font_size() * scale, 11.9F) << f->text();
+    EXPECT_GE(f->font_size() * scale, 13.9F) << f->text();
   }
   ASSERT_TRUE(panel_->tab_list()->select_using_type(4));
   show_recipe(12);

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "common_lib/menu/menu_enum.h"
+#include "common_lib/popup/popup_enums.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/leaderboard/leaderboard_manager.h"
 #include "overlay_fixture.h"
 #include "platform/core/trace.h"
 #include "platform/display/button.h"
+#include "platform/display/text_field.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_achievement.h"
 #include "stages/world/game_ui/menu/menu_challenge_abstract.h"
@@ -25,6 +30,8 @@
 #include "stages/world/game_ui/menu/menu_reward_box.h"
 #include "ui/common/alarm.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice.h"
 
 namespace lobby_overlay_test {
 namespace {
@@ -402,6 +409,47 @@ TEST_F(world_menu, the_platform_menu_folds_its_sub_menus_in_and_out) {
   EXPECT_TRUE(ios->menu_ranking());
   EXPECT_FALSE(ios->menu_achievement_sub());
   vesk::logic::enums::MANUFACTURER = maker;
+}
+
+// The boards and achievements are the game service's own screens. A build without the
+// service (the desktop rows start none) hears no request: the tap says so instead of doing
+// nothing; with the service listening the request goes to it and nothing is said.
+TEST_F(world_menu, the_game_service_menus_say_so_when_no_service_answers) {
+  struct service_case {
+    unsigned kind;
+    vp::event_dispatcher* service;
+    const char* event;
+  } cases[] = {
+      {E::TYPE_ACHIEVEMENT, &vesk::logic::achievement::achievement_manager::getInstance(),
+       vesk::logic::achievement::achievement_manager::EVENT_SHOW},
+      {E::TYPE_RANKING_PLATFORM, &vesk::logic::leaderboard::leaderboard_manager::getInstance(),
+       vesk::logic::leaderboard::leaderboard_manager::EVENT_SHOW},
+  };
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  const auto notice_text = [&popups] {
+    auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(
+        popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_NOTICE));
+    return toast && popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_NOTICE) ? toast->txt_msg()->text()
+                                                                                       : std::string();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    popups.clear();
+    auto m = make(c.kind);
+    ASSERT_TRUE(m && m->btn());
+    tap(*m->btn());
+    run_ms(100);
+    EXPECT_EQ(notice_text(),
+              vesk::logic::lang::lang_manager::getInstance().get_text_using_str("GAME_SERVICE_UNAVAILABLE"));
+    popups.clear();
+    int heard = 0;
+    auto h = vp::listen(*c.service, c.event, [&heard](const vp::common_event&) { ++heard; });
+    tap(*m->btn());
+    run_ms(100);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(notice_text(), "");
+    m = vp::dispose(m);
+  }
 }
 
 }  // namespace

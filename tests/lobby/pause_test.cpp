@@ -10,6 +10,7 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
+#include "support/layout_check.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace lobby_overlay_test {
@@ -77,6 +78,8 @@ TEST_F(world_pause, the_save_button_keeps_clear_of_the_close_button) {
   const auto save = p->btn_save()->btn()->get_bounds(nullptr);
   const auto close_btn = p->btn_close()->get_bounds(nullptr);
   EXPECT_LT(save.right(), close_btn.x);
+  ASSERT_TRUE(p->img_bg());
+  EXPECT_TRUE(vesk::test::lies_within(*p->btn_close(), *p->img_bg())) << "the close button inside the frame";
 }
 
 }  // namespace

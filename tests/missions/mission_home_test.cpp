@@ -45,6 +45,7 @@
 #include "popups/popups_fixture.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
+#include "support/layout_check.h"
 #include "ui/common/alarm.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/list/list.h"
@@ -170,6 +171,9 @@ TEST_F(mission_home_test, every_opening_starts_on_the_daily_tab_and_the_badges_f
   EXPECT_EQ(rows(mission_page(w)->list_holder()), 0U) << "a page fills itself at its first showing";
   run(3000);  // the line's toast goes
   EXPECT_TRUE(capture("mission_home_daily.png"));
+  // The close button stands inside the title's plate, not over its edges.
+  ASSERT_TRUE(w->img_name_bg() && w->btn_close());
+  EXPECT_TRUE(vesk::test::lies_within(*w->btn_close(), *w->img_name_bg()));
 
   select(w, home::tab::tab_list::TAB_MISSION);
   EXPECT_EQ(w->current_part()->type(), home::tab::tab_list::TAB_MISSION);

@@ -91,6 +91,8 @@ TEST_F(reward_box_windows_test, the_inventory_shows_boxes_free_and_locked_slots_
   EXPECT_TRUE(grid->get_concrete_item(11)->is_enable());
   EXPECT_FALSE(grid->get_concrete_item(12)->is_enable());
   EXPECT_TRUE(capture("reward_box_inven.png"));
+  ASSERT_TRUE(inven->img_bg() && inven->btn_close());
+  EXPECT_TRUE(vesk::test::lies_within(*inven->btn_close(), *inven->img_bg())) << "the close button inside the frame";
   // The next tick counts down.
   run(1100);
   EXPECT_EQ(first->txt_time()->text(), "59:58");

@@ -21,6 +21,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "support/layout_check.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -89,6 +90,8 @@ TEST_F(ring_pet_choice_popups_test, each_card_type_lists_the_unique_kinds_of_its
   EXPECT_GT(row_y[4], row_y[0]);
   EXPECT_GT(row_y[8], row_y[4]);
   EXPECT_TRUE(capture("ring_pet_choice_116.png"));
+  ASSERT_TRUE(w->img_bg() && w->btn_close());
+  EXPECT_TRUE(vesk::test::lies_within(*w->btn_close(), *w->img_bg())) << "the close button inside the frame";
 }
 
 TEST_F(ring_pet_choice_popups_test, every_show_writes_its_card_type_even_for_an_empty_grid) {

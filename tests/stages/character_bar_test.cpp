@@ -12,10 +12,13 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon.h"
+#include "stages/ingame_abstract/game_ui/character_info_dungeon_item_pet.h"
 #include "stages/ingame_abstract/game_ui/character_info_item.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_pet.h"
 #include "stages/ingame_abstract/game_ui/mode_level_up.h"
 #include "stages/ingame_abstract/game_ui/mode_skill.h"
+#include "stages/ingame_abstract/game_ui/transcedence_lv.h"
 #include "ui/common/star_group.h"
 
 namespace {
@@ -56,8 +59,8 @@ TEST_F(ingame_character_bar, a_party_gives_the_heroine_then_its_pets_then_its_fr
 }
 
 // Without the portraits' art every slot writes its unit's name over the stand-in (a bare
-// badge would not say whose level-up it is); a pet's five stars stay inside its slot,
-// under its name.
+// badge would not say whose level-up it is); a pet's five stars stay within its slot's
+// width, clear of its name.
 TEST_F(ingame_character_bar, a_stand_in_portrait_carries_its_units_name) {
   party({3, -1, -1, -1}, 10, 5);
   build();
@@ -80,10 +83,62 @@ TEST_F(ingame_character_bar, a_stand_in_portrait_carries_its_units_name) {
   const auto pet_bg = slot(1).img_bg()->get_bounds(&slot(1)), row = stars->get_bounds(&slot(1));
   EXPECT_GE(row.x, pet_bg.x);
   EXPECT_LE(row.right(), pet_bg.right());
-  EXPECT_GE(row.y, pet_name->get_bounds(&slot(1)).y + 14) << "under the name's letters";
+  EXPECT_LE(row.bottom(), pet_name->get_bounds(&slot(1)).y) << "clear of the name";
   for (std::size_t i = 1; i < stars->items().size(); ++i)
     EXPECT_LE(stars->items()[i - 1]->get_bounds(&slot(1)).right(), stars->items()[i]->get_bounds(&slot(1)).x)
         << "neighbours apart";
+}
+
+// On both bars a pet's five stars stand on the slot's top edge and its transcendence badge
+// on the top right corner: neither runs across the portrait, the name or the level written
+// on it, and the badge stays drawn over the skill overlay, under the dark layer.
+TEST_F(ingame_character_bar, a_pets_stars_and_badge_stand_on_the_slots_top_edge) {
+  struct bar_case {
+    const char* png;
+    bool dungeon;
+  } cases[] = {{"character_bar_stars_badge.png", false}, {"ingame_dungeon_bar_stars_badge.png", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.png);
+    if (c.dungeon) set_stage(22);
+    party({3, 8, -1, -1}, 10, 5);
+    pet(3).set_transcedence_lv(3);
+    pet(8).set_reinforcement_lv(900);
+    if (c.dungeon)
+      build<game_ui::character_info_dungeon>().reset();
+    else
+      build().reset();
+    auto& pet_slot = slot(1);
+    const game_ui::character_info_pet_part* found = nullptr;
+    if (auto* normal = dynamic_cast<game_ui::character_info_item_pet*>(&pet_slot)) found = &normal->part();
+    if (auto* dungeon = dynamic_cast<game_ui::character_info_dungeon_item_pet*>(&pet_slot)) found = &dungeon->part();
+    ASSERT_TRUE(found);
+    const auto& part = *found;
+    ASSERT_TRUE(part.star() && part.badge());
+    ASSERT_EQ(part.star()->items().size(), 5U);
+    ASSERT_TRUE(part.badge()->visible());
+    const auto bg = pet_slot.img_bg()->get_bounds(&pet_slot);
+    const auto row = part.star()->get_bounds(&pet_slot), badge = part.badge()->get_bounds(&pet_slot);
+    EXPECT_LT(row.y, bg.y);
+    EXPECT_GT(row.bottom(), bg.y) << "on the top edge";
+    EXPECT_GE(row.x, bg.x);
+    EXPECT_LE(row.right(), bg.right());
+    EXPECT_LE(badge.width, 20);
+    EXPECT_NEAR(badge.x + badge.width / 2, bg.right(), 1) << "on the top right corner";
+    EXPECT_NEAR(badge.y + badge.height / 2, bg.y, 1);
+    EXPECT_LE(row.right(), badge.x) << "the badge right of the row";
+    for (const auto* text : {pet_slot.txt_name().get(), pet_slot.txt_lv().get()}) {
+      ASSERT_TRUE(text);
+      if (!text->visible()) continue;
+      auto& t = const_cast<vesk::platform::text_field&>(*text);
+      const auto letters = t.text_bounds();
+      const float top = t.y() + letters.y, right = t.x() + letters.x + letters.width;
+      EXPECT_GE(top, row.bottom()) << t.text();
+      EXPECT_TRUE(top >= badge.bottom() || right <= badge.x) << t.text();
+    }
+    EXPECT_GT(pet_slot.get_child_index(part.badge().get()), pet_slot.get_child_index(part.overlay().get()));
+    EXPECT_EQ(pet_slot.get_child_index(part.badge().get()), pet_slot.num_children() - 2) << "the dark layer on top";
+    save_png(c.png);
+  }
 }
 
 // A level label stays on one line whatever its digits: "Lv.300" never breaks into "Lv.30"

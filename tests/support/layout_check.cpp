@@ -103,4 +103,10 @@ std::vector<std::string> layout_outside(const std::vector<layout_box>& in_boxes,
   return out;
 }
 
+bool lies_within(const platform::display_object& in_inner, const platform::display_object& in_outer) {
+  const auto in = in_inner.get_bounds(&in_outer);
+  const auto out = in_outer.get_bounds(&in_outer);
+  return in.x >= out.x - 1 && in.y >= out.y - 1 && in.right() <= out.right() + 1 && in.bottom() <= out.bottom() + 1;
+}
+
 }  // namespace vesk::test

@@ -29,6 +29,9 @@ std::vector<layout_box> layout_boxes(const platform::display_object& in_root, co
 // "a overlaps b" for each pair that covers one another by more than in_slack pixels
 // either way; empty when the screen is clear.
 std::vector<std::string> layout_overlaps(const std::vector<layout_box>& in_boxes, float in_slack = 1);
+// Whether in_inner's drawn box lies within in_outer's (on the stage, or in in_outer's
+// space when neither is on one), to a pixel.
+bool lies_within(const platform::display_object& in_inner, const platform::display_object& in_outer);
 // The boxes that leave in_frame (the screen, a window).
 std::vector<std::string> layout_outside(const std::vector<layout_box>& in_boxes, const platform::rectangle& in_frame);
 

@@ -95,7 +95,7 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     int side;
     box text;
     float tip_x, tip_y;
-  } cases[] = {{5, 0, {251, 2, 630, 81}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
+  } cases[] = {{5, 0, {251, 2, 680, 81}, 891, -9}, {8, 2, {70, 1, 628, 124}, 1, -14}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     add_script(c.tutorial, {[&](script_kind& k, const std::any&) {
@@ -125,11 +125,16 @@ TEST_F(overlay, a_two_line_message_keeps_clear_of_the_speakers_name) {
     // No text row of the box lies on its name plate.
     const auto plate = msg->name_plate()->get_bounds(msg.get());
     EXPECT_TRUE(t.x() + t.box_width() <= plate.x || t.x() >= plate.right() || t.y() + t.box_height() <= plate.y);
-    // A long line ends before the tip mark (or starts after it).
-    const auto tip = msg->tip()->get_bounds(msg.get());
-    EXPECT_TRUE(t.x() + t.box_width() <= tip.x || t.x() >= tip.right());
     EXPECT_EQ(vesk::test::layout_overlaps(vesk::test::layout_boxes(*msg, nullptr)), std::vector<std::string>{});
     EXPECT_TRUE(shot(c.side == 2 ? "tutorial_right_box_two_lines.png" : "tutorial_left_box_two_lines.png"));
+    // A long story line wraps at the field's whole width: its widest line falls short of the
+    // field by less than the next word.
+    t.set_text(
+        "드래곤을 쓰러뜨리면 스테이지 1000 너머로 나아갈 수 있고, 던전의 드래곤 사냥이 열려 링펫을 얻을 수 있다네.");
+    const auto wrapped = t.text_bounds();
+    EXPECT_LE(wrapped.width, c.text.w);
+    EXPECT_GT(wrapped.width, c.text.w - 90) << "the line wraps short of its field";
+    EXPECT_TRUE(shot(c.side == 2 ? "tutorial_right_box_long_line.png" : "tutorial_left_box_long_line.png"));
     (void)mgr().end();
     run(100);
   }
@@ -250,11 +255,8 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   play({nullptr, nullptr});
   auto skip = view()->btn_skip();
   ASSERT_TRUE(skip->btn());
-  // A feature's guidance keeps its SKIP at the left edge, apart from the story scenes' at
-  // the right, and asks in its own words: skipping the scenes before it out of habit does
-  // not skip it.
-  EXPECT_EQ(skip->x(), 15);
-  EXPECT_EQ(skip->y(), 520);
+  // A feature's guidance asks in its own words: skipping the story scenes before it out of
+  // habit does not skip it.
   EXPECT_EQ(skip->btn()->text(), "SKIP");
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   auto b = skip->btn()->get_bounds(stage_.get());
@@ -266,6 +268,61 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   ASSERT_TRUE(box && box->txt_desc());
   EXPECT_NE(box->txt_desc()->text().find("안내를 건너뛰시겠습니까?"), std::string::npos) << box->txt_desc()->text();
   EXPECT_TRUE(mgr().is_playing(5)) << "only asked";
+}
+
+// Both boxes stand at (194, 130) and SKIP at (WIDTH - 105, 520) at every step, a window
+// open or not, a story scene or a feature's guidance; the box leaves its place only when it
+// would cover the middle of the control the step points at.
+TEST_F(overlay, the_furniture_keeps_its_place_unless_the_box_would_hide_the_pointed_control) {
+  constexpr float BOTTOM = 768 - 130 - 10;
+  struct place_case {
+    const char* what;
+    bool window;
+    logic::util::rect pointed;  // none when empty
+    float box_y;
+  } cases[] = {
+      {"a line over an open window", true, {}, 130},
+      {"a control whose top edge lies under the box", false, {142, 258, 252, 300}, 130},
+      {"a control under the box's lower half, with a window", true, {1052, 1153, 254, 293}, 130},
+      {"a control whose middle lies under the box", false, {623, 773, 131, 181}, BOTTOM},
+  };
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    add_script(5, {[&c](script_kind& k, const std::any&) {
+                     k.set_msg("여기를 눌러 보세요.", false, 0, "베스크", "", false);
+                     if (c.pointed.right > 0)
+                       k.set_mask_info(c.pointed.left, c.pointed.top, c.pointed.right - c.pointed.left,
+                                       c.pointed.bottom - c.pointed.top);
+                   },
+                   [](script_kind& k, const std::any&) { k.set_msg("다음 줄", true, 2, "제비", "", false); }, nullptr});
+    done().clear();
+    if (c.window) {
+      ASSERT_TRUE(popups.show_common_popup("", "창", {}));
+    }
+    ASSERT_TRUE(mgr().start(5));
+    ASSERT_TRUE(run_until_loaded());
+    ASSERT_TRUE(view()->msg_left()->visible());
+    EXPECT_EQ(view()->msg_left()->x(), 194);
+    EXPECT_EQ(view()->msg_left()->y(), c.box_y);
+    EXPECT_EQ(view()->btn_skip()->x(), 1360 - 105);
+    EXPECT_EQ(view()->btn_skip()->y(), 520);
+    // The next step points at nothing: the box is back at its place.
+    ASSERT_TRUE(mgr().next_step());
+    ASSERT_TRUE(view()->msg_right()->visible());
+    EXPECT_EQ(view()->msg_right()->x(), 194);
+    EXPECT_EQ(view()->msg_right()->y(), 130);
+    EXPECT_EQ(view()->btn_skip()->x(), 1360 - 105);
+    (void)mgr().end();
+    popups.hide_all();
+    run(600);
+  }
+  // A story scene's SKIP stands at the same place.
+  add_story(15, 2);
+  ASSERT_TRUE(mgr().start(15));
+  ASSERT_TRUE(run_until_loaded());
+  EXPECT_EQ(view()->btn_skip()->x(), 1360 - 105);
+  EXPECT_EQ(view()->btn_skip()->y(), 520);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "tutorial/ui/tool/guide_circle.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tool/talk_bubble.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::tutorial::ui {
@@ -36,9 +35,9 @@ constexpr double CIRCLE_D = -60;
 // arrow stands beside it, towards the middle of the screen, this far from its edge.
 constexpr double SIDE_COLUMN = 0.075;
 constexpr double ARROW_GAP = 10;
-// The message box sits at the bottom of the screen, this far above its edge, when a
-// window is open (its title and first rows stay in sight) or when the pointed control
-// lies under the box's usual place.
+// The message box stands at (MSG_X, MSG_Y) at every step; only when it would cover the
+// middle of the control the step points at, so that the player could not see what to tap,
+// does it stand at the bottom of the screen, this far above its edge.
 constexpr double MSG_BOTTOM_MARGIN = 10;
 }  // namespace
 
@@ -151,7 +150,6 @@ void tutorial::reset_step() {
   if (talk_bubble_) talk_bubble_->hide();
   if (btn_skip_) btn_skip_->show();
   hide_guide();
-  place_skip();
   remove_mask_touch_event();
 }
 
@@ -186,15 +184,13 @@ bool tutorial::show_msg(const std::string& in_text, int in_side, const std::stri
 }
 
 void tutorial::place_msg() {
-  const double bottom_y = vesk::logic::enums::HEIGHT - tool::msg::msg_abstract::BOX_HEIGHT - MSG_BOTTOM_MARGIN;
-  double y = vesk::ui::popup::gpu::popup_manager::getInstance().is_show_anyting() ? bottom_y : MSG_Y;
+  double y = MSG_Y;
   if (pointed_) {
-    const auto covers = [this](double in_y) {
-      const double box_bottom = in_y + tool::msg::msg_abstract::BOX_HEIGHT;
-      return pointed_->top < box_bottom && pointed_->bottom > in_y &&
-             pointed_->left < MSG_X + tool::msg::msg_abstract::BOX_WIDTH && pointed_->right > MSG_X;
-    };
-    if (covers(y)) y = y == MSG_Y ? bottom_y : MSG_Y;
+    const double mid_x = (pointed_->left + pointed_->right) * 0.5;
+    const double mid_y = (pointed_->top + pointed_->bottom) * 0.5;
+    const bool hides = mid_x >= MSG_X && mid_x < MSG_X + tool::msg::msg_abstract::BOX_WIDTH && mid_y >= MSG_Y &&
+                       mid_y < MSG_Y + tool::msg::msg_abstract::BOX_HEIGHT;
+    if (hides) y = vesk::logic::enums::HEIGHT - tool::msg::msg_abstract::BOX_HEIGHT - MSG_BOTTOM_MARGIN;
   }
   if (msg_left_) msg_left_->set_y(static_cast<float>(y));
   if (msg_right_) msg_right_->set_y(static_cast<float>(y));
@@ -238,21 +234,7 @@ bool tutorial::show_guide(double in_x, double in_y, double in_width, double in_h
   }
   pointed_ = vesk::logic::util::rect(in_x, in_x + in_width, in_y, in_y + in_height);
   place_msg();
-  place_skip();
   return true;
-}
-
-void tutorial::place_skip() {
-  if (!btn_skip_) return;
-  const double right_x = vesk::logic::enums::WIDTH - SKIP_FROM_RIGHT;
-  double x = kind_ && !kind_->is_story() ? SKIP_GUIDE_X : right_x;
-  if (pointed_ && x != right_x) {
-    const double size = tool::btn_skip::STAND_IN_SIZE;
-    const bool covers =
-        pointed_->left < x + size && pointed_->right > x && pointed_->top < SKIP_Y + size && pointed_->bottom > SKIP_Y;
-    if (covers) x = right_x;
-  }
-  btn_skip_->set_x(static_cast<float>(x));
 }
 
 bool tutorial::hide_guide() {

@@ -44,9 +44,6 @@ class tutorial : public platform::display_object_container {
   static constexpr double MSG_Y = 130;
   static constexpr double SKIP_FROM_RIGHT = 105;
   static constexpr double SKIP_Y = 520;
-  // A feature's guidance has its SKIP at the left edge, apart from the story scenes' at
-  // the right, unless the pointed control lies there.
-  static constexpr double SKIP_GUIDE_X = 15;
 
   static std::shared_ptr<tutorial> create();
   ~tutorial() override;
@@ -95,8 +92,8 @@ class tutorial : public platform::display_object_container {
   void build();
   void check_complete_load();
   void reset_step();
-  // The message boxes at the top, or at the bottom while a window is open or the pointed
-  // control lies under the top place.
+  // The message boxes at (MSG_X, MSG_Y), or at the bottom of the screen when they would
+  // cover the middle of the pointed control.
   void place_msg();
 
   std::shared_ptr<platform::texture_atlas> atlas_;
@@ -114,8 +111,6 @@ class tutorial : public platform::display_object_container {
   bool is_complete_load_ = false;
   // What the current step points at; none until it points.
   std::optional<vesk::logic::util::rect> pointed_;
-  // Puts the SKIP button where the kind keeps it (see SKIP_GUIDE_X).
-  void place_skip();
 };
 
 }  // namespace vesk::tutorial::ui

@@ -6,6 +6,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -47,6 +48,8 @@ void framed_popup::build_frame(double in_width, double in_height, const std::str
     btn_close_->set_width(CLOSE_SIZE);
     btn_close_->set_height(CLOSE_SIZE);
   }
+  // Inside the frame's top right corner whatever the picture's size.
+  screen_kit::fit_close(btn_close_.get(), in_width - 12, 12);
 }
 
 std::shared_ptr<platform::button> framed_popup::make_btn(const std::string& in_texture, const std::string& in_caption,

@@ -1,5 +1,6 @@
 #include "ui/common/screen_kit.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "logic/lang/lang_manager.h"
@@ -113,6 +114,17 @@ std::shared_ptr<platform::text_field> screen_kit::txt(container* in_parent, doub
                             in_is_html);
   if (out) out->set_touchable(false);
   return out;
+}
+
+void screen_kit::fit_close(platform::display_object* in_btn, double in_right, double in_top, double in_size) {
+  if (!in_btn) return;
+  in_btn->set_scale(1);
+  const auto b = in_btn->get_bounds(in_btn);
+  const double side = std::max(b.width, b.height);
+  const float scale = in_size > 0 && side > in_size ? static_cast<float>(in_size / side) : 1.0F;
+  in_btn->set_scale(scale);
+  in_btn->set_position(static_cast<float>(in_right - (b.x + b.width) * scale),
+                       static_cast<float>(in_top - b.y * scale));
 }
 
 std::optional<int32_t> screen_kit::index_arg(const std::any& in_arg) {

@@ -63,6 +63,9 @@ class screen_kit {
                                                    double in_h, double in_size, uint32_t in_color,
                                                    const std::string& in_halign = "left",
                                                    const std::string& in_valign = "center", bool in_is_html = false);
+  // Puts a window's close button inside its frame: its top right corner at (in_right,
+  // in_top), shrunk (never grown) to fit a square of in_size when one is given.
+  static void fit_close(platform::display_object* in_btn, double in_right, double in_top, double in_size = 0);
   // A window's index argument as its openers pass it: an integer or a JSON number.
   static std::optional<int32_t> index_arg(const std::any& in_arg);
 };

@@ -22,11 +22,11 @@ namespace {
 constexpr int MODE_SKILL = 0;
 constexpr int SKILL_EXEMPT_A = 105;
 constexpr int SKILL_EXEMPT_B = 62;
-constexpr double STAR_STEP = 12;
-constexpr float STAR_SCALE = 0.25F;
-constexpr float MARGIN = 2;
-constexpr float STAR_Y = 26;
-// The badge sits in the slot's top right corner.
+// The stars stand on the slot's top edge, clear of the portrait and of the name and the
+// level written on it; the transcendence badge sits on the top right corner, right of the
+// row of five.
+constexpr double STAR_STEP = 9;
+constexpr float STAR_SCALE = 0.2F;
 constexpr float BADGE_SCALE = 0.6F;
 }  // namespace
 
@@ -39,8 +39,6 @@ void character_info_pet_part::init_star(platform::display_object_container& io_s
   slot_width_ = io_slot.width();
   star_ = ui::common::star_group::create(slot_width_ / STAR_SCALE, STAR_STEP / STAR_SCALE, tex, nullptr);
   star_->set_scale(STAR_SCALE);
-  // Under the name line, clear of the level along the foot.
-  star_->set_position(MARGIN, STAR_Y);
   star_->set_touchable(false);
   io_slot.add_child(star_);
 }
@@ -56,9 +54,12 @@ void character_info_pet_part::init_overlay(platform::display_object_container& i
   mode_skill_->set_y(h);
   io_slot.add_child(mode_skill_);
   transcedence_lv_ = transcedence_lv::create();
-  const float badge_w = transcedence_lv_->width();
+  const float badge_w = transcedence_lv_->width() * BADGE_SCALE;
+  const float badge_h = transcedence_lv_->height() * BADGE_SCALE;
   transcedence_lv_->set_scale(BADGE_SCALE);
-  transcedence_lv_->set_position(w - badge_w * BADGE_SCALE - MARGIN, MARGIN);
+  // The slot's own width (its portrait), not that of the panels hung under it.
+  const float corner_x = slot_width_ > 0 ? static_cast<float>(slot_width_) : w;
+  transcedence_lv_->set_position(corner_x - badge_w / 2, -badge_h / 2);
   io_slot.add_child(transcedence_lv_);
 }
 
@@ -69,9 +70,11 @@ bool character_info_pet_part::set_info() {
   if (!record || !base) return false;
   has_info_ = true;
   if (star_ && star_->reset(record->star(), false)) {
-    // The row is centred on the slot, so that five stars stay inside it.
+    // The row is centred on the slot's width and on its top edge.
     const auto b = star_->get_bounds(star_.get());
-    if (b.width > 0) star_->set_x(static_cast<float>((slot_width_ - b.width * STAR_SCALE) / 2 - b.x * STAR_SCALE));
+    if (b.width > 0)
+      star_->set_position(static_cast<float>((slot_width_ - b.width * STAR_SCALE) / 2 - b.x * STAR_SCALE),
+                          static_cast<float>(-(b.height * STAR_SCALE) / 2 - b.y * STAR_SCALE));
   }
   refresh_cooltime();
   if (mode_skill_) mode_skill_->set_info(base->skill_index());

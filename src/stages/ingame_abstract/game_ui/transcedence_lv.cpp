@@ -6,6 +6,7 @@
 #include "common_lib/image/image_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "platform/display/texture.h"
 
 namespace vesk::stages::ingame_abstract::game_ui {
 
@@ -25,8 +26,11 @@ void transcedence_lv::build() {
   img_bg_ = platform::image::create(common_lib::image::image_manager::getInstance().get_texture_from_atlas(
       common_lib::image::image_manager::TEXTURE_ATLAS_INGAME, "character_info/transcedence_lv_bg"));
   add_child(img_bg_);
-  const float w = img_bg_->get_texture() ? img_bg_->width() : PLATE_SIZE;
-  const float h = img_bg_->get_texture() ? img_bg_->height() : PLATE_SIZE;
+  // The stand-in for a plate that is not shipped takes the plate's size.
+  const auto tex = img_bg_->get_texture();
+  if (tex && tex->is_placeholder()) img_bg_->set_local_size(PLATE_SIZE, PLATE_SIZE);
+  const float w = tex ? img_bg_->width() : PLATE_SIZE;
+  const float h = tex ? img_bg_->height() : PLATE_SIZE;
   txt_ = platform::text_field::create(w, h, "", common_lib::font::font_finder::getInstance().noto_medium_stroke(),
                                       LV_TEXT_FONT_SIZE, 0xFFFFFF);
   txt_->set_halign(platform::h_align::center);

@@ -49,6 +49,8 @@ class popup : public platform::display_object_container, public Ipopup {
   bool is_built() const { return group_ != nullptr; }
   const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
+  // The window's frame picture, when its kind draws one.
+  const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
   bool did_click() const { return did_click_; }
   // Placed clear of the currency bar's band (refresh_pos_except_stat): the bar stays

@@ -23,6 +23,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pause/obj/option_item_bgm.h"
@@ -43,6 +44,9 @@ using logic::lang::lang_enum;
 namespace {
 constexpr double WIDTH = 900;
 constexpr double HEIGHT = 600;
+// The close button's margin from the content's corner; the save button's width.
+constexpr double CLOSE_MARGIN = 8;
+constexpr double SAVE_W = 170;
 
 // Tutorial ids and request codes this window takes part in.
 constexpr int TUTO_PET_TAKE_2 = 5;
@@ -130,16 +134,17 @@ void pause::init_contents() {
         if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_close();
       },
       WIDTH - 46, -19, true);
+  // Inside the content's top right corner, the save button left of it.
+  ui::common::screen_kit::fit_close(btn_close_.get(), WIDTH - CLOSE_MARGIN, CLOSE_MARGIN);
+  const double save_right = btn_close_ ? btn_close_->get_bounds(g).x - CLOSE_MARGIN : WIDTH - 30;
   if (auto save = atlas_ ? atlas_->get_texture("menu/btn_save") : nullptr) {
     btn_save_ = kit::init_text_btn(
         g, save, nullptr, true,
         [weak](const platform::common_event&) {
           if (auto self = std::static_pointer_cast<pause>(weak.lock())) self->click_save();
         },
-        popups_util::text(lang_enum::OPTION_SAVE), WIDTH - 200, 10, 10, 4, 150, 30, 18, 0xFFFFFF);
-    popups_util::fit_placeholder(btn_save_->btn().get(), atlas_, 170, 38);
-    // The stand-in is wider than the art's caption box: it moves left, clear of the X.
-    if (save->is_placeholder()) btn_save_->set_x(static_cast<float>(WIDTH - 230));
+        popups_util::text(lang_enum::OPTION_SAVE), save_right - SAVE_W, 10, 10, 4, 150, 30, 18, 0xFFFFFF);
+    popups_util::fit_placeholder(btn_save_->btn().get(), atlas_, SAVE_W, 38);
   }
   complete_init();
   // 25 px below the centre, clear of the currency bar.

@@ -38,11 +38,14 @@ std::shared_ptr<util::gpu::text_button> stat_obj_detail::make_btn(
   // Without the art the stand-in takes the button's own size, so that the caption fits.
   if (in_atlas->is_placeholder()) tex = platform::placeholder::make_texture(in_name, BTN_W, BTN_H);
   std::weak_ptr<stat_obj_detail> weak = std::static_pointer_cast<stat_obj_detail>(shared_from_this());
-  return kit::init_text_btn(
+  auto out = kit::init_text_btn(
       this, tex, nullptr, true,
       platform::weak_call(weak, [in_click](stat_obj_detail& in_self,
                                            const platform::common_event& in_event) { (in_self.*in_click)(in_event); }),
       in_caption, in_x, in_y, 0, 0, tex->width(), tex->height(), 18, 0xFFFFFF);
+  // The caption stands in the middle of the button's height.
+  if (out) out->set_text_valign("center");
+  return out;
 }
 
 void stat_obj_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas) {

@@ -40,8 +40,11 @@ std::shared_ptr<vesk::ui::util::gpu::text_button> brief_util::make_caption_btn(
   if (!tex) return nullptr;
   // Without the art the stand-in takes the button's own size, so that the caption fits.
   if (in_atlas->is_placeholder()) tex = platform::placeholder::make_texture(in_name, BTN_W, BTN_H);
-  return kit::init_text_btn(in_parent, tex, nullptr, true, std::move(in_fn), in_caption, in_x, in_y, 0, 0, tex->width(),
-                            tex->height(), 20, 0xFFFFFF);
+  auto out = kit::init_text_btn(in_parent, tex, nullptr, true, std::move(in_fn), in_caption, in_x, in_y, 0, 0,
+                                tex->width(), tex->height(), 20, 0xFFFFFF);
+  // The caption stands in the middle of the button's height.
+  if (out) out->set_text_valign("center");
+  return out;
 }
 
 bool brief_util::show_set_effect(int32_t in_equipment_index) {

@@ -52,6 +52,7 @@ class equipment_content_abstract : public platform::display_object_container {
   bool hide();
 
   const std::shared_ptr<platform::image>& img_bg() const { return head_.img_bg; }
+  const std::shared_ptr<platform::image>& img_line1() const { return head_.img_line1; }
   const std::shared_ptr<platform::image>& img_line2() const { return head_.img_line2; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return head_.txt_title; }
   const std::shared_ptr<platform::text_field>& txt_name() const { return head_.txt_name; }

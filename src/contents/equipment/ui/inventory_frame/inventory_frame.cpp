@@ -53,7 +53,10 @@ void inventory_frame::build(platform::display_object_container* in_owner,
           ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, std::any());
         },
         texts::text(in_caption), in_x, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
-    if (btn) texts::fit_placeholder(btn->btn().get(), atlas_, BTN_W, BTN_H);
+    if (btn) {
+      texts::fit_placeholder(btn->btn().get(), atlas_, BTN_W, BTN_H);
+      btn->set_text_valign("center");
+    }
     return btn;
   };
   btn_sell_ = make_btn(lang_enum::SELECT_SELL, layout_.sell_popup, layout_.width - 2 * BTN_W - 8);

@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/close_once.h"
+#include "ui/common/screen_kit.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int TUTORIAL_MISSION_HOME = 8;
 constexpr int STATE_FIND_MISSION_TAB = 28;
 constexpr int STATE_FIND_MISSION_HOME_CLOSE_BTN = 30;
+// The close button's margin inside the title's plate.
+constexpr double CLOSE_MARGIN = 4;
 }  // namespace
 
 mission_home::mission_home(int in_type, bool in_is_auto_remove) : tab_popup(in_type, in_is_auto_remove) {}
@@ -60,6 +63,9 @@ void mission_home::init_contents() {
   add_part(mission_complete::mission_complete::TYPE, mission_complete::mission_complete::create(atlas_), PART_X,
            PART_Y);
   add_close(WIDTH - 72, 8);
+  // Inside the right end of the title's plate, at its height less a margin.
+  ::vesk::ui::common::screen_kit::fit_close(btn_close().get(), WIDTH - 20 - CLOSE_MARGIN, 10 + CLOSE_MARGIN,
+                                            44 - 2 * CLOSE_MARGIN);
   complete_init();
 }
 

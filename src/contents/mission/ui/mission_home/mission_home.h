@@ -39,6 +39,7 @@ class mission_home : public ::vesk::ui::common::tab::tab_popup<tab::tab_list> {
   void dispose() override;
   // Closes once and moves the mission tutorial on.
   bool on_close() override;
+  const std::shared_ptr<platform::image>& img_name_bg() const { return img_name_bg_; }
 
  protected:
   void init() override;

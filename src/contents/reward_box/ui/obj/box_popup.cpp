@@ -12,6 +12,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
+#include "ui/common/screen_kit.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -57,6 +58,8 @@ void box_popup::finish_frame() {
     btn_close_->set_width(40);
     btn_close_->set_height(40);
   }
+  // Inside the frame's top right corner whatever the picture's size.
+  ::vesk::ui::common::screen_kit::fit_close(btn_close_.get(), width_ - 12, 12);
   complete_init();
 }
 

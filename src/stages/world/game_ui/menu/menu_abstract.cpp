@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
@@ -128,6 +129,13 @@ void menu_abstract::listen_refresh(platform::event_dispatcher& in_sender, const 
 void menu_abstract::play_click() { sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON); }
 
 bool menu_abstract::open_popup(unsigned in_kind) { return ui::popup::gpu::popup_manager::getInstance().show(in_kind); }
+
+bool menu_abstract::game_service_answers(const platform::event_dispatcher& in_service, const char* in_event) {
+  if (in_service.has_event_listener(in_event)) return true;
+  (void)logic::services::popups().show_notice(
+      logic::lang::lang_manager::getInstance().get_text_using_str("GAME_SERVICE_UNAVAILABLE"));
+  return false;
+}
 
 bool menu_abstract::next_step_if_playing(int in_type_a, int in_type_b) {
   return logic::services::tutorial().next_step_if_playing(in_type_a, in_type_b);

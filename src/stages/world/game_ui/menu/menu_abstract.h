@@ -89,6 +89,10 @@ class menu_abstract : public platform::display_object_container {
   // Shared pieces of the kinds' taps.
   static void play_click();
   static bool open_popup(unsigned in_kind);
+  // Whether the game service listens to in_event of in_service, its request to show one
+  // of its own screens. A build without the service (the desktop rows start none) hears
+  // nothing: the player is told that this device shows no boards or achievements.
+  static bool game_service_answers(const platform::event_dispatcher& in_service, const char* in_event);
   // Moves on the running tutorial when it is one of the two kinds.
   static bool next_step_if_playing(int in_type_a, int in_type_b);
 

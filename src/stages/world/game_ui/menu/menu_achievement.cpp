@@ -25,7 +25,8 @@ void menu_achievement::init(const std::shared_ptr<platform::texture>& in_texture
 
 void menu_achievement::onClick() {
   play_click();
-  logic::achievement::achievement_manager::getInstance().dispatch_show();
+  auto& service = logic::achievement::achievement_manager::getInstance();
+  if (game_service_answers(service, logic::achievement::achievement_manager::EVENT_SHOW)) (void)service.dispatch_show();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

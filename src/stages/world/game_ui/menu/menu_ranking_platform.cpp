@@ -27,7 +27,8 @@ void menu_ranking_platform::init(const std::shared_ptr<platform::texture>& in_te
 
 void menu_ranking_platform::onClick() {
   play_click();
-  logic::leaderboard::leaderboard_manager::getInstance().dispatch_show();
+  auto& service = logic::leaderboard::leaderboard_manager::getInstance();
+  if (game_service_answers(service, logic::leaderboard::leaderboard_manager::EVENT_SHOW)) (void)service.dispatch_show();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -97,10 +97,9 @@ void msg_abstract::dispose() {
 
 std::shared_ptr<msg_left> msg_left::create(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   auto box = platform::make_node<msg_left>();
-  // Picture at the left end, text right of the picture and its name plate's start and
-  // above the plate's end, tip mark at the upper right corner: the text's 630 px end 10 px
-  // short of the mark.
-  box->build(in_atlas, {-31, 33, 251, 2, 630, LEFT_TEXT_HEIGHT, 891, -9, false});
+  // Picture at the left end, text right of the picture and its name plate's start, 680 px
+  // wide, and above the plate's end, tip mark at the upper right corner.
+  box->build(in_atlas, {-31, 33, 251, 2, 680, LEFT_TEXT_HEIGHT, 891, -9, false});
   return box;
 }
 

@@ -14,12 +14,16 @@
 #include "contents/equipment/ui/screen_text.h"
 #include "logic/services/blacksmith_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/hero/ui/equipment_manage/detail/ability/ability_group.h"
+#include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
+#include "obj/hero/ui/equipment_manage/detail/stat/stat_item.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -62,7 +66,15 @@ float screen_scale(const platform::display_object& in_node) {
 }
 // The badge's smallest letters, in its own units.
 constexpr float BADGE_TEXT = 14;
-constexpr double BTN_TOP = 60;
+// The name row under the title, then the columns: the picture's, the middle one of the
+// stats and abilities, and the buttons' at the right edge.
+constexpr double NAME_Y = 30;
+constexpr double GRADE_X = 300;
+constexpr double COLUMNS_Y = 66;
+constexpr double MIDDLE_X = 124;
+constexpr double BTN_GAP = 8;
+// The height kept for the badge under the picture: its own, grown a third.
+constexpr double BADGE_ROOM = 40;
 void advance_tutorial(int in_type) { (void)::vesk::logic::services::tutorial().next_step_if_playing(in_type, in_type); }
 }  // namespace
 
@@ -79,27 +91,69 @@ std::shared_ptr<detail> detail::create(const std::shared_ptr<platform::texture_a
 }
 
 void detail::layout() {
-  using view = contents::equipment_content_abstract;
-  constexpr double scale = AREA_HEIGHT / view::HEIGHT;
-  constexpr double view_w = view::WIDTH * scale;
-  constexpr double gap = 20;
-  constexpr double left = (AREA_WIDTH - (view_w + gap + 2 * BTN_W + gap)) / 2;
-  constexpr double col1 = left + view_w + gap;
-  constexpr double col2 = col1 + BTN_W + gap;
-  if (content()) {
-    content()->set_scale(static_cast<float>(scale));
-    content()->set_position(static_cast<float>(left), 0);
-  }
-  const auto place = [](const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_btn, double in_x, int in_row) {
-    if (in_btn) in_btn->set_position(static_cast<float>(in_x), static_cast<float>(BTN_TOP + in_row * (BTN_H + 12)));
+  // Three columns under the name row: the picture with its badge and the equip and lock
+  // buttons; the stats with the abilities under them; the other five buttons.
+  const auto place = [](const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_btn, double in_x, double in_y) {
+    if (in_btn) in_btn->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   };
-  place(btn_equip(), col1, 0);
-  place(btn_lock(), col1, 1);
-  place(btn_reinforcement(), col2, 0);
-  place(btn_sell(), col2, 1);
-  place(btn_disassemble(), col2, 2);
-  place(btn_album(), col2, 3);
-  place(btn_set(), col2, 4);
+  const double right_x = AREA_WIDTH - BTN_W;
+  for (int row = 0; row < 5; ++row) {
+    const std::shared_ptr<::vesk::ui::util::gpu::text_button>* btns[] = {&btn_reinforcement(), &btn_sell(),
+                                                                         &btn_disassemble(), &btn_album(), &btn_set()};
+    place(*btns[row], right_x, COLUMNS_Y + row * (BTN_H + BTN_GAP));
+  }
+  layout_view();
+}
+
+void detail::layout_view() {
+  const auto& view = content();
+  if (!view) return;
+  view->set_scale(1);
+  view->set_position(0, 0);
+  // The panel's own frame stands around the area: the card's background and dividers go.
+  for (const auto* img : {&view->img_bg(), &view->img_line1(), &view->img_line2()})
+    if (*img) (*img)->set_visible(false);
+  if (const auto& title = view->txt_title()) {
+    title->set_halign(platform::h_align::left);
+    title->set_position(0, 0);
+  }
+  if (const auto& name = view->txt_name()) {
+    name->set_halign(platform::h_align::left);
+    name->set_position(0, static_cast<float>(NAME_Y));
+  }
+  if (const auto& grade = view->txt_grade()) {
+    grade->set_halign(platform::h_align::left);
+    grade->set_position(static_cast<float>(GRADE_X), static_cast<float>(NAME_Y));
+  }
+  float below_pic = static_cast<float>(COLUMNS_Y);
+  if (const auto& pic = view->pic()) {
+    // The picture's frame at the column's corner (its grade mark overhangs it to the right).
+    pic->set_position(0, static_cast<float>(COLUMNS_Y));
+    const auto b = pic->pic_bg() ? pic->pic_bg()->get_bounds(view.get()) : pic->get_bounds(view.get());
+    below_pic = b.y + b.height;
+    // The badge under the picture, its right edge on the picture's.
+    if (badge_) {
+      const auto bb = badge_->get_bounds(view.get());
+      badge_->set_position(badge_->x() + (b.x + b.width) - (bb.x + bb.width), badge_->y() + below_pic + 4 - bb.y);
+    }
+  }
+  // The badge's room is fixed, so that the buttons under it keep their place whatever its
+  // letters' size (a tutorial points at the equip button).
+  const double left_y = std::ceil(below_pic) + 4 + BADGE_ROOM + BTN_GAP;
+  if (btn_equip()) btn_equip()->set_position(0, static_cast<float>(left_y));
+  if (btn_lock()) btn_lock()->set_position(0, static_cast<float>(left_y + BTN_H + BTN_GAP));
+  float stats_bottom = static_cast<float>(COLUMNS_Y);
+  if (const auto& stats = view->stat_group()) {
+    stats->set_position(static_cast<float>(MIDDLE_X), static_cast<float>(COLUMNS_Y));
+    // The rows this item fills; the group keeps the others hidden.
+    for (const auto& row : stats->rows()) {
+      if (!row || !row->visible()) continue;
+      const auto b = row->get_bounds(view.get());
+      stats_bottom = std::max(stats_bottom, b.y + b.height);
+    }
+  }
+  if (const auto& abilities = view->ability_group())
+    abilities->set_position(static_cast<float>(MIDDLE_X), stats_bottom + static_cast<float>(BTN_GAP));
 }
 
 void detail::init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
@@ -120,11 +174,6 @@ void detail::place_badge(float in_screen_scale) {
   // The whole badge grows until its letters are readable, so that they stay in its boxes.
   const float grow = in_screen_scale > 0 ? std::max(1.0F, MIN_TEXT_PX / (BADGE_TEXT * in_screen_scale)) : 1.0F;
   badge_->set_scale(grow);
-  // Where the picture's own plate stood, on the picture's foot, its bottom on the plate's.
-  if (const auto& plate = content()->img_reinforcement_lv_bg()) {
-    const auto b = plate->get_bounds(content().get());
-    badge_->set_position(b.x, b.y + b.height - static_cast<float>(common::lv_equipment_reinforcement::HEIGHT) * grow);
-  }
 }
 
 bool detail::set_info(int32_t in_inventory_index) {
@@ -140,6 +189,7 @@ bool detail::set_info(int32_t in_inventory_index) {
     const float scale = screen_scale(*content());
     keep_readable(*content(), scale, badge_.get());
     place_badge(scale);
+    layout_view();
   }
   return true;
 }

@@ -52,9 +52,13 @@ class detail : public equipment::ui::detail::equipment_detail {
  private:
   // Sizes and places the reinforcement badge for letters readable at in_screen_scale.
   void place_badge(float in_screen_scale);
-  // The item view shrunk to the area's height on the left; the buttons at their own size
-  // right of it: equip and lock in the first column, the other five in the second.
+  // The buttons of the right column at their places, then the view.
   void layout();
+  // The item view at its own size in the area: the title and the name row at the top,
+  // then the picture with the badge under it and the equip and lock buttons, the stats
+  // with the abilities under them in the middle (placed again for each item, whose stat
+  // count sets where the abilities start).
+  void layout_view();
 
   int32_t equipment_set_index_ = -1;
   std::shared_ptr<common::lv_equipment_reinforcement> badge_;

@@ -208,7 +208,10 @@ std::shared_ptr<::vesk::ui::util::gpu::text_button> card_abstract::make_text_btn
                                                       (in_self.*in_fn)();
                                                     }),
                                 in_caption, in_x, in_y, 0, 0, W, H, 18, 0xFFFFFF);
-  if (out) popups_util::fit_placeholder(out->btn().get(), atlas_, W, H);
+  if (out) {
+    popups_util::fit_placeholder(out->btn().get(), atlas_, W, H);
+    out->set_text_valign("center");
+  }
   return out;
 }
 

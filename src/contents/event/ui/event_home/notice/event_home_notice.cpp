@@ -7,6 +7,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/util/util_update.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "ui/popups/option/option_links.h"
 
 namespace vesk::contents::event::ui::event_home::notice {
@@ -48,7 +50,12 @@ bool event_home_notice::refresh() {
     }
     row.button = lang.get_text_using_str("NOTICE_GO");
     auto url = e.url;
-    row.on_tap = [url] { (void)vesk::logic::game::game_manager::getInstance().show_webpage(url()); };
+    // Where no page can be opened the player is told so, as on the event tab.
+    row.on_tap = [url] {
+      if (vesk::logic::game::game_manager::getInstance().show_webpage(url())) return;
+      (void)vesk::logic::services::popups().show_notice(
+          vesk::logic::lang::lang_manager::getInstance().get_text_using_str("WEBPAGE_UNAVAILABLE"));
+    };
     out.push_back(std::move(row));
   }
   make_rows(out);
