@@ -64,7 +64,8 @@ class world_menu : public overlay_fixture {
 // Every registered menu, made by the factory, reports its kind, and its tap opens at most one
 // window, one that no other menu opens. The menus whose tap opens none fold their sub-menus
 // (the platform menu), reach the platform's own boards (achievements, leaderboards) or
-// start the manual save.
+// start the manual save; where this device opens no such board, the tap shows a toast,
+// which is no window of the menu's own.
 TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_own_window) {
   const std::set<unsigned> open_no_window = {E::TYPE_PLATFORM, E::TYPE_ACHIEVEMENT, E::TYPE_RANKING_PLATFORM,
                                              E::TYPE_SAVE};
@@ -78,7 +79,7 @@ TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_own_window) {
     tap(*m->btn());
     std::vector<unsigned> opened;
     for (unsigned window : vesk::ui::popup::gpu::popup_factory::kind_ids())
-      if (popup_open(window)) opened.push_back(window);
+      if (window != vesk::common_lib::popup::popup_enums::POPUP_NOTICE && popup_open(window)) opened.push_back(window);
     EXPECT_EQ(opened.size(), open_no_window.count(d->kind) ? 0u : 1u);
     for (unsigned window : opened)
       EXPECT_TRUE(opener_of.emplace(window, d->kind).second) << "window " << window << " opened by two menus";

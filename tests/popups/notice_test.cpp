@@ -125,7 +125,9 @@ TEST_F(notice_test, a_toast_of_another_kind_replaces_the_standing_one_at_once) {
   for (int frame = 0; frame < 60; ++frame) {
     run(1000.0 / 60);
     EXPECT_LE(standing(), 1) << "frame " << frame;
-    if (frame == 20) EXPECT_TRUE(capture("popups_notice_replaced.png"));
+    if (frame == 20) {
+      EXPECT_TRUE(capture("popups_notice_replaced.png"));
+    }
   }
   EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
 }
