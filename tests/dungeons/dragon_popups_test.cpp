@@ -31,6 +31,7 @@
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test::dragon_popups_test {
@@ -141,6 +142,15 @@ TEST_F(dragon_popups, a_running_cooldown_counts_down_and_offers_the_paid_direct_
   EXPECT_TRUE(w->is_direct_enter_enabled());
   EXPECT_FLOAT_EQ(w->btn_direct_enter()->alpha(), 1.0F);
   EXPECT_TRUE(capture("dragon_stone_counting.png"));
+  // The paid entry's question names its price.
+  w->on_click_direct_enter();
+  run(700);
+  auto question = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  ASSERT_TRUE(question && question->txt_desc());
+  EXPECT_EQ(question->txt_desc()->text(), "스타스톤 200개를 사용해 바로 입장하시겠습니까?");
+  (void)popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+  run(700);
   w->on_click_use();
   EXPECT_EQ(hub_count("enter_dungeon_dragon"), 0);
   // Short of the price: nothing is paid and the popup stays.

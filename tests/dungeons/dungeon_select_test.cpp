@@ -215,6 +215,10 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   EXPECT_EQ(special[0]->dungeon_index(), 33);
   EXPECT_EQ(special[0]->contents()->dungeon_index(), 33);
   EXPECT_EQ(special[1]->contents()->dungeon_index(), 31);
+  // The tower's card counts in the words of the tower's own screen (its HUD reads
+  // "Lv.1/Lv.50"), not in stages.
+  ASSERT_TRUE(special[1]->contents()->txt_best());
+  EXPECT_EQ(special[1]->contents()->txt_best()->text(), "최고 기록 Lv.1/Lv.50");
   tap_tab(*w, 3);
   auto expeditions = cards<sel::expedition::list::item>(*w, 3);
   ASSERT_EQ(expeditions.size(), 4u);

@@ -81,6 +81,7 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   EXPECT_NE(first->txt_reward()->text().find("150,000"), std::string::npos) << first->txt_reward()->text();
   EXPECT_EQ(first->txt_desc()->text(), "원정을 완료했습니다. 골드는 원정 카드의 '골드 회수'로 받을 수 있습니다.")
       << "the gold waits on the card";
+  EXPECT_NE(first->txt_reward()->text().find("원정 카드에 쌓였습니다"), std::string::npos) << "not paid yet";
   // While it shows, no other boss is cleared.
   EXPECT_FALSE(manager.check_clear_background(true, true));
   EXPECT_TRUE(info(28).is_playing());
@@ -94,6 +95,9 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   ASSERT_TRUE(second);
   EXPECT_NE(second->txt_title()->text().find("저주받은 문"), std::string::npos);
   EXPECT_EQ(second->txt_desc()->text(), "원정을 완료하고 보상을 받았습니다.");
+  // The reward paid: its line says so in the same tense as the window's closing line.
+  EXPECT_NE(second->txt_reward()->text().find("받았습니다"), std::string::npos) << second->txt_reward()->text();
+  EXPECT_EQ(second->txt_reward()->text().find("받을 수 있습니다"), std::string::npos);
   tap(*second->btn_confirm());
   run(700);
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR));

@@ -232,6 +232,10 @@ TEST_F(pet_card_panel, dungeon_party_button_removes_or_asks_before_fetching_from
   auto confirm = std::dynamic_pointer_cast<vesk::ui::popups::common_confirm::common_confirm>(
       registered(popup_enums::POPUP_COMMON_CONFIRM));
   ASSERT_TRUE(confirm && !gone(confirm));
+  // The question says where the pet stands and that the move takes it out of the others.
+  ASSERT_TRUE(confirm->txt_desc());
+  EXPECT_NE(confirm->txt_desc()->text().find("데려오면 다른 파티에서는 모두 빠집니다"), std::string::npos)
+      << confirm->txt_desc()->text();
   EXPECT_EQ(hub_count(vesk::logic::game::game_enum::EVENT_PARTY_MEMBER_CHANGE_SELECT), 0);
   tap(*confirm->btn_action());
   run(0);

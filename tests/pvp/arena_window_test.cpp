@@ -32,6 +32,8 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
@@ -344,6 +346,24 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   // The trade's two pick boxes read as words, not as keys with a number.
   EXPECT_EQ(first->btn_slot(0)->text(), "첫 번째 용병");
   EXPECT_EQ(first->btn_slot(1)->text(), "두 번째 용병");
+  // Before its picker opens (which lists nothing while no owned pet qualifies), the row
+  // says what the swap needs and how many owned pets meet it.
+  ASSERT_TRUE(first->txt_need() && first->txt_need()->visible());
+  EXPECT_EQ(first->txt_need()->text(), "같은 성급 범위의 5성 용병\n두 명이 있어야 합니다.\n(가진 5성 용병 0명)");
+  const uint32_t short_color = first->txt_need()->color();
+  for (int32_t index : {1, 2}) {
+    auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().add_item(index, false);
+    ASSERT_TRUE(pet) << index;
+    pet->set_star(5);
+  }
+  ASSERT_TRUE(first->refresh());
+  EXPECT_EQ(first->txt_need()->text(), "같은 성급 범위의 5성 용병\n두 명이 있어야 합니다.\n(가진 5성 용병 2명)");
+  EXPECT_NE(first->txt_need()->color(), short_color) << "no longer short";
+  for (int kind : {0, 3}) {
+    auto other = row<sel::reset_obj::list::item>(reset->list_holder(), kind + 1);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->txt_need() && other->txt_need()->visible()) << "only the pet reset says it";
+  }
   // The pet reset's slot opens the trade pet list for that slot.
   ASSERT_TRUE(first->on_slot(0));
   run(700);

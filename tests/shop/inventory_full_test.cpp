@@ -78,6 +78,8 @@ class inventory_full : public popups_fixture {
     auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
         registered(popup_enums::POPUP_COMMON_CONFIRM));
     if (!confirm) return nullptr;
+    // The question names the draw's price.
+    EXPECT_EQ(confirm->txt_desc()->text(), "스타스톤 200개로 장비를 소환하시겠습니까?");
     tap(*confirm->btn_action()->btn());
     run(700);
     return std::dynamic_pointer_cast<ui::popups::common::common_popup>(registered(popup_enums::POPUP_COMMON));

@@ -11,6 +11,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
@@ -243,8 +244,12 @@ void dragon_stone::on_click_direct_enter() {
     return;
   }
   std::weak_ptr<dragon_stone> weak = self<dragon_stone>();
+  // The question names the price the entry takes.
+  const auto cost = ::vesk::logic::services::shop().calc_product_cost_info(door_.goods_direct_enter);
+  const std::string price = cost ? ::vesk::logic::game::UserCurrency::thousandsSeperate(cost->second) : "";
   ::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      select_util::text(lang_enum::CONFIRM), select_util::text(lang_enum::DIRECT_ENTER_CONFIRM),
+      select_util::text(lang_enum::CONFIRM),
+      ::vesk::logic::lang::lang_manager::fill(select_util::text(lang_enum::DIRECT_ENTER_CONFIRM), {price}),
       platform::weak_call(weak, [](dragon_stone& in_self) { in_self.on_direct_enter(); }), true, "");
 }
 

@@ -5,6 +5,7 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/pick_shop/obj/window_abstract.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
@@ -81,11 +82,20 @@ bool pick_panel::show_price(ui::buy_btn* in_btn, int32_t in_goods_type) {
   return in_btn->set_cost(static_cast<int32_t>(cost->pay_type()), cost->cost());
 }
 
-void pick_panel::confirm_pick(std::string_view in_key) {
+std::string pick_panel::price_text(int32_t in_goods_type) {
+  if (in_goods_type < 0) return {};
+  const auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(in_goods_type));
+  return cost ? vesk::logic::game::UserCurrency::thousandsSeperate(cost->cost()) : std::string();
+}
+
+void pick_panel::confirm_pick(std::string_view in_key, const std::string& in_price) {
   auto& lang = vesk::logic::lang::lang_manager::getInstance();
   auto weak = weak_self<pick_panel>();
+  const std::string message = in_price.empty()
+                                  ? lang.get_text_using_str(in_key)
+                                  : vesk::logic::lang::lang_manager::fill(lang.get_text_using_str(in_key), {in_price});
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      lang.get_text_using_str("CONFIRM"), lang.get_text_using_str(in_key),
+      lang.get_text_using_str("CONFIRM"), message,
       [weak] {
         if (auto self = weak.lock(); self && !self->is_disposed()) self->onPick();
       },

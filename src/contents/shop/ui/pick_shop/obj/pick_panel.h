@@ -69,9 +69,12 @@ class pick_panel : public pick_contents {
   std::shared_ptr<ui::buy_btn> make_price_btn();
   // Puts the goods type's price on the button; false without a price or a button.
   static bool show_price(ui::buy_btn* in_btn, int32_t in_goods_type);
-  // The common confirmation with the message of in_key; its button runs onPick while the
-  // panel lives.
-  void confirm_pick(std::string_view in_key);
+  // The common confirmation with the message of in_key (its "{0}" filled with in_price
+  // when one is given); its button runs onPick while the panel lives.
+  void confirm_pick(std::string_view in_key, const std::string& in_price = {});
+  // The goods type's price as the confirmations name it (thousands separated); empty
+  // without a price.
+  static std::string price_text(int32_t in_goods_type);
   // The count button of the kinds that spend cards or tickets: a text button on the frame
   // "btn_buy" at the panel's foot whose click calls onClickBuy; none without the frame.
   std::shared_ptr<::vesk::ui::util::gpu::text_button> make_count_btn();

@@ -2,7 +2,7 @@
 // A paid draw on a pick panel kind Base: the price button at the panel's foot, the
 // goods' price as the cost to check, and a tap that checks the price (a shortage shows
 // its popup and stops) and then asks the confirmation with the kind's message
-// (confirm_key) before the draw. The kind adds its title, its help and the
+// (confirm_key, its "{0}" the price) before the draw. The kind adds its title, its help and the
 // draw itself.
 #include <memory>
 #include <string_view>
@@ -22,7 +22,7 @@ class priced_draw : public Base {
     ::vesk::ui::popups::popups_util::play_click();
     // A player who cannot pay hears so first (the shortage popup), not after the question.
     if (!has_enough_cost()) return;
-    this->confirm_pick(confirm_key());
+    this->confirm_pick(confirm_key(), this->price_text(this->goods_type_));
   }
   void dispose() override {
     if (this->is_disposed()) return;

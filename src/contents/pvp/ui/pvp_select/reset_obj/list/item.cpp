@@ -13,6 +13,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -51,6 +53,14 @@ std::vector<std::any> item::rows_of(int in_tab) {
 }
 
 namespace {
+
+// The pet reset's need line: where it stands, its colours (short of two pets: red).
+constexpr double NEED_Y = 114;
+constexpr double NEED_H = 62;
+constexpr uint32_t NEED_COLOR = 0xAAB4C8;
+constexpr uint32_t NEED_SHORT_COLOR = 0xFF7777;
+// The star count the trade takes of both pets.
+constexpr int32_t TRADE_STAR_MIN = 5;
 
 // The equipment reset window's reset type of each equipment kind.
 int reset_type_of(int in_kind) {
@@ -121,6 +131,9 @@ void item::init() {
   const std::string font = texts::font();
   txt_title_ = kit::init_text(l, 10, 12, WIDTH - 20, 30, 20, 0xFFCC66, font, "center", "center");
   txt_desc_ = kit::init_text(l, 14, 50, WIDTH - 28, 120, 16, 0xDDDDDD, font, "center", "top");
+  // Under the description, above the two slots: said before the picker opens, which
+  // lists nothing when no owned pet qualifies.
+  txt_need_ = kit::init_text(l, 14, NEED_Y, WIDTH - 28, NEED_H, 13, NEED_COLOR, font, "center", "center");
   for (int slot = 0; slot < 2; ++slot) {
     btn_slots_[slot] = kit::init_text_btn(
         l, kit::solid_texture(100, 60, 0x44485C), nullptr, true,
@@ -152,9 +165,31 @@ bool item::refresh() {
   return true;
 }
 
+int item::count_tradable_pets() {
+  auto& owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+  auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  int out = 0;
+  for (int32_t pet : owned.index_vec()) {
+    const auto* info = owned.get_item(pet);
+    if (info && info->star() >= TRADE_STAR_MIN && pets.get_data(pet)) ++out;
+  }
+  return out;
+}
+
 void item::refresh_slots() {
   const bool pet = kind_ == owner_list::TYPE_PET_RESET;
   auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
+  if (txt_need_) {
+    txt_need_->set_visible(pet);
+    if (pet) {
+      const int have = count_tradable_pets();
+      txt_need_->set_color(have >= 2 ? NEED_COLOR : NEED_SHORT_COLOR);
+      kit::set_text(txt_need_.get(),
+                    ::vesk::logic::lang::lang_manager::fill(
+                        ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PET_RESET_NEED"),
+                        {std::to_string(have)}));
+    }
+  }
   for (int slot = 0; slot < 2; ++slot) {
     if (!btn_slots_[slot]) continue;
     btn_slots_[slot]->set_visible(pet);
@@ -217,6 +252,7 @@ bool item::clear() {
   img_bg_ = kit::clear_img(img_bg_);
   txt_title_ = kit::clear_text(txt_title_);
   txt_desc_ = kit::clear_text(txt_desc_);
+  txt_need_ = kit::clear_text(txt_need_);
   for (auto& b : btn_slots_) b = kit::clear_text_btn(b);
   clear_btn_buy();
   return list_item::clear();

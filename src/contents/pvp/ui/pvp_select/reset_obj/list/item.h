@@ -57,6 +57,10 @@ class item : public obj::goods_row {
   int kind() const { return kind_; }
   int32_t trade_pet(int in_slot) const { return in_slot >= 0 && in_slot < 2 ? trade_pets_[in_slot] : -1; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
+  // The pet reset's line of what the swap needs and how many owned pets meet it.
+  const std::shared_ptr<platform::text_field>& txt_need() const { return txt_need_; }
+  // The owned pets the swap takes: five stars or more.
+  static int count_tradable_pets();
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_slot(int in_slot) const { return btn_slots_[in_slot]; }
 
  protected:
@@ -70,6 +74,7 @@ class item : public obj::goods_row {
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_desc_;
+  std::shared_ptr<platform::text_field> txt_need_;
   std::array<std::shared_ptr<::vesk::ui::util::gpu::text_button>, 2> btn_slots_;
   std::array<int32_t, 2> trade_pets_{-1, -1};
   int choosing_slot_ = -1;

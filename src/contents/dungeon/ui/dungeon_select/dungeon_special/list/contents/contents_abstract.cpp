@@ -55,12 +55,6 @@ void contents_abstract::construct() {
   set_info();
 }
 
-std::string contents_abstract::best_text() const {
-  return lang_manager::fill(
-      dungeon_select_util::text(lang_enum::STAGE),
-      {std::to_string(logic::dungeon_info_manager::getInstance().get_max_stage_all_time(dungeon_index_))});
-}
-
 bool contents_abstract::set_info() {
   if (is_disposed()) return false;
   auto& records = logic::dungeon_info_manager::getInstance();

@@ -45,8 +45,8 @@ class contents_abstract : public platform::display_object_container {
   void construct();
   virtual int game_type() const = 0;
   virtual uint32_t desc_key() const = 0;
-  // The line under the name: the best stage reached, unless the dungeon counts otherwise.
-  virtual std::string best_text() const;
+  // The line under the name: the dungeon's record, in the words its own screen uses.
+  virtual std::string best_text() const = 0;
   // A dungeon's own refusal of the entry, with whatever it shows instead; false lets the
   // shared checks run.
   virtual bool refuse_enter() { return false; }

@@ -1,9 +1,13 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_bolteron.h"
 
+#include <algorithm>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "obj/unit/stat/stat_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 
@@ -35,6 +39,15 @@ bool contents_bolteron::refuse_enter() {
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
   return true;
+}
+
+std::string contents_bolteron::best_text() const {
+  const auto& stats = ::vesk::obj::unit::stat::stat_manager::getInstance();
+  const int32_t best = std::clamp(logic::dungeon_info_manager::getInstance().get_max_stage_all_time(dungeon_index()), 1,
+                                  BOLTERON_MAX_LV);
+  return ::vesk::logic::lang::lang_manager::fill(
+      ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("DUNGEON_BOLTERON_CARD_LINE"),
+      {stats.str_level(best), stats.str_level(BOLTERON_MAX_LV)});
 }
 
 uint32_t contents_bolteron::desc_key() const { return ::vesk::logic::lang::lang_enum::DUNGEON_BOLTERON_DESC1; }

@@ -14,6 +14,8 @@ class contents_bolteron : public contents_abstract {
   using contents_abstract::contents_abstract;
   int game_type() const override { return ::vesk::logic::game::game_enum::GAME_TYPE_DUNGEON_BOLTERON; }
   uint32_t desc_key() const override;
+  // The best level reached, as the tower's own screen counts it ("Lv.12/Lv.50").
+  std::string best_text() const override;
   // A finished climb (above level 50) is not entered again: a replay would bank the last
   // level over and over. The return popup opens instead.
   bool refuse_enter() override;
