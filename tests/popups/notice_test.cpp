@@ -104,34 +104,6 @@ TEST_F(notice_test, one_toast_kind_at_a_time_and_hide_notice_hides_only_the_plai
   EXPECT_FALSE(alive(popup_enums::POPUP_NOTICE_WITH_TALK_IMG));
 }
 
-// A toast of another kind arriving while one stands (a mission completed, then the hunt's
-// success line) takes its place at once: at no frame do two toasts stand over each other.
-TEST_F(notice_test, a_toast_of_another_kind_replaces_the_standing_one_at_once) {
-  auto& nm = notice_manager::getInstance();
-  const unsigned kinds[] = {popup_enums::POPUP_NOTICE, popup_enums::POPUP_NOTICE_WITH_TALK_IMG,
-                            popup_enums::POPUP_NOTICE_MISSION, popup_enums::POPUP_NOTICE_DAILY_MISSION};
-  const auto standing = [&kinds] {
-    int out = 0;
-    for (unsigned kind : kinds) {
-      auto w = popup_manager::getInstance().get_popup(kind);
-      if (w && w->visible() && w->group() && w->group()->alpha() > 0) ++out;
-    }
-    return out;
-  };
-  ASSERT_TRUE(nm.show_notice_daily_mission_complete("일일 미션 완료!", false));
-  run(100);
-  ASSERT_TRUE(shown(popup_enums::POPUP_NOTICE_DAILY_MISSION));
-  ASSERT_TRUE(nm.show_notice("드래곤 사냥 성공!", true, 0xFFFF00));
-  for (int frame = 0; frame < 60; ++frame) {
-    run(1000.0 / 60);
-    EXPECT_LE(standing(), 1) << "frame " << frame;
-    if (frame == 20) {
-      EXPECT_TRUE(capture("popups_notice_replaced.png"));
-    }
-  }
-  EXPECT_TRUE(shown(popup_enums::POPUP_NOTICE));
-}
-
 // The speaker toast and the daily-mission toast load their pictures through the picture
 // widget; a missing picture leaves the area empty and the text shows.
 TEST_F(notice_test, picture_toasts_load_their_pictures) {

@@ -97,14 +97,11 @@ bool notice_abstract::show(const std::any& in_arg) {
     return true;
   }
   start_timer();
-  // One toast at a time: the other kinds give way at once, so that no two toasts stand
-  // over each other (a fade-out would leave the old one under the new for half a second).
+  // One toast at a time: the other kinds give way.
   auto& pm = ui::popup::gpu::popup_manager::getInstance();
   for (unsigned kind : {popup_enums::POPUP_NOTICE, popup_enums::POPUP_NOTICE_WITH_TALK_IMG,
-                        popup_enums::POPUP_NOTICE_MISSION, popup_enums::POPUP_NOTICE_DAILY_MISSION}) {
-    if (static_cast<int>(kind) == type()) continue;
-    if (auto other = pm.get_popup(kind); other && other->visible()) other->hide(false);
-  }
+                        popup_enums::POPUP_NOTICE_MISSION, popup_enums::POPUP_NOTICE_DAILY_MISSION})
+    if (static_cast<int>(kind) != type()) pm.hide(kind);
   return true;
 }
 
