@@ -14,7 +14,6 @@ BASE = {
     "stages/dungeon_pvp/stage_dungeon_pvp.cpp": "VESK_STAGE_KIND(ID_DUNGEON_PVP,\n"
                                                 "    .game_type = game_enum::GAME_TYPE_DUNGEON_PVP, .make = nullptr)\n"
                                                 "const int n = {.id = 3};",
-    "logic/converter/damage_type/other.cpp": "init_internal(1, 2);",
     "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_PVP = 13;\nstatic constexpr int STAGE_1000 = 1000;",
     "common_lib/menu/menu_enum.h": "static constexpr unsigned TYPE_HERO = 7;\n"
                                    "static constexpr unsigned TYPE_FIRST = menu_enum::TYPE_HERO;",
@@ -85,13 +84,34 @@ class named_ids(unittest.TestCase):
                 self.assertIn(word, report)
 
 
-# A tree with the three id headers the literal rules read, in their real forms (the stage ids and
-# the reward types in their X-macro lists).
+# A tree with the three id headers the literal rules read, in their real forms (their X-macro
+# lists), and declarations of functions that take ids, and of others of the same names that take
+# other numbers.
 ID_HEADERS = {
     "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n"
                                      "  X(ID_DUNGEON_EXPEDITION_CURSED_DOOR, 28)\n",
     "obj/reward/logic/reward_enum.h": "#define VESK_REWARD_TYPES(X) \\\n  X(GOLD_BOX, 0) \\\n  X(GOLD, 2)\n",
-    "common_lib/popup/popup_enums.h": "static constexpr unsigned POPUP_STAT = 1;\nstatic constexpr unsigned POPUP_BAN = 16;",
+    "common_lib/popup/popup_enums.h": "#define VESK_POPUP_KINDS(X) \\\n  X(POPUP_STAT, 1) \\\n  X(POPUP_BAN, 16)\n",
+    "ui/popup/gpu/popup_manager.h": "class popup_manager {\n public:\n"
+                                    "  bool show(unsigned in_kind, const std::any& in_arg = {}, bool in_back = true);\n"
+                                    "  bool is_show(unsigned in_kind) const;\n};\n",
+    "ui/common/ui_sprite.h": "class ui_sprite {\n public:\n  bool show(double in_duration);\n"
+                             "  bool hide(double in_delay, double in_duration);\n};\n",
+    "logic/services/popup_service.h": "class popup_service {\n public:\n"
+                                      "  virtual bool show_popup(int in_kind, const std::string& in_key,\n"
+                                      "                          std::function<void()> in_on_confirm) = 0;\n"
+                                      "  virtual bool is_show(int in_kind) = 0;\n};\n"
+                                      "VESK_SERVICE_SLOT(popup_service, popups, \"ui/popup/gpu/popup_layer_service.h\")\n",
+    "common_lib/stage/stage_manager.h": "class stage_manager {\n public:\n  bool change_stage(unsigned in_stage_id);\n"
+                                        "  static bool is_dungeon(int in_stage_id);\n};\n",
+    "logic/services/dungeon_service.h": "struct dungeon_service {\n  virtual int32_t get_current_stage(int32_t in_dungeon_index) = 0;\n"
+                                        "  virtual bool set_current_stage(int32_t in_dungeon_index, int32_t in_stage, bool in_save) = 0;\n"
+                                        "};\nVESK_SERVICE_SLOT(dungeon_service, dungeons)\n",
+    "contents/party/party_list.cpp": "void party_list::refresh(int32_t in_dungeon_index) {}\n",
+    "ui/story/story_text.cpp": "bool story_text::refresh(int in_story_index) { return true; }\n",
+    "stages/reward/util_reward.h": "bool add_reward(int in_reward_type, double in_value);\n"
+                                   "bool set_rewards(const std::vector<int32_t>& in_reward_types);\n"
+                                   "bool add(int32_t in_kind, int32_t in_dungeon_index);\n",
 }
 
 
@@ -110,6 +130,26 @@ class id_literals(unittest.TestCase):
             "  }\n"
             "  // if (in_stage_id == 28)\n"
             "  return in_pet_index == 28;\n"
+            "}\n")})
+        self.assertEqual(status, 0, report)
+
+    def test_numbers_passed_or_listed_that_are_no_ids_pass(self):
+        status, report = run({**ID_HEADERS, "stages/f.cpp": (
+            "void f(ui_sprite& sprite, int in_dungeon_index) {\n"
+            "  ui_sprite::hide(0, 0);\n"
+            "  sprite.show(1);\n"                       # show of a sprite or of the popup manager
+            "  show(1);\n"
+            "  refresh(28);\n"                          # a dungeon's party list or a story's page
+            "  dungeons().set_current_stage(in_dungeon_index, 28, true);\n"  # a stage level
+            "  services::stages().change_stage(static_cast<unsigned>(stage_enum::ID_WORLD));\n"
+            "  stage_manager::is_dungeon(-1);\n"
+            "  auto add = [](int in_type, int in_index) { return in_type + in_index; };\n"
+            "  add(2, 28);\n"                           # the lambda's, not the dungeon buff's
+            "  for (int lv : {1, 28}) set_stage_lv(lv);\n"
+            "  for (int t : {0, 16, 1}) use(t);\n"
+            "  const int stage_lv[] = {1, 28};\n"
+            "  const double col_x[2] = {1, 16};\n"
+            "  add_reward(reward_enum::GOLD, 2);\n"
             "}\n")})
         self.assertEqual(status, 0, report)
 
@@ -132,6 +172,30 @@ class id_literals(unittest.TestCase):
             "a popup kind case in the popup code": ("switch (in_kind) { case 16: break; }", "ui/popup/gpu/m.cpp:1",
                                                     "a popup kind"),
             "a popup kind compared": ("return popup == 1;", "a.cpp:1", "a popup kind"),
+            "a number with a suffix compared": ("return popup == 16u;", "a.cpp:1", "a popup kind"),
+            "a popup kind passed to the popup manager": ("popup_manager::getInstance().show(16);", "a.cpp:1",
+                                                         "a popup kind given as a number to show"),
+            "a popup kind passed through the service's accessor": ("services::popups().is_show(1u);", "a.cpp:1",
+                                                                   "to is_show"),
+            "a popup kind before a function parameter": ("popups().show_popup(\n  16, \"KEY\", nullptr);", "a.cpp:1",
+                                                         "to show_popup"),
+            "a stage id to the stage registry": ("stages.change_stage(28);", "a.cpp:1", "a stage id given as a number"),
+            "a stage id in a cast": ("stage_manager::is_dungeon(static_cast<int>(28));", "a.cpp:1", "to is_dungeon"),
+            "a dungeon's id to its records": ("x = dungeons().get_current_stage(28);", "a.cpp:1", "to get_current_stage"),
+            "a reward type": ("add_reward(2, 100);", "a.cpp:1", "a reward type given as a number to add_reward"),
+            "a brace list of reward types": ("set_rewards({0, 2});", "a.cpp:1", "to set_rewards"),
+            "a brace list walked by a variable passed as a popup kind": (
+                "for (unsigned kind : {1u, 16u})\n  if (popup_manager::getInstance().is_show(kind)) ++n;", "a.cpp:1",
+                "a popup kind given as a number in a list of them (kind)"),
+            "a brace list walked by a variable that says it holds a stage id": (
+                "for (int stage_id : {1, 28}) f(stage_id);", "a.cpp:1", "a stage id given as a number in a list"),
+            "an array walked by a variable passed as a popup kind in a cast": (
+                "constexpr unsigned KINDS[] = {1, 16};\nvoid f() {\n  for (auto k : KINDS) popups().is_show(static_cast<int>(k));\n}",
+                "a.cpp:1", "(KINDS)"),
+            "an array whose name says it holds stage ids": ("constexpr int32_t dungeons[] = {28, 1};", "a.cpp:1",
+                                                            "(dungeons)"),
+            "a container whose name says it holds popup kinds": (
+                "const std::array<unsigned, 2> pvp_popups = {1, 16};", "a.cpp:1", "(pvp_popups)"),
         }
         for name, (text, where, word) in cases.items():
             with self.subTest(name):

@@ -127,19 +127,20 @@ TEST_F(world_menu, a_tap_advances_the_tutorials_of_its_kind_after_its_action) {
     unsigned window;
     std::vector<std::pair<int, int>> asked;
   };
+  using P = vesk::common_lib::popup::popup_enums;
   const row rows[] = {
-      {E::TYPE_HERO, 31, {{6, 13}}},
-      {E::TYPE_PET, 19, {{50, 50}}},
-      {E::TYPE_SKILL, 26, {{10, 11}}},
-      {E::TYPE_ARTIFACT, 27, {{12, 12}}},
-      {E::TYPE_REBIRTH, 24, {{7, 7}}},
-      {E::TYPE_DRAGON, 25, {{28, 28}}},
-      {E::TYPE_TRIAL, 60, {{52, 52}}},
-      {E::TYPE_REWARD_BOX, 18, {{6, 6}}},
-      {E::TYPE_MISSION, 28, {{8, 8}}},
+      {E::TYPE_HERO, P::POPUP_HERO_MANAGE, {{6, 13}}},
+      {E::TYPE_PET, P::POPUP_PET_MANAGE, {{50, 50}}},
+      {E::TYPE_SKILL, P::POPUP_SKILL_HOME, {{10, 11}}},
+      {E::TYPE_ARTIFACT, P::POPUP_ARTIFACT_HOME, {{12, 12}}},
+      {E::TYPE_REBIRTH, P::POPUP_REBIRTH, {{7, 7}}},
+      {E::TYPE_DRAGON, P::POPUP_DRAGON_STONE, {{28, 28}}},
+      {E::TYPE_TRIAL, P::POPUP_TRIAL_READY, {{52, 52}}},
+      {E::TYPE_REWARD_BOX, P::POPUP_REWARD_BOX_INVEN, {{6, 6}}},
+      {E::TYPE_MISSION, P::POPUP_MISSION_HOME, {{8, 8}}},
       // Neither pet tutorial runs, so the equipment one is asked next.
-      {E::TYPE_GACHA, 33, {{4, 5}, {13, 13}}},
-      {E::TYPE_SHOP, 5, {}},
+      {E::TYPE_GACHA, P::POPUP_PICK_SHOP_HOME, {{4, 5}, {13, 13}}},
+      {E::TYPE_SHOP, P::POPUP_SHOP, {}},
   };
   auto& tuto = vesk::test::fake<vesk::test::fake_tutorial>();
   std::vector<std::pair<int, int>> asked;

@@ -3,9 +3,14 @@
 // revival countdown, the boss gauge's lifetime and every button of the bar.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/buff_doll/ui/buff_doll_icon_group.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -395,6 +400,31 @@ TEST_F(ingame_hud, the_mode_switch_follows_the_stage_and_sends_its_mode_to_the_c
       EXPECT_FALSE(btn.set_mode(1));
     }
     scene_->dispose();
+  }
+}
+
+// Over every registered stage id, on a dungeon's first and second stage: the main progression
+// and the infinity dungeon always let the mode switch to levelling up, the dragon hunt and the
+// trial only on their first stage, every other id never.
+TEST_F(ingame_hud, the_level_up_mode_is_open_by_each_stage_kind_as_its_descriptor_says) {
+  using vesk::common_lib::stage::stage_enum;
+  auto& dungeon = vesk::test::fake<vesk::test::fake_dungeon>();
+  int dungeon_stage = 1;
+  dungeon.on_get_current_stage = [&](int32_t) { return dungeon_stage; };
+  const std::map<unsigned, std::pair<bool, bool>> open = {{stage_enum::ID_DUNGEON_STORY, {true, true}},
+                                                          {stage_enum::ID_DUNGEON_INFINITY, {true, true}},
+                                                          {stage_enum::ID_DUNGEON_DRAGON, {true, false}},
+                                                          {stage_enum::ID_DUNGEON_TRIAL, {true, false}}};
+  const auto ids = vesk::common_lib::stage::stage_kind_registry::ids();
+  ASSERT_EQ(ids.size(), std::size(stage_enum::kinds));
+  for (const unsigned id : ids) {
+    SCOPED_TRACE(id);
+    set_stage(id);
+    const auto it = open.find(id);
+    dungeon_stage = 1;
+    EXPECT_EQ(hud::btn_convert_skill_and_levelup::is_enable_convert(), it != open.end() && it->second.first);
+    dungeon_stage = 2;
+    EXPECT_EQ(hud::btn_convert_skill_and_levelup::is_enable_convert(), it != open.end() && it->second.second);
   }
 }
 

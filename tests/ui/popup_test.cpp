@@ -356,6 +356,30 @@ TEST_F(popup_test, the_back_key_and_the_pause_follow_the_kinds_descriptor) {
   }
 }
 
+// The PvP information windows are the kinds whose descriptor says so (the PvP party's skill
+// home and hero manage, a dungeon's pet manage and the pet card), and the count follows it.
+TEST_F(popup_test, the_pvp_information_count_follows_the_kinds_descriptor) {
+  using ui::popup::gpu::popup_kind_registry;
+  const std::set<unsigned> pvp_info = {popup_enums::POPUP_SKILL_HOME_PVP, popup_enums::POPUP_HERO_MANAGE_PVP,
+                                       popup_enums::POPUP_PET_MANAGE_DUNGEON, popup_enums::POPUP_PET_CARD};
+  for (const unsigned kind : popup_kind_registry::ids())
+    EXPECT_EQ(popup_kind_registry::find(kind)->pvp_info, pvp_info.count(kind) == 1) << kind;
+  const unsigned kind = popup_enums::POPUP_GH;
+  const auto as_test_window = test::test_window::make_kind_as_test_window(kind);
+  auto info = *popup_kind_registry::find(kind);
+  for (const bool flagged : {false, true}) {
+    SCOPED_TRACE(flagged);
+    info.pvp_info = flagged;
+    (void)popup_kind_registry::remove(kind);
+    (void)popup_kind_registry::add(info);
+    ASSERT_TRUE(pm().show(kind));
+    pump(700);
+    ASSERT_TRUE(pm().is_show(kind));
+    EXPECT_EQ(pm().showing_pvp_info_popup_count(), flagged ? 1 : 0);
+    pm().hide_all();
+  }
+}
+
 TEST_F(popup_test, back_key_stack_closes_the_latest_stacked_kind_first) {
   pm().show(5);
   pm().show(34);

@@ -22,17 +22,17 @@ bool stage_kind_registry::add(stage_kind_descriptor in_descriptor) {
   return true;
 }
 
-std::optional<stage_kind_descriptor> stage_kind_registry::remove(unsigned in_id) {
-  const auto found = held().find(in_id);
+std::optional<stage_kind_descriptor> stage_kind_registry::remove(unsigned in_stage_id) {
+  const auto found = held().find(in_stage_id);
   if (found == held().end()) return std::nullopt;
   stage_kind_descriptor out = std::move(found->second);
   held().erase(found);
   return out;
 }
 
-const stage_kind_descriptor* stage_kind_registry::find(int64_t in_id) {
-  if (in_id < 0) return nullptr;
-  const auto found = held().find(static_cast<unsigned>(in_id));
+const stage_kind_descriptor* stage_kind_registry::find(int64_t in_stage_id) {
+  if (in_stage_id < 0) return nullptr;
+  const auto found = held().find(static_cast<unsigned>(in_stage_id));
   return found != held().end() ? &found->second : nullptr;
 }
 
@@ -59,13 +59,13 @@ std::vector<const stage_kind_descriptor*> stage_kind_registry::records() {
   return out;
 }
 
-std::shared_ptr<stage_abstract> stage_kind_registry::make(unsigned in_id) {
-  const auto* one = find(in_id);
+std::shared_ptr<stage_abstract> stage_kind_registry::make(unsigned in_stage_id) {
+  const auto* one = find(in_stage_id);
   return one && one->make ? one->make() : nullptr;
 }
 
-int stage_kind_registry::game_type(unsigned in_id) {
-  const auto* one = find(in_id);
+int stage_kind_registry::game_type(unsigned in_stage_id) {
+  const auto* one = find(in_stage_id);
   return one ? one->game_type : -1;
 }
 

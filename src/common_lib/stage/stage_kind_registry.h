@@ -2,13 +2,14 @@
 // The stage kinds' registry: each stage id's own kind registers one descriptor from a
 // namespace-scope constant in the kind's source (VESK_STAGE_KIND), holding every fact of the
 // id: its game type, its group of battle stages, whether heroes fight in it, its party rule,
-// its camera mode, its dungeon record and its maker. Nothing else lists the ids: the stage
-// registry (stage_manager) builds what is registered, in the order the groups give, and its
-// group predicates read the descriptors; the stage-id/game-type converter and the dungeon
-// records read them too. The display root reports at start-up, by name, every id of stage_enum
-// that no kind registered. The registry lives in a function-local static, so it is complete for
-// any lookup made after the program's static initialization, whatever the order of the
-// sources. The descriptors stay for the process.
+// its camera mode, when its heroes may level up in battle, its dungeon record and its maker.
+// Nothing else lists the ids: the stage registry (stage_manager) builds what is registered, in
+// the order the groups give, and its group predicates read the descriptors; the
+// stage-id/game-type converter, the dungeon records and the battle HUD read them too. The
+// display root reports at start-up, by name, every id of stage_enum that no kind registered.
+// The registry lives in a function-local static, so it is complete for any lookup made after
+// the program's static initialization, whatever the order of the sources. The descriptors
+// stay for the process.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,6 +52,14 @@ enum class stage_camera_mode {
   enemy_stand,
 };
 
+// When the battle HUD's mode button may switch the character bar from the heroes' skills to
+// their level-up buttons (btn_convert_skill_and_levelup).
+enum class stage_level_up_rule {
+  never,        // skills only
+  always,       // the main progression and the infinity dungeon
+  first_stage,  // only while the dungeon's current stage is its first (below 2)
+};
+
 // The dungeon record an id keeps (contents/dungeon's records): the text of its name (a
 // lang_enum member, read at the moment of use; null for an id without a record), its party's
 // size (0: no party of its own), the stage a fresh record starts at, the lowest level that
@@ -75,6 +84,7 @@ struct stage_kind_descriptor {
   bool hero_use = true;
   stage_party_rule party = stage_party_rule::standard;
   stage_camera_mode camera = stage_camera_mode::both_teams;
+  stage_level_up_rule level_up = stage_level_up_rule::never;
   stage_dungeon_record record{};
   // A new stage object for the id (one object per id).
   std::shared_ptr<stage_abstract> (*make)() = nullptr;
@@ -87,9 +97,9 @@ class stage_kind_registry {
   static bool add(stage_kind_descriptor in_descriptor);
   // Takes the id out and answers its descriptor (none when nothing registered it); a test that
   // shows a missing id puts it back with add.
-  static std::optional<stage_kind_descriptor> remove(unsigned in_id);
+  static std::optional<stage_kind_descriptor> remove(unsigned in_stage_id);
   // The id's descriptor; null for an id nothing registered (and for a negative one).
-  static const stage_kind_descriptor* find(int64_t in_id);
+  static const stage_kind_descriptor* find(int64_t in_stage_id);
   // Every registered id, in id order.
   static std::vector<unsigned> ids();
   // The order in which the stage registry builds its stages, which is their drawing order: the
@@ -98,9 +108,9 @@ class stage_kind_registry {
   // The ids that keep a dungeon record, in the records' order (ties in id order).
   static std::vector<const stage_kind_descriptor*> records();
   // A new stage object for the id; nullptr for an id nothing registered.
-  static std::shared_ptr<stage_abstract> make(unsigned in_id);
+  static std::shared_ptr<stage_abstract> make(unsigned in_stage_id);
   // The id's game type; -1 for an id without one or that nothing registered.
-  static int game_type(unsigned in_id);
+  static int game_type(unsigned in_stage_id);
   // The stage id that plays the game type; -1 when none does (and for -1).
   static int stage_id(int in_game_type);
   // The names of stage_enum's ids that nothing registered.

@@ -56,25 +56,25 @@ void stage_manager::build_stages() {
   }
 }
 
-std::shared_ptr<stage_abstract> stage_manager::get_stage(unsigned in_id) const {
-  auto it = stages_.find(in_id);
+std::shared_ptr<stage_abstract> stage_manager::get_stage(unsigned in_stage_id) const {
+  auto it = stages_.find(in_stage_id);
   return it == stages_.end() ? nullptr : it->second;
 }
 
-bool stage_manager::is_stage_built(unsigned in_id) const {
-  auto stage = get_stage(in_id);
+bool stage_manager::is_stage_built(unsigned in_stage_id) const {
+  auto stage = get_stage(in_stage_id);
   return stage && stage->is_built();
 }
 
-bool stage_manager::change_stage(unsigned in_id) {
-  auto next = get_stage(in_id);
+bool stage_manager::change_stage(unsigned in_stage_id) {
+  auto next = get_stage(in_stage_id);
   if (!next) return false;
   if (next == current_stage_) return false;
   platform::trace("stage_manager",
-                  "change_stage " + std::to_string(current_stage_id_) + " -> " + std::to_string(in_id));
+                  "change_stage " + std::to_string(current_stage_id_) + " -> " + std::to_string(in_stage_id));
   if (auto leaving = current_stage_) leaving->hide();
   prev_stage_id_ = current_stage_id_;
-  current_stage_id_ = in_id;
+  current_stage_id_ = in_stage_id;
   current_stage_ = next;
   next->show();
   return true;
@@ -113,6 +113,10 @@ stage_party_rule stage_manager::party_rule(int in_stage_id) {
 stage_camera_mode stage_manager::camera_mode(int in_stage_id) {
   const auto* one = stage_kind_registry::find(in_stage_id);
   return one ? one->camera : stage_camera_mode::both_teams;
+}
+stage_level_up_rule stage_manager::level_up_rule(int in_stage_id) {
+  const auto* one = stage_kind_registry::find(in_stage_id);
+  return one ? one->level_up : stage_level_up_rule::never;
 }
 
 }  // namespace vesk::common_lib::stage

@@ -22,7 +22,7 @@ class stage_manager : public platform::display_object_container {
 
   // Makes the stage object of an id. Unset, each id's registered maker does
   // (stage_kind_registry::make); a test sets its own stand-ins.
-  using stage_factory = std::function<std::shared_ptr<stage_abstract>(unsigned in_id)>;
+  using stage_factory = std::function<std::shared_ptr<stage_abstract>(unsigned in_stage_id)>;
   void set_stage_factory(stage_factory in_factory) { factory_ = std::move(in_factory); }
   // The build order of the stages, read from the registered descriptors: the battle stages
   // first, then the others, each in id order.
@@ -31,10 +31,10 @@ class stage_manager : public platform::display_object_container {
   void build_stages();
 
   // False for an id without a stage and for the current stage.
-  bool change_stage(unsigned in_id);
-  std::shared_ptr<stage_abstract> get_stage(unsigned in_id) const;
+  bool change_stage(unsigned in_stage_id);
+  std::shared_ptr<stage_abstract> get_stage(unsigned in_stage_id) const;
   // Whether the id has a stage whose screen is built (false before the stages are built).
-  bool is_stage_built(unsigned in_id) const;
+  bool is_stage_built(unsigned in_stage_id) const;
   const std::shared_ptr<stage_abstract>& current_stage() const { return current_stage_; }
   unsigned current_stage_id() const { return current_stage_id_; }
   unsigned prev_stage_id() const { return prev_stage_id_; }
@@ -55,9 +55,11 @@ class stage_manager : public platform::display_object_container {
   static bool is_control_auto_only(int in_stage_id) {
     return is_dungeon_expedition(in_stage_id) || is_dungeon_pvp(in_stage_id);
   }
-  // The id's party rule and camera mode (the defaults for an id nothing registered).
+  // The id's party rule, camera mode and level-up rule (the defaults for an id nothing
+  // registered).
   static stage_party_rule party_rule(int in_stage_id);
   static stage_camera_mode camera_mode(int in_stage_id);
+  static stage_level_up_rule level_up_rule(int in_stage_id);
   stage_camera_mode current_camera_mode() const { return camera_mode(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon() const { return is_dungeon(static_cast<int>(current_stage_id_)); }
   bool is_current_stage_dungeon_expedition() const {

@@ -39,15 +39,19 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
   }
   std::vector<int32_t> index_vec() override { return records().index_vec(); }
   int32_t get_normal_dungeon_index() override { return records().get_normal_dungeon_index(); }
-  int32_t get_current_stage(int32_t in_index) override { return records().get_current_stage(in_index); }
-  int32_t get_current_stage_enemy(int32_t in_index) override {
-    const auto record = records().get_item_enemy(in_index);
+  int32_t get_current_stage(int32_t in_dungeon_index) override { return records().get_current_stage(in_dungeon_index); }
+  int32_t get_current_stage_enemy(int32_t in_dungeon_index) override {
+    const auto record = records().get_item_enemy(in_dungeon_index);
     return record ? record->current_stage() : 0;
   }
-  int32_t get_max_stage_all_time(int32_t in_index) override { return records().get_max_stage_all_time(in_index); }
-  int32_t get_max_stage_this_time(int32_t in_index) override { return records().get_max_stage_this_time(in_index); }
-  bool set_current_stage(int32_t in_index, int32_t in_stage, bool in_is_save) override {
-    return records().set_current_stage(in_index, in_stage, in_is_save);
+  int32_t get_max_stage_all_time(int32_t in_dungeon_index) override {
+    return records().get_max_stage_all_time(in_dungeon_index);
+  }
+  int32_t get_max_stage_this_time(int32_t in_dungeon_index) override {
+    return records().get_max_stage_this_time(in_dungeon_index);
+  }
+  bool set_current_stage(int32_t in_dungeon_index, int32_t in_stage, bool in_is_save) override {
+    return records().set_current_stage(in_dungeon_index, in_stage, in_is_save);
   }
   bool infinity_tower_restore() override {
     return ::vesk::contents::dungeon::logic::dungeon_manager::getInstance().infinity_tower_restore();
@@ -70,7 +74,7 @@ struct dungeons : ::vesk::logic::services::dungeon_service {
     (void)::vesk::contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance()
         .update_reset_req_time(in_seconds);
   }
-  std::string get_name(int32_t in_id) override { return records().get_name(in_id); }
+  std::string get_name(int32_t in_dungeon_index) override { return records().get_name(in_dungeon_index); }
   std::vector<int32_t> get_party_data_enemy(int32_t in_dungeon_index) override {
     const auto* slots = records().get_party_data_enemy(in_dungeon_index);
     return slots ? *slots : std::vector<int32_t>{};
@@ -160,11 +164,19 @@ struct party_screens : ::vesk::contents::dungeon::api::party_screens {
 struct pet_dungeons : ::vesk::obj::pet::logic::pet_dungeon_parts {
   static logic::dungeon_info_manager& records() { return logic::dungeon_info_manager::getInstance(); }
   static logic::dungeon_manager& rules() { return logic::dungeon_manager::getInstance(); }
-  int32_t get_current_stage(int32_t in_id) override { return records().get_current_stage(in_id); }
-  std::vector<int32_t>* get_party_data(int32_t in_id) override { return records().get_party_data(in_id); }
-  std::vector<int32_t>* get_party_data_enemy(int32_t in_id) override { return records().get_party_data_enemy(in_id); }
-  bool is_party(int32_t in_id, int32_t in_pet_index) override { return records().is_party(in_id, in_pet_index); }
-  bool is_playing_expedition(int32_t in_id) override { return records().is_playing_expedition(in_id); }
+  int32_t get_current_stage(int32_t in_dungeon_index) override { return records().get_current_stage(in_dungeon_index); }
+  std::vector<int32_t>* get_party_data(int32_t in_dungeon_index) override {
+    return records().get_party_data(in_dungeon_index);
+  }
+  std::vector<int32_t>* get_party_data_enemy(int32_t in_dungeon_index) override {
+    return records().get_party_data_enemy(in_dungeon_index);
+  }
+  bool is_party(int32_t in_dungeon_index, int32_t in_pet_index) override {
+    return records().is_party(in_dungeon_index, in_pet_index);
+  }
+  bool is_playing_expedition(int32_t in_dungeon_index) override {
+    return records().is_playing_expedition(in_dungeon_index);
+  }
   int32_t find_party_dungeon_all(int32_t in_pet_index) override { return rules().find_party_dungeon_all(in_pet_index); }
   bool is_party_dungeon(int32_t in_pet_index) override { return rules().is_party_dungeon(in_pet_index); }
   bool is_party_expedition(int32_t in_pet_index) override { return rules().is_party_expedition(in_pet_index); }

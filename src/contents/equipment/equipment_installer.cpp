@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
 #include "contents/equipment/api/equipment_card_grants.h"
 #include "contents/equipment/api/equipment_draws.h"
@@ -452,8 +453,10 @@ void equipment_installer::install() {
                             [] { (void)eq::info::equipment_info_manager::getInstance().check_exception(); });
   boot.join_enter_game_step(7, "equipment",
                             [] { (void)eq::set_info::equipment_set_info_manager::getInstance().check_exception(); });
-  boot.join_enter_game_step(10, "equipment",
-                            [] { (void)eq::equipment_manager::getInstance().refresh_global_buff(false, 20, true); });
+  boot.join_enter_game_step(10, "equipment", [] {
+    (void)eq::equipment_manager::getInstance().refresh_global_buff(
+        false, ::vesk::common_lib::stage::stage_enum::ID_DUNGEON_STORY, true);
+  });
   boot.join_enter_game_step(16, "equipment",
                             [] { (void)eq::equipment_manager::getInstance().refresh_global_buff_album(false); });
 }

@@ -175,11 +175,9 @@ std::string game_etc_manager::str_game_speed_remain_time(double in_seconds) cons
 
 bool game_etc_manager::check_change_pvp_info() {
   if (!did_change_pvp_info_) return false;
-  // While one of the PvP information popups (skill home 127, heroine 126, party 52, pet
-  // card 21) still shows, the last of them to close uploads; the mark stays until then.
-  auto& popups = services::popups();
-  for (int kind : {127, 126, 52, 21})
-    if (popups.is_show(kind)) return false;
+  // While one of the PvP information popups still shows, the last of them to close uploads;
+  // the mark stays until then.
+  if (services::popups().showing_pvp_info_popup_count() > 0) return false;
   (void)logic::save_data::save_data_manager::getInstance().sync(logic::save_data::save_data_manager::STATE_NONE, true);
   did_change_pvp_info_ = false;
   return true;

@@ -21,9 +21,9 @@ class dungeon_service {
   // 21 when the infinity dungeon has begun, else 20; -1 without the dungeon records.
   virtual int32_t get_normal_dungeon_index() = 0;
   // Current stage of a dungeon (24 is the infinity tower); 0 without a record.
-  virtual int32_t get_current_stage(int32_t in_index) = 0;
+  virtual int32_t get_current_stage(int32_t in_dungeon_index) = 0;
   // The same of the PvP opponent's copied records; 0 without an opponent's record.
-  virtual int32_t get_current_stage_enemy(int32_t in_index) = 0;
+  virtual int32_t get_current_stage_enemy(int32_t in_dungeon_index) = 0;
   // Best stage ever reached, and since the last rebirth; 0 without a record.
   virtual int32_t get_max_stage_all_time(int32_t) = 0;
   virtual int32_t get_max_stage_this_time(int32_t) = 0;

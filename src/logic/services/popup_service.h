@@ -30,6 +30,9 @@ class popup_service {
   // when that kind has no window yet.
   virtual bool show(int in_kind, const nlohmann::json& in_record) = 0;
   virtual bool is_show(int in_kind) = 0;
+  // popup_manager.showing_pvp_info_popup_count: how many windows of the PvP information
+  // kinds show; 0 without the popup layer.
+  virtual int showing_pvp_info_popup_count() = 0;
   virtual void hide(int in_kind) = 0;
   virtual void hide_all() = 0;
   // A short toast (kind 7) with a text already made; false when refused or not shown.
@@ -49,6 +52,7 @@ class null_popup_service : public popup_service {
                                      std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
+  int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;
   bool show_notice(const std::string& in_text) override;

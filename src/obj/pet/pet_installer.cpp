@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -264,8 +265,10 @@ void pet_installer::install() {
     logic::info::pet_info_manager::getInstance().check_exception();
     (void)logic::party_info::pet_party_info_manager::getInstance().check_exception();
   });
-  boot.join_enter_game_step(11, "pet",
-                            [] { (void)logic::pet_manager::getInstance().refresh_global_buff(false, 20, true); });
+  boot.join_enter_game_step(11, "pet", [] {
+    (void)logic::pet_manager::getInstance().refresh_global_buff(
+        false, ::vesk::common_lib::stage::stage_enum::ID_DUNGEON_STORY, true);
+  });
 }
 
 void pet_installer::install_providers() {

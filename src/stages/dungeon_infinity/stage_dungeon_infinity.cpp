@@ -13,7 +13,7 @@ namespace vesk::stages::dungeon_infinity {
 // The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
     ID_DUNGEON_INFINITY, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_INFINITY,
-    .group = common_lib::stage::stage_group::normal,
+    .group = common_lib::stage::stage_group::normal, .level_up = common_lib::stage::stage_level_up_rule::always,
     .record = {.name_key = &logic::lang::lang_enum::BASIC_DUNGEON, .default_stage = 0, .order = 20},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_infinity::create(); })
 

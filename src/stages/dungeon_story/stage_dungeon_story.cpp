@@ -13,7 +13,7 @@ namespace vesk::stages::dungeon_story {
 // The stage kind: its id with its game type, group and traits, its dungeon record and its maker.
 VESK_STAGE_KIND(
     ID_DUNGEON_STORY, .game_type = logic::game::game_enum::GAME_TYPE_NORMAL,
-    .group = common_lib::stage::stage_group::normal,
+    .group = common_lib::stage::stage_group::normal, .level_up = common_lib::stage::stage_level_up_rule::always,
     .record = {.name_key = &logic::lang::lang_enum::BASIC_DUNGEON, .order = 10},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_story::create(); })
 

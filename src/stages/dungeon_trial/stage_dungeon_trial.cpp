@@ -18,6 +18,7 @@ VESK_STAGE_KIND(
     ID_DUNGEON_TRIAL, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_TRIAL,
     .group = common_lib::stage::stage_group::story,
     .party = common_lib::stage::stage_party_rule::lobby_party_on_first_stage,
+    .level_up = common_lib::stage::stage_level_up_rule::first_stage,
     .record = {.name_key = &logic::lang::lang_enum::TRIAL_ROOM, .party_slots = 5, .order = 40},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_trial::create(); })
 

@@ -48,22 +48,24 @@ void dungeon_info_manager::make_defaults(common_lib::data::data_struct& out_stor
   }
 }
 
-int32_t dungeon_info_manager::resolve(int32_t in_id) {
-  return in_id == -1 ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id()) : in_id;
+int32_t dungeon_info_manager::resolve(int32_t in_dungeon_index) {
+  return in_dungeon_index == -1
+             ? static_cast<int32_t>(common_lib::stage::stage_manager::getInstance().current_stage_id())
+             : in_dungeon_index;
 }
 
-std::shared_ptr<dungeon_info> dungeon_info_manager::get_item(int32_t in_id) const {
-  const int32_t id = resolve(in_id);
+std::shared_ptr<dungeon_info> dungeon_info_manager::get_item(int32_t in_dungeon_index) const {
+  const int32_t id = resolve(in_dungeon_index);
   return id < 0 ? nullptr : items_.get<dungeon_info>(id);
 }
 
-std::shared_ptr<dungeon_info> dungeon_info_manager::get_item_enemy(int32_t in_id) const {
-  const int32_t id = resolve(in_id);
+std::shared_ptr<dungeon_info> dungeon_info_manager::get_item_enemy(int32_t in_dungeon_index) const {
+  const int32_t id = resolve(in_dungeon_index);
   return id < 0 ? nullptr : enemy_.get<dungeon_info>(id);
 }
 
-int32_t dungeon_info_manager::get_current_stage(int32_t in_id) const {
-  const int32_t id = resolve(in_id);
+int32_t dungeon_info_manager::get_current_stage(int32_t in_dungeon_index) const {
+  const int32_t id = resolve(in_dungeon_index);
   if (conf::is_balancing_test()) {
     if (id == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY) return 0;
     if (id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) return 1;
@@ -72,40 +74,40 @@ int32_t dungeon_info_manager::get_current_stage(int32_t in_id) const {
   return info ? info->current_stage() : 0;
 }
 
-int32_t dungeon_info_manager::get_max_stage_this_time(int32_t in_id) const {
-  auto info = get_item(in_id);
+int32_t dungeon_info_manager::get_max_stage_this_time(int32_t in_dungeon_index) const {
+  auto info = get_item(in_dungeon_index);
   return info ? info->max_stage_this_time() : 0;
 }
 
-int32_t dungeon_info_manager::get_max_stage_all_time(int32_t in_id) const {
-  const int32_t id = resolve(in_id);
+int32_t dungeon_info_manager::get_max_stage_all_time(int32_t in_dungeon_index) const {
+  const int32_t id = resolve(in_dungeon_index);
   if (conf::is_balancing_test() && id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL) return 1;
   auto info = get_item(id);
   return info ? info->max_stage_all_time() : 0;
 }
 
-int32_t dungeon_info_manager::get_play_count(int32_t in_id) const {
-  auto info = get_item(in_id);
+int32_t dungeon_info_manager::get_play_count(int32_t in_dungeon_index) const {
+  auto info = get_item(in_dungeon_index);
   return info ? info->play_count() : 0;
 }
 
-bool dungeon_info_manager::set_current_stage(int32_t in_id, int32_t in_stage, bool in_is_save) {
-  auto info = get_item(in_id);
+bool dungeon_info_manager::set_current_stage(int32_t in_dungeon_index, int32_t in_stage, bool in_is_save) {
+  auto info = get_item(in_dungeon_index);
   if (!info || !info->set_current_stage(in_stage, false)) return false;
   if (in_is_save) save();
   return true;
 }
 
-bool dungeon_info_manager::add_play_count(int32_t in_id, bool in_is_save) {
-  auto info = get_item(in_id);
+bool dungeon_info_manager::add_play_count(int32_t in_dungeon_index, bool in_is_save) {
+  auto info = get_item(in_dungeon_index);
   if (!info) return false;
   info->add_play_count();
   if (in_is_save) save();
   return true;
 }
 
-bool dungeon_info_manager::rebirth_dungeon(int32_t in_id, bool in_use_boost) {
-  auto info = get_item(in_id);
+bool dungeon_info_manager::rebirth_dungeon(int32_t in_dungeon_index, bool in_use_boost) {
+  auto info = get_item(in_dungeon_index);
   if (!info) return false;
   info->rebirth(in_use_boost);
   save();
@@ -125,65 +127,65 @@ int32_t dungeon_info_manager::get_normal_dungeon_index() const {
 
 int32_t dungeon_info_manager::get_current_normal_stage() const { return get_current_stage(get_normal_dungeon_index()); }
 
-std::string dungeon_info_manager::get_name(int32_t in_id) const {
-  auto info = get_item(in_id);
+std::string dungeon_info_manager::get_name(int32_t in_dungeon_index) const {
+  auto info = get_item(in_dungeon_index);
   return info ? info->name() : std::string();
 }
 
-expedition::api::expedition_info* dungeon_info_manager::get_expedition_info(int32_t in_id) const {
-  auto info = get_item(in_id);
+expedition::api::expedition_info* dungeon_info_manager::get_expedition_info(int32_t in_dungeon_index) const {
+  auto info = get_item(in_dungeon_index);
   return info ? info->expedition_info() : nullptr;
 }
 
-std::vector<int32_t>* dungeon_info_manager::get_party_data_enemy(int32_t in_id) const {
-  auto info = get_item_enemy(in_id);
+std::vector<int32_t>* dungeon_info_manager::get_party_data_enemy(int32_t in_dungeon_index) const {
+  auto info = get_item_enemy(in_dungeon_index);
   return info ? info->party_data() : nullptr;
 }
 
-bool dungeon_info_manager::is_party(int32_t in_id, int32_t in_pet_index) const {
-  if (in_id < 0) return false;
-  auto info = get_item(in_id);
+bool dungeon_info_manager::is_party(int32_t in_dungeon_index, int32_t in_pet_index) const {
+  if (in_dungeon_index < 0) return false;
+  auto info = get_item(in_dungeon_index);
   return info && info->is_party(in_pet_index);
 }
 
-std::vector<int32_t>* dungeon_info_manager::get_party_data(int32_t in_id) const {
-  if (in_id < 0) return nullptr;
-  auto info = get_item(in_id);
+std::vector<int32_t>* dungeon_info_manager::get_party_data(int32_t in_dungeon_index) const {
+  if (in_dungeon_index < 0) return nullptr;
+  auto info = get_item(in_dungeon_index);
   return info ? info->party_data() : nullptr;
 }
 
-obj::pet::logic::party_info::pet_party_info* dungeon_info_manager::get_party_info(int32_t in_id) const {
-  if (in_id < 0) return nullptr;
-  auto info = get_item(in_id);
+obj::pet::logic::party_info::pet_party_info* dungeon_info_manager::get_party_info(int32_t in_dungeon_index) const {
+  if (in_dungeon_index < 0) return nullptr;
+  auto info = get_item(in_dungeon_index);
   return info ? info->party_info() : nullptr;
 }
 
-bool dungeon_info_manager::start_expedition(int32_t in_id) {
-  if (in_id < 0) return false;
-  auto info = get_item(in_id);
+bool dungeon_info_manager::start_expedition(int32_t in_dungeon_index) {
+  if (in_dungeon_index < 0) return false;
+  auto info = get_item(in_dungeon_index);
   if (!info || !info->start_expedition()) return false;
   save();
   return true;
 }
 
-bool dungeon_info_manager::stop_expedition(int32_t in_id) {
-  if (in_id < 0) return false;
-  auto info = get_item(in_id);
+bool dungeon_info_manager::stop_expedition(int32_t in_dungeon_index) {
+  if (in_dungeon_index < 0) return false;
+  auto info = get_item(in_dungeon_index);
   if (!info || !info->stop_expedition()) return false;
   save();
   ::vesk::logic::services::expeditions().check_stop_timer();
   return true;
 }
 
-bool dungeon_info_manager::is_playing_expedition(int32_t in_id) const {
-  if (in_id < 0) return false;
-  auto info = get_item(in_id);
+bool dungeon_info_manager::is_playing_expedition(int32_t in_dungeon_index) const {
+  if (in_dungeon_index < 0) return false;
+  auto info = get_item(in_dungeon_index);
   return info && info->is_playing_expedition();
 }
 
-int32_t dungeon_info_manager::get_enter_enable_stage_lv(int32_t in_id) const {
-  if (in_id < 0) return -1;
-  auto info = get_item(in_id);
+int32_t dungeon_info_manager::get_enter_enable_stage_lv(int32_t in_dungeon_index) const {
+  if (in_dungeon_index < 0) return -1;
+  auto info = get_item(in_dungeon_index);
   return info ? info->enter_enable_stage_lv() : -1;
 }
 
@@ -208,8 +210,8 @@ nlohmann::json dungeon_info_manager::save_info() const {
 bool dungeon_info_manager::load_into(common_lib::data::data_struct& in_store, const nlohmann::json* in_obj) {
   if (!in_obj || !in_obj->is_object()) return false;
   common_lib::save_data::record_reader r(in_obj);
-  r.for_each_indexed("dungeon", [&](int32_t in_id, const nlohmann::json& in_record) {
-    const auto info = in_store.get<dungeon_info>(in_id);
+  r.for_each_indexed("dungeon", [&](int32_t in_dungeon_index, const nlohmann::json& in_record) {
+    const auto info = in_store.get<dungeon_info>(in_dungeon_index);
     return !info || info->load(&in_record);
   });
   // A record that does not read leaves the defaults in place, never half of it.

@@ -27,31 +27,31 @@ class dungeon_info_manager {
   static dungeon_info_manager& getInstance();
 
   // -1 = the current stage id.
-  std::shared_ptr<dungeon_info> get_item(int32_t in_id) const;
-  std::shared_ptr<dungeon_info> get_item_enemy(int32_t in_id) const;
-  int32_t get_current_stage(int32_t in_id = -1) const;
-  int32_t get_max_stage_this_time(int32_t in_id = -1) const;
-  int32_t get_max_stage_all_time(int32_t in_id = -1) const;
-  int32_t get_play_count(int32_t in_id = -1) const;
-  bool set_current_stage(int32_t in_id, int32_t in_stage, bool in_is_save);
-  bool add_play_count(int32_t in_id, bool in_is_save);
-  bool rebirth_dungeon(int32_t in_id, bool in_use_boost);
+  std::shared_ptr<dungeon_info> get_item(int32_t in_dungeon_index) const;
+  std::shared_ptr<dungeon_info> get_item_enemy(int32_t in_dungeon_index) const;
+  int32_t get_current_stage(int32_t in_dungeon_index = -1) const;
+  int32_t get_max_stage_this_time(int32_t in_dungeon_index = -1) const;
+  int32_t get_max_stage_all_time(int32_t in_dungeon_index = -1) const;
+  int32_t get_play_count(int32_t in_dungeon_index = -1) const;
+  bool set_current_stage(int32_t in_dungeon_index, int32_t in_stage, bool in_is_save);
+  bool add_play_count(int32_t in_dungeon_index, bool in_is_save);
+  bool rebirth_dungeon(int32_t in_dungeon_index, bool in_use_boost);
   bool rebirth();
   int32_t get_normal_dungeon_index() const;
   int32_t get_current_normal_stage() const;
   // Empty without a record.
-  std::string get_name(int32_t in_id) const;
-  expedition::api::expedition_info* get_expedition_info(int32_t in_id) const;
-  std::vector<int32_t>* get_party_data_enemy(int32_t in_id) const;
+  std::string get_name(int32_t in_dungeon_index) const;
+  expedition::api::expedition_info* get_expedition_info(int32_t in_dungeon_index) const;
+  std::vector<int32_t>* get_party_data_enemy(int32_t in_dungeon_index) const;
 
   // Negative ids are refused.
-  bool is_party(int32_t in_id, int32_t in_pet_index) const;
-  std::vector<int32_t>* get_party_data(int32_t in_id) const;
-  obj::pet::logic::party_info::pet_party_info* get_party_info(int32_t in_id) const;
-  bool start_expedition(int32_t in_id);
-  bool stop_expedition(int32_t in_id);
-  bool is_playing_expedition(int32_t in_id) const;
-  int32_t get_enter_enable_stage_lv(int32_t in_id) const;
+  bool is_party(int32_t in_dungeon_index, int32_t in_pet_index) const;
+  std::vector<int32_t>* get_party_data(int32_t in_dungeon_index) const;
+  obj::pet::logic::party_info::pet_party_info* get_party_info(int32_t in_dungeon_index) const;
+  bool start_expedition(int32_t in_dungeon_index);
+  bool stop_expedition(int32_t in_dungeon_index);
+  bool is_playing_expedition(int32_t in_dungeon_index) const;
+  int32_t get_enter_enable_stage_lv(int32_t in_dungeon_index) const;
 
   const std::vector<int32_t>& index_vec() const { return items_.index_vec(); }
   // The login repair, once every save group has loaded: empties every party slot whose
@@ -70,7 +70,7 @@ class dungeon_info_manager {
   dungeon_info_manager();
   static void make_defaults(common_lib::data::data_struct& out_store);
   static bool load_into(common_lib::data::data_struct& in_store, const nlohmann::json* in_obj);
-  static int32_t resolve(int32_t in_id);
+  static int32_t resolve(int32_t in_dungeon_index);
 
   common_lib::data::data_struct items_;
   common_lib::data::data_struct enemy_;

@@ -307,6 +307,6 @@ void pet_card::dispose() {
 
 // Its popup kind: the window's maker, layer, own atlas and options.
 VESK_POPUP_WINDOW(POPUP_PET_CARD, .make = make_window<pet_card>, .layer = 3, .atlas_file = "pet_card",
-                  .atlas_folder = "contents/pet_card/")
+                  .atlas_folder = "contents/pet_card/", .pvp_info = true)
 
 }  // namespace vesk::contents::pet::pet_card

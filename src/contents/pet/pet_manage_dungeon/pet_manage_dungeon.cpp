@@ -142,6 +142,6 @@ void pet_manage_dungeon::dispose() {
 
 // Its popup kind: the window's maker, layer, own atlas and options.
 VESK_POPUP_WINDOW(POPUP_PET_MANAGE_DUNGEON, .make = make_window<pet_manage_dungeon>, .atlas_file = "pet_manage",
-                  .atlas_folder = "contents/pet_manage/")
+                  .atlas_folder = "contents/pet_manage/", .pvp_info = true)
 
 }  // namespace vesk::contents::pet::pet_manage_dungeon

@@ -4,8 +4,8 @@
 // of its window, its display layer, the window's own atlas (file and folder under "images/";
 // empty: none; from the application's own images rather than the downloaded content when
 // atlas_use_base_url), the base options of its class (backdrop, fade, backdrop alpha), and
-// the popup manager's two rules for it: whether the back key closes it and whether it holds a
-// paused battle while it shows.
+// the popup manager's rules for it: whether the back key closes it, whether it holds a paused
+// battle while it shows and whether it is one of the PvP information windows.
 #include <memory>
 #include <string_view>
 
@@ -39,6 +39,11 @@ struct popup_kind_info {
   // A visible window of the kind counts for popup_manager::is_show_anyting, which holds a
   // paused battle; the currency bar, the story comic, the toasts and the sleep screen do not.
   bool holds_pause = true;
+  // A window of the player's PvP information (what PvP opponents see: the PvP party's skills
+  // and heroines, a dungeon party's pets, a pet's card): popup_manager::showing_pvp_info_popup_count
+  // counts it while it shows, and a changed PvP information waits for the last of them to
+  // close before it is uploaded.
+  bool pvp_info = false;
 };
 
 }  // namespace vesk::ui::popup::gpu

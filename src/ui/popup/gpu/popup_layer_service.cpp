@@ -68,6 +68,10 @@ bool popup_layer_service::is_show(int in_kind) {
          popup_manager::getInstance().is_show(static_cast<unsigned>(in_kind));
 }
 
+int popup_layer_service::showing_pvp_info_popup_count() {
+  return popup_manager::getInstance().showing_pvp_info_popup_count();
+}
+
 void popup_layer_service::hide(int in_kind) {
   if (in_kind >= 0) (void)popup_manager::getInstance().hide(static_cast<unsigned>(in_kind));
 }

@@ -17,6 +17,7 @@ class popup_layer_service : public logic::services::popup_service {
                                      std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
+  int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;
   bool show_notice(const std::string& in_text) override;

@@ -171,8 +171,10 @@ std::shared_ptr<popup> popup_manager::stat_cover() const {
 
 int popup_manager::showing_pvp_info_popup_count() const {
   int n = 0;
-  for (unsigned kind : {127u, 126u, 52u, 21u})
-    if (is_show(kind)) ++n;
+  for (const auto& [kind, window] : popups_) {
+    const popup_kind_info* info = popup_factory::get_info(kind);
+    if (info && info->pvp_info && is_show(kind)) ++n;
+  }
   return n;
 }
 

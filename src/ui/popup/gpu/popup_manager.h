@@ -44,6 +44,7 @@ class popup_manager {
   // Takes the top kind off the stack and answers it; -1 when empty. Every read changes the stack.
   int pop_showing_index();
   bool is_show_anyting() const;
+  // How many windows of the PvP information kinds (their descriptor's pvp_info) show.
   int showing_pvp_info_popup_count() const;
   bool is_sleeping() const;
   // The topmost visible dimmed window beneath the currency bar's layer when it does not

@@ -169,6 +169,6 @@ bool skill_home_pvp::hide(bool in_use_tween) {
 VESK_POPUP_WINDOW(POPUP_SKILL_HOME, .make = make_window<skill_home>, .atlas_file = "skill_home",
                   .atlas_folder = "contents/skill_home/")
 VESK_POPUP_WINDOW(POPUP_SKILL_HOME_PVP, .make = make_window<skill_home_pvp>, .atlas_file = "skill_home",
-                  .atlas_folder = "contents/skill_home/")
+                  .atlas_folder = "contents/skill_home/", .pvp_info = true)
 
 }  // namespace vesk::contents::skill::ui::skill_home

@@ -1,6 +1,5 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 
-#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -17,12 +16,17 @@ namespace vesk::stages::ingame_abstract::game_ui::hud {
 namespace {}  // namespace
 
 bool btn_convert_skill_and_levelup::is_enable_convert() {
+  using common_lib::stage::stage_level_up_rule;
   const int id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
-  if (id == common_lib::stage::stage_enum::ID_DUNGEON_DRAGON || id == common_lib::stage::stage_enum::ID_DUNGEON_TRIAL)
-    return logic::services::dungeons().get_current_stage(id) < 2;
-  if (common_lib::stage::stage_manager::is_dungeon(id)) return false;
-  return id == common_lib::stage::stage_enum::ID_DUNGEON_STORY ||
-         id == common_lib::stage::stage_enum::ID_DUNGEON_INFINITY;
+  switch (common_lib::stage::stage_manager::level_up_rule(id)) {
+    case stage_level_up_rule::always:
+      return true;
+    case stage_level_up_rule::first_stage:
+      return logic::services::dungeons().get_current_stage(id) < 2;
+    case stage_level_up_rule::never:
+      break;
+  }
+  return false;
 }
 
 void btn_convert_skill_and_levelup::init() {

@@ -11,8 +11,9 @@ class btn_convert_skill_and_levelup : public btn_abstract {
   static constexpr int MODE_LEVEL_UP = 1;
   static constexpr int TUTORIAL_LEVEL_UP = 2;
 
-  // Dragon hunt and trial below their stage 2, the main and infinity dungeons always,
-  // no other dungeon.
+  // As the current stage kind's level-up rule says (stage_kind_descriptor::level_up): the
+  // main and infinity dungeons always, the dragon hunt and the trial below their stage 2,
+  // no other stage.
   static bool is_enable_convert();
 
   // Refused where switching is not allowed or when the mode is already set; else the

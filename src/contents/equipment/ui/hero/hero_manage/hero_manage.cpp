@@ -153,6 +153,6 @@ void hero_manage_pvp::after_hide() {
 VESK_POPUP_WINDOW(POPUP_HERO_MANAGE, .make = make_window<hero_manage>, .atlas_file = "hero_manage",
                   .atlas_folder = "contents/hero_manage/")
 VESK_POPUP_WINDOW(POPUP_HERO_MANAGE_PVP, .make = make_window<hero_manage_pvp>, .atlas_file = "hero_manage",
-                  .atlas_folder = "contents/hero_manage/")
+                  .atlas_folder = "contents/hero_manage/", .pvp_info = true)
 
 }  // namespace vesk::contents::equipment::ui::hero::hero_manage

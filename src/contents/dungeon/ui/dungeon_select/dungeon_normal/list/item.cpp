@@ -1,5 +1,6 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
@@ -29,13 +30,16 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
 int32_t item::dungeon_of(int in_type) {
-  constexpr int32_t dungeons[] = {25, 27, 23, 26};
+  using se = ::vesk::common_lib::stage::stage_enum;
+  constexpr int32_t dungeons[] = {se::ID_DUNGEON_FIRE_MOUNTAIN, se::ID_DUNGEON_BOSS, se::ID_DUNGEON_DRAGON,
+                                  se::ID_DUNGEON_TRIAL};
   return in_type >= 0 && in_type < 4 ? dungeons[in_type] : -1;
 }
 
 int item::game_type_of(int in_type) {
   using ge = ::vesk::logic::game::game_enum;
-  constexpr int types[] = {ge::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN, ge::GAME_TYPE_DUNGEON_BOSS, 1, 5};
+  constexpr int types[] = {ge::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN, ge::GAME_TYPE_DUNGEON_BOSS,
+                           ge::GAME_TYPE_DUNGEON_DRAGON, ge::GAME_TYPE_DUNGEON_TRIAL};
   return in_type >= 0 && in_type < 4 ? types[in_type] : -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
@@ -33,7 +34,9 @@ using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
 int32_t item::dungeon_of(int in_type) {
-  constexpr int32_t dungeons[] = {28, 29, 30, 32};
+  using se = ::vesk::common_lib::stage::stage_enum;
+  constexpr int32_t dungeons[] = {se::ID_DUNGEON_EXPEDITION_CURSED_DOOR, se::ID_DUNGEON_EXPEDITION_SLIME_CAVE,
+                                  se::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM, se::ID_DUNGEON_EXPEDITION_GOLEM_ROOM};
   return in_type >= 0 && in_type < 4 ? dungeons[in_type] : -1;
 }
 
