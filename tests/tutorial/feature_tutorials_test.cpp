@@ -42,6 +42,7 @@
 #include "server/net_test_env.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
+#include "support/log_lines.h"
 #include "tutorial/logic/type/feature/type_artifact.h"
 #include "tutorial/logic/type/feature/type_equipment.h"
 #include "tutorial/logic/type/feature/type_pet_take.h"
@@ -479,6 +480,30 @@ TEST_F(feature_tutorials, waiting_kinds_ask_their_screens_in_script_order) {
     EXPECT_TRUE(is_done(r.id));
     run(50);
   }
+}
+
+// A feature lesson whose request no screen on show listens for waits with no box and no
+// pointer until the idle skip: the log names the lesson, its step and the request; a request
+// some screen hears leaves no such line.
+TEST_F(feature_tutorials, a_request_no_screen_listens_for_is_named_in_the_log) {
+  vesk::test::log_lines log("tutorial_unheard_request");
+  stop_recording_requests();
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_MISSION));
+  ASSERT_TRUE(run_until_loaded());
+  run(2000);  // the lesson opens and waits for the answer to its first request
+  const auto unheard = log.warnings();
+  ASSERT_EQ(unheard.size(), 1u);
+  EXPECT_EQ(unheard[0].rfind("[tutorial] tutorial " + std::to_string(tutorial_enum::TYPE_MISSION) + " step ", 0), 0u)
+      << unheard[0];
+  EXPECT_NE(unheard[0].find("no screen listens for request 74"), std::string::npos) << unheard[0];
+  mgr().clear();
+
+  answer_ = platform::listen(mgr(), tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
+                             [](const platform::common_event&) {});
+  ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_MISSION));
+  ASSERT_TRUE(run_until_loaded());
+  run(50);
+  EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 // The duplicate pet's line: recorded when tapped away, but an idle skip leaves it to be

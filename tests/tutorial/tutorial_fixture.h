@@ -110,6 +110,8 @@ class tutorial_fixture : public ::testing::Test {
   int hub_count(const std::string& in_name) const { return hub_.count(in_name); }
   // The requests the running tutorial sent: (code, additional info as text).
   std::vector<std::pair<int, std::string>> requests_;
+  // Stops recording them, so that a request no screen listens for is heard by nothing.
+  void stop_recording_requests() { listeners_.clear(); }
 
   std::shared_ptr<platform::fake_clock> clock_;
   std::shared_ptr<platform::display_stage> stage_;

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "conf.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
 #include "logic/log/log_enum.h"
 #include "obj/hero/logic/hero_manager.h"
+#include "platform/core/trace.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::tutorial::logic::type::feature {
@@ -51,10 +53,17 @@ void type_feature::say(std::uint32_t in_key, bool in_tap) {
           hero.get_pic_big(), true);
 }
 
-void type_feature::ask(int in_code) { tutorial_manager::getInstance().dispatch_state_change_event(in_code); }
+void type_feature::ask(int in_code) { ask(in_code, nlohmann::json()); }
 
+// A request that no screen on show listens for leaves the step waiting with no box and no
+// pointer until the idle skip ends the lesson; the log names it, so that a lesson a player
+// never saw can be traced to the screen that should have answered.
 void type_feature::ask(int in_code, const nlohmann::json& in_payload) {
-  tutorial_manager::getInstance().dispatch_state_change_event(in_code, in_payload);
+  auto& mgr = tutorial_manager::getInstance();
+  if (mgr.dispatch_state_change_event(in_code, in_payload)) return;
+  platform::trace_warning("tutorial", "tutorial " + std::to_string(type()) + " step " +
+                                          std::to_string(mgr.current_step()) + ": no screen listens for request " +
+                                          std::to_string(in_code));
 }
 
 bool type_feature::set_step(int in_step, const std::any& in_data) {
