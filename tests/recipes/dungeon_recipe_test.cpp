@@ -42,12 +42,12 @@ using contents::dungeon::logic::dungeon_info_manager;
 using ui::popup::gpu::popup_manager;
 namespace sel = contents::dungeon::ui::dungeon_select;
 
-constexpr unsigned RECIPE_DUNGEON = common_lib::stage::stage_ids::ID_DUNGEON_RECIPE;
+using common_lib::stage::stage_ids::ID_DUNGEON_RECIPE;
 
 using dungeon_recipe = recipe_game;
 
 TEST_F(dungeon_recipe, the_kind_is_built_a_dungeon_in_the_build_order_with_its_record_and_its_card) {
-  expect_stage_kinds({{.id = RECIPE_DUNGEON,
+  expect_stage_kinds({{.id = ID_DUNGEON_RECIPE,
                        .game_type = GAME_TYPE_DUNGEON_RECIPE,
                        .group = common_lib::stage::stage_group::dungeon,
                        .hero_use = false,
@@ -56,27 +56,27 @@ TEST_F(dungeon_recipe, the_kind_is_built_a_dungeon_in_the_build_order_with_its_r
                        .party_slots = 6,
                        .enter_lv = 1}});
   auto& stages = stage_manager::getInstance();
-  EXPECT_TRUE(std::dynamic_pointer_cast<dungeon::stage_dungeon_recipe>(stages.get_stage(RECIPE_DUNGEON)));
-  EXPECT_TRUE(stages.is_stage_built(RECIPE_DUNGEON));
+  EXPECT_TRUE(std::dynamic_pointer_cast<dungeon::stage_dungeon_recipe>(stages.get_stage(ID_DUNGEON_RECIPE)));
+  EXPECT_TRUE(stages.is_stage_built(ID_DUNGEON_RECIPE));
   // Built among the battle stages, which come before the lobby.
   const auto order = stage_manager::build_order();
-  const auto at = std::find(order.begin(), order.end(), RECIPE_DUNGEON);
+  const auto at = std::find(order.begin(), order.end(), ID_DUNGEON_RECIPE);
   ASSERT_NE(at, order.end());
   EXPECT_LT(at - order.begin(), std::find(order.begin(), order.end(), stage_enum::ID_WORLD) - order.begin());
 
   // Its record, last in the records' walk.
   auto& records = dungeon_info_manager::getInstance();
-  ASSERT_NE(records.get_item(RECIPE_DUNGEON), nullptr);
-  EXPECT_EQ(records.get_name(RECIPE_DUNGEON), "던전");
-  EXPECT_EQ(records.get_enter_enable_stage_lv(RECIPE_DUNGEON), 1);
-  ASSERT_NE(records.get_party_data(RECIPE_DUNGEON), nullptr);
-  EXPECT_EQ(records.get_party_data(RECIPE_DUNGEON)->size(), 6u);
-  EXPECT_EQ(common_lib::stage::stage_kind_registry::records().back()->id, RECIPE_DUNGEON);
+  ASSERT_NE(records.get_item(ID_DUNGEON_RECIPE), nullptr);
+  EXPECT_EQ(records.get_name(ID_DUNGEON_RECIPE), "던전");
+  EXPECT_EQ(records.get_enter_enable_stage_lv(ID_DUNGEON_RECIPE), 1);
+  ASSERT_NE(records.get_party_data(ID_DUNGEON_RECIPE), nullptr);
+  EXPECT_EQ(records.get_party_data(ID_DUNGEON_RECIPE)->size(), 6u);
+  EXPECT_EQ(common_lib::stage::stage_kind_registry::records().back()->id, ID_DUNGEON_RECIPE);
 
   // Its card, last in the special list.
   const auto cards = sel::dungeon_special::list::side_dungeon_card_registry::dungeons();
   ASSERT_FALSE(cards.empty());
-  EXPECT_EQ(cards.back(), static_cast<int32_t>(RECIPE_DUNGEON));
+  EXPECT_EQ(cards.back(), static_cast<int32_t>(ID_DUNGEON_RECIPE));
 }
 
 TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_which_leaves_for_the_lobby) {
@@ -96,7 +96,7 @@ TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_whi
         for (std::size_t i = 0; i < page->list()->item_count(); ++i) {
           auto one =
               std::dynamic_pointer_cast<sel::dungeon_special::list::item>(page->list()->get_item(static_cast<int>(i)));
-          if (one && one->dungeon_index() == static_cast<int32_t>(RECIPE_DUNGEON) && one->contents()) card = one;
+          if (one && one->dungeon_index() == static_cast<int32_t>(ID_DUNGEON_RECIPE) && one->contents()) card = one;
         }
         return card != nullptr;
       },
@@ -107,7 +107,7 @@ TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_whi
   card->contents()->btn_enter()->btn()->dispatch_event_with(platform::display_events::TRIGGERED);
 
   auto& stages = stage_manager::getInstance();
-  ASSERT_TRUE(frames_until([&] { return stages.current_stage_id() == RECIPE_DUNGEON; }, 5000));
+  ASSERT_TRUE(frames_until([&] { return stages.current_stage_id() == ID_DUNGEON_RECIPE; }, 5000));
   EXPECT_TRUE(stages.is_current_stage_dungeon());
   std::shared_ptr<dungeon::recipe_result> result;
   ASSERT_TRUE(frames_until(
@@ -118,7 +118,7 @@ TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_whi
       20000))
       << "the run ends on the kind's result window";
   run_ms(700);
-  EXPECT_EQ(result->dungeon_index(), static_cast<int32_t>(RECIPE_DUNGEON));
+  EXPECT_EQ(result->dungeon_index(), static_cast<int32_t>(ID_DUNGEON_RECIPE));
   EXPECT_EQ(result->txt_title()->text(), "던전 결과");
   EXPECT_EQ(result->txt_plays()->text(), "1") << "the run counts in the dungeon's own record";
   EXPECT_TRUE(capture("recipe_dungeon_result.png"));

@@ -44,6 +44,13 @@ std::vector<std::string> names_of(const std::vector<named_id>& in_named) {
   return out;
 }
 
+// Takes the registration of in_id out of Registry; the answer puts it back.
+template <class Registry>
+std::function<void()> take_out(unsigned in_id) {
+  auto d = Registry::remove(in_id);
+  return d ? std::function<void()>([d] { (void)Registry::add(*d); }) : std::function<void()>();
+}
+
 using recipe_registrations = recipe_game;
 
 TEST_F(recipe_registrations, the_declared_ids_join_their_lists_and_every_registry_holds_exactly_those) {
@@ -61,6 +68,8 @@ TEST_F(recipe_registrations, the_declared_ids_join_their_lists_and_every_registr
   const auto popup_ids = popup_kind_registry::ids();
   EXPECT_EQ(std::set<unsigned>(popup_ids.begin(), popup_ids.end()),
             ids_of(listed_and_declared<popup_enums>(popup_enums::kinds)));
+  for (const auto& k : declared_ids<popup_enums>::all())
+    EXPECT_EQ(popup_kind_registry::registrations(k.id), 1u) << k.name << " registered by one source";
   std::set<unsigned> menus;
   for (const auto* d : menu_registry::all()) menus.insert(d->kind);
   EXPECT_EQ(menus, ids_of(listed_and_declared<menu_enum>(menu_enum::kinds)));
@@ -81,55 +90,38 @@ TEST_F(recipe_registrations, the_declared_ids_join_their_lists_and_every_registr
 TEST_F(recipe_registrations, a_recipe_left_without_its_registration_is_named_by_the_start_up_report) {
   struct row {
     const char* left_out;
-    // Takes the registration out and answers the step that puts it back.
-    std::function<std::function<void()>()> take_out;
-    std::function<bool()> report;
-    std::function<std::vector<std::string>()> missing;
+    unsigned id;
+    // Takes the registration out and answers the step that puts it back (none when there was
+    // no registration to take out).
+    std::function<void()> (*take_out)(unsigned);
+    bool (*report)();
+    std::vector<std::string> (*missing)();
   };
   const row rows[] = {
-      {"ID_DUNGEON_RECIPE",
-       [] {
-         auto d = stage_kind_registry::remove(common_lib::stage::stage_ids::ID_DUNGEON_RECIPE);
-         return std::function<void()>([d] { (void)stage_kind_registry::add(*d); });
-       },
+      {"ID_DUNGEON_RECIPE", common_lib::stage::stage_ids::ID_DUNGEON_RECIPE, &take_out<stage_kind_registry>,
        &stage_kind_registry::report_missing, &stage_kind_registry::missing},
-      {"POPUP_RECIPE_WINDOW",
-       [] {
-         auto d = popup_kind_registry::remove(common_lib::popup::popup_ids::POPUP_RECIPE_WINDOW);
-         return std::function<void()>([d] { (void)popup_kind_registry::add(*d); });
-       },
+      {"POPUP_RECIPE_WINDOW", common_lib::popup::popup_ids::POPUP_RECIPE_WINDOW, &take_out<popup_kind_registry>,
        &popup_kind_registry::report_missing, &popup_kind_registry::missing},
-      {"POPUP_RECIPE_RESULT",
-       [] {
-         auto d = popup_kind_registry::remove(common_lib::popup::popup_ids::POPUP_RECIPE_RESULT);
-         return std::function<void()>([d] { (void)popup_kind_registry::add(*d); });
-       },
+      {"POPUP_RECIPE_RESULT", common_lib::popup::popup_ids::POPUP_RECIPE_RESULT, &take_out<popup_kind_registry>,
        &popup_kind_registry::report_missing, &popup_kind_registry::missing},
-      {"TYPE_RECIPE",
-       [] {
-         auto d = menu_registry::remove(common_lib::menu::menu_ids::TYPE_RECIPE);
-         return std::function<void()>([d] { (void)menu_registry::add(*d); });
-       },
-       &menu_registry::report_missing, &menu_registry::missing},
-      {"TYPE_RECIPE",
-       [] {
-         auto d = reward_type_registry::remove(obj::reward::logic::reward_type_ids::TYPE_RECIPE);
-         return std::function<void()>([d] { (void)reward_type_registry::add(*d); });
-       },
+      {"TYPE_RECIPE", common_lib::menu::menu_ids::TYPE_RECIPE, &take_out<menu_registry>, &menu_registry::report_missing,
+       &menu_registry::missing},
+      {"TYPE_RECIPE", obj::reward::logic::reward_type_ids::TYPE_RECIPE, &take_out<reward_type_registry>,
        &reward_type_registry::report_missing, &reward_type_registry::missing},
   };
   int n = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(n++) + " " + r.left_out);
-    const auto put_back = r.take_out();
+    const auto put_back = r.take_out(r.id);
+    ASSERT_TRUE(put_back) << "the recipe registers it";
     std::vector<std::string> lines;
     platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
     EXPECT_FALSE(r.report());
     platform::set_trace_sink(nullptr);
     EXPECT_EQ(r.missing(), std::vector<std::string>{r.left_out});
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(r.left_out), std::string::npos) << lines[0];
     put_back();
+    EXPECT_EQ(lines.size(), 1u);
+    if (!lines.empty()) EXPECT_NE(lines[0].find(r.left_out), std::string::npos) << lines[0];
     EXPECT_TRUE(r.report());
   }
 }

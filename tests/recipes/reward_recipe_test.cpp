@@ -26,7 +26,8 @@ namespace {
 using obj::reward::logic::reward_data;
 using obj::reward::logic::reward_manager;
 
-constexpr int32_t RECIPE_TYPE = static_cast<int32_t>(obj::reward::logic::reward_type_ids::TYPE_RECIPE);
+// The type as the reward records carry it.
+constexpr auto RECIPE_TYPE = static_cast<int32_t>(obj::reward::logic::reward_type_ids::TYPE_RECIPE);
 
 using reward_recipe = recipe_game;
 
