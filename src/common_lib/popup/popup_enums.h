@@ -3,7 +3,11 @@
 // back-key stack). Ids 0 to 136 follow one another; 1001 to 1003 stand apart. Kept below
 // the screens so that every layer names a kind by its constant. Each kind's window registers
 // its descriptor from its own source (ui/popup/gpu/popup_kind_registry.h); kinds lists every
-// id with its name, so that a kind nothing registered is reported by name at start-up.
+// id with its name, so that a kind nothing registered is reported by name at start-up. A
+// program may declare kinds of its own beside the list (VESK_DECLARE_POPUP_KIND below), which
+// the game's list never holds.
+#include "common_lib/ids/declared_ids.h"
+
 namespace vesk::common_lib::popup {
 
 // NAME, id.
@@ -154,10 +158,7 @@ struct popup_enums {
   VESK_POPUP_KINDS(VESK_POPUP_KIND_ID)
 #undef VESK_POPUP_KIND_ID
 
-  struct named {
-    unsigned id;
-    const char* name;
-  };
+  using named = ids::named_id;
   static constexpr named kinds[] = {
 #define VESK_POPUP_KIND_NAMED(NAME, ID) {ID, #NAME},
       VESK_POPUP_KINDS(VESK_POPUP_KIND_NAMED)
@@ -165,4 +166,27 @@ struct popup_enums {
   };
 };
 
+// Every popup kind by name where VESK_POPUP_WINDOW looks it up: the listed kinds, and the
+// kinds programs declare.
+namespace popup_ids {
+#define VESK_POPUP_KIND_CONSTANT(NAME, ID) inline constexpr unsigned NAME = ID;
+VESK_POPUP_KINDS(VESK_POPUP_KIND_CONSTANT)
+#undef VESK_POPUP_KIND_CONSTANT
+}  // namespace popup_ids
+
 }  // namespace vesk::common_lib::popup
+
+// Declares the popup kind NAME beside the list, in the shape of a VESK_POPUP_KINDS line: the
+// constant popup_ids::NAME, and the name among the kinds the popup kinds' registry expects.
+// Write it at global scope, in a header of the program that owns the kind; a kind the list
+// holds does not compile.
+#define VESK_DECLARE_POPUP_KIND(NAME, ID)                                                            \
+  static_assert(!::vesk::common_lib::ids::lists(::vesk::common_lib::popup::popup_enums::kinds, ID),  \
+                "popup kind " #NAME " is listed already");                                           \
+  namespace vesk::common_lib::popup::popup_ids {                                                     \
+  inline constexpr unsigned NAME = ID;                                                               \
+  }                                                                                                  \
+  namespace {                                                                                        \
+  [[maybe_unused]] const bool vesk_declared_popup_kind_##NAME =                                      \
+      ::vesk::common_lib::ids::declared_ids<::vesk::common_lib::popup::popup_enums>::add(ID, #NAME); \
+  }

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/ids/declared_ids.h"
 #include "platform/core/trace.h"
 
 namespace vesk::common_lib::stage {
@@ -78,7 +79,7 @@ int stage_kind_registry::stage_id(int in_game_type) {
 
 std::vector<std::string> stage_kind_registry::missing() {
   std::vector<std::string> out;
-  for (const auto& k : stage_enum::kinds)
+  for (const auto& k : common_lib::ids::listed_and_declared<stage_enum>(stage_enum::kinds))
     if (!held().contains(k.id)) out.emplace_back(k.name);
   return out;
 }

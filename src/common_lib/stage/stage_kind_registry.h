@@ -6,10 +6,10 @@
 // Nothing else lists the ids: the stage registry (stage_manager) builds what is registered, in
 // the order the groups give, and its group predicates read the descriptors; the
 // stage-id/game-type converter, the dungeon records and the battle HUD read them too. The
-// display root reports at start-up, by name, every id of stage_enum that no kind registered.
-// The registry lives in a function-local static, so it is complete for any lookup made after
-// the program's static initialization, whatever the order of the sources. The descriptors
-// stay for the process.
+// display root reports at start-up, by name, every id of stage_enum (and every id the program
+// declared beside it) that no kind registered. The registry lives in a function-local static,
+// so it is complete for any lookup made after the program's static initialization, whatever
+// the order of the sources. The descriptors stay for the process.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,7 +113,8 @@ class stage_kind_registry {
   static int game_type(unsigned in_stage_id);
   // The stage id that plays the game type; -1 when none does (and for -1).
   static int stage_id(int in_game_type);
-  // The names of stage_enum's ids that nothing registered.
+  // The names of the ids that nothing registered, of stage_enum's list and then of the ids the
+  // program declared (VESK_DECLARE_STAGE_ID).
   static std::vector<std::string> missing();
   // Logs one warning per id that nothing registered; true when none is missing.
   static bool report_missing();
@@ -122,15 +123,16 @@ class stage_kind_registry {
 }  // namespace vesk::common_lib::stage
 
 // Registers the descriptor of the stage id ID_NAME (a bare name of stage_enum's list,
-// VESK_STAGE_IDS), the rest of it given as a stage_kind_descriptor's designated initializers
-// after the id (.game_type = ..., .group = ..., .make = ...; a field left out keeps its
-// default). Write it at namespace scope in the stage kind's own source, once per id; it joins
-// the start-up list as the wiring step "stage_kind:ID_NAME", which runs as it joins.
+// VESK_STAGE_IDS, or of a program's VESK_DECLARE_STAGE_ID), the rest of it given as a
+// stage_kind_descriptor's designated initializers after the id (.game_type = ..., .group = ...,
+// .make = ...; a field left out keeps its default). Write it at namespace scope in the stage
+// kind's own source, once per id; it joins the start-up list as the wiring step
+// "stage_kind:ID_NAME", which runs as it joins.
 #define VESK_STAGE_KIND(ID_NAME, ...)                                                                               \
   namespace {                                                                                                       \
   [[maybe_unused]] const bool vesk_stage_kind_##ID_NAME = ::vesk::logic::services::start_up_list::join(             \
       ::vesk::logic::services::start_up_phase::wiring, "stage_kind:" #ID_NAME, [] {                                 \
         (void)::vesk::common_lib::stage::stage_kind_registry::add(::vesk::common_lib::stage::stage_kind_descriptor{ \
-            .id = ::vesk::common_lib::stage::stage_enum::ID_NAME, .constant = #ID_NAME, __VA_ARGS__});              \
+            .id = ::vesk::common_lib::stage::stage_ids::ID_NAME, .constant = #ID_NAME, __VA_ARGS__});               \
       });                                                                                                           \
   }

@@ -2,7 +2,10 @@
 // Reward types: which good a reward record pays (the record's index and value mean what
 // the type says). The code that owns a type's good registers its descriptor
 // (reward_type_registry.h), every fact of the type beyond its id; types lists every id with
-// its name, so that a type nothing registered is reported by name at start-up.
+// its name, so that a type nothing registered is reported by name at start-up. A program may
+// declare types of its own beside the list (VESK_DECLARE_REWARD_TYPE below), which the game's
+// list never holds.
+#include "common_lib/ids/declared_ids.h"
 
 namespace vesk::obj::reward::logic {
 
@@ -44,10 +47,7 @@ struct reward_enum {
   VESK_REWARD_TYPES(VESK_REWARD_TYPE_ID)
 #undef VESK_REWARD_TYPE_ID
 
-  struct named {
-    unsigned id;
-    const char* name;
-  };
+  using named = common_lib::ids::named_id;
   static constexpr named types[] = {
 #define VESK_REWARD_TYPE_NAMED(NAME, ID) {ID, "TYPE_" #NAME},
       VESK_REWARD_TYPES(VESK_REWARD_TYPE_NAMED)
@@ -55,4 +55,27 @@ struct reward_enum {
   };
 };
 
+// Every reward type by name where VESK_REWARD_TYPE looks it up (TYPE_NAME): the listed types,
+// and the types programs declare.
+namespace reward_type_ids {
+#define VESK_REWARD_TYPE_CONSTANT(NAME, ID) inline constexpr unsigned TYPE_##NAME = ID;
+VESK_REWARD_TYPES(VESK_REWARD_TYPE_CONSTANT)
+#undef VESK_REWARD_TYPE_CONSTANT
+}  // namespace reward_type_ids
+
 }  // namespace vesk::obj::reward::logic
+
+// Declares the reward type NAME beside the list, in the shape of a VESK_REWARD_TYPES line: the
+// constant reward_type_ids::TYPE_NAME, and its name among the types the reward types' registry
+// expects. Write it at global scope, in a header of the program that owns the type; a type the
+// list holds does not compile.
+#define VESK_DECLARE_REWARD_TYPE(NAME, ID)                                                                    \
+  static_assert(!::vesk::common_lib::ids::lists(::vesk::obj::reward::logic::reward_enum::types, ID),          \
+                "reward type " #NAME " is listed already");                                                   \
+  namespace vesk::obj::reward::logic::reward_type_ids {                                                       \
+  inline constexpr unsigned TYPE_##NAME = ID;                                                                 \
+  }                                                                                                           \
+  namespace {                                                                                                 \
+  [[maybe_unused]] const bool vesk_declared_reward_type_##NAME =                                              \
+      ::vesk::common_lib::ids::declared_ids<::vesk::obj::reward::logic::reward_enum>::add(ID, "TYPE_" #NAME); \
+  }

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/ids/declared_ids.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "platform/core/trace.h"
 
@@ -37,7 +38,7 @@ const reward_type_descriptor* reward_type_registry::find(int64_t in_type) {
 
 std::vector<std::string> reward_type_registry::missing() {
   std::vector<std::string> out;
-  for (const auto& t : reward_enum::types)
+  for (const auto& t : common_lib::ids::listed_and_declared<reward_enum>(reward_enum::types))
     if (!find(t.id)) out.emplace_back(t.name);
   return out;
 }

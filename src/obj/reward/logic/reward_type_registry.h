@@ -5,9 +5,9 @@
 // carry) from a namespace-scope constant (VESK_REWARD_TYPE), so that adding a type edits no
 // shared switch nor list. The reward utilities (grant, name, picture, popup), the reward
 // manager's lists, the reward factory, the reward box's picture factory and the message box
-// read it; a field left empty is what the type does not have. The reward installer reports at start-up, by name, every
-// type of reward_enum that nothing registered. The descriptors are wiring: they stay for
-// the process.
+// read it; a field left empty is what the type does not have. The reward installer reports at
+// start-up, by name, every type of reward_enum (and every type the program declared beside it)
+// that nothing registered. The descriptors are wiring: they stay for the process.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -73,7 +73,8 @@ class reward_type_registry {
   static std::optional<reward_type_descriptor> remove(unsigned in_type);
   // The type's descriptor; none for a type nothing registered (a negative one among them).
   static const reward_type_descriptor* find(int64_t in_type);
-  // The names of reward_enum's types that nothing registered.
+  // The names of the types that nothing registered, of reward_enum's list and then of the types
+  // the program declared (VESK_DECLARE_REWARD_TYPE).
   static std::vector<std::string> missing();
   // Logs one warning per type that nothing registered; true when none is missing.
   static bool report_missing();
@@ -82,16 +83,16 @@ class reward_type_registry {
 }  // namespace vesk::obj::reward::logic
 
 // Registers the descriptor of reward type NAME, the bare name of its reward_enum line (X-list
-// VESK_REWARD_TYPES; TYPE_NAME is the type): the rest of a reward_type_descriptor's designated
-// initializers, from .take on in the struct's order. Write it at namespace scope in the
-// owner's source; it joins the start-up list as the wiring step "reward_type:TYPE_NAME",
-// which runs as it joins.
-#define VESK_REWARD_TYPE(NAME, ...)                                                                        \
-  namespace {                                                                                              \
-  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::logic::services::start_up_list::join(      \
-      ::vesk::logic::services::start_up_phase::wiring, "reward_type:TYPE_" #NAME, [] {                     \
-        (void)::vesk::obj::reward::logic::reward_type_registry::add(                                       \
-            ::vesk::obj::reward::logic::reward_type_descriptor{                                            \
-                .type = ::vesk::obj::reward::logic::reward_enum::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
-      });                                                                                                  \
+// VESK_REWARD_TYPES) or of a program's VESK_DECLARE_REWARD_TYPE (TYPE_NAME is the type): the
+// rest of a reward_type_descriptor's designated initializers, from .take on in the struct's
+// order. Write it at namespace scope in the owner's source; it joins the start-up list as the
+// wiring step "reward_type:TYPE_NAME", which runs as it joins.
+#define VESK_REWARD_TYPE(NAME, ...)                                                                            \
+  namespace {                                                                                                  \
+  [[maybe_unused]] const bool vesk_reward_type_##NAME = ::vesk::logic::services::start_up_list::join(          \
+      ::vesk::logic::services::start_up_phase::wiring, "reward_type:TYPE_" #NAME, [] {                         \
+        (void)::vesk::obj::reward::logic::reward_type_registry::add(                                           \
+            ::vesk::obj::reward::logic::reward_type_descriptor{                                                \
+                .type = ::vesk::obj::reward::logic::reward_type_ids::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
+      });                                                                                                      \
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common_lib/ids/declared_ids.h"
 #include "platform/core/trace.h"
 
 namespace vesk::ui::popup::gpu {
@@ -55,7 +56,8 @@ unsigned popup_kind_registry::registrations(unsigned in_kind) {
 
 std::vector<std::string> popup_kind_registry::missing() {
   std::vector<std::string> out;
-  for (const auto& k : common_lib::popup::popup_enums::kinds)
+  using common_lib::popup::popup_enums;
+  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
     if (!held().contains(k.id)) out.emplace_back(k.name);
   return out;
 }

@@ -5,9 +5,10 @@
 // is one registration and adding one edits no shared table. The popup factory and the popup
 // manager read it (get_info, get_layer, kind_ids, make_popup; the back-key stack and
 // is_show_anyting); the popups' installer reports at start-up, by name, every kind of
-// popup_enums' list that no source registered. The registry lives in a function-local static,
-// so it is complete for any lookup made after the program's static initialization, whatever
-// the order of the sources. The descriptors stay for the process.
+// popup_enums' list (and every kind the program declared beside it) that no source registered.
+// The registry lives in a function-local static, so it is complete for any lookup made after
+// the program's static initialization, whatever the order of the sources. The descriptors stay
+// for the process.
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ class popup_kind_registry {
   // How many registrations the kind's descriptor has had since it was last taken out; a
   // kind registered by two sources counts 2 (the later one wins).
   static unsigned registrations(unsigned in_kind);
-  // The names of popup_enums' kinds that nothing registered.
+  // The names of the kinds that nothing registered, of popup_enums' list and then of the kinds
+  // the program declared (VESK_DECLARE_POPUP_KIND).
   static std::vector<std::string> missing();
   // Logs one warning per kind that nothing registered; true when none is missing.
   static bool report_missing();
@@ -50,13 +52,14 @@ class popup_kind_registry {
 }  // namespace vesk::ui::popup::gpu
 
 // Registers the descriptor of popup kind NAME, the bare name of a popup_enums constant (its
-// X-list line gives the id and the constant): the rest of a popup_kind_info's designated
-// initializers, from .make on in the struct's order. .make is the window's maker, most often
-// make_window<the window class>; the other fields left out keep their defaults (layer 1, no
-// own atlas, a backdrop of 0.8, a fade, stacked for the back key, holding a paused battle).
-// make_window and popup_back_key need no qualification inside the initializers.
-// Write it at namespace scope in the window class's own source, in the class's namespace; it
-// joins the start-up list as the wiring step "popup_window:NAME", which runs as it joins.
+// X-list line gives the id and the constant) or of a program's VESK_DECLARE_POPUP_KIND: the
+// rest of a popup_kind_info's designated initializers, from .make on in the struct's order.
+// .make is the window's maker, most often make_window<the window class>; the other fields left
+// out keep their defaults (layer 1, no own atlas, a backdrop of 0.8, a fade, stacked for the
+// back key, holding a paused battle). make_window and popup_back_key need no qualification
+// inside the initializers. Write it at namespace scope in the window class's own source, in the
+// class's namespace; it joins the start-up list as the wiring step "popup_window:NAME", which
+// runs as it joins.
 #define VESK_POPUP_WINDOW(NAME, ...)                                                                    \
   namespace {                                                                                           \
   [[maybe_unused]] const bool vesk_popup_window_##NAME = ::vesk::logic::services::start_up_list::join(  \
@@ -64,6 +67,6 @@ class popup_kind_registry {
         using ::vesk::ui::popup::gpu::make_window;                                                      \
         using ::vesk::ui::popup::gpu::popup_back_key;                                                   \
         (void)::vesk::ui::popup::gpu::popup_kind_registry::add(::vesk::ui::popup::gpu::popup_kind_info{ \
-            .id = ::vesk::common_lib::popup::popup_enums::NAME, .constant = #NAME, __VA_ARGS__});       \
+            .id = ::vesk::common_lib::popup::popup_ids::NAME, .constant = #NAME, __VA_ARGS__});         \
       });                                                                                               \
   }

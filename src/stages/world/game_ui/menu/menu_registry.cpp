@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/ids/declared_ids.h"
 #include "common_lib/menu/menu_enum.h"
 #include "platform/core/trace.h"
 #include "platform/display/texture_atlas.h"
@@ -78,7 +79,7 @@ std::vector<const menu_descriptor*> menu_registry::pause(bool in_bolteron) {
 
 std::vector<std::string> menu_registry::missing() {
   std::vector<std::string> out;
-  for (const auto& k : menu_enum::kinds)
+  for (const auto& k : common_lib::ids::listed_and_declared<menu_enum>(menu_enum::kinds))
     if (!find(k.id)) out.emplace_back(k.name);
   return out;
 }

@@ -3,8 +3,9 @@
 // its face, its maker, where the lobby and the pause popup place it) from a namespace-scope
 // constant (VESK_LOBBY_MENU), so that adding a menu edits no shared list. The factory, the
 // lobby's UI scene and the pause popup's grid read it. The world's installer reports at
-// start-up, by name, every kind of menu_enum (common_lib/menu/menu_enum.h) that no source
-// registered. The descriptors are wiring: they stay for the process.
+// start-up, by name, every kind of menu_enum (common_lib/menu/menu_enum.h), and every kind the
+// program declared beside it, that no source registered. The descriptors are wiring: they stay
+// for the process.
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,8 @@ class menu_registry {
   static std::vector<const menu_descriptor*> lobby();
   // The pause popup's menus of that grid, by cell.
   static std::vector<const menu_descriptor*> pause(bool in_bolteron);
-  // The names of menu_enum's kinds that nothing registered.
+  // The names of the kinds that nothing registered, of menu_enum's list and then of the kinds
+  // the program declared (VESK_DECLARE_MENU_KIND).
   static std::vector<std::string> missing();
   // Logs one warning per kind that nothing registered; true when none is missing.
   static bool report_missing();
@@ -119,17 +121,17 @@ inline menu_spot icon_row() { return {OFF_SCREEN_X, ICON_ROW_Y}; }
 
 }  // namespace vesk::stages::world::game_ui::menu
 
-// Registers the descriptor of lobby menu kind NAME, the bare name of its menu_enum line
-// (X-list VESK_MENU_KINDS; TYPE_NAME is the kind): the rest of a menu_descriptor's designated
-// initializers, from .face on in the struct's order. Write it at namespace scope in the menu's
-// own source; it joins the start-up list as the wiring step "lobby_menu:TYPE_NAME", which runs
-// as it joins.
-#define VESK_LOBBY_MENU(NAME, ...)                                                                     \
-  namespace {                                                                                          \
-  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::logic::services::start_up_list::join(   \
-      ::vesk::logic::services::start_up_phase::wiring, "lobby_menu:TYPE_" #NAME, [] {                  \
-        (void)::vesk::stages::world::game_ui::menu::menu_registry::add(                                \
-            ::vesk::stages::world::game_ui::menu::menu_descriptor{                                     \
-                .kind = ::vesk::common_lib::menu::menu_enum::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
-      });                                                                                              \
+// Registers the descriptor of lobby menu kind NAME, the bare name of its menu_enum line (X-list
+// VESK_MENU_KINDS) or of a program's VESK_DECLARE_MENU_KIND (TYPE_NAME is the kind): the rest
+// of a menu_descriptor's designated initializers, from .face on in the struct's order. Write it
+// at namespace scope in the menu's own source; it joins the start-up list as the wiring step
+// "lobby_menu:TYPE_NAME", which runs as it joins.
+#define VESK_LOBBY_MENU(NAME, ...)                                                                    \
+  namespace {                                                                                         \
+  [[maybe_unused]] const bool vesk_lobby_menu_##NAME = ::vesk::logic::services::start_up_list::join(  \
+      ::vesk::logic::services::start_up_phase::wiring, "lobby_menu:TYPE_" #NAME, [] {                 \
+        (void)::vesk::stages::world::game_ui::menu::menu_registry::add(                               \
+            ::vesk::stages::world::game_ui::menu::menu_descriptor{                                    \
+                .kind = ::vesk::common_lib::menu::menu_ids::TYPE_##NAME __VA_OPT__(, ) __VA_ARGS__}); \
+      });                                                                                             \
   }

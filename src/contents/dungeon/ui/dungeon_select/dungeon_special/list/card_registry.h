@@ -54,9 +54,10 @@ class side_dungeon_card_registry {
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list
 
-// Registers the card of the dungeon ID_NAME (a bare name of stage_enum's list, VESK_STAGE_IDS),
-// the rest of it given as a side_dungeon_card_descriptor's designated initializers after the
-// id (.order = ..., .make = ...). Write it at namespace scope in the source of the card's
+// Registers the card of the dungeon ID_NAME (a bare name of stage_enum's list, VESK_STAGE_IDS,
+// or of a program's VESK_DECLARE_STAGE_ID), the rest of it given as a
+// side_dungeon_card_descriptor's designated initializers after the id (.order = ..., .make =
+// ...). Write it at namespace scope in the source of the card's
 // inside; it joins the start-up list as the wiring step "side_dungeon_card:ID_NAME", which runs
 // as it joins.
 #define VESK_SIDE_DUNGEON_CARD(ID_NAME, ...)                                                                         \
@@ -65,7 +66,7 @@ class side_dungeon_card_registry {
       ::vesk::logic::services::start_up_phase::wiring, "side_dungeon_card:" #ID_NAME, [] {                           \
         (void)::vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::side_dungeon_card_registry::add( \
             ::vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::side_dungeon_card_descriptor{      \
-                .dungeon_index = static_cast<int32_t>(::vesk::common_lib::stage::stage_enum::ID_NAME),               \
+                .dungeon_index = static_cast<int32_t>(::vesk::common_lib::stage::stage_ids::ID_NAME),                \
                 .constant = #ID_NAME,                                                                                \
                 __VA_ARGS__});                                                                                       \
       });                                                                                                            \
