@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "../shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"

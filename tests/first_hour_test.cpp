@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"

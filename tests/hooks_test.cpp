@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "../shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"

@@ -5,7 +5,7 @@
 #include "gpu_main.h"
 #include "platform/core/device.h"
 #include "platform/display/display_stage.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

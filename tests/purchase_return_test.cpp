@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "../shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "contents/shop/ui/shop_page.h"

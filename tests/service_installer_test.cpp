@@ -17,7 +17,7 @@
 #include "logic/services/start_up.h"
 #include "obj/unit/deco/deco_parts.h"
 #include "obj/unit/game_obj_parts.h"
-#include "shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "../shell/shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
 #include "contents/skill/logic/info/skill_info_manager.h"

@@ -18,7 +18,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

@@ -13,7 +13,7 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/ability/local_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"

@@ -14,7 +14,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "support/fake_services.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace monster_test {
 

@@ -30,8 +30,8 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "support/skill_tables.h"
-#include "units/battle_fixture.h"
-#include "units/clock_model.h"
+#include "support/battle_fixture.h"
+#include "obj/clock_model.h"
 
 namespace pet_test {
 

@@ -11,7 +11,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "platform/display/font_registry.h"
-#include "resources/resource_fixture.h"
+#include "support/resource_fixture.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"

@@ -15,7 +15,7 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace battle_rules_test {
 

@@ -14,7 +14,7 @@
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "support/skill_tables.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace bullet_test {
 

@@ -21,7 +21,7 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/services/blacksmith_service.h"
 #include "platform/core/clock.h"
 #include "platform/display/asset_store.h"

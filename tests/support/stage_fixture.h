@@ -21,7 +21,7 @@
 #include "stages/ingame_abstract/game_ui/revival_time/revival_time.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "support/fake_services.h"
-#include "units/hub_fixture.h"
+#include "support/hub_fixture.h"
 
 namespace battle_rules_test {
 

@@ -24,7 +24,7 @@
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/tutorial.h"
-#include "tutorial_fixture.h"
+#include "support/tutorial_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"

@@ -18,8 +18,8 @@
 #include "logic/network/http_connect.h"
 #include "platform/core/http.h"
 #include "platform/core/reachability.h"
-#include "resources/resource_fixture.h"
-#include "resources/zip_builder.h"
+#include "support/resource_fixture.h"
+#include "update/zip_builder.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

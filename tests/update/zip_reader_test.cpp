@@ -5,7 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
-#include "resources/zip_builder.h"
+#include "update/zip_builder.h"
 #include "support/harness.h"
 #include "update/util_unzip.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/resource_fixture.h"
+#include "support/resource_fixture.h"
 
 namespace vesk::common_lib::file_loader {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "platform/display/texture.h"
-#include "resources/resource_fixture.h"
+#include "support/resource_fixture.h"
 
 namespace vesk::common_lib::file_loader {
 namespace {

@@ -28,8 +28,8 @@
 #include "obj/unit/info/unit_berry_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
-#include "save_data/group_records.h"
-#include "server/net_test_env.h"
+#include "common_lib/save_data/group_records.h"
+#include "support/server/net_test_env.h"
 #include "support/harness.h"
 
 namespace vesk::test {

@@ -14,8 +14,8 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
-#include "save_data/group_records.h"
-#include "server/net_test_env.h"
+#include "common_lib/save_data/group_records.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

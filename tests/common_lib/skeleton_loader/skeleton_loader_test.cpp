@@ -7,7 +7,7 @@
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skpk_format.h"
-#include "resources/resource_fixture.h"
+#include "support/resource_fixture.h"
 
 namespace vesk::common_lib::skeleton_loader {
 namespace {

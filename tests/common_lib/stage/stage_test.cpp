@@ -19,7 +19,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/image.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/gpu/decoration.h"
 
 namespace {

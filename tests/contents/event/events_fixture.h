@@ -19,8 +19,8 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/user/user_data.h"
-#include "popups/popups_fixture.h"
-#include "server/fake_game_server.h"
+#include "support/popups_fixture.h"
+#include "support/server/fake_game_server.h"
 #include "support/pump.h"
 #include "ui/popup/gpu/popup_manager.h"
 

@@ -28,7 +28,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/obj/common_frame_abstract.h"

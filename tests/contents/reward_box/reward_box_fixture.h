@@ -10,7 +10,7 @@
 #include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/reward_box/logic/util/util_make_reward.h"
 #include "logic/game/game_manager.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 
 namespace vesk::popups_test {
 

@@ -18,7 +18,7 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "support/fake_services.h"
-#include "unit_list_fixture.h"
+#include "support/unit_list_fixture.h"
 
 namespace {
 

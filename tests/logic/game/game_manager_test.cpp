@@ -11,7 +11,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/shell_service.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "support/fake_services.h"
 
 namespace {

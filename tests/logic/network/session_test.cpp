@@ -11,8 +11,8 @@
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/network/util/util_update.h"
-#include "server/fake_game_server.h"
-#include "server/net_test_env.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
-#include "monster_kind_fixture.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/animal/logic/data/animal_data.h"
 #include "obj/animal/logic/data/local_data.h"
 #include "obj/animal/logic/data/save_data.h"

@@ -15,7 +15,7 @@
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 #include "support/fake_services.h"
 
 namespace pet_test {

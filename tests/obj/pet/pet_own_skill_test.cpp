@@ -19,7 +19,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 
 namespace pet_test {
 namespace {

@@ -4,7 +4,7 @@
 // container. Frames advance the list too; hits are read from the targets' hp.
 #include <memory>
 
-#include "bullets/bullet_fixture.h"
+#include "support/bullet_fixture.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"

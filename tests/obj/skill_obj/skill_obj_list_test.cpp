@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <typeindex>
 
-#include "bullets/skill_obj_fixture.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_attack_gun_all.h"
 #include "obj/skill_obj/item/type_each/skill_obj_dragons_claw.h"

@@ -3,7 +3,7 @@
 // the value builders (ratio, duration, probability), and buff skills per target.
 #include <gtest/gtest.h>
 
-#include "bullets/skill_obj_fixture.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"

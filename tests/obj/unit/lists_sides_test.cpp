@@ -11,7 +11,7 @@
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "unit_list_fixture.h"
+#include "support/unit_list_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/skill_record/skill_hero_data/local_data.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 
 namespace {
 

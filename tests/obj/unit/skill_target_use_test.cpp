@@ -21,7 +21,7 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "skills/skill_battle_fixture.h"
+#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

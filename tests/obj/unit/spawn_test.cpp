@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/data/unit_reserve_data.h"

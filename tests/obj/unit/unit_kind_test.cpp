@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "clock_model.h"
+#include "obj/clock_model.h"
 #include "common_lib/data/embed_data.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
@@ -18,7 +18,7 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/unit_manager.h"
-#include "unit_list_fixture.h"
+#include "support/unit_list_fixture.h"
 
 namespace {
 

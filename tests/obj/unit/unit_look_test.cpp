@@ -13,7 +13,7 @@
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_ability.h"
 #include "platform/display/color_matrix_filter.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 using namespace vesk;
 using obj::unit::unit_enum;

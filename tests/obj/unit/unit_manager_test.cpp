@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "conf.h"
-#include "hub_fixture.h"
+#include "support/hub_fixture.h"
 #include "obj/pet/pet_installer.h"
 #include "support/fake_services.h"
 
@@ -125,7 +125,7 @@ TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
 
 #include <nlohmann/json.hpp>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "common_lib/data/embed_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"

@@ -18,7 +18,7 @@
 #include "obj/unit/unit_enum.h"
 #include "platform/core/trace.h"
 #include "platform/display/image.h"
-#include "unit_list_fixture.h"
+#include "support/unit_list_fixture.h"
 
 namespace {
 

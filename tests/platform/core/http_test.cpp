@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/event_loop.h"
-#include "platform/loopback_server.h"
+#include "platform/core/loopback_server.h"
 
 namespace vp = vesk::platform;
 using vesk::test::loopback_server;

@@ -7,7 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/http.h"
-#include "platform/loopback_server.h"
+#include "platform/core/loopback_server.h"
 
 namespace vp = vesk::platform;
 using vesk::test::loopback_server;

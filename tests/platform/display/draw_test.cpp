@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "display_anim/display_anim_fixture.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"

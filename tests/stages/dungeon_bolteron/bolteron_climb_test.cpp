@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
@@ -62,7 +62,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
-#include "units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace bolteron_climb_test {
 namespace {

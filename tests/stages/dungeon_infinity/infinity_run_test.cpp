@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "dungeon_ids.h"
+#include "stages/dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"

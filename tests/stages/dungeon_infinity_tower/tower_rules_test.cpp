@@ -14,7 +14,7 @@
 #include "stages/dungeon_infinity_tower/game_data.h"
 #include "stages/dungeon_infinity_tower/util/floor_rule.h"
 #include "stages/dungeon_infinity_tower/util/util_bg_manager.h"
-#include "units/hub_fixture.h"
+#include "support/hub_fixture.h"
 
 namespace tower_rules_test {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "dungeon_ids.h"
+#include "stages/dungeon_ids.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/unit.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "dungeon_ids.h"
+#include "stages/dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"

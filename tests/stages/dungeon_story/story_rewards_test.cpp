@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "dungeon_ids.h"
+#include "stages/dungeon_ids.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "logic/user/user_data.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "dungeon_ids.h"
+#include "stages/dungeon_ids.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"

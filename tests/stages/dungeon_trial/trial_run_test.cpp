@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -40,7 +40,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "skills/skill_tables_loaded.h"
+#include "support/skill_tables_loaded.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_list.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_trial.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"

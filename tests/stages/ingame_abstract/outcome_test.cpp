@@ -13,7 +13,7 @@
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace {
 

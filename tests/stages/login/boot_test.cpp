@@ -16,7 +16,7 @@
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "platform/display/display_stage.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "stages/login/brain.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"

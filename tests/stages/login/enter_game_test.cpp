@@ -9,7 +9,7 @@
 #include "conf.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/dungeon/logic/data/save_data.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "logic/game/boot_loader.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"

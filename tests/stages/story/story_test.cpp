@@ -19,7 +19,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
-#include "story_stage_fixture.h"
+#include "stages/story_stage_fixture.h"
 #include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"
 

@@ -29,7 +29,7 @@
 #include "stages/story_talk/scene/ui_scene.h"
 #include "stages/story_talk/util/util_bg_manager/util_bg_manager.h"
 #include "stages/story_talk/util/util_tuto.h"
-#include "story_stage_fixture.h"
+#include "stages/story_stage_fixture.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -25,7 +25,7 @@
 #include "stages/test/controller/monster_controller.h"
 #include "stages/test/controller/monster_select/item.h"
 #include "stages/test/controller/monster_select/list.h"
-#include "story_stage_fixture.h"
+#include "stages/story_stage_fixture.h"
 #include "support/skill_tables.h"
 #include "ui/common/list_obj.h"
 #include "ui/util/gpu/text_button.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/pet/ui/my_pet_list.h"

@@ -1,4 +1,4 @@
-#include "server/fake_game_server.h"
+#include "support/server/fake_game_server.h"
 
 #include <httplib.h>
 

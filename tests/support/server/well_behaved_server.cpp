@@ -1,11 +1,11 @@
-#include "server/well_behaved_server.h"
+#include "support/server/well_behaved_server.h"
 
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "conf.h"
-#include "server/fake_game_server.h"
+#include "support/server/fake_game_server.h"
 
 namespace vesk::test {
 

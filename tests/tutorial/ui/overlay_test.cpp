@@ -18,7 +18,7 @@
 #include "tutorial/ui/tool/msg/msg_name_abstract.h"
 #include "tutorial/ui/tool/talk_bubble.h"
 #include "tutorial/ui/tutorial.h"
-#include "tutorial_fixture.h"
+#include "support/tutorial_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"

@@ -9,7 +9,7 @@
 #include "ui/common/tab/tab_list_abstract.h"
 #include "ui/common/ui_sprite.h"
 #include "ui/util/gpu/util.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using kit = ui::util::gpu::util;

@@ -15,7 +15,7 @@
 #include "ui/common/profile.h"
 #include "ui/common/star_group.h"
 #include "ui/gpu/particle_obj.h"
-#include "widgets_fixture.h"
+#include "ui/widgets_fixture.h"
 
 using namespace ui2_test;
 using vesk::ui::common::page_arrow;

@@ -8,7 +8,7 @@
 #include "platform/display/skeleton/skpk_format.h"
 #include "ui/util/skeleton/armature_set.h"
 #include "ui/util/skeleton/util.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using ui::gpu::decoration;

@@ -12,7 +12,7 @@
 #include "ui/gpu/list/listv.h"
 #include "ui/gpu/visual_component_enum.h"
 #include "ui/util/gpu/util.h"
-#include "widgets_fixture.h"
+#include "ui/widgets_fixture.h"
 
 using namespace ui2_test;
 using vesk::ui::gpu::visual_component_enum;

@@ -20,7 +20,7 @@
 #include "platform/display/button.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_item.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "support/fake_services.h"

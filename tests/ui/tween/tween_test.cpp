@@ -6,7 +6,7 @@
 #include "ui/tween/tween_button.h"
 #include "ui/tween/tween_number.h"
 #include "ui/tween/tween_text.h"
-#include "widgets_fixture.h"
+#include "ui/widgets_fixture.h"
 
 using namespace ui2_test;
 using vesk::ui::tween::tween_button;

@@ -15,7 +15,7 @@
 #include "ui/util/gpu/util.h"
 #include "ui/util/scale9_btn.h"
 #include "ui/util/scale9_image.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using kit = ui::util::gpu::util;

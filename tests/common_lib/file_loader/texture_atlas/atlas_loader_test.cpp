@@ -12,7 +12,7 @@
 #include "platform/display/particle/particle_system.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
-#include "resources/resource_fixture.h"
+#include "support/resource_fixture.h"
 
 namespace vesk::common_lib {
 namespace {

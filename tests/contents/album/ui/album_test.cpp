@@ -13,7 +13,7 @@
 #include "obj/pet/logic/data/local_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
 

@@ -13,7 +13,7 @@
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/ability_list/ability_item.h"
 #include "ui/common/ability_list/ability_list.h"
 #include "ui/popup/gpu/popup_manager.h"

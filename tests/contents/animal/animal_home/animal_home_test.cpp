@@ -33,7 +33,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/list/list.h"

@@ -9,7 +9,7 @@
 #include "contents/animal/ui/animal_buff_icon_group.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "platform/display/image.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/popup_manager.h"
 

@@ -16,13 +16,13 @@
 #include "contents/artifact/logic/data/save_data.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/shop/shop_installer.h"
-#include "crafting/crafting_fixture.h"
+#include "contents/crafting_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/services/artifact_service.h"
 #include "platform/core/event_dispatcher.h"
-#include "server/fake_game_server.h"
+#include "support/server/fake_game_server.h"
 
 namespace vesk::test {
 namespace {

@@ -23,7 +23,7 @@
 #include "contents/artifact/ui/artifact_manage/manage.h"
 #include "contents/artifact/ui/artifact_reset_confirm/artifact_reset_confirm.h"
 #include "contents/artifact/ui/widget/artifact_ui_util.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/lang/lang_manager.h"

@@ -11,7 +11,7 @@
 #include "contents/berry/logic/berry_manager.h"
 #include "contents/berry/logic/converter/stat/converter_berry_stat_manager.h"
 #include "contents/berry/logic/data/save_data.h"
-#include "crafting/crafting_fixture.h"
+#include "contents/crafting_fixture.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/info/unit_berry_info.h"

@@ -18,7 +18,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/popup_manager.h"
 

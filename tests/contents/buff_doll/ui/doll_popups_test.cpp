@@ -18,7 +18,7 @@
 #include "logic/user/user_data.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/ability_list/ability_item.h"
 #include "ui/common/ability_list/ability_list.h"
 #include "ui/popup/gpu/popup_manager.h"

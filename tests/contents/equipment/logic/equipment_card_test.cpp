@@ -12,7 +12,7 @@
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace eq = vesk::contents::equipment::logic;

@@ -9,7 +9,7 @@
 
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/set_data/local_data.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"

@@ -11,7 +11,7 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/services/equipment_service.h"
 
 namespace eq = vesk::contents::equipment::logic;

@@ -4,7 +4,7 @@
 
 #include "conf.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace eq = vesk::contents::equipment::logic;

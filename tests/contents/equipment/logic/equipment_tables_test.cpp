@@ -15,7 +15,7 @@
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace eq = vesk::contents::equipment::logic;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "collection_fixture.h"
+#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"

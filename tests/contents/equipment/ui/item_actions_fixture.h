@@ -18,7 +18,7 @@
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/blacksmith_service.h"
@@ -27,7 +27,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "screen_stage.h"
+#include "support/screen_stage.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 

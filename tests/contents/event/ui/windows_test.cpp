@@ -19,7 +19,7 @@
 #include "contents/event/ui/event_xmas/event_xmas_ingame.h"
 #include "contents/event/ui/replay/list/item.h"
 #include "contents/event/ui/replay/replay.h"
-#include "events/events_fixture.h"
+#include "contents/event/events_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"

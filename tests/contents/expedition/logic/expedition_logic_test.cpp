@@ -25,7 +25,7 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "service_installer.h"
 
 namespace vesk::test {

@@ -22,7 +22,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 

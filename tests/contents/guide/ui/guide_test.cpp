@@ -11,7 +11,7 @@
 #include "contents/guide/ui/tab/tab_list.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"

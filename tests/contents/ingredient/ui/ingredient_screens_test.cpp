@@ -19,7 +19,7 @@
 #include "contents/ingredient/ui/ingredient_compose/source_item.h"
 #include "contents/ingredient/ui/reward_slot/reward_slot.h"
 #include "contents/ingredient/ui/reward_slot/reward_slot_group.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"

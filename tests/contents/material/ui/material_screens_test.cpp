@@ -16,7 +16,7 @@
 #include "contents/material/ui/material_brief/material_brief.h"
 #include "contents/material/ui/reward_slot/reward_slot.h"
 #include "contents/material/ui/reward_slot/reward_slot_group.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "platform/display/button.h"

@@ -29,7 +29,7 @@
 #include "logic/user/user_data.h"
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

@@ -43,7 +43,7 @@
 #include "platform/display/button.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/level_up_effect.h"
 #include "ui/common/list_obj.h"

@@ -35,7 +35,7 @@
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/layout_check.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/page_arrow.h"

@@ -31,7 +31,7 @@
 #include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/card/btn_stat.h"
 #include "ui/common/page_arrow.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -17,8 +17,8 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
-#include "server/net_test_env.h"
+#include "support/popups_fixture.h"
+#include "support/server/net_test_env.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 

@@ -15,7 +15,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/special_ability/ability_group.h"
 #include "ui/common/special_ability/ability_item.h"
 

@@ -16,8 +16,8 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
-#include "reward_box_fixture.h"
-#include "server/net_test_env.h"
+#include "contents/reward_box/reward_box_fixture.h"
+#include "support/server/net_test_env.h"
 #include "support/fakes/fake_mission.h"
 #include "ui/popup/gpu/popup_manager.h"
 

@@ -8,7 +8,7 @@
 #include "contents/shop/logic/shop_item_data/local_data.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "platform/core/event_dispatcher.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 
 namespace {
 

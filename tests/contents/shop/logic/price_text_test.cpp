@@ -6,7 +6,7 @@
 
 #include "contents/shop/logic/shop_manager.h"
 #include "obj/reward/logic/reward_manager.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 
 namespace {
 

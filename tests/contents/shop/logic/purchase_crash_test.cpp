@@ -28,7 +28,7 @@
 #include "logic/services/buff_doll_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/storage.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 #include "support/log_lines.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/native_extension.h"
-#include "server/well_behaved_server.h"
-#include "shop/shop_fixture.h"
+#include "support/server/well_behaved_server.h"
+#include "contents/shop/shop_fixture.h"
 #include "support/log_lines.h"
 
 namespace {

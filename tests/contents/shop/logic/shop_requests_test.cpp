@@ -14,7 +14,7 @@
 #include "logic/services/shop_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "logic/services/registry.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
 #include "support/joined_share.h"
 #include "support/layout_check.h"

@@ -23,7 +23,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"

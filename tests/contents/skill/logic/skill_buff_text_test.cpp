@@ -11,7 +11,7 @@
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
-#include "skills/skill_fixture.h"
+#include "contents/skill/logic/skill_fixture.h"
 
 namespace {
 

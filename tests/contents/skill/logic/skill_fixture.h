@@ -17,7 +17,7 @@
 #include "obj/unit/skill_record/passive_data/local_data.h"
 #include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "support/harness.h"
 
 namespace vesk::test {

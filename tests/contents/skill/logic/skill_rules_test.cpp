@@ -18,7 +18,7 @@
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/event_dispatcher.h"
-#include "skills/skill_fixture.h"
+#include "contents/skill/logic/skill_fixture.h"
 #include "stages/login/boot_services.h"
 
 namespace sk = vesk::contents::skill::logic;

@@ -35,7 +35,7 @@
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/core/event_dispatcher.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 

@@ -27,7 +27,7 @@
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 
 namespace vesk::popups_test {
 

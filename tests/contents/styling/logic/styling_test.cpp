@@ -13,7 +13,7 @@
 #include "contents/styling/logic/styling_manager.h"
 #include "obj/unit/model/dress_data.h"
 #include "obj/unit/model/dress_lookup.h"
-#include "ring_pet/ring_pet_fixture.h"
+#include "contents/ring_pet_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "logic/game/util/util_game_speed.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

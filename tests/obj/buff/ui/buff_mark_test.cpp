@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "bullets/bullet_fixture.h"
+#include "support/bullet_fixture.h"
 #include "logic/game/save_data.h"
 #include "obj/buff/ui/buff_list.h"
 #include "obj/buff/ui/buff_pool.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "bullets/bullet_fixture.h"
+#include "support/bullet_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "obj/bullet/ui/bullet_pool.h"

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "bullets/bullet_fixture.h"
+#include "support/bullet_fixture.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"

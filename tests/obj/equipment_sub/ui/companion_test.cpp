@@ -7,7 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "bullets/bullet_fixture.h"
+#include "support/bullet_fixture.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_target_service.h"

@@ -9,7 +9,7 @@
 #include "obj/game_obj/ui/game_obj.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "platform/display/display_stage.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace game_obj_test {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_manager.h"
-#include "game_objs/game_obj_fixture.h"
+#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_ability_manager.h"

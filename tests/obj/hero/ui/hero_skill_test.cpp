@@ -26,8 +26,8 @@
 #include "platform/display/display_stage.h"
 #include "service_installer.h"
 #include "support/skill_tables.h"
-#include "units/battle_fixture.h"
-#include "units/clock_model.h"
+#include "support/battle_fixture.h"
+#include "obj/clock_model.h"
 
 namespace {
 

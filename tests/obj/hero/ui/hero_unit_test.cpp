@@ -45,8 +45,8 @@
 #include "support/fakes/equipment_fake.h"
 #include "support/harness.h"
 #include "support/joined_share.h"
-#include "units/battle_fixture.h"
-#include "units/clock_model.h"
+#include "support/battle_fixture.h"
+#include "obj/clock_model.h"
 
 namespace {
 

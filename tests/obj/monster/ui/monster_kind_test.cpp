@@ -17,7 +17,7 @@
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_service.h"
-#include "monster_kind_fixture.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/ui/model/unit_model_knife_bear.h"
 #include "obj/monster/ui/model/unit_model_martin_king.h"

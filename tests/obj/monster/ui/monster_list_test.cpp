@@ -8,7 +8,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/services/monster_service.h"
 #include "logic/services/registry.h"
-#include "monster_kind_fixture.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster/ui/enemy_monster_list.h"

@@ -12,7 +12,7 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
-#include "monster_kind_fixture.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
@@ -32,8 +32,8 @@
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 #include "support/timed_model.h"
-#include "units/battle_fixture.h"
-#include "units/clock_model.h"
+#include "support/battle_fixture.h"
+#include "obj/clock_model.h"
 
 namespace {
 

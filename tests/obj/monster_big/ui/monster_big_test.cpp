@@ -13,7 +13,7 @@
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
-#include "monster_kind_fixture.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/monster_big/logic/data/local_data.h"
 #include "obj/monster_big/logic/data/monster_big_layer_data.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "common_lib/data/embed_data.h"
-#include "heroes/pet_net_fixture.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "conf.h"
-#include "heroes/pet_net_fixture.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"

@@ -10,7 +10,7 @@
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 

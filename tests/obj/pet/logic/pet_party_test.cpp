@@ -31,7 +31,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json_util.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "service_installer.h"
 
 namespace vesk::test {

@@ -6,7 +6,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
-#include "heroes/pet_net_fixture.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/save_data_manager.h"

@@ -14,7 +14,7 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 #include "support/fakes/fake_tutorial.h"
 
 namespace pet_test {

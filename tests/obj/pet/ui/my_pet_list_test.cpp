@@ -17,7 +17,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

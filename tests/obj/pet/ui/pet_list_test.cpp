@@ -6,7 +6,7 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 

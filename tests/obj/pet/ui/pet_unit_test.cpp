@@ -9,7 +9,7 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 #include "support/fake_services.h"
 
 namespace pet_test {

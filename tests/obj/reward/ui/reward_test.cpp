@@ -13,7 +13,7 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_list.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
 
 namespace {

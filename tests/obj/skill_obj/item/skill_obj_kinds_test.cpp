@@ -4,7 +4,7 @@
 // and spear rain.
 #include <gtest/gtest.h>
 
-#include "bullets/skill_obj_fixture.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "logic/enums.h"
 #include "obj/team/data/team_unit_dist_data.h"
 #include "obj/unit/unit_enum.h"

@@ -22,7 +22,7 @@
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_unit.h"
 #include "support/fake_services.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 using namespace vesk;
 using namespace vesk::obj::unit::attack;

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "common_lib/popup/popup_enums.h"
-#include "hub_fixture.h"
+#include "support/hub_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_skill_info.h"

@@ -14,7 +14,7 @@
 #include "platform/display/skeleton/skeleton_factory.h"
 #include "platform/display/skeleton/skpk_format.h"
 #include "support/joined_share.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/util/skeleton/armature_set.h"
 
 using namespace vesk;

@@ -16,7 +16,7 @@
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/armature_display.h"
 #include "platform/display/skeleton/skpk_format.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/util/skeleton/armature_set.h"
 
 using namespace vesk;

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/state/state_dead_my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "skills/skill_tables_loaded.h"
+#include "support/skill_tables_loaded.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "support/battle_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "obj/unit/state/brain_abstract.h"

@@ -15,7 +15,7 @@
 #include "platform/display/fill_bar.h"
 #include "platform/display/quad.h"
 #include "ui/gpu/particle_obj.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using obj::unit::ui::ui_btm_scene;

@@ -12,7 +12,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_ability.h"
-#include "skills/skill_battle_fixture.h"
+#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

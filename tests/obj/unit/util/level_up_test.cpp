@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "hub_fixture.h"
+#include "support/hub_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/unit_level_up_data.h"

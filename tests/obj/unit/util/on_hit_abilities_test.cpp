@@ -12,7 +12,7 @@
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_ability_after_attack.h"
 #include "obj/unit/util/util_ability_after_hurt.h"
-#include "skills/skill_battle_fixture.h"
+#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

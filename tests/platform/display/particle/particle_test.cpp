@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display_anim/display_anim_fixture.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display_anim/display_anim_fixture.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/fill_bar.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display_anim/display_anim_fixture.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
 #include "platform/display/display_object_container.h"

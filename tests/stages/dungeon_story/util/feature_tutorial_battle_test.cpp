@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_stage_fixture.h"
+#include "support/battle_stage_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -27,8 +27,8 @@
 #include "contents/mission/logic/mission/mission_info_manager.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "dungeon_ids.h"
-#include "equipment/equipment_fixture.h"
+#include "stages/dungeon_ids.h"
+#include "support/equipment_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
@@ -41,7 +41,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/util/util_tuto.h"

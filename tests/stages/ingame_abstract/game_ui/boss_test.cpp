@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../units/row_unit.h"
+#include "support/row_unit.h"
 #include "common_lib/data/embed_data.h"
 #include "hud_fixture.h"
 #include "hud_kind.h"

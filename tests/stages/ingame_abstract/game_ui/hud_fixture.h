@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../units/hub_fixture.h"
+#include "support/hub_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "../units/unit_fixture.h"
+#include "support/unit_fixture.h"
 #include "character_bar_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle_rules_fixture.h"
+#include "support/battle_rules_fixture.h"
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
 #include "contents/skill/logic/info/skill_info_manager.h"

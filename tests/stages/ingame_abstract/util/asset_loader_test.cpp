@@ -20,7 +20,7 @@
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/unit_manager.h"
-#include "scenery_fixture.h"
+#include "stages/ingame_abstract/scenery_fixture.h"
 #include "support/fake_services.h"
 
 namespace scenery_test {

@@ -4,13 +4,13 @@
 
 #include <any>
 
-#include "battle_rules_fixture.h"
+#include "support/battle_rules_fixture.h"
 #include "common_lib/stage/stage_enum.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "stage_fixture.h"
+#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/util/util_camera.h"
 #include "stages/ingame_abstract/util/util_check_game_end.h"
 #include "stages/ingame_abstract/util/util_check_slime_exception.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "battle_rules_fixture.h"
+#include "support/battle_rules_fixture.h"
 #include "logic/game/game_enum.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/team/data/unit_index_lv_data.h"

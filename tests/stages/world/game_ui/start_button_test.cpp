@@ -1,7 +1,7 @@
 // The lobby's start button: its gates at stages 1,000 / 1,001 and 2,000 / 2,001, the game
 // type it picks, the one accepted tap per visit and the stage line.
 #include "common_lib/popup/popup_enums.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"

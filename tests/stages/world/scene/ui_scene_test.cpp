@@ -9,7 +9,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "overlay_fixture.h"
+#include "support/overlay_fixture.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "stages/world/game_ui/btn_start.h"

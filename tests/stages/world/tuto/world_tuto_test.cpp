@@ -11,7 +11,7 @@
 
 #include "common_lib/menu/menu_enum.h"
 #include "loading/loading_manager.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "server/fake_game_server.h"
-#include "server/well_behaved_server.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/well_behaved_server.h"
 
 namespace {
 

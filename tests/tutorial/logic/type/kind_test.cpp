@@ -11,7 +11,7 @@
 #include "tutorial/ui/gpu_mask.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tutorial.h"
-#include "tutorial_fixture.h"
+#include "support/tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 namespace {

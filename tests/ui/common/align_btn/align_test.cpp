@@ -15,7 +15,7 @@
 #include "ui/common/align_btn/btn_align.h"
 #include "ui/common/align_btn/btn_sort.h"
 #include "ui/common/align_btn/obj/align_data.h"
-#include "widgets_fixture.h"
+#include "ui/widgets_fixture.h"
 
 using namespace ui2_test;
 using namespace vesk::ui::common::align_btn;

@@ -11,7 +11,7 @@
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace ui_test;
 using vesk::common_lib::file_loader::file_loader_one_by_one;

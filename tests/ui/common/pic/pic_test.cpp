@@ -24,7 +24,7 @@
 #include "ui/common/pic/pic_skill.h"
 #include "ui/common/pic/pic_stat_icon.h"
 #include "ui/common/star_group.h"
-#include "widgets_fixture.h"
+#include "ui/widgets_fixture.h"
 
 using namespace ui2_test;
 using namespace vesk::ui::common::pic;

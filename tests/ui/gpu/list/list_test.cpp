@@ -10,7 +10,7 @@
 #include "ui/gpu/list/listv.h"
 #include "ui/gpu/list/listvh.h"
 #include "ui/util/gpu/util.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using ui::gpu::list::list;

@@ -65,7 +65,7 @@
 #include "ui/stat/stat_ruby.h"
 #include "ui/stat/stat_star_stone.h"
 #include "ui/tween/tween_enum.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace vesk;
 using common_lib::popup::popup_enums;

@@ -13,7 +13,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 

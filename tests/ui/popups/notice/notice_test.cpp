@@ -13,7 +13,7 @@
 #include "logic/notice/notice_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_manager.h"

@@ -19,7 +19,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/popup_maker.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"

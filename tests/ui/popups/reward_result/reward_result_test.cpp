@@ -12,7 +12,7 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
 

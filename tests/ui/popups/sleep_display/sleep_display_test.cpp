@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

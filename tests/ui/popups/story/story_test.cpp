@@ -28,7 +28,7 @@
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/layout_check.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"

@@ -22,7 +22,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/storage.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -25,7 +25,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -47,7 +47,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/fake_services.h"
 #include "support/game_boot.h"
 #include "support/layout_check.h"

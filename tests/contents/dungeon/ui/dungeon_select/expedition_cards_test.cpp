@@ -19,7 +19,7 @@
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/button.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"

@@ -14,7 +14,7 @@
 #include "contents/dungeon/ui/infinity_tower_result/infinity_tower_result.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 

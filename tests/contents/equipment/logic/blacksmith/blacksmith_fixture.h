@@ -16,7 +16,7 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/material/logic/material_info_manager.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "blacksmith/blacksmith_fixture.h"
+#include "contents/equipment/logic/blacksmith/blacksmith_fixture.h"
 #include "contents/equipment/logic/blacksmith/util_disassemble.h"
 #include "contents/equipment/logic/blacksmith/util_sell.h"
 #include "logic/formula/formula_manager.h"

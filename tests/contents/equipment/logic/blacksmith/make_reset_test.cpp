@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "blacksmith/blacksmith_fixture.h"
+#include "contents/equipment/logic/blacksmith/blacksmith_fixture.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "logic/lang/lang_manager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "blacksmith/blacksmith_fixture.h"
+#include "contents/equipment/logic/blacksmith/blacksmith_fixture.h"
 #include "contents/equipment/logic/blacksmith/util_reinforcement.h"
 #include "contents/equipment/logic/data/save_data_album.h"
 #include "obj/hero/logic/hero_manager.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "blacksmith/blacksmith_fixture.h"
+#include "contents/equipment/logic/blacksmith/blacksmith_fixture.h"
 #include "contents/equipment/logic/blacksmith/util_ring_pet.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"

@@ -6,7 +6,7 @@
 
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_dispatcher.h"
 

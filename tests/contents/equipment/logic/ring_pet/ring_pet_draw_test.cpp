@@ -12,7 +12,7 @@
 #include "logic/user/user_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/http.h"
-#include "ring_pet/ring_pet_fixture.h"
+#include "contents/ring_pet_fixture.h"
 #include "support/harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "ring_pet/ring_pet_fixture.h"
+#include "contents/ring_pet_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/equipment/logic/ring_pet/data/save_data.h"
 #include "platform/core/trace.h"
-#include "ring_pet/ring_pet_fixture.h"
+#include "contents/ring_pet_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "obj/reward/logic/reward_manager.h"
-#include "ring_pet/ring_pet_fixture.h"
+#include "contents/ring_pet_fixture.h"
 
 namespace {
 

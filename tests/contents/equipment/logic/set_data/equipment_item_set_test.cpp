@@ -9,7 +9,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_data/equipment_set_data.h"
 #include "contents/equipment/logic/set_data/local_data.h"
-#include "equipment/equipment_fixture.h"
+#include "support/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collection_fixture.h"
+#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "collection_fixture.h"
+#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"

@@ -4,7 +4,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/capacity/equipment_capacity.h"
-#include "item_actions_fixture.h"
+#include "contents/equipment/ui/item_actions_fixture.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"

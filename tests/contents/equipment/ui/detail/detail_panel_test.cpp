@@ -10,7 +10,7 @@
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/detail/equipment_detail.h"
-#include "equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "collection_fixture.h"
+#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common_lib/event/common_event.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"

@@ -42,7 +42,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "screen_stage.h"
+#include "support/screen_stage.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 #include "support/harness.h"

@@ -15,7 +15,7 @@
 #include "contents/equipment/ui/reset/select/list/list.h"
 #include "contents/equipment/ui/reset/view/equipment_view.h"
 #include "contents/equipment/ui/reset/view/obj/btn_reset.h"
-#include "item_actions_fixture.h"
+#include "contents/equipment/ui/item_actions_fixture.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"

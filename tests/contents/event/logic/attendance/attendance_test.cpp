@@ -11,7 +11,7 @@
 #include "contents/event/ui/event_home/attendance/list/list.h"
 #include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
-#include "events/events_fixture.h"
+#include "contents/event/events_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/text_field.h"

@@ -21,7 +21,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/harness.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"

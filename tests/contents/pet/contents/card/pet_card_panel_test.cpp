@@ -30,7 +30,7 @@
 #include "obj/unit/skill_record/local_data.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/harness.h"
 #include "support/layout_check.h"
 #include "ui/common/card/btn_stat.h"

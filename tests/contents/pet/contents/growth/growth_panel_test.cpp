@@ -18,7 +18,7 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "pet/pet_screen_fixture.h"
+#include "contents/pet/contents/growth/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"

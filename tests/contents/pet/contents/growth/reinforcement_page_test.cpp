@@ -25,11 +25,11 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "obj/unit/info/pet_equipment_info.h"
-#include "pet/worn_equipment_fakes.h"
+#include "contents/pet/contents/growth/worn_equipment_fakes.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

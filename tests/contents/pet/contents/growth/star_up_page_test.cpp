@@ -23,7 +23,7 @@
 #include "platform/display/texture_atlas.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/layout_check.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/align_btn/obj/align_data.h"

@@ -37,7 +37,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/popup/gpu/popup_manager.h"
 

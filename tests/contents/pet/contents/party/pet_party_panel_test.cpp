@@ -25,7 +25,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/star_group.h"
 #include "ui/util/gpu/text_button.h"

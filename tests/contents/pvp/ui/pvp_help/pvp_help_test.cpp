@@ -16,7 +16,7 @@
 #include "contents/pvp/ui/pvp_help/tab/tab_list.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

@@ -7,7 +7,7 @@
 
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/cash_goods/cash_goods_manager.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/services/equipment_service.h"
 #include "obj/reward/logic/reward_data.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "contents/shop/logic/shop_item_data/local_data.h"
 #include "contents/shop/logic/shop_item_data/shop_item_data.h"
-#include "shop/shop_fixture.h"
+#include "contents/shop/shop_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "contents/shop/ui/pick_shop/obj/pick_page.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/services/registry.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

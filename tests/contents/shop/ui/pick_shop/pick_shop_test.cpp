@@ -32,7 +32,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "shop/pick_shop_fixture.h"
+#include "contents/shop/ui/pick_shop/pick_shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -17,7 +17,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/display/display_stage.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
 #include "ui/gpu/particle_obj.h"
 

@@ -11,7 +11,7 @@
 #include "obj/unit/ui/stat/stat_group.h"
 #include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/text_field.h"
-#include "skill_screens/skill_screens_fixture.h"
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {

@@ -12,7 +12,7 @@
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "platform/display/image.h"
-#include "skill_screens/skill_screens_fixture.h"
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

@@ -21,7 +21,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "skill_screens/skill_screens_fixture.h"
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "support/layout_check.h"
 #include "ui/common/pic/pic_skill.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -14,7 +14,7 @@
 #include "logic/services/material_service.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
-#include "skill_screens/skill_screens_fixture.h"
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"

@@ -17,7 +17,7 @@
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/ui/styling_room/item.h"
 #include "contents/styling/ui/styling_room/list.h"
-#include "equipment_screens/equipment_screens_fixture.h"
+#include "support/equipment_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/equipment_service.h"
 #include "obj/hero/logic/info/hero_info.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_objs/game_obj_fixture.h"
+#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
 #include "obj/game_obj/logic/data/game_obj_ghost_info.h"

@@ -19,7 +19,7 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "server/net_test_env.h"
+#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 

@@ -9,7 +9,7 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "pets/pet_fixture.h"
+#include "obj/pet_fixture.h"
 #include "service_installer.h"
 
 namespace pet_test {

@@ -16,7 +16,7 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/stat/util/util_splash.h"
-#include "units/battle_fixture.h"
+#include "support/battle_fixture.h"
 
 using namespace vesk;
 using vesk::obj::unit::stat::util::util_hurt;

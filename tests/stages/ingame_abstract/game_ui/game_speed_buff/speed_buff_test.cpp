@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
-#include "hud_fixture.h"
+#include "stages/ingame_abstract/game_ui/hud_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "battle_rules_fixture.h"
+#include "support/battle_rules_fixture.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/services/dungeon_service.h"

@@ -4,7 +4,7 @@
 #include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
-#include "overlay_fixture.h"
+#include "support/overlay_fixture.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/game_ui/deco/zevi.h"
 #include "stages/ingame_abstract/game_ui/deco/zuzur.h"

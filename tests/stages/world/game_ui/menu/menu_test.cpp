@@ -14,7 +14,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/leaderboard/leaderboard_manager.h"
-#include "overlay_fixture.h"
+#include "support/overlay_fixture.h"
 #include "platform/core/trace.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"

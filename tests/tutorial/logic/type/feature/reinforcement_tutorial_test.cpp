@@ -42,7 +42,7 @@
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
-#include "tutorial_fixture.h"
+#include "support/tutorial_fixture.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 

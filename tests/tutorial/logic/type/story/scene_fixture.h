@@ -16,7 +16,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tutorial.h"
-#include "tutorial_fixture.h"
+#include "support/tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 

@@ -18,7 +18,7 @@
 #include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
-#include "hero_equipment_fixture.h"
+#include "contents/equipment/ui/equipment_manage/hero_equipment_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"

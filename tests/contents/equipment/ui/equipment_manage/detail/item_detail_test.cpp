@@ -7,7 +7,7 @@
 #include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
-#include "hero_equipment_fixture.h"
+#include "contents/equipment/ui/equipment_manage/hero_equipment_fixture.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"

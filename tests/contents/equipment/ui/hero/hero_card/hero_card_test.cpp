@@ -21,7 +21,7 @@
 #include "contents/equipment/ui/hero/card/reinforcement.h"
 #include "contents/equipment/ui/hero/card/tab_list.h"
 #include "contents/equipment/ui/hero/hero_card/stat.h"
-#include "hero_screens/hero_screens_fixture.h"
+#include "contents/equipment/ui/hero/hero_screens_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"

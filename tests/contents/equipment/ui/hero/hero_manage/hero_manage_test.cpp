@@ -24,7 +24,7 @@
 #include "contents/equipment/ui/hero/hero_card/stat.h"
 #include "contents/equipment/ui/hero/hero_manage/equipment_panel.h"
 #include "contents/equipment/ui/reset/select/list/item.h"
-#include "hero_screens/hero_screens_fixture.h"
+#include "contents/equipment/ui/hero/hero_screens_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"

@@ -15,7 +15,7 @@
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "ui/gpu/list/list.h"
 
 namespace vesk::ring_pet_screens_test {

@@ -19,7 +19,7 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"

@@ -20,7 +20,7 @@
 #include "logic/game/game_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "support/layout_check.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popups/common_confirm/common_confirm.h"

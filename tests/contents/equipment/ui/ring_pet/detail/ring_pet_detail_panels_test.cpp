@@ -24,7 +24,7 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::ring_pet_screens_test {

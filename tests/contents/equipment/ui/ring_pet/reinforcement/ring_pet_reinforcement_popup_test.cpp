@@ -24,7 +24,7 @@
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 
 namespace vesk::ring_pet_screens_test {
 namespace {

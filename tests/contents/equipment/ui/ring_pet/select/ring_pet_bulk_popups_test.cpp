@@ -22,7 +22,7 @@
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ring_pet_screens/ring_pet_screens_fixture.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 

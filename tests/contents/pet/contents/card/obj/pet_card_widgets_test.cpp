@@ -23,7 +23,7 @@
 #include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "support/harness.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"

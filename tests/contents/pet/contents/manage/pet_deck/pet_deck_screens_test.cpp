@@ -25,7 +25,7 @@
 #include "obj/pet/ui/deck/pic_list.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "popups/popups_fixture.h"
+#include "support/popups_fixture.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/pet_deck_refund/pet_deck_refund.h"

@@ -22,7 +22,7 @@
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "platform/display/text_field.h"
-#include "shop/pick_shop_fixture.h"
+#include "contents/shop/ui/pick_shop/pick_shop_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"

@@ -24,7 +24,7 @@
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "shop/pick_shop_fixture.h"
+#include "contents/shop/ui/pick_shop/pick_shop_fixture.h"
 #include "support/layout_check.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/popup_manager.h"
