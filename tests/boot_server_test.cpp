@@ -14,11 +14,11 @@
 #include "platform/core/http.h"
 #include "platform/core/storage.h"
 #include "platform/display/display_stage.h"
+#include "support/harness.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
 #include "support/server/well_behaved_server.h"
 #include "support/shell_fixture.h"
-#include "support/harness.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -22,6 +21,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
 #include "stages/world/stage_world.h"
+#include "support/shell_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"

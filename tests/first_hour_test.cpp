@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
@@ -42,6 +41,7 @@
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_check_stage_fail.h"
 #include "stages/world/stage_world.h"
+#include "support/shell_fixture.h"
 #include "support/touch_area.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "support/shell_fixture.h"
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"
@@ -30,6 +29,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/sound/audio_device.h"
 #include "platform/display/text_field.h"
+#include "support/shell_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/popups/ban/ban.h"

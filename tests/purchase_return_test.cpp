@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "support/shell_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/shop/shop.h"
 #include "contents/shop/ui/shop_page.h"
@@ -17,6 +16,7 @@
 #include "platform/core/storage.h"
 #include "platform/display/display_stage.h"
 #include "support/harness.h"
+#include "support/shell_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/popup/gpu/popup.h"

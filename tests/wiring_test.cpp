@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "support/shell_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/local_obj.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -33,6 +32,7 @@
 #include "platform/display/asset_store.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
+#include "support/shell_fixture.h"
 #include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"

@@ -18,9 +18,9 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 

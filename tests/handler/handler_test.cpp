@@ -31,10 +31,10 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/local_game_services.h"
 #include "platform/core/native_extension.h"
-#include "support/server/fake_game_server.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
 #include "support/log_lines.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

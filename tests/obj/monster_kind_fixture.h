@@ -13,8 +13,8 @@
 #include "obj/unit/stat/util/util_hurt.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
-#include "support/fake_services.h"
 #include "support/battle_fixture.h"
+#include "support/fake_services.h"
 
 namespace monster_test {
 

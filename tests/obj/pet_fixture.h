@@ -10,6 +10,7 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/clock_model.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -29,9 +30,8 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
-#include "support/skill_tables.h"
 #include "support/battle_fixture.h"
-#include "obj/clock_model.h"
+#include "support/skill_tables.h"
 
 namespace pet_test {
 

@@ -11,11 +11,11 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "platform/display/font_registry.h"
-#include "support/resource_fixture.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_output.h"
 #include "support/fake_services.h"
+#include "support/resource_fixture.h"
 #include "support/test_stage.h"
 
 namespace vesk {

@@ -1,12 +1,11 @@
 // The dungeon stage kinds' registered facts: each id's game type, group, hero use, party
 // rule, camera mode and dungeon record, as the stage registry and the converter answer them.
 // The records' order is dungeon_records_test's, the side cards' dungeon_select_test's.
-#include "support/stage_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "support/stage_kinds.h"
 
 namespace vesk::test {
 namespace {

@@ -1,8 +1,6 @@
 // The stages outside battle (the lobby, the login, the story scenes, the rebirth step, the
 // purchase wait and the developer bench): no group, no game type, no record; they are built
 // after every battle stage, so they are drawn above them, the login above the lobby.
-#include "support/stage_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "support/stage_kinds.h"
 
 namespace vesk::test {
 namespace {

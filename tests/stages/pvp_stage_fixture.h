@@ -16,15 +16,15 @@
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/pvp/logic/pvp_manager.h"
-#include "support/battle_stage_fixture.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
-#include "support/server/fake_game_server.h"
+#include "support/battle_stage_fixture.h"
 #include "support/harness.h"
+#include "support/server/fake_game_server.h"
 
 namespace pvp_stage_test {
 

@@ -1,12 +1,11 @@
 // The arena's and the PvP tower's registered stage ids: the PvP group, each with its
 // dungeon record; the tower has no game type of its own.
-#include "support/stage_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "support/stage_kinds.h"
 
 namespace vesk::test {
 namespace {

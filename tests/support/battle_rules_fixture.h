@@ -13,9 +13,9 @@
 #include "obj/unit/unit_list.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
-#include "support/battle_fixture.h"
 
 namespace battle_rules_test {
 

@@ -13,8 +13,8 @@
 #include "obj/monster/logic/data/local_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/skeleton/skeleton_world_clock.h"
-#include "support/skill_tables.h"
 #include "support/battle_fixture.h"
+#include "support/skill_tables.h"
 
 namespace bullet_test {
 

@@ -18,10 +18,10 @@
 #include "logic/network/http_connect.h"
 #include "platform/core/http.h"
 #include "platform/core/reachability.h"
-#include "support/resource_fixture.h"
-#include "update/zip_builder.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/resource_fixture.h"
+#include "update/zip_builder.h"
 
 namespace vesk::update {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/files.h"
-#include "update/zip_builder.h"
 #include "support/harness.h"
 #include "update/util_unzip.h"
+#include "update/zip_builder.h"
 
 namespace vesk::update {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/save_data/group_records.h"
 #include "common_lib/save_data/local_obj.h"
 #include "common_lib/save_data/record_reader.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
@@ -28,9 +29,8 @@
 #include "obj/unit/info/unit_berry_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
-#include "common_lib/save_data/group_records.h"
-#include "support/server/net_test_env.h"
 #include "support/harness.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/save_data/group_records.h"
 #include "common_lib/save_data/local_obj.h"
 #include "logic/services/registry.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
-#include "common_lib/save_data/group_records.h"
 #include "support/server/net_test_env.h"
 
 namespace vesk::test {

@@ -20,8 +20,8 @@
 #include "logic/network/server_info_manager.h"
 #include "logic/user/user_data.h"
 #include "support/popups_fixture.h"
-#include "support/server/fake_game_server.h"
 #include "support/pump.h"
+#include "support/server/fake_game_server.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::events_test {

@@ -19,9 +19,9 @@
 #include "logic/user/user_data.h"
 #include "platform/core/device.h"
 #include "platform/core/native_extension.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

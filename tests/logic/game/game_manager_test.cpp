@@ -11,8 +11,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/services/registry.h"
 #include "logic/services/shell_service.h"
-#include "support/shell_fixture.h"
 #include "support/fake_services.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

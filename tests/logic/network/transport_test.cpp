@@ -8,9 +8,9 @@
 
 #include "logic/network/CryptoCode.h"
 #include "logic/network/PacketIDManager.h"
+#include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
-#include "support/log_lines.h"
 
 namespace vesk::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
+#include "support/server/net_test_env.h"
 #include "support/test_save_group.h"
 
 namespace vesk::test {

@@ -18,9 +18,9 @@
 #include "logic/user/user_connect_manager.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
+#include "service_installer.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
-#include "service_installer.h"
 #include "ui/popups/data_save/obj/data_save_upload.h"
 
 namespace vesk::test {

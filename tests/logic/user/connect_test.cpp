@@ -28,11 +28,11 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
-#include "support/server/fake_game_server.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 #include "support/log_lines.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "logic/user/user_data.h"
 #include "platform/core/analytics.h"
 #include "platform/core/clock.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
+#include "obj/pet_fixture.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/attack/attack_shot.h"
 #include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/stat/util/util_hurt.h"
-#include "obj/pet_fixture.h"
 #include "support/fake_services.h"
 
 namespace pet_test {

@@ -11,6 +11,7 @@
 
 #include "logic/game/game_enum.h"
 #include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet_fixture.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/skill_record/local_data.h"
 #include "obj/unit/skill_record/skill_data.h"
@@ -19,7 +20,6 @@
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "obj/pet_fixture.h"
 
 namespace pet_test {
 namespace {

@@ -4,7 +4,6 @@
 // container. Frames advance the list too; hits are read from the targets' hp.
 #include <memory>
 
-#include "support/bullet_fixture.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -13,6 +12,7 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
 #include "platform/display/display_object_container.h"
+#include "support/bullet_fixture.h"
 
 namespace bullet_test {
 

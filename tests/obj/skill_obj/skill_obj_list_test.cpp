@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <typeindex>
 
-#include "obj/skill_obj/skill_obj_fixture.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_attack_gun_all.h"
 #include "obj/skill_obj/item/type_each/skill_obj_dragons_claw.h"
@@ -39,6 +38,7 @@
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
 #include "obj/skill_obj/skill_obj_factory.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/display_renderer.h"

@@ -3,10 +3,10 @@
 // the value builders (ratio, duration, probability), and buff skills per target.
 #include <gtest/gtest.h>
 
-#include "obj/skill_obj/skill_obj_fixture.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "obj/unit/data/unit_data.h"
 
 using namespace bullet_test;

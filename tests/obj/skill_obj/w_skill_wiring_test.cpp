@@ -34,11 +34,11 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "service_installer.h"
-#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/character/character_layer.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "support/stage_fixture.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "support/battle_fixture.h"
 #include "common_lib/data/embed_data.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
@@ -14,8 +13,9 @@
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/unit_enum.h"
-#include "support/row_unit.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
+#include "support/row_unit.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "support/unit_list_fixture.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 

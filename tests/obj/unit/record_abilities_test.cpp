@@ -14,8 +14,8 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/hero/ui/hero.h"
-#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/pet_fixture.h"
+#include "obj/unit/skill_record/skill_hero_data/local_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/battle_fixture.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "support/skill_tables_loaded.h"
 #include "support/battle_fixture.h"
+#include "support/skill_tables_loaded.h"
 
 namespace vesk::test {
 

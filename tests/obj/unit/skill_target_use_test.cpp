@@ -16,12 +16,12 @@
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/skill/unit_skill_abstract.h"
+#include "obj/unit/skill_battle_fixture.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_skill.h"
 #include "obj/unit/util/util_skill_target.h"
-#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/battle_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "obj/unit/util/util_ability_after_hurt.h"
 #include "obj/unit/util/util_skill.h"
 #include "platform/display/display_stage.h"
-#include "support/skill_tables_loaded.h"
-#include "support/fake_services.h"
 #include "support/battle_fixture.h"
+#include "support/fake_services.h"
+#include "support/skill_tables_loaded.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "obj/clock_model.h"
 #include "common_lib/data/embed_data.h"
+#include "obj/clock_model.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_local_data.h"

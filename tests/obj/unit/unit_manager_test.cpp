@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "conf.h"
-#include "support/hub_fixture.h"
 #include "obj/pet/pet_installer.h"
 #include "support/fake_services.h"
+#include "support/hub_fixture.h"
 
 namespace {
 
@@ -125,7 +125,6 @@ TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
 
 #include <nlohmann/json.hpp>
 
-#include "support/battle_fixture.h"
 #include "common_lib/data/embed_data.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
@@ -134,6 +133,7 @@ TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
 #include "obj/monster_big/logic/data/local_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "support/battle_fixture.h"
 #include "support/skill_tables.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/display/display_anim_fixture.h"
 #include "platform/core/clock.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/particle/particle_system.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
@@ -56,13 +55,14 @@
 #include "stages/ingame_abstract/game_ui/word/result_fail.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
+#include "support/battle_stage_fixture.h"
 #include "support/fakes/fake_expedition.h"
 #include "support/fakes/fake_mission.h"
+#include "support/unit_fixture.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
-#include "support/unit_fixture.h"
 
 namespace bolteron_climb_test {
 namespace {

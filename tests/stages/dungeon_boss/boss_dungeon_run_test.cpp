@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
@@ -37,6 +36,7 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
+#include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace boss_dungeon_run_test {

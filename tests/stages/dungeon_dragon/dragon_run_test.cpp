@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -35,6 +34,7 @@
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace dragon_run_test {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -51,6 +50,7 @@
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/dungeon_word/result_fail.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "support/battle_stage_fixture.h"
 #include "ui/common/profile.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"

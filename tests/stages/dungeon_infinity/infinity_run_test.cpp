@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -31,6 +29,7 @@
 #include "obj/unit/unit.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_infinity/brain.h"
 #include "stages/dungeon_infinity/controller.h"
 #include "stages/dungeon_infinity/dungeon_infinity_enum.h"
@@ -40,6 +39,7 @@
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
+#include "support/battle_stage_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"

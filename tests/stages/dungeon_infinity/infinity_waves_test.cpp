@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "platform/core/clock.h"
 #include "service_installer.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_infinity/game_data.h"
 #include "stages/dungeon_infinity/state/state_make_monster.h"
 #include "support/hub_fixture.h"

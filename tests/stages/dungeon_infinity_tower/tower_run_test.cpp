@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -52,6 +51,7 @@
 #include "stages/ingame_abstract/field/field_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
+#include "support/battle_stage_fixture.h"
 #include "ui/common/profile.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"

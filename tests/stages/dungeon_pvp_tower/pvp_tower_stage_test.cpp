@@ -14,9 +14,9 @@
 #include "logic/user/user_data.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "platform/core/trace.h"
-#include "stages/pvp_stage_fixture.h"
 #include "stages/dungeon_pvp_tower/dungeon_pvp_tower_enum.h"
 #include "stages/dungeon_pvp_tower/stage_dungeon_pvp_tower.h"
+#include "stages/pvp_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace pvp_tower_stage_test {

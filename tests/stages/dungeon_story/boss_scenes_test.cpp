@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/unit.h"
 #include "platform/display/display_renderer.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
+#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_manager.h"

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/util/util_reward.h"
+#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "logic/enums.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
@@ -40,6 +38,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "service_installer.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/controller.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
@@ -47,6 +46,7 @@
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "stages/world/stage_world.h"
+#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 #include "support/game_boot.h"
 #include "support/harness.h"

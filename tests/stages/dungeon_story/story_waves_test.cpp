@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "logic/converter/boss/converter_boss_stage_lv_manager.h"
 #include "obj/monster/logic/data/monster_enum.h"
 #include "platform/core/clock.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/state/state_make_monster.h"
 #include "support/hub_fixture.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
@@ -36,6 +35,7 @@
 #include "stages/dungeon_time_attack/state/time_attack_states.h"
 #include "stages/dungeon_time_attack/util/util_bg_manager/util_bg_manager.h"
 #include "stages/ingame_abstract/game_ui/word/game_start.h"
+#include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"

@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -40,7 +39,6 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "support/skill_tables_loaded.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_list.h"
 #include "stages/dungeon_trial/bg_deco/bg_deco_trial.h"
 #include "stages/dungeon_trial/dungeon_trial_enum.h"
@@ -56,6 +54,8 @@
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
+#include "support/battle_stage_fixture.h"
+#include "support/skill_tables_loaded.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -57,10 +57,10 @@
 #include "support/fake_services.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
+#include "support/row_unit.h"
 #include "support/test_kind.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
-#include "support/row_unit.h"
 
 namespace {
 

@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/event/common_event.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "stages/dungeon_ids.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -30,6 +28,7 @@
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
@@ -50,6 +49,7 @@
 #include "stages/ingame_abstract/scene/deco_scene.h"
 #include "stages/ingame_abstract/scene/ui_scene.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
+#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/common/profile.h"

@@ -16,11 +16,11 @@
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_etc_manager.h"
 #include "platform/display/display_stage.h"
-#include "support/shell_fixture.h"
 #include "stages/login/brain.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
 #include "support/fake_services.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "conf.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/dungeon/logic/data/save_data.h"
-#include "support/lobby_fixture.h"
 #include "logic/game/boot_loader.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/animal/logic/data/save_data.h"
 #include "obj/animal/logic/info/animal_info_manager.h"
 #include "stages/login/boot_services.h"
+#include "support/lobby_fixture.h"
 
 namespace lobby_test {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/pet/ui/my_pet_list.h"
@@ -15,6 +14,7 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/world_enum.h"
 #include "support/fake_services.h"
+#include "support/lobby_fixture.h"
 
 namespace lobby_test {
 namespace {

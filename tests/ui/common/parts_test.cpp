@@ -3,13 +3,13 @@
 
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "support/ui_fixture.h"
 #include "ui/common/alarm.h"
 #include "ui/common/part_abstract.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/common/tab/tab_list_abstract.h"
 #include "ui/common/ui_sprite.h"
 #include "ui/util/gpu/util.h"
-#include "support/ui_fixture.h"
 
 using namespace vesk;
 using kit = ui::util::gpu::util;

@@ -6,9 +6,9 @@
 
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skpk_format.h"
+#include "support/ui_fixture.h"
 #include "ui/util/skeleton/armature_set.h"
 #include "ui/util/skeleton/util.h"
-#include "support/ui_fixture.h"
 
 using namespace vesk;
 using ui::gpu::decoration;

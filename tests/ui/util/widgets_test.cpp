@@ -6,6 +6,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "support/ui_fixture.h"
 #include "ui/effect/effect_bright.h"
 #include "ui/effect/effect_tint.h"
 #include "ui/tween/tween_alpha.h"
@@ -15,7 +16,6 @@
 #include "ui/util/gpu/util.h"
 #include "ui/util/scale9_btn.h"
 #include "ui/util/scale9_image.h"
-#include "support/ui_fixture.h"
 
 using namespace vesk;
 using kit = ui::util::gpu::util;

@@ -25,8 +25,8 @@
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/json_util.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
-#include "support/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 
 namespace eq = vesk::contents::equipment::logic;

@@ -8,10 +8,10 @@
 
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_data/local_data.h"
-#include "support/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 
 namespace eq = vesk::contents::equipment::logic;

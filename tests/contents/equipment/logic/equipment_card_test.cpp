@@ -12,8 +12,8 @@
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using card_enum = eq::equipment_card::equipment_card_enum;

@@ -10,9 +10,9 @@
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
-#include "support/equipment_fixture.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 
 namespace eq = vesk::contents::equipment::logic;

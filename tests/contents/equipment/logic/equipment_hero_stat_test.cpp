@@ -9,7 +9,6 @@
 
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/set_data/local_data.h"
-#include "support/equipment_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "logic/ability/ability_stat_data.h"
@@ -19,6 +18,7 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 

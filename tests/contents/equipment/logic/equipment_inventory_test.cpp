@@ -11,8 +11,8 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_struct.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
-#include "support/equipment_fixture.h"
 #include "logic/services/equipment_service.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using nlohmann::json;

@@ -10,9 +10,9 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
 #include "contents/equipment/logic/stat_obj/util/util_make_random_info.h"
-#include "support/equipment_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using eq::info::equipment_info;

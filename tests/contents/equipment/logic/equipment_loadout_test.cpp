@@ -9,9 +9,9 @@
 #include "contents/equipment/logic/data/save_data_set.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info.h"
-#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
 #include "stages/login/boot_services.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using nlohmann::json;

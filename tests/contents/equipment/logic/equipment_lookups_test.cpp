@@ -4,8 +4,8 @@
 
 #include "conf.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using eq::equipment_manager;

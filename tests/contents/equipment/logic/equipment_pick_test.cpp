@@ -15,11 +15,11 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/util/util_pick.h"
-#include "support/equipment_fixture.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/http.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

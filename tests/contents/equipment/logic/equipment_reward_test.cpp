@@ -9,8 +9,8 @@
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
-#include "support/equipment_fixture.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "support/equipment_fixture.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "support/equipment_fixture.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using eq::equipment_enum;

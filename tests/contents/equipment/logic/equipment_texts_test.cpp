@@ -8,8 +8,8 @@
 
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/stat_data/equipment_stat_minmax_data.h"
-#include "support/equipment_fixture.h"
 #include "logic/converter/converter_equipment_sniper_pet_manager.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 
 namespace eq = vesk::contents::equipment::logic;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -16,6 +15,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "platform/display/button.h"
+#include "support/collection_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"

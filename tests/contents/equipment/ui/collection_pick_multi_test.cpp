@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -19,6 +18,7 @@
 #include "contents/equipment/ui/pick_multi_result/result/result_group.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "support/collection_fixture.h"
 
 namespace vesk::equipment_screens_test {
 namespace {

@@ -18,7 +18,6 @@
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
-#include "support/equipment_fixture.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/blacksmith_service.h"
@@ -27,8 +26,9 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "support/screen_stage.h"
+#include "support/equipment_fixture.h"
 #include "support/harness.h"
+#include "support/screen_stage.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::equipment_screens_test {

@@ -9,15 +9,15 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/event/api/event_offers.h"
+#include "contents/event/events_fixture.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/event_data.h"
 #include "contents/event/logic/event_manager.h"
-#include "support/equipment_fixture.h"
-#include "contents/event/events_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/clock.h"
+#include "support/equipment_fixture.h"
 
 namespace {
 

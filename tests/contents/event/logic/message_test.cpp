@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/event/events_fixture.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/message_data.h"
 #include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/message/event_home_message.h"
 #include "contents/event/ui/event_home/rows/row_list.h"
-#include "contents/event/events_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"

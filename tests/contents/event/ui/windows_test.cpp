@@ -7,6 +7,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/event/api/event_offers.h"
+#include "contents/event/events_fixture.h"
 #include "contents/event/ui/coupon/coupon.h"
 #include "contents/event/ui/event_gift/event_gift.h"
 #include "contents/event/ui/event_home/event/event_home_event.h"
@@ -19,7 +20,6 @@
 #include "contents/event/ui/event_xmas/event_xmas_ingame.h"
 #include "contents/event/ui/replay/list/item.h"
 #include "contents/event/ui/replay/replay.h"
-#include "contents/event/events_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"

@@ -25,8 +25,8 @@
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "contents/crafting_fixture.h"
 #include "contents/ingredient/logic/data/save_data.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/ingredient/logic/ingredient_manager.h"
-#include "contents/crafting_fixture.h"
 #include "logic/services/ingredient_service.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "conf.h"
+#include "contents/crafting_fixture.h"
 #include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/data/save_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
-#include "contents/crafting_fixture.h"
 #include "logic/services/material_service.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/event_dispatcher.h"

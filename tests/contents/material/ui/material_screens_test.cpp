@@ -16,12 +16,12 @@
 #include "contents/material/ui/material_brief/material_brief.h"
 #include "contents/material/ui/reward_slot/reward_slot.h"
 #include "contents/material/ui/reward_slot/reward_slot_group.h"
-#include "support/equipment_screens_fixture.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "support/equipment_screens_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/util/gpu/shake.h"
 

@@ -22,9 +22,9 @@
 #include "logic/network/server_info_manager.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
+#include "support/fake_services.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
-#include "support/fake_services.h"
 
 namespace {
 

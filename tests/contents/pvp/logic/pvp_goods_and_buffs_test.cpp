@@ -18,7 +18,6 @@
 #include "contents/pvp/logic/shop_data/pvp_shop_data.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/skill/api/skill_battle_buffs.h"
-#include "support/equipment_fixture.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/services/animal_service.h"
@@ -28,9 +27,10 @@
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
 #include "logic/user/user_data.h"
+#include "support/equipment_fixture.h"
+#include "support/harness.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
-#include "support/harness.h"
 
 namespace {
 

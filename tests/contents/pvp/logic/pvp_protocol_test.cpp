@@ -29,10 +29,10 @@
 #include "logic/user/user_data.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/event_dispatcher.h"
-#include "support/server/fake_game_server.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "logic/services/ranking_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "support/server/fake_game_server.h"
-#include "support/server/net_test_env.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

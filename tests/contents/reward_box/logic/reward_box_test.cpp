@@ -12,13 +12,13 @@
 #include "contents/reward_box/logic/data/save_data.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/util/util_receive.h"
+#include "contents/reward_box/reward_box_fixture.h"
 #include "contents/reward_box/ui/reward_box_inven/list/item.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/user/user_data.h"
 #include "obj/reward/logic/reward_data.h"
-#include "contents/reward_box/reward_box_fixture.h"
-#include "support/server/net_test_env.h"
 #include "support/fakes/fake_mission.h"
+#include "support/server/net_test_env.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

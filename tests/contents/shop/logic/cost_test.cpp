@@ -7,8 +7,8 @@
 #include "contents/event/api/event_offers.h"
 #include "contents/shop/logic/shop_item_data/local_data.h"
 #include "contents/shop/logic/shop_manager.h"
-#include "platform/core/event_dispatcher.h"
 #include "contents/shop/shop_fixture.h"
+#include "platform/core/event_dispatcher.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "contents/shop/logic/shop_manager.h"
-#include "obj/reward/logic/reward_manager.h"
 #include "contents/shop/shop_fixture.h"
+#include "obj/reward/logic/reward_manager.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "contents/shop/logic/cash_goods/cash_goods_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/shop_fixture.h"
 #include "contents/shop/shop_installer.h"
 #include "logic/game/boot_loader.h"
 #include "logic/network/Session.h"
@@ -28,7 +29,6 @@
 #include "logic/services/buff_doll_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/storage.h"
-#include "contents/shop/shop_fixture.h"
 #include "support/log_lines.h"
 
 namespace {

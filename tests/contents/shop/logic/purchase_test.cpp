@@ -12,14 +12,14 @@
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/shop_fixture.h"
 #include "logic/game/save_data.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/native_extension.h"
-#include "support/server/well_behaved_server.h"
-#include "contents/shop/shop_fixture.h"
 #include "support/log_lines.h"
+#include "support/server/well_behaved_server.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/shop_fixture.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
-#include "contents/shop/shop_fixture.h"
 
 namespace {
 

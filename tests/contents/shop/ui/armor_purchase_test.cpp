@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/shop/shop_fixture.h"
 #include "contents/shop/ui/goods_rows.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
 #include "logic/network/Session.h"
@@ -14,7 +15,6 @@
 #include "logic/services/registry.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
-#include "contents/shop/shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "contents/skill/logic/data/save_data.h"
 #include "contents/skill/logic/data/save_data_set.h"
 #include "contents/skill/logic/info/skill_info.h"
+#include "contents/skill/logic/skill_fixture.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
-#include "contents/skill/logic/skill_fixture.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "obj/unit/skill_record/passive_data/local_data.h"
 #include "obj/unit/skill_record/skill_hero_data/local_data.h"
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
-#include "support/server/net_test_env.h"
 #include "support/harness.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 

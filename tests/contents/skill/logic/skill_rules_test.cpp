@@ -8,6 +8,7 @@
 
 #include "conf.h"
 #include "contents/skill/logic/info/skill_info.h"
+#include "contents/skill/logic/skill_fixture.h"
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/network/Session.h"
@@ -18,7 +19,6 @@
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/event_dispatcher.h"
-#include "contents/skill/logic/skill_fixture.h"
 #include "stages/login/boot_services.h"
 
 namespace sk = vesk::contents::skill::logic;

@@ -35,9 +35,9 @@
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "platform/core/event_dispatcher.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 
 namespace sk = vesk::contents::skill::logic;
 using nlohmann::json;

@@ -5,8 +5,8 @@
 
 #include "contents/skill/ui/skill_detail/skill_detail.h"
 #include "contents/skill/ui/skill_reset_confirm/skill_reset_confirm.h"
-#include "contents/skill/ui/widget/skill_widgets.h"
 #include "contents/skill/ui/skill_screens_fixture.h"
+#include "contents/skill/ui/widget/skill_widgets.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "contents/crafting_fixture.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "contents/soul_stone/logic/data/save_data.h"
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/soul_stone/logic/soul_stone_manager.h"
-#include "contents/crafting_fixture.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::test {

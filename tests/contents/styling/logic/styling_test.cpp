@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/ring_pet_fixture.h"
 #include "contents/styling/logic/data/local_data.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/save_data.h"
@@ -13,7 +14,6 @@
 #include "contents/styling/logic/styling_manager.h"
 #include "obj/unit/model/dress_data.h"
 #include "obj/unit/model/dress_lookup.h"
-#include "contents/ring_pet_fixture.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "support/bullet_fixture.h"
 #include "logic/game/save_data.h"
 #include "obj/buff/ui/buff_list.h"
 #include "obj/buff/ui/buff_pool.h"
@@ -15,6 +14,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
+#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using vesk::obj::buff::ui::buff_list;

@@ -2,9 +2,9 @@
 // a hit by shooter, and what an impact does (damage, on-hit skill, shake) or not.
 #include <gtest/gtest.h>
 
-#include "support/bullet_fixture.h"
 #include "obj/bullet/logic/util/util_bullet.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
+#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using battle_units_test::fixture_unit;

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <numbers>
 
-#include "support/bullet_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "obj/bullet/ui/bullet_pool.h"
@@ -21,6 +20,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
+#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using battle_units_test::fixture_unit;

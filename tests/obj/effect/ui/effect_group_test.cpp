@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "support/bullet_fixture.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
@@ -29,6 +28,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
+#include "support/bullet_fixture.h"
 #include "ui/gpu/decoration.h"
 #include "ui/gpu/particle_obj.h"
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "support/bullet_fixture.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_target_service.h"
@@ -20,6 +19,7 @@
 #include "obj/unit/info/hero_equipment_info.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/ui/ui_scene.h"
+#include "support/bullet_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 using namespace bullet_test;

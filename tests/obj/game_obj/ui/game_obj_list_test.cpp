@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_manager.h"
-#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/global_buff/global_buff_ability_manager.h"
 #include "logic/services/enemy_side_service.h"
 #include "logic/services/registry.h"
 #include "obj/game_obj/ui/game_obj.h"
+#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "obj/game_obj/ui/util_game_obj.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_reserve_data.h"

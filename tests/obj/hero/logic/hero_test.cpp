@@ -22,9 +22,9 @@
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/core/event_dispatcher.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vesk::test {

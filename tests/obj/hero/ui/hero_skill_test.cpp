@@ -14,6 +14,7 @@
 #include "logic/global_buff/global_buff_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/registry.h"
+#include "obj/clock_model.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -25,9 +26,8 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
 #include "service_installer.h"
-#include "support/skill_tables.h"
 #include "support/battle_fixture.h"
-#include "obj/clock_model.h"
+#include "support/skill_tables.h"
 
 namespace {
 

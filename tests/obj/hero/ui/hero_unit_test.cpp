@@ -16,6 +16,7 @@
 #include "logic/services/my_side_service.h"
 #include "logic/services/registry.h"
 #include "obj/animal/ui/my_animal_list.h"
+#include "obj/clock_model.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/game_obj/ui/game_obj_list.h"
 #include "obj/hero/logic/data/hero_make_data.h"
@@ -41,12 +42,11 @@
 #include "obj/unit/unit_enum.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/display_stage.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
 #include "support/fakes/equipment_fake.h"
 #include "support/harness.h"
 #include "support/joined_share.h"
-#include "support/battle_fixture.h"
-#include "obj/clock_model.h"
 
 namespace {
 

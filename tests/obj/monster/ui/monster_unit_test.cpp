@@ -12,13 +12,14 @@
 
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
-#include "obj/monster_kind_fixture.h"
+#include "obj/clock_model.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/data/monster_make_data.h"
 #include "obj/monster/ui/monster.h"
 #include "obj/monster/ui/monster_factory.h"
+#include "obj/monster_kind_fixture.h"
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/attack/attack_shot.h"
@@ -29,11 +30,10 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "obj/unit/util/util_ability.h"
 #include "platform/core/event_loop.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 #include "support/timed_model.h"
-#include "support/battle_fixture.h"
-#include "obj/clock_model.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <set>
 
 #include "common_lib/data/embed_data.h"
-#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_fix_free/pet_fix_free_info_manager.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "obj/pet/logic/util/util_pick.h"
 #include "platform/core/clock.h"
 #include "support/fake_services.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "conf.h"
-#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
@@ -16,6 +15,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "obj/unit/util/unit_level_up_data.h"
 #include "platform/core/http.h"
 #include "support/fake_services.h"

@@ -31,8 +31,8 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json_util.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
-#include "obj/pet/logic/pet_net_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/pet_net_fixture.h"
 #include "platform/core/storage.h"
 #include "support/fake_services.h"
 #include "ui/popup/gpu/popup_manager.h"

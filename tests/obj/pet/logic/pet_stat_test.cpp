@@ -10,11 +10,11 @@
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/util/util_stat.h"
 #include "obj/pet/pet_installer.h"
+#include "obj/pet_fixture.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "obj/pet_fixture.h"
 #include "support/fakes/fake_tutorial.h"
 
 namespace pet_test {

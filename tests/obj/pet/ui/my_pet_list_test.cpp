@@ -1,5 +1,7 @@
 // The player side's pet list: the party built as pet units, makes refused when they
 // must be, revival and remaking, and the party drawn on the field.
+#include "obj/pet/ui/my_pet_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
-#include "obj/pet/ui/my_pet_list.h"
 #include "obj/pet/ui/pet.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_stat.h"

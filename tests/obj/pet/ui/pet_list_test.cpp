@@ -2,11 +2,11 @@
 // (reserved, summoned, revived or remade).
 #include "logic/battle/battle_manager.h"
 #include "obj/pet/ui/enemy_pet_list.h"
+#include "obj/pet_fixture.h"
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/pet_fixture.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 

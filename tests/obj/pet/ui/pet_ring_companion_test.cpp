@@ -7,8 +7,8 @@
 #include "logic/services/registry.h"
 #include "obj/equipment_sub/ui/equipment_sub_list.h"
 #include "obj/pet/logic/info/pet_info.h"
-#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/pet_fixture.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "support/fakes/equipment_fake.h"
 
 namespace pet_test {

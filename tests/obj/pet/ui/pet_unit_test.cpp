@@ -4,12 +4,12 @@
 #include "logic/ability/ability_stat_data.h"
 #include "logic/game/save_data.h"
 #include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet_fixture.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/stat_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/state/brain_abstract.h"
-#include "obj/pet_fixture.h"
 #include "support/fake_services.h"
 
 namespace pet_test {

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "support/server/net_test_env.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/event/common_event.h"
 #include "contents/berry/api/berry_store.h"
@@ -23,7 +22,6 @@
 #include "contents/soul_stone/logic/soul_stone_info_manager.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/styling_installer.h"
-#include "support/equipment_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
@@ -42,10 +40,12 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/logic/util/util_pic.h"
 #include "service_installer.h"
-#include "support/skill_tables_loaded.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/server/net_test_env.h"
 #include "support/skill_tables.h"
+#include "support/skill_tables_loaded.h"
 
 using namespace vesk::obj::reward::logic;
 using vesk::contents::equipment::logic::info::equipment_info_manager;

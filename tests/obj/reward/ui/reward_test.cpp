@@ -13,8 +13,8 @@
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_list.h"
-#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
+#include "support/stage_fixture.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // and spear rain.
 #include <gtest/gtest.h>
 
-#include "obj/skill_obj/skill_obj_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each.h"
 #include "obj/skill_obj/item/type_each/skill_obj_each_data.h"
@@ -13,6 +12,7 @@
 #include "obj/skill_obj/item/type_one_particle/skill_obj_poison_wind.h"
 #include "obj/skill_obj/item/type_one_sprite/skill_obj_spear_rain.h"
 #include "obj/skill_obj/skill_obj_abstract.h"
+#include "obj/skill_obj/skill_obj_fixture.h"
 #include "obj/unit/data/unit_data.h"
 #include "platform/display/display_stage.h"
 #include "ui/gpu/decoration.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "support/battle_fixture.h"
 #include "logic/enums.h"
 #include "obj/team/data/team_unit_dist_data.h"
 #include "obj/unit/unit_enum.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/util/util_attack.h"
 #include "obj/unit/util/util_unit.h"
-#include "support/fake_services.h"
 #include "support/battle_fixture.h"
+#include "support/fake_services.h"
 
 using namespace vesk;
 using namespace vesk::obj::unit::attack;

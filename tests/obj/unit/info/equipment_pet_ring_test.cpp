@@ -5,13 +5,13 @@
 
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
-#include "support/equipment_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "common_lib/popup/popup_enums.h"
-#include "support/hub_fixture.h"
 #include "logic/game/game_etc_manager.h"
 #include "obj/unit/info/unit_berry_info.h"
 #include "obj/unit/info/unit_skill_info.h"
 #include "obj/unit/info/unit_styling_info.h"
 #include "support/fake_services.h"
+#include "support/hub_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/hero_berry_reset/hero_berry_reset.h"
 

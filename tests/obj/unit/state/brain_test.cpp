@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/battle_fixture.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "support/skill_tables_loaded.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
+#include "support/skill_tables_loaded.h"
 
 namespace {
 

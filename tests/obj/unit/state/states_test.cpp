@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/battle_fixture.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/state/state_dead_my_team.h"
 #include "obj/unit/unit_enum.h"
-#include "support/skill_tables_loaded.h"
+#include "support/battle_fixture.h"
 #include "support/fake_services.h"
+#include "support/skill_tables_loaded.h"
 
 namespace {
 

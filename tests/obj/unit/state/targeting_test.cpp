@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/battle_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/ability/ability_stat_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/state/util_find_target.h"
 #include "obj/unit/unit_enum.h"
+#include "support/battle_fixture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "obj/unit/ui/ui_scene.h"
 #include "platform/display/fill_bar.h"
 #include "platform/display/quad.h"
-#include "ui/gpu/particle_obj.h"
 #include "support/ui_fixture.h"
+#include "ui/gpu/particle_obj.h"
 
 using namespace vesk;
 using obj::unit::ui::ui_btm_scene;

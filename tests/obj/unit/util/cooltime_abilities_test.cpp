@@ -9,10 +9,10 @@
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
+#include "obj/unit/skill_battle_fixture.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_enum.h"
 #include "obj/unit/util/util_ability.h"
-#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "support/hub_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "obj/unit/unit_manager.h"
 #include "obj/unit/util/unit_level_up_data.h"
@@ -11,6 +10,7 @@
 #include "platform/core/event_loop.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/hub_fixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "obj/skill_obj/skill_obj_data.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/data/unit_data.h"
+#include "obj/unit/skill_battle_fixture.h"
 #include "obj/unit/stat/util/util_hurt.h"
 #include "obj/unit/util/util_ability.h"
 #include "obj/unit/util/util_ability_after_attack.h"
 #include "obj/unit/util/util_ability_after_hurt.h"
-#include "obj/unit/skill_battle_fixture.h"
 
 namespace {
 

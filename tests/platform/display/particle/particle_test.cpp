@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/display_anim_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/trace.h"
 #include "platform/display/anim/juggler.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/display/display_events.h"
 #include "platform/display/particle/particle_system.h"
 #include "platform/display/placeholder.h"

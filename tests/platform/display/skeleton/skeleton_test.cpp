@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/display_anim_fixture.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/trace.h"
+#include "platform/display/display_anim_fixture.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/render_support.h"

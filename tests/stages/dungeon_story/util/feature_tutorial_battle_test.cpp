@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "support/battle_stage_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -27,8 +26,6 @@
 #include "contents/mission/logic/mission/mission_info_manager.h"
 #include "contents/reward_box/logic/info/reward_box_info_manager.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
-#include "stages/dungeon_ids.h"
-#include "support/equipment_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/user/user_data.h"
@@ -41,10 +38,13 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
-#include "support/server/net_test_env.h"
+#include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/dungeon_story/util/util_tuto.h"
+#include "support/battle_stage_fixture.h"
+#include "support/equipment_fixture.h"
+#include "support/server/net_test_env.h"
 #include "support/touch_area.h"
 #include "tutorial/logic/data/save_data.h"
 #include "tutorial/tutorial_data_manager.h"

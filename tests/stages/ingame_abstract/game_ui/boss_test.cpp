@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/row_unit.h"
 #include "common_lib/data/embed_data.h"
 #include "hud_fixture.h"
 #include "hud_kind.h"
@@ -14,6 +13,7 @@
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/game_ui/boss_info.h"
 #include "stages/ingame_abstract/game_ui/boss_stage.h"
+#include "support/row_unit.h"
 #include "ui/tween/tween_text.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "support/hub_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "sound/sound_manager.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/hub_fixture.h"
 
 namespace hud_test {
 

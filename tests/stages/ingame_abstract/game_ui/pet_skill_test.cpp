@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "support/unit_fixture.h"
 #include "character_bar_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/game/save_data.h"
@@ -15,6 +14,7 @@
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/game_ui/character_info_item_pet.h"
 #include "stages/ingame_abstract/game_ui/mode_skill.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "support/battle_rules_fixture.h"
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -29,6 +28,7 @@
 #include "platform/display/quad.h"
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/game_ui/skill_cooltime.h"
+#include "support/battle_rules_fixture.h"
 #include "support/fake_services.h"
 #include "support/skill_tables.h"
 

@@ -20,7 +20,6 @@
 #include "platform/display/image.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/armature_display.h"
-#include "stages/ingame_abstract/scenery_fixture.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
 #include "stages/ingame_abstract/bg_effect/bg_effect_list_abstract.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
@@ -28,6 +27,7 @@
 #include "stages/ingame_abstract/field/field_list_abstract.h"
 #include "stages/ingame_abstract/scene/scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "stages/ingame_abstract/scenery_fixture.h"
 #include "support/fake_services.h"
 #include "support/unit_fixture.h"
 

@@ -12,10 +12,10 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "platform/display/image.h"
-#include "stages/ingame_abstract/scenery_fixture.h"
 #include "stages/ingame_abstract/character/character_layer.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
 #include "stages/ingame_abstract/scene/touch_scene.h"
+#include "stages/ingame_abstract/scenery_fixture.h"
 #include "support/unit_fixture.h"
 
 namespace scenery_test {

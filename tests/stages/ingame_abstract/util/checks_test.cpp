@@ -4,18 +4,18 @@
 
 #include <any>
 
-#include "support/battle_rules_fixture.h"
 #include "common_lib/stage/stage_enum.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/monster_reserve_data.h"
 #include "obj/unit/data/unit_reserve_data.h"
 #include "obj/unit/unit_enum.h"
-#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/util/util_camera.h"
 #include "stages/ingame_abstract/util/util_check_game_end.h"
 #include "stages/ingame_abstract/util/util_check_slime_exception.h"
 #include "stages/ingame_abstract/util/util_check_stage_fail.h"
 #include "stages/ingame_abstract/util/util_make_monster.h"
+#include "support/battle_rules_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "support/battle_rules_fixture.h"
 #include "logic/game/game_enum.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/team/data/unit_index_lv_data.h"
@@ -16,6 +15,7 @@
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/util/util_revival.h"
 #include "stages/ingame_abstract/util/util_revival_opponent.h"
+#include "support/battle_rules_fixture.h"
 #include "support/fake_services.h"
 
 namespace {

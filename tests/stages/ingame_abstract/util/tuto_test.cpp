@@ -13,9 +13,9 @@
 #include "logic/util/rect.h"
 #include "obj/reward/ui/item/reward_abstract.h"
 #include "obj/reward/ui/reward_list.h"
-#include "support/stage_fixture.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
 #include "stages/ingame_abstract/util/util_tuto_abstract.h"
+#include "support/stage_fixture.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
-#include "support/server/fake_game_server.h"
-#include "support/server/net_test_env.h"
 #include "stages/login/boot_services.h"
 #include "stages/login/state/state_enter_game.h"
 #include "support/fake_services.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The lobby's start button: its gates at stages 1,000 / 1,001 and 2,000 / 2,001, the game
 // type it picks, the one accepted tap per visit and the stage line.
 #include "common_lib/popup/popup_enums.h"
-#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -10,6 +9,7 @@
 #include "platform/display/text_field.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "support/fake_services.h"
+#include "support/lobby_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 

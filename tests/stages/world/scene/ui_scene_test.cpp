@@ -9,13 +9,13 @@
 #include "common_lib/popup/popup_enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "support/overlay_fixture.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "stages/world/game_ui/btn_start.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "support/layout_check.h"
+#include "support/overlay_fixture.h"
 #include "ui/common/profile.h"
 
 namespace lobby_overlay_test {

@@ -11,7 +11,6 @@
 
 #include "common_lib/menu/menu_enum.h"
 #include "loading/loading_manager.h"
-#include "support/lobby_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
@@ -24,6 +23,7 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/tuto/util_tuto.h"
 #include "support/fake_services.h"
+#include "support/lobby_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"

@@ -4,6 +4,7 @@
 
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
+#include "support/tutorial_fixture.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
@@ -11,7 +12,6 @@
 #include "tutorial/ui/gpu_mask.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tutorial.h"
-#include "support/tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 namespace {

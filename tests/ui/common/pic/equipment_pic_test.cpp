@@ -8,10 +8,10 @@
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "platform/display/image.h"
+#include "support/ui_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
-#include "support/ui_fixture.h"
 
 using namespace ui_test;
 using vesk::common_lib::file_loader::file_loader_one_by_one;

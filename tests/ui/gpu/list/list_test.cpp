@@ -5,12 +5,12 @@
 #include <set>
 
 #include "platform/display/quad.h"
+#include "support/ui_fixture.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/list/list_item.h"
 #include "ui/gpu/list/listv.h"
 #include "ui/gpu/list/listvh.h"
 #include "ui/util/gpu/util.h"
-#include "support/ui_fixture.h"
 
 using namespace vesk;
 using ui::gpu::list::list;

@@ -49,6 +49,7 @@
 #include "platform/display/text_field.h"
 #include "support/popup_maker.h"
 #include "support/test_window.h"
+#include "support/ui_fixture.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/common/common_popup.h"
@@ -65,7 +66,6 @@
 #include "ui/stat/stat_ruby.h"
 #include "ui/stat/stat_star_stone.h"
 #include "ui/tween/tween_enum.h"
-#include "support/ui_fixture.h"
 
 using namespace vesk;
 using common_lib::popup::popup_enums;

@@ -5,12 +5,12 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
-#include "support/overlay_fixture.h"
 #include "platform/display/button.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "support/layout_check.h"
+#include "support/overlay_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace lobby_overlay_test {

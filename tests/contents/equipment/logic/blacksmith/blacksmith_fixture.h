@@ -16,11 +16,11 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/material/logic/material_info_manager.h"
-#include "support/equipment_fixture.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "platform/core/storage.h"
+#include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 

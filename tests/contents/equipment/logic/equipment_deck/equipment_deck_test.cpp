@@ -6,9 +6,9 @@
 
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_deck/save_data_deck.h"
-#include "support/equipment_fixture.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using eq::equipment_deck::equipment_deck_manager;

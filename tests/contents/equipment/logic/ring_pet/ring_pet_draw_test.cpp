@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
+#include "contents/ring_pet_fixture.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/http.h"
-#include "contents/ring_pet_fixture.h"
 #include "support/harness.h"
 
 namespace {

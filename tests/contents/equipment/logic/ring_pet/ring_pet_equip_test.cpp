@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "contents/ring_pet_fixture.h"
 #include "logic/ability/ability_container.h"
 #include "logic/services/ring_pet_service.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
-#include "contents/ring_pet_fixture.h"
 
 namespace {
 

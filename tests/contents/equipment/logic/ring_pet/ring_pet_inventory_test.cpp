@@ -9,8 +9,8 @@
 
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/equipment/logic/ring_pet/data/save_data.h"
-#include "platform/core/trace.h"
 #include "contents/ring_pet_fixture.h"
+#include "platform/core/trace.h"
 
 namespace {
 

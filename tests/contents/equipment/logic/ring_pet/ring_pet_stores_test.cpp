@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "obj/reward/logic/reward_manager.h"
 #include "contents/ring_pet_fixture.h"
+#include "obj/reward/logic/reward_manager.h"
 
 namespace {
 

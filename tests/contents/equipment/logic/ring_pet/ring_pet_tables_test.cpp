@@ -7,8 +7,8 @@
 
 #include "conf.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
-#include "logic/lang/lang_manager.h"
 #include "contents/ring_pet_fixture.h"
+#include "logic/lang/lang_manager.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_data/equipment_set_data.h"
 #include "contents/equipment/logic/set_data/local_data.h"
-#include "support/equipment_fixture.h"
 #include "logic/ability/ability_stat_data.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
+#include "support/equipment_fixture.h"
 
 namespace eq = vesk::contents::equipment::logic;
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
@@ -30,6 +29,7 @@
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_item.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "support/collection_fixture.h"
 #include "ui/common/arrow_btn_left.h"
 #include "ui/common/arrow_btn_right.h"
 #include "ui/common/page_arrow.h"

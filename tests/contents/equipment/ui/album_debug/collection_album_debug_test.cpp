@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
@@ -23,6 +22,7 @@
 #include "obj/unit/deco/deco_scene.h"
 #include "obj/unit/model/dress_data.h"
 #include "platform/display/button.h"
+#include "support/collection_fixture.h"
 #include "support/joined_share.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -20,6 +19,7 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "support/collection_fixture.h"
 #include "ui/common/align_btn/align_btn_equipment.h"
 #include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/common/blood_tear/btn_buy.h"

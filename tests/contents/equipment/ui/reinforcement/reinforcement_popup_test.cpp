@@ -42,10 +42,10 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "support/screen_stage.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/screen_stage.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/collection_fixture.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -17,6 +16,7 @@
 #include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "contents/equipment/ui/set_effect/set_equipment.h"
 #include "platform/display/text_field.h"
+#include "support/collection_fixture.h"
 
 namespace vesk::equipment_screens_test {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/event/events_fixture.h"
 #include "contents/event/logic/attendance/attendance_data.h"
 #include "contents/event/logic/attendance/local_data.h"
 #include "contents/event/ui/event_home/attendance/event_home_attendance.h"
@@ -11,7 +12,6 @@
 #include "contents/event/ui/event_home/attendance/list/list.h"
 #include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
-#include "contents/event/events_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/text_field.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/event/events_fixture.h"
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/coupon/coupon_manager.h"
-#include "contents/event/events_fixture.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_data.h"

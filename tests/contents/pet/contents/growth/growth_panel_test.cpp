@@ -9,6 +9,7 @@
 
 #include "contents/pet/contents/growth/growth.h"
 #include "contents/pet/contents/growth/levelup/levelup.h"
+#include "contents/pet/contents/growth/pet_screen_fixture.h"
 #include "contents/pet/contents/growth/star_up/star_up.h"
 #include "contents/pet/contents/growth/tab/tab_list.h"
 #include "logic/game/game_manager.h"
@@ -18,7 +19,6 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "contents/pet/contents/growth/pet_screen_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"

@@ -22,8 +22,8 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "support/harness.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "support/ui_fixture.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 

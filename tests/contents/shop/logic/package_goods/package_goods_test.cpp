@@ -5,9 +5,9 @@
 #include "contents/shop/logic/package_goods/package_goods_data.h"
 #include "contents/shop/logic/package_goods/package_goods_manager.h"
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/shop_fixture.h"
 #include "logic/services/equipment_service.h"
 #include "obj/reward/logic/reward_data.h"
-#include "contents/shop/shop_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 namespace {

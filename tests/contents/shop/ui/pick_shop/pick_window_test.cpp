@@ -17,8 +17,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/display/display_stage.h"
-#include "support/popups_fixture.h"
 #include "support/fakes/equipment_fake.h"
+#include "support/popups_fixture.h"
 #include "ui/gpu/particle_obj.h"
 
 namespace vesk::popups_test {

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/ui/stat/stat_group.h"
 #include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/text_field.h"
-#include "contents/skill/ui/skill_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {

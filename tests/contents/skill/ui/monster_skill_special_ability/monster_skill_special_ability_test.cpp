@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "contents/skill/ui/skill_screens_fixture.h"
 #include "logic/ability/ability_stat_lv_data.h"
 #include "obj/monster/logic/data/monster_data.h"
 #include "obj/monster/logic/util/monster_manager.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "platform/display/image.h"
-#include "contents/skill/ui/skill_screens_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {

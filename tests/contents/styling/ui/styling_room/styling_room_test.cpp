@@ -17,7 +17,6 @@
 #include "contents/styling/logic/info/styling_info_manager.h"
 #include "contents/styling/ui/styling_room/item.h"
 #include "contents/styling/ui/styling_room/list.h"
-#include "support/equipment_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/equipment_service.h"
 #include "obj/hero/logic/info/hero_info.h"
@@ -25,6 +24,7 @@
 #include "obj/hero/ui/hero.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "support/equipment_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::styling_screens_test {

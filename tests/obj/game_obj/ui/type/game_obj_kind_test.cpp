@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "logic/battle/battle_manager.h"
 #include "logic/services/registry.h"
 #include "obj/game_obj/logic/data/game_obj_ghost_info.h"
+#include "obj/game_obj/ui/game_obj_fixture.h"
 #include "obj/game_obj/ui/type/game_obj_drum.h"
 #include "obj/game_obj/ui/type/game_obj_ghost.h"
 #include "obj/game_obj/ui/type/game_obj_pobi_ghost.h"

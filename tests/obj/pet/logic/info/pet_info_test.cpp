@@ -19,9 +19,9 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/stat/unit_stat.h"
-#include "support/server/net_test_env.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
+#include "support/server/net_test_env.h"
 
 namespace vesk::test {
 namespace {

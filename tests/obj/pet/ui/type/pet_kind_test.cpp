@@ -5,11 +5,11 @@
 #include "logic/battle/battle_manager.h"
 #include "logic/services/game_obj_service.h"
 #include "logic/services/registry.h"
+#include "obj/pet_fixture.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/unit_enum.h"
-#include "obj/pet_fixture.h"
 #include "service_installer.h"
 
 namespace pet_test {

@@ -20,9 +20,9 @@
 #include "obj/unit/stat/util/util_buff.h"
 #include "obj/unit/stat/util/util_buff_restore.h"
 #include "platform/core/clock.h"
-#include "support/skill_tables_loaded.h"
-#include "support/fake_services.h"
 #include "support/battle_fixture.h"
+#include "support/fake_services.h"
+#include "support/skill_tables_loaded.h"
 
 using namespace vesk;
 using ::vesk::obj::unit::skill_record::skill_effect_data;

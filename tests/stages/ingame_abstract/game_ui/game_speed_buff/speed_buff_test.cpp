@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
-#include "stages/ingame_abstract/game_ui/hud_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "stages/ingame_abstract/game_ui/game_speed_buff/game_speed_buff.h"
+#include "stages/ingame_abstract/game_ui/hud_fixture.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "support/battle_rules_fixture.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/services/dungeon_service.h"
@@ -16,6 +15,7 @@
 #include "platform/display/display_events.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_gold.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_ss.h"
+#include "support/battle_rules_fixture.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "logic/achievement/achievement_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
-#include "support/overlay_fixture.h"
 #include "platform/display/image.h"
 #include "stages/ingame_abstract/game_ui/deco/zevi.h"
 #include "stages/ingame_abstract/game_ui/deco/zuzur.h"
@@ -12,6 +11,7 @@
 #include "stages/world/game_ui/deco/duran.h"
 #include "stages/world/game_ui/deco/onlooker.h"
 #include "stages/world/scene/deco_mid_scene.h"
+#include "support/overlay_fixture.h"
 #include "ui/gpu/decoration.h"
 
 namespace lobby_overlay_test {

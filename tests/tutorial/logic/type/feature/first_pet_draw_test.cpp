@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
-#include "support/lobby_fixture.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info.h"
@@ -17,6 +16,7 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_free/pet_free_info_manager.h"
 #include "platform/display/image.h"
+#include "support/lobby_fixture.h"
 #include "support/server/net_test_env.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"

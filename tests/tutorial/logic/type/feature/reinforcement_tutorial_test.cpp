@@ -38,11 +38,11 @@
 #include "platform/display/image.h"
 #include "stages/world/brain.h"
 #include "stages/world/stage_world.h"
+#include "support/tutorial_fixture.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
-#include "support/tutorial_fixture.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 

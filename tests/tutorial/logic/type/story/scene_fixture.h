@@ -12,11 +12,11 @@
 #include "logic/util/rect.h"
 #include "platform/display/text_field.h"
 #include "support/fake_services.h"
+#include "support/tutorial_fixture.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/tool/msg/msg_abstract.h"
 #include "tutorial/ui/tutorial.h"
-#include "support/tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 

@@ -13,9 +13,9 @@
 #include "conf.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_not_have.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 #include "ui/gpu/list/list.h"
 
 namespace vesk::ring_pet_screens_test {

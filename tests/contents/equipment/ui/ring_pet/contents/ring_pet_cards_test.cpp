@@ -11,13 +11,13 @@
 #include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_not_have.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "obj/hero/ui/equipment_manage/detail/ability/ability_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_item.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
 
 namespace vesk::ring_pet_screens_test {

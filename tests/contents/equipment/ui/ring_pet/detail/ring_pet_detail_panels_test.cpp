@@ -17,6 +17,7 @@
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_not_have.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail_not_have.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -24,7 +25,6 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::ring_pet_screens_test {

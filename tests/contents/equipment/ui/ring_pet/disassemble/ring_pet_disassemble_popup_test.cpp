@@ -14,10 +14,10 @@
 #include "contents/equipment/ui/ring_pet/disassemble/ring_pet_disassemble.h"
 #include "contents/equipment/ui/ring_pet/disassemble/ring_pet_ingredient_group.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::ring_pet_screens_test {

@@ -19,12 +19,12 @@
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_material_slot.h"
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 
 namespace vesk::ring_pet_screens_test {
 namespace {

@@ -17,12 +17,12 @@
 #include "contents/equipment/ui/select_disassemble/select/select_item.h"
 #include "contents/equipment/ui/select_sell/result/result.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
+#include "contents/ring_pet_screens_fixture.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "contents/ring_pet_screens_fixture.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
 

@@ -14,7 +14,6 @@
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/card/equipment/ring_pet_item.h"
-#include "support/equipment_fixture.h"
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/ring_pet_service.h"
@@ -24,8 +23,9 @@
 #include "obj/unit/info/pet_equipment_info.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "support/popups_fixture.h"
+#include "support/equipment_fixture.h"
 #include "support/fakes/equipment_fake.h"
+#include "support/popups_fixture.h"
 
 namespace {
 

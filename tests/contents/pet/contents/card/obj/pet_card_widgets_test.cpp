@@ -23,8 +23,8 @@
 #include "obj/unit/ui/stat/stat_item.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "support/popups_fixture.h"
 #include "support/harness.h"
+#include "support/popups_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
