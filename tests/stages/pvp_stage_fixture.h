@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/save_data/save_data_abstract.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/pvp/logic/pvp_manager.h"

@@ -24,6 +24,7 @@
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
 #include "platform/display/anim/juggler.h"
+#include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
@@ -36,6 +37,7 @@
 #include "stages/ingame_abstract/scene/character_scene.h"
 #include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace dragon_run_test {
 

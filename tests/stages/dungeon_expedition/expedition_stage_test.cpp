@@ -23,6 +23,7 @@
 #include "obj/pet/ui/pet.h"
 #include "obj/team/enemy_team.h"
 #include "obj/team/util/util_my_team.h"
+#include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/display/button.h"

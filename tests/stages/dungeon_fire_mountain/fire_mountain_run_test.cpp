@@ -14,6 +14,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_result/dungeon_result.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
@@ -38,6 +39,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
 #include "platform/core/trace.h"
+#include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_fire_mountain/dungeon_fire_mountain_enum.h"

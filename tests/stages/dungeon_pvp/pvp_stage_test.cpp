@@ -38,6 +38,7 @@
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_enum.h"
 #include "platform/core/trace.h"
+#include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "stages/dungeon_pvp/dungeon_pvp_enum.h"

@@ -36,6 +36,7 @@
 #include "obj/team/util/util_enemy_team.h"
 #include "obj/team/util/util_my_team.h"
 #include "obj/unit/unit.h"
+#include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"

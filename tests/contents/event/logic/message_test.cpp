@@ -21,6 +21,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/display/text_field.h"
+#include "support/log_lines.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/image.h"
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"

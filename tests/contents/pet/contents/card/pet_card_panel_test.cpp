@@ -15,6 +15,7 @@
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
+#include "contents/pet/contents/card/obj/ability/ability_item.h"
 #include "contents/pet/contents/card/obj/skill_desc.h"
 #include "contents/pet/contents/card/obj/star_group_include_empty.h"
 #include "contents/pet/contents/growth/growth.h"

@@ -36,6 +36,7 @@
 #include "ui/common/part_abstract.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace {
 

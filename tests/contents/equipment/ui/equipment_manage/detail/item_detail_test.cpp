@@ -9,6 +9,7 @@
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/hero_equipment_fixture.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
