@@ -22,6 +22,9 @@ class monster_big_table : public ::testing::Test {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     big_data::local_data::getInstance().clear();
   }
+  // A test may load a table of its own: the next user of the process finds the shipped
+  // table again.
+  void TearDown() override { big_data::local_data::getInstance().clear(); }
 };
 
 TEST_F(monster_big_table, shipped_rows_and_lookups) {
