@@ -99,7 +99,7 @@ using vesk::common_lib::stage::stage_manager;
 using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::ui::popup::gpu::popup_manager;
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
+using vesk::test::FRAME_MS;
 constexpr unsigned LOBBY = 1;
 constexpr int MAIN_DUNGEON = 20;
 // The pets the player owns: the first four stand in the main party, which a dungeon's

@@ -54,7 +54,7 @@ namespace fs = std::filesystem;
 namespace vp = vesk::platform;
 using vesk::common_lib::stage::stage_manager;
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
+using vesk::test::FRAME_MS;
 
 class game_run : public ::testing::Test {
  protected:

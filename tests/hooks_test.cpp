@@ -47,7 +47,7 @@ using vesk::logic::network::Session;
 using vesk::ui::popup::gpu::popup_manager;
 using vesk::ui::popups::common::common_popup;
 
-const std::string& text(const char* in_key) {
+const std::string& text_of(const char* in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 
@@ -134,14 +134,14 @@ TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnec
   frames(40);
   auto offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
   ASSERT_TRUE(offer);
-  EXPECT_NE(offer->txt_desc()->text().find(text("NETWORK_CONNECT_CONFIRM")), std::string::npos);
-  EXPECT_EQ(offer->btn_action()->text(), text("CONFIRM"));
+  EXPECT_NE(offer->txt_desc()->text().find(text_of("NETWORK_CONNECT_CONFIRM")), std::string::npos);
+  EXPECT_EQ(offer->btn_action()->text(), text_of("CONFIRM"));
 
   tap(*offer->btn_action());
   frames(40);
   auto error = shown<common_popup>(popup_enums::POPUP_COMMON);
   ASSERT_TRUE(error) << "the network is down: the error box, not a re-login";
-  EXPECT_NE(error->txt_desc()->text().find(text("NETWORK_ERROR")), std::string::npos);
+  EXPECT_NE(error->txt_desc()->text().find(text_of("NETWORK_ERROR")), std::string::npos);
   ASSERT_TRUE(error->btn(common_popup::BTN_CONFIRM));
   EXPECT_TRUE(error->btn(common_popup::BTN_CONFIRM)->visible());
   EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 1u);
@@ -180,7 +180,7 @@ TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnec
   frames(40);
   offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
   ASSERT_TRUE(offer);
-  EXPECT_NE(offer->txt_desc()->text().find(text("TUTORIAL_NEEDS_NETWORK").substr(0, 30)), std::string::npos)
+  EXPECT_NE(offer->txt_desc()->text().find(text_of("TUTORIAL_NEEDS_NETWORK").substr(0, 30)), std::string::npos)
       << offer->txt_desc()->text();
   EXPECT_EQ(quits_, 0);
 }
@@ -192,7 +192,7 @@ TEST_F(hooks_test, the_updater_without_network_or_content_holds_the_player_at_a_
   frames(40);
   auto first = shown<common_popup>(popup_enums::POPUP_COMMON);
   ASSERT_TRUE(first);
-  EXPECT_NE(first->txt_desc()->text().find(text("NETWORK_ERROR")), std::string::npos);
+  EXPECT_NE(first->txt_desc()->text().find(text_of("NETWORK_ERROR")), std::string::npos);
   std::weak_ptr<common_popup> old = first;
   first.reset();
   // Any close of the one-button box is its confirmation: the updater asks again and,
@@ -232,7 +232,7 @@ TEST_F(hooks_test, a_ban_answer_shows_the_ban_window_whose_button_leaves) {
   frames(40);
   auto window = shown<vesk::ui::popups::ban::ban>(popup_enums::POPUP_BAN);
   ASSERT_TRUE(window);
-  EXPECT_NE(window->btn()->text().find(text("EXIT2")), std::string::npos);
+  EXPECT_NE(window->btn()->text().find(text_of("EXIT2")), std::string::npos);
   EXPECT_FALSE(tutorial.is_playing(0));
   EXPECT_TRUE(
       vesk::tutorial::tutorial_data_manager::getInstance().is_exist(vesk::tutorial::tutorial_enum::TYPE_LEVEL_UP));
@@ -254,11 +254,11 @@ TEST_F(hooks_test, the_speed_advert_closes_the_speed_offer_and_granted_gold_is_t
   EXPECT_FALSE(popups.is_show(popup_enums::POPUP_GAME_SPEED_BUFF));
 
   EXPECT_TRUE(vesk::logic::services::popups().show_notice(
-      vesk::logic::lang::lang_manager::fill(text("NOTE_GOLD_TAKE"), {"1,234,567"})));
+      vesk::logic::lang::lang_manager::fill(text_of("NOTE_GOLD_TAKE"), {"1,234,567"})));
   frames(2);
   auto toast = shown<vesk::ui::popups::notice::notice_abstract>(popup_enums::POPUP_NOTICE);
   ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->msg(), vesk::logic::lang::lang_manager::fill(text("NOTE_GOLD_TAKE"), {"1,234,567"}));
+  EXPECT_EQ(toast->msg(), vesk::logic::lang::lang_manager::fill(text_of("NOTE_GOLD_TAKE"), {"1,234,567"}));
 }
 
 // A content server on 127.0.0.1: the reachability page, the version answer and no
@@ -320,7 +320,8 @@ TEST_F(hooks_test, the_updaters_download_confirmation_is_the_common_box_and_any_
   doc_->resource_updater()->update();
   ASSERT_TRUE(step_until([&] { return shown<common_popup>(popup_enums::POPUP_COMMON) != nullptr; }));
   auto box = shown<common_popup>(popup_enums::POPUP_COMMON);
-  EXPECT_NE(box->txt_desc()->text().find(text("RESOURCE_LOAD_CONFIRM")), std::string::npos) << box->txt_desc()->text();
+  EXPECT_NE(box->txt_desc()->text().find(text_of("RESOURCE_LOAD_CONFIRM")), std::string::npos)
+      << box->txt_desc()->text();
   EXPECT_EQ(server.asked(), 0u) << "nothing is downloaded before the player answers";
   box.reset();
   vesk::back_btn_manager::getInstance().touch_back_btn();

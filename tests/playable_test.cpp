@@ -21,6 +21,7 @@
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "platform/core/storage.h"
+#include "stages/dungeon_ids.h"
 #include "support/harness.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using vesk::contents::dungeon::logic::dungeon_info_manager;
 
-constexpr int STORY = 20;
+using dungeon_battle_test::STORY;
 
 struct stage_start {
   int stage;
@@ -42,9 +43,9 @@ struct stage_start {
 // kill loses nothing). A run that ends by itself ends the reading too.
 enum class pace { fast, real_time };
 
-class game_run {
+class game_process {
  public:
-  game_run(const fs::path& in_data, const std::regex& in_stop, pace in_pace = pace::fast) {
+  game_process(const fs::path& in_data, const std::regex& in_stop, pace in_pace = pace::fast) {
     int out[2];
     if (pipe(out) != 0) return;
     // A small pipe holds a fast game back: once the reading stops at in_stop, the game
@@ -134,7 +135,7 @@ fs::path fresh_folder(const std::string& in_name) {
 TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_restart) {
   const fs::path data = fresh_folder("playable");
 
-  const game_run first(data, std::regex(R"(\[dungeon_story\] cleared stage 10:)"));
+  const game_process first(data, std::regex(R"(\[dungeon_story\] cleared stage 10:)"));
   ASSERT_TRUE(first.stopped()) << "the run never cleared stage 10";
   EXPECT_EQ(first.cleared(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "no stage lost on the way";
   const auto starts = first.starts();
@@ -155,7 +156,7 @@ TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_rest
   EXPECT_EQ(after_ten.play_count, 10);
 
   // A new process on the same folder: the lobby's start goes on at stage 11.
-  const game_run second(data, std::regex(R"(\[dungeon_story\] start stage \d+)"));
+  const game_process second(data, std::regex(R"(\[dungeon_story\] start stage \d+)"));
   ASSERT_TRUE(second.stopped()) << "the restarted game never started a stage";
   ASSERT_EQ(second.starts().size(), 1u);
   EXPECT_EQ(second.starts()[0].stage, 11);
@@ -173,7 +174,7 @@ TEST(playable, ten_stages_run_by_themselves_and_the_save_carries_on_after_a_rest
 TEST(playable, a_paced_run_saves_what_a_fast_run_saves) {
   const fs::path prepared = fresh_folder("playable-prepared");
   {
-    const game_run first(prepared, std::regex(R"(\[dungeon_story\] cleared stage 1:)"), pace::fast);
+    const game_process first(prepared, std::regex(R"(\[dungeon_story\] cleared stage 1:)"), pace::fast);
     ASSERT_TRUE(first.stopped()) << "the preparing run never cleared stage 1";
   }
   const fs::path fast_data = fresh_folder("playable-fast");
@@ -182,8 +183,8 @@ TEST(playable, a_paced_run_saves_what_a_fast_run_saves) {
   fs::copy(prepared, paced_data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
   const std::regex started_second(R"(\[dungeon_story\] start stage 2:)");
-  const game_run fast(fast_data, started_second, pace::fast);
-  const game_run paced(paced_data, started_second, pace::real_time);
+  const game_process fast(fast_data, started_second, pace::fast);
+  const game_process paced(paced_data, started_second, pace::real_time);
   ASSERT_TRUE(fast.stopped());
   ASSERT_TRUE(paced.stopped());
   ASSERT_EQ(fast.starts().size(), 1u);

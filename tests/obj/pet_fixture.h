@@ -36,6 +36,10 @@
 namespace pet_test {
 
 using namespace vesk::obj::pet;
+// The pet package's own halves, named here so that a batch neighbour's using-directive
+// (vesk::ui, vesk::logic) leaves them unambiguous.
+namespace ui = vesk::obj::pet::ui;
+namespace logic = vesk::obj::pet::logic;
 
 using battle_units_test::skill_clock_model;
 

@@ -254,7 +254,7 @@ TEST_F(record_read, nested_values_out_of_range_are_held_to_their_range) {
 TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_held) {
   using contents::dungeon::logic::dungeon_bolteron_manager;
   using contents::expedition::api::expedition_info;
-  constexpr int32_t FAR = 2147483647;
+  constexpr int32_t FAR_PAST_RANGE = 2147483647;
   // Pet 0 is owned, pet 5 is in the table but not owned.
   const json pets = {{"i", {{"0", {{"i", 0}, {"st", 1}, {"l", 1}}}}}};
   store("pet_data", pets);
@@ -280,7 +280,7 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
       {"pet party slot past the table",
        "pet_party",
        "p_p_d",
-       {{"i", {{"0", {{"0", 0}, {"1", FAR}}}}}, {"e_i", {{"c_p_", 0}}}},
+       {{"i", {{"0", {{"0", 0}, {"1", FAR_PAST_RANGE}}}}}, {"e_i", {{"c_p_", 0}}}},
        "/i/0/1",
        -1,
        false},
@@ -298,8 +298,8 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
        "/i/0/0",
        0,
        true},
-      {"dungeon party slot past the table", "dungeon", "d_d", dungeon({{"0", FAR}}, json::object()), "/i/30/p_i/0", -1,
-       false},
+      {"dungeon party slot past the table", "dungeon", "d_d", dungeon({{"0", FAR_PAST_RANGE}}, json::object()),
+       "/i/30/p_i/0", -1, false},
       {"dungeon party slot of an unowned pet", "dungeon", "d_d", dungeon({{"0", 5}, {"1", 0}}, json::object()),
        "/i/30/p_i/0", -1, true},
       {"dungeon party slot of an owned pet", "dungeon", "d_d", dungeon({{"0", 5}, {"1", 0}}, json::object()),
@@ -307,21 +307,21 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
       {"deck entry naming another deck",
        "pet_deck",
        "pet_deck_data",
-       {{"i", {{"3", {{"i", FAR}}}}}},
+       {{"i", {{"3", {{"i", FAR_PAST_RANGE}}}}}},
        "/i/3/i",
        3,
        false},
       {"bolteron reserve",
        "dungeon_b",
        "du_b_d",
-       {{"i", {{"r_c", 4}, {"e_r", true}, {"r_ss", FAR}}}},
+       {{"i", {{"r_c", 4}, {"e_r", true}, {"r_ss", FAR_PAST_RANGE}}}},
        "/i/r_ss",
        dungeon_bolteron_manager::RESERVE_MAX,
        false},
       {"bolteron return count",
        "dungeon_b",
        "du_b_d",
-       {{"i", {{"r_c", FAR}, {"e_r", true}, {"r_ss", 7}}}},
+       {{"i", {{"r_c", FAR_PAST_RANGE}, {"e_r", true}, {"r_ss", 7}}}},
        "/i/r_c",
        record_reader::LEVEL_CAP,
        false},
@@ -351,16 +351,23 @@ TEST_F(record_read, values_past_their_range_are_held_written_back_and_uploaded_h
 // A PvP opponent's document of values past every range: its copy is held as its own
 // record would be (loaded and repaired at its login), never fought with them.
 TEST_F(record_read, a_hostile_opponents_copy_is_held_like_an_own_record) {
-  constexpr int32_t FAR = 2147483647;
+  constexpr int32_t FAR_PAST_RANGE = 2147483647;
   const int32_t cap = record_reader::LEVEL_CAP;
   json berries;
   for (const char* key : {"a_a", "d_a", "sa_a", "sd_a", "h_a"}) berries[key] = 1e308;
   json dungeons = group("dungeon").make_info();
   dungeons["i"]["24"]["c_s"] = 30;  // ten steps of the tower: every berry cap is 0.02
-  dungeons["i"]["30"]["p_i"]["0"] = FAR;
-  const json document = {{"hero", {{"i", {{"l", FAR}, {"r_l", FAR}, {"b_i", berries}}}}},
+  dungeons["i"]["30"]["p_i"]["0"] = FAR_PAST_RANGE;
+  const json document = {{"hero", {{"i", {{"l", FAR_PAST_RANGE}, {"r_l", FAR_PAST_RANGE}, {"b_i", berries}}}}},
                          {"dungeon", dungeons},
-                         {"pet_v2", {{"i", {{"3", {{"i", 3}, {"st", FAR}, {"l", FAR}, {"r_l", FAR}, {"t_l", FAR}}}}}}}};
+                         {"pet_v2",
+                          {{"i",
+                            {{"3",
+                              {{"i", 3},
+                               {"st", FAR_PAST_RANGE},
+                               {"l", FAR_PAST_RANGE},
+                               {"r_l", FAR_PAST_RANGE},
+                               {"t_l", FAR_PAST_RANGE}}}}}}}};
   // The heroine's copy reads the opponent's tower stage and the reachable level cap
   // through the dungeon and rebirth services.
   install_providers_of({"dungeon", "rebirth"});

@@ -43,7 +43,7 @@ using vesk::contents::pet::pet_card_choice_for_trade::pet_card_choice_for_trade;
 using vesk::contents::pet::pet_choice::pet_choice;
 using vesk::contents::pet::pet_choice_for_trade::pet_choice_for_trade;
 using vesk::obj::pet::logic::pet_manager;
-using vesk::obj::pet::logic::data::local_data;
+using pet_rows = vesk::obj::pet::logic::data::local_data;
 using vesk::obj::pet::logic::info::pet_info_manager;
 using vesk::ui::popup::gpu::popup_manager;
 using vesk::ui::popups::common_confirm::common_confirm;
@@ -72,7 +72,7 @@ class pet_choice_popups : public vesk::popups_test::popups_fixture {
     popups_fixture::TearDown();
   }
   static std::vector<int32_t> pickable(int in_min, int in_max) {
-    return *local_data::getInstance().get_pick_enable_index_vec_using_min_max(in_min, in_max);
+    return *pet_rows::getInstance().get_pick_enable_index_vec_using_min_max(in_min, in_max);
   }
   static void own(int32_t in_pet, int in_star = -1) {
     auto* info = pet_info_manager::getInstance().add_item(in_pet, false);

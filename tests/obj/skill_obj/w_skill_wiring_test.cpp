@@ -38,17 +38,18 @@
 #include "stages/ingame_abstract/game_ui/skill.h"
 #include "stages/ingame_abstract/scene/scene.h"
 #include "stages/ingame_abstract/scene/scene_enum.h"
+#include "support/harness.h"
 #include "support/stage_fixture.h"
 
 namespace {
 
 namespace vp = vesk::platform;
-namespace vs = vesk::obj::skill_obj;
+namespace skill_objs = vesk::obj::skill_obj;
 namespace ia = vesk::stages::ingame_abstract;
 namespace eu = vesk::obj::effect::ui;
 using battle_rules_test::rules_unit;
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
+using vesk::test::FRAME_MS;
 constexpr int SPEAR_RAIN = 71;  // falls per frame: lands only when the stage advances it
 constexpr int HIT_ROW = 27;     // the skill row the hit's values name
 constexpr double DAMAGE = 10;
@@ -133,8 +134,8 @@ class w_skill_wiring : public battle_rules_test::rules_stage_fixture {
   bool launch(int in_skill, int in_layer_type) {
     auto values = std::make_shared<const ::vesk::obj::unit::skill_record::skill_effect_data>(
         HIT_ROW, -1, 1, 1, -1, nullptr, DAMAGE, false, 0, 0, false);
-    return vs::skill_obj_manager::getInstance().make_skill(in_skill, caster_, {target_}, false, std::move(values), 0,
-                                                           in_layer_type);
+    return skill_objs::skill_obj_manager::getInstance().make_skill(in_skill, caster_, {target_}, false,
+                                                                   std::move(values), 0, in_layer_type);
   }
   template <class T>
   static std::vector<std::shared_ptr<T>> shown(const vp::display_object_container& in_c) {
@@ -157,7 +158,7 @@ TEST_F(w_skill_wiring, a_launched_skill_runs_on_the_stage_clock_hits_shows_its_n
     ASSERT_TRUE(launch(SPEAR_RAIN, layer_type));
     auto* list = stage_->skill_obj();
     ASSERT_EQ(list->obj_vec().size(), 1u);
-    auto rain = std::dynamic_pointer_cast<vs::item::type_one_sprite::skill_obj_spear_rain>(list->obj_vec()[0]);
+    auto rain = std::dynamic_pointer_cast<skill_objs::item::type_one_sprite::skill_obj_spear_rain>(list->obj_vec()[0]);
     ASSERT_TRUE(rain);
     ASSERT_FALSE(rain->spear_vec().empty());
     EXPECT_EQ(rain->spear_vec()[0]->parent(), &layer);

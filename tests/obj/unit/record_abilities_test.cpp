@@ -22,7 +22,7 @@ namespace {
 using vesk::logic::ability::ability_container;
 using vesk::obj::hero::logic::info::hero_info_manager;
 
-class clock_hero : public vesk::obj::hero::ui::hero {
+class record_clock_hero : public vesk::obj::hero::ui::hero {
  public:
   using hero::hero;
 
@@ -56,9 +56,9 @@ class record_abilities : public pet_test::pet_field {
     ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().clear();
     pet_field::TearDown();
   }
-  std::shared_ptr<clock_hero> place_hero() {
+  std::shared_ptr<record_clock_hero> place_hero() {
     const auto* record = hero_info_manager::getInstance().info();
-    auto h = vesk::platform::make_node<clock_hero>(vesk::obj::hero::logic::data::hero_make_data(
+    auto h = vesk::platform::make_node<record_clock_hero>(vesk::obj::hero::logic::data::hero_make_data(
         9999, 9999, record->level(), record->reinforcement_lv(), 1, 0, -1, -1, false, -1));
     h->set_position(300, 475);
     EXPECT_TRUE(my_->set_hero(h));

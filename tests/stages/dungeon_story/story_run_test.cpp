@@ -62,8 +62,8 @@ using vesk::obj::hero::logic::info::hero_info_manager;
 using vesk::stages::dungeon_story::dungeon_story_enum;
 using vesk::stages::dungeon_story::stage_dungeon_story;
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
 using dungeon_battle_test::STORY;
+using vesk::test::FRAME_MS;
 
 class story_run : public ::testing::Test {
  protected:

@@ -20,7 +20,7 @@ using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::obj::monster::logic::data::monster_enum;
 using story_data = vesk::stages::dungeon_story::game_data;
 using story_make_monster = vesk::stages::dungeon_story::state::state_make_monster;
-using wave = std::vector<story_make_monster::entry>;
+using story_wave = std::vector<story_make_monster::entry>;
 
 using dungeon_battle_test::STORY;
 
@@ -38,17 +38,17 @@ class story_waves : public battle_units_test::unit_hub_fixture {
     records.set_current_stage(STORY, in_stage, false);
     ASSERT_TRUE(data_.reset());
   }
-  wave act(int in_act) {
+  story_wave act(int in_act) {
     data_.set_act(in_act);
     return story_make_monster::plan_wave(data_, story_data::stage());
   }
-  static std::vector<int> indexes(const wave& in_wave) {
+  static std::vector<int> indexes(const story_wave& in_wave) {
     std::vector<int> out;
     for (const auto& e : in_wave) out.push_back(e.index);
     return out;
   }
   // No normal monster of the wave beyond in_skip comes more than in_cap times.
-  static bool capped(const wave& in_wave, size_t in_skip, int in_cap) {
+  static bool capped(const story_wave& in_wave, size_t in_skip, int in_cap) {
     const auto ids = indexes(in_wave);
     for (size_t i = in_skip; i < ids.size(); ++i)
       if (std::count(ids.begin() + static_cast<long>(in_skip), ids.end(), ids[i]) > in_cap) return false;
@@ -94,7 +94,7 @@ TEST_F(story_waves, seeded_waves_of_the_fixed_and_the_special_stages) {
   ASSERT_EQ(w20.size(), 5u);
   EXPECT_EQ(w20[0].index, monster_enum::INDEX_DROOBY);
   EXPECT_EQ(w20[0].change_unit_type, 1);
-  EXPECT_EQ(indexes(wave(w20.begin() + 1, w20.end())), (std::vector<int>{0, 9, 60, 53}));
+  EXPECT_EQ(indexes(story_wave(w20.begin() + 1, w20.end())), (std::vector<int>{0, 9, 60, 53}));
 
   play(25, 25);
   EXPECT_EQ(indexes(act(1)), (std::vector<int>{monster_enum::INDEX_MIGUEL, 0, 9, 60, 53}));
@@ -107,7 +107,7 @@ TEST_F(story_waves, seeded_waves_of_the_fixed_and_the_special_stages) {
   if (boss < 0) boss = monster_enum::INDEX_DEUS;
   EXPECT_EQ(w100[0].index, boss);
   EXPECT_EQ(w100[0].ingame_type, monster_enum::INGAME_TYPE_BOSS);
-  EXPECT_EQ(indexes(wave(w100.begin() + 1, w100.begin() + 6)), (std::vector<int>{0, 9, 60, 53, 62}));
+  EXPECT_EQ(indexes(story_wave(w100.begin() + 1, w100.begin() + 6)), (std::vector<int>{0, 9, 60, 53, 62}));
   EXPECT_TRUE(capped(w100, 1, 3));
   play(100, 150);
   const auto replay = act(1);
@@ -118,7 +118,7 @@ TEST_F(story_waves, seeded_waves_of_the_fixed_and_the_special_stages) {
   play(900, 900);
   const auto w900a = act(1);
   ASSERT_EQ(w900a.size(), 10u);
-  EXPECT_EQ(indexes(wave(w900a.begin(), w900a.begin() + 4)), (std::vector<int>{40, 7, 39, 51}));
+  EXPECT_EQ(indexes(story_wave(w900a.begin(), w900a.begin() + 4)), (std::vector<int>{40, 7, 39, 51}));
   EXPECT_TRUE(capped(w900a, 0, 3));
   const auto w900b = act(2);
   ASSERT_EQ(w900b.size(), 10u);
@@ -130,7 +130,7 @@ TEST_F(story_waves, seeded_waves_of_the_fixed_and_the_special_stages) {
   play(2000, 2000);
   const auto w2000a = act(1);
   ASSERT_EQ(w2000a.size(), 10u);
-  EXPECT_EQ(indexes(wave(w2000a.begin(), w2000a.begin() + 5)), (std::vector<int>{46, 23, 45, 22, 1}));
+  EXPECT_EQ(indexes(story_wave(w2000a.begin(), w2000a.begin() + 5)), (std::vector<int>{46, 23, 45, 22, 1}));
   const auto w2000b = act(2);
   ASSERT_EQ(w2000b.size(), 1u);
   EXPECT_EQ(w2000b[0].unit_type, 4);

@@ -68,10 +68,10 @@ namespace vp = vesk::platform;
 using json = nlohmann::json;
 using stage_kind_test::log;
 
-constexpr double FRAME_MS = 1000.0 / 60.0;
+using vesk::test::FRAME_MS;
 
 // Monster rows of the table's form, weak enough for the heroine to clear two acts.
-const char* MONSTER_ROWS = R"([
+const char* WAVE_MONSTER_ROWS = R"([
   {"i": 0, "b_a": 6, "b_d": 0, "b_h": 40, "m": 90, "a_s": 1.2, "o_w": 50, "o_h": 60, "r": 0, "ra_o": 10, "p_t": 0, "a_t": 0},
   {"i": 1, "b_a": 5, "b_d": 0, "b_h": 30, "m": 120, "a_s": 0.9, "o_w": 40, "o_h": 50, "r": 0, "ra_o": 5, "p_t": 0, "a_t": 0},
   {"i": 2, "b_a": 4, "b_d": 0, "b_h": 30, "m": 70, "a_s": 1.5, "o_w": 44, "o_h": 56, "r": 1, "ra_o": 260, "p_t": 0, "a_t": 0},
@@ -99,7 +99,7 @@ class ingame_battle_run : public ::testing::Test {
     // The player has watched the intro comic, which would otherwise come before the battle.
     (void)vesk::logic::services::stories().push_data(1, false);
     log() = {};
-    rows_ = json::parse(MONSTER_ROWS);
+    rows_ = json::parse(WAVE_MONSTER_ROWS);
     // The waves' monsters are built from the rows above with a model without art.
     vesk::test::fake<vesk::test::fake_enemy_side>().on_make_reserved_item =
         [this](vesk::obj::unit::unit_list& in_list, const vesk::obj::unit::data::unit_reserve_data& in_e) {

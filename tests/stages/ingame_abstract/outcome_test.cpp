@@ -225,7 +225,7 @@ TEST_F(ingame_outcome, a_revival_during_the_slow_end_sequence_restores_the_norma
 
 // --- stage pass ---------------------------------------------------------------------
 
-struct fake_dungeons : vesk::logic::services::null_dungeon_service {
+struct outcome_dungeons : vesk::logic::services::null_dungeon_service {
   int current = 0;
   int best = 0;
   int set_to = -1;
@@ -246,7 +246,7 @@ TEST_F(ingame_outcome, the_stage_pass_clears_a_second_later_below_the_best_stage
   const row rows[] = {{300, 400, false}, {250, 250, false}, {249, 250, true}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.current);
-    auto dungeons = std::make_shared<fake_dungeons>();
+    auto dungeons = std::make_shared<outcome_dungeons>();
     dungeons->current = r.current;
     dungeons->best = r.best;
     vesk::logic::services::registry::install<vesk::logic::services::dungeon_service>(dungeons);
@@ -276,7 +276,7 @@ TEST_F(ingame_outcome, with_the_extra_pass_ability_the_stage_skips_one_more_belo
   ASSERT_TRUE(vesk::logic::global_buff::global_buff_ability_manager::getInstance().add(1, 20, 0, &pass_2));
   for (const auto& r : rows) {
     SCOPED_TRACE(r.current);
-    auto dungeons = std::make_shared<fake_dungeons>();
+    auto dungeons = std::make_shared<outcome_dungeons>();
     dungeons->current = r.current;
     dungeons->best = r.best;
     vesk::logic::services::registry::install<vesk::logic::services::dungeon_service>(dungeons);

@@ -25,7 +25,7 @@ using vesk::ui::gpu::particle_obj;
 
 namespace {
 
-class widgets_test : public ui2_fixture {};
+class common_widgets_test : public ui2_fixture {};
 
 // Presses and releases the middle of a node.
 void tap(vp::display_stage& in_stage, vp::display_object& in_node) {
@@ -34,7 +34,7 @@ void tap(vp::display_stage& in_stage, vp::display_object& in_node) {
   in_stage.on_pointer_up(0, b.x + b.width / 2, b.y + b.height / 2);
 }
 
-TEST_F(widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_and_completes_once) {
+TEST_F(common_widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_and_completes_once) {
   // No such files: the loader answers with a placeholder effect, which plays like any other.
   auto p = particle_obj::create(std::string(VESK_BINARY_DIR) + "/no_such_particle/", "fog");
   int loaded = 0, completed = 0;
@@ -92,7 +92,7 @@ TEST_F(widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_and_compl
   EXPECT_FALSE(p->is_loaded());
 }
 
-TEST_F(widgets_test, two_particle_sprites_of_one_effect_get_their_own_emitters) {
+TEST_F(common_widgets_test, two_particle_sprites_of_one_effect_get_their_own_emitters) {
   const std::string path = std::string(VESK_BINARY_DIR) + "/no_such_particle/";
   auto a = particle_obj::create(path, "rain");
   auto b = particle_obj::create(path, "rain");
@@ -103,7 +103,7 @@ TEST_F(widgets_test, two_particle_sprites_of_one_effect_get_their_own_emitters) 
   EXPECT_NE(a->particle_system(), b->particle_system());
 }
 
-TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
+TEST_F(common_widgets_test, page_arrows_label_and_wrap_around) {
   auto arrows = page_arrow::create(common_atlas_, 0, 0, 300, 0);
   stage_->add_child(arrows);
   std::vector<int> clicks;
@@ -148,7 +148,7 @@ TEST_F(widgets_test, page_arrows_label_and_wrap_around) {
   EXPECT_EQ(arrows->max_page(), -1);
 }
 
-TEST_F(widgets_test, star_row_places_one_to_five_stars_at_a_fixed_step) {
+TEST_F(common_widgets_test, star_row_places_one_to_five_stars_at_a_fixed_step) {
   auto row =
       star_group::create(71, 15, common_atlas_->get_texture("pet/star"), common_atlas_->get_texture("pet/star_blood"));
   stage_->add_child(row);
@@ -175,7 +175,7 @@ TEST_F(widgets_test, star_row_places_one_to_five_stars_at_a_fixed_step) {
   EXPECT_FALSE(no_tex->reset(3, false));
 }
 
-TEST_F(widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
+TEST_F(common_widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
   auto plate = profile::create();
   stage_->add_child(plate);
   plate->set_text("베스크 Lv.12");
@@ -228,7 +228,7 @@ TEST_F(widgets_test, profile_captions_hide_with_empty_texts_and_show_the_dps) {
 
 namespace {
 
-TEST_F(widgets_test, currency_entries_show_the_wallet) {
+TEST_F(common_widgets_test, currency_entries_show_the_wallet) {
   auto& wallet = vesk::logic::user::user_data::getInstance();
   wallet.gold_add(1234567, "test", false);
   auto gold = vesk::ui::stat::stat_gold::create();

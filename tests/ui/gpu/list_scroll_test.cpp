@@ -19,7 +19,7 @@ using vesk::ui::gpu::visual_component_enum;
 using vesk::ui::gpu::decorator::scroll_decorator;
 using vesk::ui::gpu::decorator::scrollh_decorator;
 using vesk::ui::gpu::decorator::scrollv_decorator;
-namespace kit = vesk::ui::util::gpu;
+using kit = vesk::ui::util::gpu::util;
 
 namespace {
 
@@ -28,7 +28,7 @@ class listh_test : public ui2_fixture {
  protected:
   void SetUp() override {
     ui2_fixture::SetUp();
-    viewport_ = kit::util::make_list_bg(stage_.get(), 100, 200, 600, 50);
+    viewport_ = kit::make_list_bg(stage_.get(), 100, 200, 600, 50);
     list_ = std::make_shared<test_listh>(&owner_, viewport_, 8);
     list_->hold(vesk::platform::listen(*list_, vesk::ui::gpu::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE,
                                        [this](const vp::common_event&) { ++btm_events_; }));
@@ -133,7 +133,7 @@ TEST_F(listh_test, row_taps_follow_the_owner_and_rows_without_size_throw) {
   EXPECT_TRUE(list_->row(0)->enable_click_list());
   owner_.click = false;
   EXPECT_FALSE(list_->row(0)->enable_click_list());
-  test_listh orphan(nullptr, kit::util::make_list_bg(stage_.get(), 0, 0, 10, 10));
+  test_listh orphan(nullptr, kit::make_list_bg(stage_.get(), 0, 0, 10, 10));
   test_row lonely(&orphan);
   EXPECT_FALSE(lonely.enable_click_list());
 
@@ -394,7 +394,7 @@ TEST_F(scroll_test, touches_outside_the_rect_or_after_remove_event_do_nothing) {
 }
 
 TEST_F(scroll_test, a_vertical_decorator_moves_a_vertical_list_on_y) {
-  auto vport = kit::util::make_list_bg(stage_.get(), 800, 100, 100, 300);
+  auto vport = kit::make_list_bg(stage_.get(), 800, 100, 100, 300);
   auto vlist = std::make_shared<vesk::ui::gpu::list::listv>(&owner_, vport, 8);
   for (int i = 0; i < 20; ++i) vlist->add(std::make_shared<test_row>(vlist.get()), std::any(i));
   scrollv_decorator vscroll(vlist);

@@ -22,7 +22,7 @@ namespace {
 
 using common_lib::popup::popup_enums;
 using contents::album::ui::album;
-using contents::album::ui::tab::tab_list;
+using album_tabs = contents::album::ui::tab::tab_list;
 using ui::common::tab::tab_btn_abstract;
 
 class album_test : public popups_fixture {
@@ -46,17 +46,17 @@ class album_test : public popups_fixture {
 TEST_F(album_test, opens_on_the_equipment_tab_with_an_empty_page_area) {
   auto w = open();
   ASSERT_TRUE(w && w->tabs());
-  EXPECT_EQ(w->tabs()->select_type(), tab_list::TAB_EQUIPMENT);
+  EXPECT_EQ(w->tabs()->select_type(), album_tabs::TAB_EQUIPMENT);
   EXPECT_FALSE(w->current_part());
   ASSERT_TRUE(w->part(1));
   EXPECT_FALSE(w->part(1)->visible()) << "the pet page is made hidden";
-  EXPECT_FALSE(w->part(tab_list::TAB_MONSTER));
+  EXPECT_FALSE(w->part(album_tabs::TAB_MONSTER));
 }
 
 TEST_F(album_test, the_pet_tab_lists_every_pet_of_the_table_in_table_order) {
   auto w = open(std::any(1));
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->tabs()->select_type(), tab_list::TAB_PET);
+  EXPECT_EQ(w->tabs()->select_type(), album_tabs::TAB_PET);
   ASSERT_EQ(w->current_part(), w->part(1));
   EXPECT_TRUE(w->part(1)->visible());
   const auto table = obj::pet::logic::data::local_data::getInstance().get_all_index_vec();
@@ -69,16 +69,16 @@ TEST_F(album_test, the_pet_tab_lists_every_pet_of_the_table_in_table_order) {
 
 TEST_F(album_test, a_tab_without_a_page_is_selected_but_leaves_the_pet_grid_shown) {
   auto w = open(std::any(1));
-  ASSERT_TRUE(w && tab(*w, tab_list::TAB_MONSTER) && tab(*w, tab_list::TAB_PET));
-  EXPECT_FALSE(tab(*w, tab_list::TAB_PET)->enabled()) << "a selected tab cannot be tapped again";
-  tap(*tab(*w, tab_list::TAB_MONSTER));
-  EXPECT_EQ(w->tabs()->select_type(), tab_list::TAB_MONSTER);
-  EXPECT_TRUE(tab(*w, tab_list::TAB_PET)->enabled());
+  ASSERT_TRUE(w && tab(*w, album_tabs::TAB_MONSTER) && tab(*w, album_tabs::TAB_PET));
+  EXPECT_FALSE(tab(*w, album_tabs::TAB_PET)->enabled()) << "a selected tab cannot be tapped again";
+  tap(*tab(*w, album_tabs::TAB_MONSTER));
+  EXPECT_EQ(w->tabs()->select_type(), album_tabs::TAB_MONSTER);
+  EXPECT_TRUE(tab(*w, album_tabs::TAB_PET)->enabled());
   EXPECT_EQ(w->current_part(), w->part(1));
   EXPECT_TRUE(w->part(1)->visible());
   const std::size_t pets = grid(*w).size();
-  tap(*tab(*w, tab_list::TAB_PET));
-  EXPECT_EQ(w->tabs()->select_type(), tab_list::TAB_PET);
+  tap(*tab(*w, album_tabs::TAB_PET));
+  EXPECT_EQ(w->tabs()->select_type(), album_tabs::TAB_PET);
   EXPECT_EQ(grid(*w).size(), pets) << "the grid is made again, not added to";
 }
 
@@ -93,7 +93,7 @@ TEST_F(album_test, the_close_button_counts_once_and_the_next_show_starts_from_it
   EXPECT_TRUE(gone(w));
   auto again = open();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->tabs()->select_type(), tab_list::TAB_EQUIPMENT);
+  EXPECT_EQ(again->tabs()->select_type(), album_tabs::TAB_EQUIPMENT);
 }
 
 }  // namespace

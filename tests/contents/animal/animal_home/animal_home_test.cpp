@@ -45,7 +45,7 @@ namespace {
 
 using common_lib::popup::popup_enums;
 using contents::animal::animal_home::animal_home;
-namespace home = contents::animal::animal_home;
+namespace animal_home_ui = contents::animal::animal_home;
 using obj::animal::logic::info::animal_info_manager;
 using obj::animal::logic::info::animal_shop_info_manager;
 
@@ -58,16 +58,16 @@ class animal_home_test : public popups_fixture {
     ASSERT_TRUE(animal_info_manager::getInstance().load_info(all));
   }
   static std::string text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-  std::shared_ptr<home::card::card> card_of(const std::shared_ptr<animal_home>& in_w) {
-    return std::dynamic_pointer_cast<home::card::card>(in_w->part(home::card::card::TYPE));
+  std::shared_ptr<animal_home_ui::card::card> card_of(const std::shared_ptr<animal_home>& in_w) {
+    return std::dynamic_pointer_cast<animal_home_ui::card::card>(in_w->part(animal_home_ui::card::card::TYPE));
   }
-  std::shared_ptr<home::card::levelup::levelup> levelup_of(const std::shared_ptr<animal_home>& in_w) {
-    return std::dynamic_pointer_cast<home::card::levelup::levelup>(card_of(in_w)->current_part());
+  std::shared_ptr<animal_home_ui::card::levelup::levelup> levelup_of(const std::shared_ptr<animal_home>& in_w) {
+    return std::dynamic_pointer_cast<animal_home_ui::card::levelup::levelup>(card_of(in_w)->current_part());
   }
-  std::shared_ptr<home::shop::shop> shop_of(const std::shared_ptr<animal_home>& in_w) {
-    return std::dynamic_pointer_cast<home::shop::shop>(in_w->part(home::shop::shop::TYPE));
+  std::shared_ptr<animal_home_ui::shop::shop> shop_of(const std::shared_ptr<animal_home>& in_w) {
+    return std::dynamic_pointer_cast<animal_home_ui::shop::shop>(in_w->part(animal_home_ui::shop::shop::TYPE));
   }
-  static std::size_t rows(const std::shared_ptr<home::shop::shop>& in_shop) {
+  static std::size_t rows(const std::shared_ptr<animal_home_ui::shop::shop>& in_shop) {
     return in_shop->list_holder()->get_list()->info_index();
   }
 };

@@ -28,7 +28,7 @@ namespace vesk::test {
 namespace {
 
 using contents::artifact::logic::artifact_manager;
-using contents::artifact::logic::data::local_data;
+using artifact_rows = contents::artifact::logic::data::local_data;
 using contents::artifact::logic::info::artifact_info_manager;
 using nlohmann::json;
 
@@ -80,7 +80,7 @@ class artifacts : public crafting_test {
 };
 
 TEST_F(artifacts, table_rows_read_their_abilities_and_conditions) {
-  auto& table = local_data::getInstance();
+  auto& table = artifact_rows::getInstance();
   EXPECT_EQ(table.index_vec().size(), 73u);
   EXPECT_FALSE(table.get_data_using_index(73));
   EXPECT_FALSE(rules().get_data(-1));

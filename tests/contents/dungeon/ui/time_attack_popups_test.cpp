@@ -34,7 +34,7 @@ namespace {
 using common_lib::popup::popup_enums;
 using contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager;
 using contents::dungeon::ui::dungeon_time_attack_reward::dungeon_time_attack_reward;
-using contents::dungeon::ui::dungeon_time_attack_reward::list::item;
+using reward_row = contents::dungeon::ui::dungeon_time_attack_reward::list::item;
 using contents::dungeon::ui::dungeon_time_attack_reward_take::dungeon_time_attack_reward_take;
 using ui::popup::gpu::popup_manager;
 
@@ -61,15 +61,15 @@ class time_attack_popups : public popups_fixture {
   static int marked_band(const dungeon_time_attack_reward& in_w) {
     int marked = -1;
     for (const auto& row : in_w.band_list()->rows())
-      if (auto r = std::dynamic_pointer_cast<item>(row); r && r->is_marked()) marked = r->band();
+      if (auto r = std::dynamic_pointer_cast<reward_row>(row); r && r->is_marked()) marked = r->band();
     return marked;
   }
 };
 
 TEST(time_attack_reward_rows, bands_read_their_range_and_band_20_is_open_ended) {
-  EXPECT_EQ(item::str_distance(1).substr(0, 8), "1 ~ 10m ");
-  EXPECT_EQ(item::str_distance(19).substr(0, 11), "181 ~ 190m ");
-  EXPECT_EQ(item::str_distance(20).substr(0, 7), "191m ~ ");
+  EXPECT_EQ(reward_row::str_distance(1).substr(0, 8), "1 ~ 10m ");
+  EXPECT_EQ(reward_row::str_distance(19).substr(0, 11), "181 ~ 190m ");
+  EXPECT_EQ(reward_row::str_distance(20).substr(0, 7), "191m ~ ");
 }
 
 TEST_F(time_attack_popups, the_table_marks_the_band_of_the_week_and_the_new_best) {

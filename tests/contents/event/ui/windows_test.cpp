@@ -37,7 +37,7 @@ namespace {
 using E = vesk::common_lib::popup::popup_enums;
 namespace ev = vesk::contents::event::ui;
 
-std::string text(const char* in_key) {
+std::string event_text(const char* in_key) {
   return vesk::logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
 }
 
@@ -89,7 +89,7 @@ TEST_F(event_windows, the_notice_tells_of_a_new_version_only_when_one_is_known) 
   ASSERT_EQ(page->rows().size(), 4u);
   EXPECT_EQ(page->rows()[0].title, "버전 정보");
   EXPECT_EQ(page->rows()[0].desc, "알려진 새 버전이 없습니다. 지금 버전은 1.7.18입니다.");
-  EXPECT_EQ(page->rows()[1].title, text("NOTICE_UPDATE_TITLE"));
+  EXPECT_EQ(page->rows()[1].title, event_text("NOTICE_UPDATE_TITLE"));
 }
 
 // The desktop opens no web page: each of the notice tab's four links says so, as the event
@@ -108,7 +108,7 @@ TEST_F(event_windows, a_notice_link_without_a_page_says_so) {
     run(100);
     const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(popups.get_popup(E::POPUP_NOTICE));
     ASSERT_TRUE(toast && popups.is_show(E::POPUP_NOTICE));
-    EXPECT_EQ(toast->txt_msg()->text(), text("WEBPAGE_UNAVAILABLE"));
+    EXPECT_EQ(toast->txt_msg()->text(), event_text("WEBPAGE_UNAVAILABLE"));
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(event_windows, an_event_link_without_a_page_says_so_and_grants_nothing) {
     run(100);
     const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(popups.get_popup(E::POPUP_NOTICE));
     ASSERT_TRUE(toast && popups.is_show(E::POPUP_NOTICE));
-    EXPECT_EQ(toast->txt_msg()->text(), text("WEBPAGE_UNAVAILABLE"));
+    EXPECT_EQ(toast->txt_msg()->text(), event_text("WEBPAGE_UNAVAILABLE"));
     EXPECT_EQ(etc.deactivate_event_type(), -1);
     EXPECT_FALSE(vesk::contents::event::api::offers().check_event_complete());
     EXPECT_TRUE(page->rows()[i].enabled);
@@ -144,12 +144,12 @@ TEST_F(event_windows, an_event_link_without_a_page_says_so_and_grants_nothing) {
   ASSERT_TRUE(vesk::contents::event::api::offers().check_event_complete());
   run(50);
   EXPECT_FALSE(page->rows()[1].enabled);
-  EXPECT_EQ(page->rows()[1].button, text("EVENT_DONE"));
+  EXPECT_EQ(page->rows()[1].button, event_text("EVENT_DONE"));
 }
 
 TEST_F(event_windows, gift_popups_in_take_and_normal_mode) {
   auto take = open_kind<ev::event_gift::event_gift>(E::POPUP_EVENT_NEW_YEAR, true);
-  EXPECT_EQ(take->txt_help()->text(), text("EVENT_NEW_YEAR_RECEIVE"));
+  EXPECT_EQ(take->txt_help()->text(), event_text("EVENT_NEW_YEAR_RECEIVE"));
   ASSERT_TRUE(take->btn_action());
   EXPECT_TRUE(capture("event_new_year.png"));
   tap(*take->btn_action());
@@ -158,7 +158,7 @@ TEST_F(event_windows, gift_popups_in_take_and_normal_mode) {
   EXPECT_FALSE(is_show(E::POPUP_EVENT)) << "take mode only closes";
 
   auto normal = open_kind<ev::event_gift::event_gift>(E::POPUP_EVENT_TOP, false);
-  EXPECT_EQ(normal->txt_help()->text(), text("EVENT_TOP_MAKE"));
+  EXPECT_EQ(normal->txt_help()->text(), event_text("EVENT_TOP_MAKE"));
   tap_at(5, 5);
   EXPECT_FALSE(gone(normal)) << "a tap outside does nothing";
   normal->on_action();
@@ -187,7 +187,7 @@ TEST_F(event_windows, replay_lists_every_story_and_plays_only_the_seen_ones) {
   auto l = window->list();
   ASSERT_TRUE(l);
   ASSERT_EQ(l->rows().size(), 21u);
-  EXPECT_EQ(l->rows()[0].title, text("INTRO"));
+  EXPECT_EQ(l->rows()[0].title, event_text("INTRO"));
   for (const auto& r : l->rows()) EXPECT_FALSE(r.enabled);
   EXPECT_FALSE(window->view(5));
   // Each row in view has its slot frame; no check mark while nothing was seen.

@@ -25,7 +25,7 @@ using vesk::common_lib::popup::popup_enums;
 using vesk::contents::pet::pet_special_ability::pet_special_ability;
 using vesk::obj::pet::logic::pet_manager;
 using vesk::obj::pet::logic::info::pet_info_manager;
-using vesk::ui::common::special_ability::ability_group;
+using special_ability_group = vesk::ui::common::special_ability::ability_group;
 
 // Pet 3's table row: level entries at 100 and 300, reinforcement entries at 100, 300,
 // 500, 700 and 900. Pet 13 has no row of its own; the tests lend it one.
@@ -50,8 +50,8 @@ class special_ability_popup : public vesk::popups_test::popups_fixture {
     uint32_t color;
     bool check;
   };
-  static void expect_lines(const ability_group& in_group, const std::vector<line>& in_lines) {
-    for (int i = 0; i < ability_group::COUNT; ++i) {
+  static void expect_lines(const special_ability_group& in_group, const std::vector<line>& in_lines) {
+    for (int i = 0; i < special_ability_group::COUNT; ++i) {
       SCOPED_TRACE(i);
       const auto* item = in_group.get_item(i);
       const bool shown = i < static_cast<int>(in_lines.size()) && in_lines[i].shown;

@@ -37,7 +37,7 @@ using vesk::logic::global_buff::global_buff_ability_manager;
 using vesk::logic::global_buff::global_buff_stat_manager;
 using vesk::obj::pet::logic::info::pet_info_manager;
 
-struct shown {
+struct shown_deck {
   int kind;
   json record;
 };
@@ -75,7 +75,7 @@ class pet_decks : public ::testing::Test {
     const auto* a = global_buff_stat_manager::getInstance().get_ability(in_side, in_dungeon, in_ability);
     return a ? a->ratio() : 0;
   }
-  std::vector<shown> shown_;
+  std::vector<shown_deck> shown_;
 };
 
 TEST_F(pet_decks, table_rows_read_pets_abilities_and_the_skipped_name_key) {

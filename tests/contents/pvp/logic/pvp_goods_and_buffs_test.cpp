@@ -45,7 +45,7 @@ namespace equipment_api = vesk::contents::equipment::api;
 
 constexpr int32_t GOODS_ARTIFACT_61 = 1;
 constexpr int32_t GOODS_RING = 20;
-constexpr int32_t RING = 264;
+constexpr int32_t PVP_RING = 264;
 
 // The ring's detail popups the shop asked for: (equipment index, inventory index).
 struct shown_details : equipment_api::null_equipment_screens {
@@ -125,7 +125,7 @@ TEST_F(pvp_goods, the_ring_goes_in_past_a_full_inventory_and_shows_its_detail) {
   auto& pvp = pvp_manager::getInstance();
   auto& grants = equipment_api::inventory_grants();
   ASSERT_GT(grants.max_count(), 0);
-  while (grants.total_size() < grants.max_count()) ASSERT_GE(grants.add_item_forced(RING), 0);
+  while (grants.total_size() < grants.max_count()) ASSERT_GE(grants.add_item_forced(PVP_RING), 0);
   const int32_t before = grants.total_size();
   auto& wallet = user_data::getInstance();
   (void)wallet.blood_tear_add(10000, "test", false);
@@ -136,7 +136,7 @@ TEST_F(pvp_goods, the_ring_goes_in_past_a_full_inventory_and_shows_its_detail) {
   EXPECT_EQ(grants.total_size(), before + 2);
   EXPECT_EQ(pvp_shop_info_manager::getInstance().get_count(GOODS_RING), 2);
   ASSERT_EQ(details_->shown.size(), 2u);
-  EXPECT_EQ(details_->shown[0].first, RING);
+  EXPECT_EQ(details_->shown[0].first, PVP_RING);
   EXPECT_GE(details_->shown[0].second, 0);
   EXPECT_NE(details_->shown[0].second, details_->shown[1].second) << "each popup shows its own new piece";
 }
@@ -162,7 +162,7 @@ struct animal_buffs : vesk::logic::services::null_animal_service {
   calls* log = nullptr;
   bool refresh_global_buff_enemy() override { return log->push_back("animal"), true; }
 };
-struct skill_buffs : vesk::contents::skill::api::null_skill_battle_buffs {
+struct pvp_skill_buffs : vesk::contents::skill::api::null_skill_battle_buffs {
   calls* log = nullptr;
   bool refresh_global_buff_enemy() override { return log->push_back("skill"), true; }
 };
@@ -190,7 +190,7 @@ TEST(pvp_enemy_buffs, every_record_rebuilds_its_opponent_part_in_order) {
   install_recorder<vesk::logic::services::pet_deck_service, deck_buffs>(log);
   install_recorder<equipment_api::equipment_battle_stats, equipment_buffs>(log);
   install_recorder<vesk::logic::services::animal_service, animal_buffs>(log);
-  install_recorder<vesk::contents::skill::api::skill_battle_buffs, skill_buffs>(log);
+  install_recorder<vesk::contents::skill::api::skill_battle_buffs, pvp_skill_buffs>(log);
   install_recorder<vesk::logic::services::pet_battle_service, pet_buffs>(log);
   install_recorder<vesk::logic::services::ring_pet_service, ring_pet_buffs>(log);
   // A record without an opponent part (the ring pets answer false) stops nothing.

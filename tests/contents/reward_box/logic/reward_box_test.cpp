@@ -26,7 +26,7 @@ namespace {
 
 using common_lib::popup::popup_enums;
 using contents::reward_box::logic::util::util_make_reward;
-using contents::reward_box::ui::reward_box_inven::list::item;
+using inven_item = contents::reward_box::ui::reward_box_inven::list::item;
 using ::vesk::ui::popup::gpu::popup_manager;
 
 class reward_box_test : public reward_box_fixture {
@@ -173,10 +173,10 @@ TEST_F(reward_box_test, an_equipment_draw_without_a_free_slot_or_a_record_gives_
 }
 
 TEST_F(reward_box_test, the_grid_writes_hours_and_minutes_or_minutes_and_seconds) {
-  EXPECT_EQ(item::str_time(303), "5:3");
-  EXPECT_EQ(item::str_time(3599), "59:59");
-  EXPECT_EQ(item::str_time(3600), "1:0");
-  EXPECT_EQ(item::str_time(90000), "25:0");
+  EXPECT_EQ(inven_item::str_time(303), "5:3");
+  EXPECT_EQ(inven_item::str_time(3599), "59:59");
+  EXPECT_EQ(inven_item::str_time(3600), "1:0");
+  EXPECT_EQ(inven_item::str_time(90000), "25:0");
 }
 
 TEST_F(reward_box_test, stored_groups_refuse_unknown_grades_and_keep_the_capacity_within_bounds) {

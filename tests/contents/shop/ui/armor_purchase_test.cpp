@@ -21,7 +21,7 @@ namespace {
 
 namespace svc = vesk::logic::services;
 using vesk::contents::shop::ui::goods_row_info;
-using row = vesk::contents::shop::ui::special_equipment::list::item;
+using armour_row = vesk::contents::shop::ui::special_equipment::list::item;
 
 // An inventory that answers as told and records what it was asked to do.
 struct inventory : test_support::equipment_fake, vesk::contents::equipment::api::null_equipment_inventory_grants {
@@ -52,7 +52,7 @@ class armor_purchase : public vesk::test::shop_test {
     shop_test::SetUp();
     inv_ = std::make_shared<inventory>();
     test_support::install_equipment_fake(inv_);
-    armour_ = std::make_shared<row>(nullptr, nullptr);
+    armour_ = std::make_shared<armour_row>(nullptr, nullptr);
     ASSERT_TRUE(armour_->set_info(goods_row_info{-1, 48, 208}));
   }
   void TearDown() override {
@@ -61,7 +61,7 @@ class armor_purchase : public vesk::test::shop_test {
     shop_test::TearDown();
   }
   std::shared_ptr<inventory> inv_;
-  std::shared_ptr<row> armour_;
+  std::shared_ptr<armour_row> armour_;
 };
 
 TEST_F(armor_purchase, pays_5000_star_stones_adds_the_item_and_shows_it) {
@@ -127,7 +127,7 @@ TEST_F(armor_purchase, a_row_without_its_records_is_left_as_it_was) {
     SCOPED_TRACE(r.name);
     inv_->base_index = r.base_index;
     inv_->name = r.base_name;
-    auto shown = std::make_shared<row>(nullptr, nullptr);
+    auto shown = std::make_shared<armour_row>(nullptr, nullptr);
     ASSERT_TRUE(shown->set_info(goods_row_info{-1, 48, 208}));
     ASSERT_TRUE(shown->add_parent(vesk::platform::sprite::create()));
     EXPECT_EQ(shown->refresh(), r.drawn);

@@ -51,7 +51,7 @@ namespace shop_ui = contents::shop::ui;
 using common_lib::popup::popup_enums;
 using contents::shop::logic::shop_manager;
 using contents::shop::logic::cash_goods::cash_goods_info_manager;
-using shop_ui::shop::tab_list;
+using shop_tabs = shop_ui::shop::tab_list;
 using ui::popup::gpu::popup_manager;
 
 struct holder : contents::equipment::api::null_equipment_inventory_grants {
@@ -203,22 +203,22 @@ TEST_F(shop_popup, the_currency_bar_stays_bright_above_the_shop) {
   EXPECT_EQ(changed, 0) << "the bar lies over the window";
   bar->gold()->onClickPlus();
   run(50);
-  EXPECT_EQ(current(*w), tab_list::TAB_ITEM);
+  EXPECT_EQ(current(*w), shop_tabs::TAB_ITEM);
   bar->star_stone()->onClickPlus();
   run(50);
-  EXPECT_EQ(current(*w), tab_list::TAB_STAR_STONE);
+  EXPECT_EQ(current(*w), shop_tabs::TAB_STAR_STONE);
   bar->ruby()->onClickPlus();
   run(50);
-  EXPECT_EQ(current(*w), tab_list::TAB_PACKAGE);
+  EXPECT_EQ(current(*w), shop_tabs::TAB_PACKAGE);
 }
 
 // The armour row's buy button asks first; confirmed offline it takes nothing.
 TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
   test_support::install_equipment_fake(std::make_shared<armour_records>());
-  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  auto w = open(shop_tabs::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
   auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(
-      w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list()->get_item(0));
+      w->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list()->get_item(0));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->btn_buy()->btn()->text(), "5,000스타스톤");
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(9000, "test", false));
@@ -239,9 +239,9 @@ TEST_F(shop_popup, an_armour_is_confirmed_before_buying_and_needs_the_server) {
 
 // A confirmation answered after its armour row went buys nothing and asks nothing more.
 TEST_F(shop_popup, a_confirmation_after_the_armour_row_went_does_nothing) {
-  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  auto w = open(shop_tabs::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
-  auto rows = w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  auto rows = w->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list();
   auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(0));
   ASSERT_TRUE(row);
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(9000, "test", false));
@@ -354,16 +354,16 @@ TEST_F(shop_popup, a_completed_purchase_rebuilds_the_shown_page) {
 // The free page sells adverts; the desktop has no advert platform, so each row says so,
 // a tap tells why, and nothing is granted. With a platform the row offers the advert.
 TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothing) {
-  auto w = open(tab_list::TAB_FREE);
+  auto w = open(shop_tabs::TAB_FREE);
   ASSERT_TRUE(w);
   auto& wallet = logic::user::user_data::getInstance();
   const double stones = wallet.star_stone(), gold = wallet.gold();
   // Adverts cost nothing: the page says what they give, not the paid goods' tax line.
-  const std::string desc = w->page(tab_list::TAB_FREE)->txt_desc()->text();
+  const std::string desc = w->page(shop_tabs::TAB_FREE)->txt_desc()->text();
   EXPECT_EQ(desc.find("부가세"), std::string::npos) << desc;
   EXPECT_NE(desc.find("광고"), std::string::npos) << desc;
   EXPECT_EQ(desc.find("구매"), std::string::npos) << "nothing is bought here: " << desc;
-  const auto rows = w->page(tab_list::TAB_FREE)->list();
+  const auto rows = w->page(shop_tabs::TAB_FREE)->list();
   ASSERT_EQ(rows->info_index(), 3u);
   test::log_lines log("free_rows_refused");
   for (int i = 0; i < 3; ++i) {
@@ -400,10 +400,10 @@ TEST_F(shop_popup, free_rows_say_when_the_device_shows_no_advert_and_grant_nothi
 TEST_F(shop_popup, the_blood_tear_page_shows_the_balance_and_follows_the_wallet) {
   auto& wallet = logic::user::user_data::getInstance();
   ASSERT_TRUE(wallet.blood_tear_add(999, "test", false));
-  auto w = open(tab_list::TAB_BLOOD_TEAR);
+  auto w = open(shop_tabs::TAB_BLOOD_TEAR);
   ASSERT_TRUE(w);
   for (int p : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(w->page(p)->blood_tear()) << p;
-  auto balance = w->page(tab_list::TAB_BLOOD_TEAR)->blood_tear();
+  auto balance = w->page(shop_tabs::TAB_BLOOD_TEAR)->blood_tear();
   ASSERT_TRUE(balance);
   EXPECT_EQ(balance->count_text(), "999");
   ASSERT_TRUE(wallet.blood_tear_add(1234567 - 999, "test", false));
@@ -426,10 +426,10 @@ TEST_F(shop_popup, each_armour_row_dresses_its_heroine_in_its_armour) {
         return it == dresses.end() ? nullptr : &it->second;
       }));
   test_support::install_equipment_fake(std::make_shared<dressing_equipment>());
-  auto w = open(tab_list::TAB_SPECIAL_EQUIPMENT);
+  auto w = open(shop_tabs::TAB_SPECIAL_EQUIPMENT);
   ASSERT_TRUE(w);
   run(1000);
-  auto rows = w->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  auto rows = w->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list();
   ASSERT_EQ(rows->info_index(), 6u);
   auto first = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(0));
   ASSERT_TRUE(first);

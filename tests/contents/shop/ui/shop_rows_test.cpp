@@ -37,7 +37,7 @@ namespace {
 namespace shop_ui = contents::shop::ui;
 using common_lib::popup::popup_enums;
 using contents::shop::logic::shop_manager;
-using shop_ui::shop::tab_list;
+using shop_tabs = shop_ui::shop::tab_list;
 using ui::popup::gpu::popup_manager;
 
 class shop_rows : public popups_fixture {
@@ -90,8 +90,8 @@ TEST_F(shop_rows, the_gold_shortage_popup_leads_to_the_gold_row_which_sells_gold
   tap(*notice->btn(ui::popups::common::common_popup::BTN_CONFIRM)->btn());
   run(1000);
   ASSERT_TRUE(shop());
-  EXPECT_EQ(shop()->current_page()->type(), tab_list::TAB_ITEM);
-  auto gold = row(tab_list::TAB_ITEM, shop_ui::goods_rows::TYPE_GOLD);
+  EXPECT_EQ(shop()->current_page()->type(), shop_tabs::TAB_ITEM);
+  auto gold = row(shop_tabs::TAB_ITEM, shop_ui::goods_rows::TYPE_GOLD);
   ASSERT_TRUE(gold);
   // The gold row is the last of five: the player drags the list to bring it in.
   for (float x = 900; x >= 300; x -= 50) {
@@ -122,9 +122,9 @@ TEST_F(shop_rows, the_gold_shortage_popup_leads_to_the_gold_row_which_sells_gold
 TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_open_their_windows) {
   auto& wallet = logic::user::user_data::getInstance();
   auto& dolls = logic::services::buff_dolls();
-  ASSERT_TRUE(shop_manager::getInstance().show_shop(tab_list::TAB_BUFF_DOLL));
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
   run(700);
-  auto magic = row(tab_list::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_MAGIC);
+  auto magic = row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_MAGIC);
   ASSERT_TRUE(magic);
   EXPECT_TRUE(capture("shop_tab4_buff_doll.png"));
 
@@ -134,12 +134,12 @@ TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_o
   EXPECT_EQ(wallet.star_stone(), 30);
 
   // A knight doll not owned is offered for an advert; an owned gold doll shows its time.
-  buy(*row(tab_list::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
   EXPECT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_AD));
   popup_manager::getInstance().hide(popup_enums::POPUP_BUFF_DOLL_AD);
   run(700);
   ASSERT_TRUE(dolls.add_item(0));
-  buy(*row(tab_list::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), false);
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), false);
   EXPECT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
   EXPECT_FALSE(shown(popup_enums::POPUP_BUFF_DOLL_AD));
   popup_manager::getInstance().hide(popup_enums::POPUP_BUFF_DOLL_DETAIL);
@@ -159,9 +159,9 @@ namespace {
 
 // Each armour row shows its armour's symbol: the symbol picture of the armour's base.
 TEST_F(shop_rows, each_armour_row_shows_its_symbol) {
-  ASSERT_TRUE(shop_manager::getInstance().show_shop(tab_list::TAB_SPECIAL_EQUIPMENT));
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_SPECIAL_EQUIPMENT));
   run(700);
-  auto rows = shop()->page(tab_list::TAB_SPECIAL_EQUIPMENT)->list();
+  auto rows = shop()->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list();
   ASSERT_GT(rows->info_index(), 0u);
   for (unsigned i = 0; i < rows->info_index(); ++i) {
     auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(i));

@@ -20,7 +20,7 @@ namespace {
 
 using vesk::obj::game_obj::logic::data::game_obj_data;
 using vesk::obj::game_obj::logic::data::game_obj_enum;
-using vesk::obj::game_obj::logic::data::local_data;
+using game_obj_rows = vesk::obj::game_obj::logic::data::local_data;
 using vesk::obj::game_obj::logic::util::game_obj_manager;
 using json = nlohmann::json;
 
@@ -29,10 +29,10 @@ class game_obj_table : public ::testing::Test {
   void SetUp() override {
     vesk::logic::lang::lang_manager::getInstance().set_lang(0);
     vesk::conf::set_cdnurl("/c/");
-    local_data::getInstance().clear();
+    game_obj_rows::getInstance().clear();
   }
   void TearDown() override {
-    local_data::getInstance().clear();
+    game_obj_rows::getInstance().clear();
     vesk::logic::services::registry::reset();
   }
 };

@@ -24,16 +24,16 @@ using vesk::logic::battle::battle_manager;
 
 namespace {
 
-constexpr double HP = 1e6;
+constexpr double TARGET_HP = 1e6;
 
 class skill_obj_kinds_test : public skill_obj_fixture {
  protected:
   void SetUp() override {
     skill_obj_fixture::SetUp();
-    a_ = loose(0, 1, 1, {.hp = HP}, 200);
-    b_ = loose(2, 2, 2, {.hp = HP}, 900);
-    c_ = loose(2, 3, 2, {.hp = HP}, 500);
-    d_ = loose(2, 4, 2, {.hp = HP}, 700);
+    a_ = loose(0, 1, 1, {.hp = TARGET_HP}, 200);
+    b_ = loose(2, 2, 2, {.hp = TARGET_HP}, 900);
+    c_ = loose(2, 3, 2, {.hp = TARGET_HP}, 500);
+    d_ = loose(2, 4, 2, {.hp = TARGET_HP}, 700);
     listen_hub(battle_manager::EVENT_MAKE_EFFECT);
   }
   std::vector<battle_manager::make_effect_data> effects() {
@@ -43,7 +43,7 @@ class skill_obj_kinds_test : public skill_obj_fixture {
     return out;
   }
   // Hits of 10 each taken so far.
-  static int hits(const fixture_unit& in_u) { return static_cast<int>((HP - in_u.hp()) / 10 + 0.5); }
+  static int hits(const fixture_unit& in_u) { return static_cast<int>((TARGET_HP - in_u.hp()) / 10 + 0.5); }
   void set_speed(int in_type) { vesk::logic::game::save_data::getInstance().game_speed_set(in_type); }
   std::shared_ptr<fixture_unit> a_, b_, c_, d_;
 };
@@ -53,7 +53,7 @@ class skill_obj_kinds_test : public skill_obj_fixture {
 TEST_F(skill_obj_kinds_test, the_fireball_rains_twenty_bombs_and_hits_after_600ms_of_game_time) {
   set_speed(vesk::logic::game::game_enum::GAME_SPEED_TYPE_3X);
   ASSERT_TRUE(cast(10, a_, {b_, c_}, fixed(10, 10), 9));  // ground left: x 100..680, y 518..618
-  const double hit = time_until_hurt(*b_, HP, 1);
+  const double hit = time_until_hurt(*b_, TARGET_HP, 1);
   EXPECT_NEAR(hit * 1000, 240 + 1000.0 / 60, 17);
   EXPECT_TRUE(skills_->obj_vec().empty()) << "completes with the hit";
   // The requests of the rain alone: a cast on nobody still plays and completes.
@@ -96,7 +96,7 @@ TEST_F(skill_obj_kinds_test, dragon_fire_walks_its_columns_across_the_field_afte
     t += FRAME;
   }
   EXPECT_NEAR(t, 1, 0.1);
-  const double hit = time_until_hurt(*b_, HP, 3);
+  const double hit = time_until_hurt(*b_, TARGET_HP, 3);
   EXPECT_NEAR(hit, 1 + 0.5, 0.1) << "0.5 s after the opening ended";
   const double done = time_until_done(3);
   // The eighth step, 1.4 s after the opening (the frames here run timers at frame steps).
@@ -167,7 +167,7 @@ TEST_F(skill_obj_kinds_test, the_fireball_line_walks_from_before_its_caster_to_t
   for (const row& r :
        {row{200, 2, {700, 850, 1000, 1150, 1300, 1450}}, row{1000, 1, {600, 450, 300, 150, 0}}, row{1000, 2, {}}}) {
     SCOPED_TRACE(r.x);
-    auto caster = loose(1, 9, 1, {.hp = HP}, r.x);
+    auto caster = loose(1, 9, 1, {.hp = TARGET_HP}, r.x);
     caster->data()->set_target_dir(r.dir);
     const int before = hits(*b_);
     ASSERT_TRUE(cast(61, caster, {b_}, fixed(61, 10)));
@@ -286,7 +286,7 @@ TEST_F(skill_obj_kinds_test, fire_line_dashes_the_caster_across_and_arrow_rain_a
   // start line (1460) + 100; the trail grows to dx behind it; then it waits at -100 - 100.
   // No battle work on these frames: the trail grows on the display root's frames alone.
   battle_listener_.reset();
-  auto pet = loose(1, 7, 1, {.hp = HP, .width = 100}, 300);
+  auto pet = loose(1, 7, 1, {.hp = TARGET_HP, .width = 100}, 300);
   pet->data()->set_target_dir(2);
   ASSERT_TRUE(cast(60, pet, {b_}, fixed(27, 10)));
   auto* line = dynamic_cast<vs::item::type_one_particle::skill_obj_fire_line*>(skills_->obj_vec().at(0).get());
@@ -296,7 +296,7 @@ TEST_F(skill_obj_kinds_test, fire_line_dashes_the_caster_across_and_arrow_rain_a
   EXPECT_DOUBLE_EQ(line->particle_obj()->emitter_x(), pet->origin_x() - 100);
   for (int i = 0; i < 45; ++i) frame_all();
   EXPECT_NEAR(line->particle_obj()->emitter_x_variance(), 1260 * 0.5, 1260 * 0.05) << "half way through the dash";
-  EXPECT_NEAR(time_until_hurt(*b_, HP, 2), 0.75, 0.05);
+  EXPECT_NEAR(time_until_hurt(*b_, TARGET_HP, 2), 0.75, 0.05);
   EXPECT_FLOAT_EQ(pet->x(), -200);
   EXPECT_NEAR(time_until_done(2), 1.0, 0.05);
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t INF_BUFF = buff_enum::ID_TYPE_INFINITY;
 
-unit_base_stat sheet(const json& in_row) {
+unit_base_stat row_sheet(const json& in_row) {
   unit_base_stat b;
   EXPECT_TRUE(b.load(in_row));
   return b;
@@ -214,9 +214,10 @@ TEST(base_stat, defaults_and_attack_type_derivation) {
       {{{"b_a", 0}, {"l_a", 0}, {"a_t", 1}}, 3},
       {{{"b_a", 0}, {"l_a", 1.5}}, 1},  // no a_t, range or pos type: ground only
   };
-  for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(sheet(rows[i].data).attack_type(), rows[i].attack_type) << i;
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_EQ(row_sheet(rows[i].data).attack_type(), rows[i].attack_type) << i;
 
-  const auto b = sheet(json{{"o_x", 114}, {"o_y", 20}, {"b_a", "x"}, {"m", "fast"}});
+  const auto b = row_sheet(json{{"o_x", 114}, {"o_y", 20}, {"b_a", "x"}, {"m", "fast"}});
   EXPECT_EQ(b.critical_ratio(), 1);
   EXPECT_EQ(b.base_hp(), 1);
   EXPECT_EQ(b.attack_effect_x(), -114);
@@ -232,7 +233,7 @@ TEST(base_stat, defaults_and_attack_type_derivation) {
 }
 
 TEST(base_stat, bullets_relative_to_the_anchor) {
-  auto b = sheet(json{{"o_x", 40}, {"o_y", 55}});
+  auto b = row_sheet(json{{"o_x", 40}, {"o_y", 55}});
   ASSERT_TRUE(b.set_bullet_info_from_row(
       json{{"bu1_i", -1}, {"a1_x", 1}, {"a1_y", 1}, {"bu2_i", 44}, {"a2_x", 167}, {"a2_y", 118}, {"bu3_i", 7}}));
   ASSERT_EQ(b.bullet_info_vec().size(), 2u);

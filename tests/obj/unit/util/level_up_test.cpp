@@ -16,7 +16,7 @@ namespace {
 
 using vesk::obj::unit::unit_manager;
 using vesk::obj::unit::util::unit_level_up_data;
-using record = vesk::logic::services::unit_level_record;
+using level_record = vesk::logic::services::unit_level_record;
 
 // A heroine (level 10, cap 20) and two party pets (level 5; caps 20 and 6; stars 2 and
 // 1) priced by the level-up formula; applying a candidate pays its whole cost from the
@@ -32,8 +32,8 @@ class unit_level_up : public battle_units_test::unit_hub_fixture {
     set_stage(20);
     auto& hero = vesk::test::fake<vesk::test::fake_hero>();
     auto& pets = vesk::test::fake<vesk::test::fake_pet_growth>();
-    hero.on_get_level_record = [this]() -> std::optional<record> { return hero_; };
-    pets.on_get_level_record = [this](int in_i) -> std::optional<record> {
+    hero.on_get_level_record = [this]() -> std::optional<level_record> { return hero_; };
+    pets.on_get_level_record = [this](int in_i) -> std::optional<level_record> {
       auto it = pets_.find(in_i);
       if (it == pets_.end()) return std::nullopt;
       return it->second;
@@ -42,7 +42,7 @@ class unit_level_up : public battle_units_test::unit_hub_fixture {
       party_dungeons_.push_back(in_d);
       return party_;
     };
-    auto apply = [this](const unit_level_up_data& in_d, record& in_r) {
+    auto apply = [this](const unit_level_up_data& in_d, level_record& in_r) {
       if (in_d.lv() <= in_r.level) return false;
       if (!vesk::logic::user::user_data::getInstance().gold_sub(in_d.cost(), "x")) return false;
       payments_.push_back({in_d.index(), in_d.cost()});
@@ -72,8 +72,8 @@ class unit_level_up : public battle_units_test::unit_hub_fixture {
     return ok;
   }
 
-  std::optional<record> hero_ = record{10, 20, 3, false};
-  std::map<int, record> pets_ = {{4, {5, 20, 2, false}}, {6, {5, 6, 1, false}}};
+  std::optional<level_record> hero_ = level_record{10, 20, 3, false};
+  std::map<int, level_record> pets_ = {{4, {5, 20, 2, false}}, {6, {5, 6, 1, false}}};
   std::vector<int> party_ = {4, -1, 6};
   std::vector<int> party_dungeons_;
   std::vector<std::pair<int, double>> payments_;

@@ -31,7 +31,7 @@ namespace {
 namespace sel = contents::dungeon::ui::dungeon_select;
 using common_lib::popup::popup_enums;
 using contents::dungeon::logic::dungeon_info_manager;
-using card = sel::expedition::list::item;
+using expedition_card = sel::expedition::list::item;
 
 class expedition_cards : public popups_fixture {
  protected:
@@ -47,11 +47,11 @@ class expedition_cards : public popups_fixture {
     popups_fixture::TearDown();
   }
   static dungeon_info_manager& records() { return dungeon_info_manager::getInstance(); }
-  std::shared_ptr<card> card_of(const sel::dungeon_select& in_w, int in_dungeon) {
+  std::shared_ptr<expedition_card> card_of(const sel::dungeon_select& in_w, int in_dungeon) {
     auto p = std::dynamic_pointer_cast<sel::list_page_abstract>(in_w.page(3));
     if (!p || !p->list()) return nullptr;
     for (std::size_t i = 0; i < p->list()->item_count(); ++i)
-      if (auto c = std::dynamic_pointer_cast<card>(p->list()->get_item(static_cast<int>(i)));
+      if (auto c = std::dynamic_pointer_cast<expedition_card>(p->list()->get_item(static_cast<int>(i)));
           c && c->dungeon_index() == in_dungeon)
         return c;
     return nullptr;

@@ -27,7 +27,7 @@ constexpr int B_ITEM = 40;
 constexpr int SET_ITEM = 53;
 constexpr int STAGE = 37;
 constexpr int PVP_LOADOUT = 3;
-constexpr int PVP_DUNGEON = 34;
+constexpr int ARENA_DUNGEON = 34;
 constexpr int PART_WEAPON = 0;
 
 TEST(disassemble_yield, the_first_bound_above_the_draw_decides) {
@@ -177,7 +177,7 @@ TEST_F(disassemble_sell, bulk_jobs_take_each_removed_item_off_every_loadout) {
   };
   for (const auto& [name, run] : jobs) {
     const int worn = add(D_ITEM);
-    ASSERT_EQ(sets().equip_equipment(PVP_LOADOUT, PART_WEAPON, worn, PVP_DUNGEON), 0) << name;
+    ASSERT_EQ(sets().equip_equipment(PVP_LOADOUT, PART_WEAPON, worn, ARENA_DUNGEON), 0) << name;
     ASSERT_TRUE(run(worn)) << name;
     EXPECT_EQ(sets().get_inventory_index(PVP_LOADOUT, PART_WEAPON), -1) << name;
     const int next = add(D_ITEM);

@@ -38,7 +38,7 @@ using vesk::contents::equipment::logic::blacksmith::util_sell_ring_pet;
 
 constexpr int NORMAL = 0;
 constexpr int UNIQUE = 1;  // bound to pet 17
-constexpr int PET = 17;
+constexpr int WEARING_PET = 17;
 constexpr int DUNGEON = 20;
 constexpr int PVP = 34;
 constexpr int REACHED_STAGE = 37;
@@ -63,9 +63,9 @@ class ring_pet_jobs : public vesk::test::blacksmith_fixture {
     dungeons.on_get_normal_dungeon_index = [] { return 21; };
     dungeons.on_get_current_stage = [](int32_t in_index) { return in_index == 21 ? REACHED_STAGE : 0; };
     vesk::test::fake<vesk::test::fake_pet_party>().on_get_party_data_vec = [](int32_t) {
-      return std::vector<int32_t>{PET};
+      return std::vector<int32_t>{WEARING_PET};
     };
-    auto* pet = pets().add_item(PET, false);
+    auto* pet = pets().add_item(WEARING_PET, false);
     ASSERT_TRUE(pet);
     pet->set_star(5);
     completes = vesk::platform::listen(forge(), "disassemble_complete",
@@ -98,7 +98,7 @@ class ring_pet_jobs : public vesk::test::blacksmith_fixture {
     return items().get_info_using_inventory_index(in_index);
   }
   static int worn(int in_dungeon) {
-    return pets().get_item(PET)->get_ring_pet_info_using_dungeon_index(in_dungeon)->get_inventory_index();
+    return pets().get_item(WEARING_PET)->get_ring_pet_info_using_dungeon_index(in_dungeon)->get_inventory_index();
   }
   static double buff() {
     const auto* value =
@@ -236,7 +236,7 @@ TEST_F(ring_pet_jobs, a_step_pays_everything_and_refusals_pay_nothing) {
 // A worn unique ring pet reaching +5 activates at once, not from the next stage.
 TEST_F(ring_pet_jobs, a_worn_ring_pet_reaching_plus_five_gives_its_buff_at_once) {
   const int unique = own(UNIQUE, 4);
-  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, unique, DUNGEON, false, false));
+  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(WEARING_PET, unique, DUNGEON, false, false));
   EXPECT_NEAR(buff(), 0, 1e-9) << "+4 is not active";
   afford(1, 5);
   ASSERT_TRUE(forge().reinforcement_ring_pet(unique));
@@ -248,7 +248,7 @@ TEST_F(ring_pet_jobs, a_bulk_disassembly_breaks_down_what_it_may) {
   lock(locked);
   const int a = own(NORMAL);
   const int b = own(UNIQUE);
-  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, b, PVP, false, false));
+  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(WEARING_PET, b, PVP, false, false));
   decltype(forge().disassemble_ring_pet_using_vec({})) result;
   // The ring pets, their loadouts and the yield in one commit.
   EXPECT_EQ(
@@ -271,7 +271,7 @@ TEST_F(ring_pet_jobs, a_bulk_disassembly_breaks_down_what_it_may) {
   EXPECT_FALSE(forge().disassemble_ring_pet_using_vec({}));
   EXPECT_EQ(complete_count, 1);
   // The single form refuses a locked one before anything changes.
-  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, locked, DUNGEON, false, false));
+  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(WEARING_PET, locked, DUNGEON, false, false));
   EXPECT_FALSE(forge().disassemble_ring_pet(locked));
   EXPECT_EQ(worn(DUNGEON), locked);
   EXPECT_EQ(complete_count, 1);
@@ -305,7 +305,7 @@ TEST_F(ring_pet_jobs, a_sold_worn_ring_pet_stops_giving_its_buff) {
   };
   for (const auto& [name, run] : jobs) {
     const int unique = own(UNIQUE, 5);
-    ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, unique, DUNGEON, false, false)) << name;
+    ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(WEARING_PET, unique, DUNGEON, false, false)) << name;
     ASSERT_NEAR(buff(), 0.5, 1e-9) << name;
     ASSERT_TRUE(run(unique)) << name;
     EXPECT_EQ(worn(DUNGEON), -1) << name;
@@ -319,7 +319,7 @@ TEST_F(ring_pet_jobs, a_sold_worn_ring_pet_stops_giving_its_buff) {
 // worn, nothing is paid and no toast claims a sale.
 TEST_F(ring_pet_jobs, the_single_sale_refuses_a_locked_or_missing_ring_pet_before_anything_changes) {
   const int unique = own(UNIQUE, 5);
-  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(PET, unique, DUNGEON, false, false));
+  ASSERT_TRUE(rp::ring_pet_manager::getInstance().set_equip(WEARING_PET, unique, DUNGEON, false, false));
   lock(unique);
   const double before = wallet().gold();
   for (int index : {unique, -1, 99}) EXPECT_FALSE(forge().sell_ring_pet(index)) << index;

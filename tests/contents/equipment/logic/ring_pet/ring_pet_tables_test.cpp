@@ -13,12 +13,12 @@
 namespace {
 
 using nlohmann::json;
-using vesk::test::rp::data::local_data;
+using ring_pet_rows = vesk::test::rp::data::local_data;
 
 class ring_pet_tables : public vesk::test::ring_pet_fixture {};
 
 TEST_F(ring_pet_tables, kinds_stat_slots_and_ability_candidates) {
-  auto& table = local_data::getInstance();
+  auto& table = ring_pet_rows::getInstance();
   ASSERT_EQ(table.item_size(), 61);
   const auto normal = table.get_data_using_index(0);
   ASSERT_TRUE(normal);
@@ -53,7 +53,7 @@ TEST_F(ring_pet_tables, kinds_stat_slots_and_ability_candidates) {
 }
 
 TEST_F(ring_pet_tables, lookups_by_pet) {
-  auto& table = local_data::getInstance();
+  auto& table = ring_pet_rows::getInstance();
   EXPECT_EQ(table.get_data_using_pet_index(-1)->index(), 0);
   EXPECT_FALSE(table.get_data_using_pet_index(50));
   EXPECT_EQ(table.get_data_using_pet_index(17)->index(), 1);
@@ -80,7 +80,7 @@ TEST_F(ring_pet_tables, a_reversed_range_takes_its_maximum_in_release) {
   const json row = {{"e_i", 0},   {"s_i", -1},   {"s_mi", -1},  {"s_ma", -1}, {"as_mn", 1},   {"as_mx", 2},
                     {"as1_i", 0}, {"as1_mi", 5}, {"as1_ma", 9}, {"as3_i", 2}, {"as3_mi", 70}, {"as3_ma", 40}};
   ASSERT_TRUE(vesk::test::rp::data::stat_local_data::getInstance().load_text(json::array({row}).dump()));
-  const auto normal = local_data::getInstance().get_data_using_index(0);
+  const auto normal = ring_pet_rows::getInstance().get_data_using_index(0);
   ASSERT_EQ(normal->add_stat_vec()->size(), 2u) << "the list is replaced by the second row";
   EXPECT_DOUBLE_EQ(normal->get_stat_data(2)->value_min(), 40);
   EXPECT_DOUBLE_EQ(normal->get_stat_data(2)->value_max(), 40);
@@ -103,7 +103,7 @@ TEST_F(ring_pet_tables, pictures_names_and_the_lock_guard) {
   EXPECT_EQ(facade.str_name(2), pick + "_3");
   EXPECT_EQ(facade.str_name(6), pick);
   EXPECT_EQ(facade.str_name(-1), pick);
-  EXPECT_EQ(local_data::getInstance().get_data_using_index(1)->name().rfind(
+  EXPECT_EQ(ring_pet_rows::getInstance().get_data_using_index(1)->name().rfind(
                 vesk::logic::lang::lang_manager::getInstance().get_text_using_str("RING_PET_UNIQUE") + " (", 0),
             0u)
       << "a unique ring pet is named after its pet";

@@ -46,7 +46,7 @@ namespace eq = contents::equipment::logic;
 using kinds = common_lib::popup::popup_enums;
 using row = ui_album::overview::list::item;
 
-class album_test : public collection_fixture {
+class equipment_album_screen_test : public collection_fixture {
  public:
   std::shared_ptr<ui_album::equipment_album> open_album(const std::any& in_arg = {}) {
     return open<ui_album::equipment_album>(kinds::POPUP_EQUIPMENT_ALBUM, in_arg);
@@ -69,7 +69,7 @@ class album_test : public collection_fixture {
   }
 };
 
-TEST_F(album_test, opens_on_the_overview_or_the_requested_tab) {
+TEST_F(equipment_album_screen_test, opens_on_the_overview_or_the_requested_tab) {
   auto w = open_album();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->tabs()->select_type(), ui_album::tab::tab_list::TAB_OVERVIEW);
@@ -95,7 +95,7 @@ TEST_F(album_test, opens_on_the_overview_or_the_requested_tab) {
   EXPECT_TRUE(capture("equipment_album_121_inventory.png"));
 }
 
-TEST_F(album_test, reaching_the_required_level_lights_the_page_without_a_rebuild) {
+TEST_F(equipment_album_screen_test, reaching_the_required_level_lights_the_page_without_a_rebuild) {
   std::vector<int> entries;
   for (int index = 0; index < 10; ++index) entries.push_back(add_album_item(index, index == 9 ? 0 : 5));
   auto w = open_album();
@@ -117,7 +117,7 @@ TEST_F(album_test, reaching_the_required_level_lights_the_page_without_a_rebuild
       << "the level-5 page of the same slots is not complete";
 }
 
-TEST_F(album_test, a_change_heard_on_one_page_refreshes_the_other_once_when_selected) {
+TEST_F(equipment_album_screen_test, a_change_heard_on_one_page_refreshes_the_other_once_when_selected) {
   const int entry = add_album_item(3, 1);
   auto w = open_album();
   ASSERT_TRUE(w);
@@ -133,7 +133,7 @@ TEST_F(album_test, a_change_heard_on_one_page_refreshes_the_other_once_when_sele
   EXPECT_EQ(w->part(1)->refresh_count(), catalogue_builds);
 }
 
-TEST_F(album_test, the_album_item_popup_shows_its_entry_and_follows_its_changes) {
+TEST_F(equipment_album_screen_test, the_album_item_popup_shows_its_entry_and_follows_its_changes) {
   const int entry = add_album_item(53, 3);  // a SET weapon
   auto w = open<equipment_brief_album>(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM, std::any(entry));
   ASSERT_TRUE(w && is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM));
@@ -156,7 +156,7 @@ TEST_F(album_test, the_album_item_popup_shows_its_entry_and_follows_its_changes)
   EXPECT_TRUE(eq::equipment_manager::getInstance().show_card_brief_album(entry));
 }
 
-TEST_F(album_test, the_album_item_is_compared_with_the_weapon_the_heroine_wears) {
+TEST_F(equipment_album_screen_test, the_album_item_is_compared_with_the_weapon_the_heroine_wears) {
   const int entry = add_album_item(53, 3);
   // The heroine wears the same roll of the record at +10, so every stat of the album
   // item at +3 is lower.
@@ -178,7 +178,7 @@ TEST_F(album_test, the_album_item_is_compared_with_the_weapon_the_heroine_wears)
   EXPECT_TRUE(capture("equipment_brief_album_122.png"));
 }
 
-TEST_F(album_test, the_page_popup_steps_through_the_page_with_wrapping_arrows) {
+TEST_F(equipment_album_screen_test, the_page_popup_steps_through_the_page_with_wrapping_arrows) {
   add_album_item(50, 1);
   const auto open_page = [this](int in_page, int in_kind) {
     return open<equipment_brief_album_with_arrow>(

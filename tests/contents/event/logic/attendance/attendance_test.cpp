@@ -21,7 +21,7 @@ namespace {
 using vesk::common_lib::popup::popup_enums;
 using vesk::contents::event::logic::attendance::attendance_connect_manager;
 using vesk::contents::event::logic::attendance::attendance_manager;
-using vesk::contents::event::logic::attendance::local_data;
+using attendance_rows = vesk::contents::event::logic::attendance::local_data;
 using vesk::contents::event::ui::event_home::event_home;
 using vesk::contents::event::ui::event_home::attendance::event_home_attendance;
 using fake_game_server = vesk::test::fake_game_server;
@@ -29,7 +29,7 @@ using fake_game_server = vesk::test::fake_game_server;
 class attendance : public vesk::events_test::events_fixture {};
 
 TEST_F(attendance, the_table_holds_twenty_days_in_a_four_day_pattern) {
-  local_data table;
+  attendance_rows table;
   ASSERT_TRUE(table.load_data());
   EXPECT_EQ(table.item_size(), 20);
   struct row {
@@ -44,7 +44,7 @@ TEST_F(attendance, the_table_holds_twenty_days_in_a_four_day_pattern) {
     EXPECT_EQ(data->reward()->value(), r.value) << r.day;
   }
   for (int day : {0, -3, 21}) EXPECT_FALSE(table.get_data_using_day(day)) << day;
-  local_data broken;
+  attendance_rows broken;
   ASSERT_TRUE(broken.load_text(R"([{"d": 1, "r_t": 1, "r_i": 0}, {"d": 2, "r_t": 1, "r_i": 0, "r_v": 0}])"));
   EXPECT_FALSE(broken.get_data_using_day(1)->reward());
   EXPECT_FALSE(broken.get_data_using_day(2)->reward());

@@ -50,7 +50,7 @@ using vesk::obj::pet::logic::pet_manager;
 using vesk::obj::pet::logic::info::pet_info_manager;
 using vesk::obj::pet::logic::party_info::pet_party_info_manager;
 namespace party_ns = vesk::contents::pet::contents::party;
-namespace manage_ns = vesk::contents::pet::contents::manage_dungeon;
+namespace manage_dungeon_ns = vesk::contents::pet::contents::manage_dungeon;
 
 class dungeon_party_popup : public vesk::popups_test::popups_fixture {
  protected:
@@ -110,10 +110,10 @@ TEST_F(dungeon_party_popup, slots_and_tabs_follow_the_dungeon) {
     const std::string name = dungeon_info_manager::getInstance().get_name(r.dungeon);
     EXPECT_NE(w->party()->txt_title()->text().find(name), std::string::npos) << w->party()->txt_title()->text();
     auto* deck = dynamic_cast<vesk::platform::display_object*>(
-        w->manage()->tab_list()->get_item(manage_ns::tab::tab_list::TAB_DECK));
+        w->manage()->tab_list()->get_item(manage_dungeon_ns::tab::tab_list::TAB_DECK));
     ASSERT_NE(deck, nullptr);
     EXPECT_EQ(deck->visible(), r.deck_tab);
-    EXPECT_EQ(w->manage()->page_shown(), w->manage()->page(manage_ns::tab::tab_list::TAB_HAVE));
+    EXPECT_EQ(w->manage()->page_shown(), w->manage()->page(manage_dungeon_ns::tab::tab_list::TAB_HAVE));
     if (r.dungeon == 24) {
       // Two slots centred over the three of the bottom row.
       EXPECT_FLOAT_EQ(slot(*w, 0).x() + slot(*w, 1).x(), slot(*w, 2).x() + slot(*w, 4).x());
@@ -285,7 +285,7 @@ TEST_F(dungeon_party_popup, the_last_pvp_information_window_to_close_uploads_onc
 // level once the card has sent its refresh.
 TEST_F(dungeon_party_popup, a_pet_levelled_up_from_its_card_shows_its_new_level_on_its_tile) {
   auto w = open(24);
-  auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::pet_have>(w->manage()->page_shown());
+  auto owned = std::dynamic_pointer_cast<manage_dungeon_ns::pet_have::pet_have>(w->manage()->page_shown());
   ASSERT_TRUE(owned && owned->grid());
   run(100);
   std::shared_ptr<vesk::contents::pet::contents::pet_grid::item> tile;
@@ -304,7 +304,7 @@ TEST_F(dungeon_party_popup, a_pet_levelled_up_from_its_card_shows_its_new_level_
 
 TEST_F(dungeon_party_popup, the_owned_page_lists_the_party_marked_and_shows_the_guide_only_without_pets) {
   auto w = open(24);
-  auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::pet_have>(w->manage()->page_shown());
+  auto owned = std::dynamic_pointer_cast<manage_dungeon_ns::pet_have::pet_have>(w->manage()->page_shown());
   ASSERT_NE(owned, nullptr);
   ASSERT_NE(owned->grid(), nullptr);
   EXPECT_EQ(owned->grid()->pets().size(), 4U);
@@ -322,8 +322,9 @@ TEST_F(dungeon_party_popup, the_owned_page_lists_the_party_marked_and_shows_the_
   EXPECT_FALSE(owned->is_guide_shown()) << "the roster is not empty";
   EXPECT_TRUE(capture("pet_manage_dungeon_owned_all_in_party.png"));
   // The all page lists every pet, the deck page is there for a non-expedition dungeon.
-  (void)w->manage()->tab_list()->select(w->manage()->tab_list()->get_item(manage_ns::tab::tab_list::TAB_ALL), true);
-  EXPECT_EQ(w->manage()->page_shown(), w->manage()->page(manage_ns::tab::tab_list::TAB_ALL));
+  (void)w->manage()->tab_list()->select(w->manage()->tab_list()->get_item(manage_dungeon_ns::tab::tab_list::TAB_ALL),
+                                        true);
+  EXPECT_EQ(w->manage()->page_shown(), w->manage()->page(manage_dungeon_ns::tab::tab_list::TAB_ALL));
   EXPECT_FALSE(owned->visible());
   EXPECT_TRUE(capture("pet_manage_dungeon_all.png"));
 }

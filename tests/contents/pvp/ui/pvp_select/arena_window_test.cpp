@@ -61,7 +61,7 @@ using contents::pvp::logic::pvp_manager;
 using contents::pvp::logic::cooltime::pvp_cooltime_manager;
 using logic::user::user_data;
 using ui::popup::gpu::popup_manager;
-namespace sel = contents::pvp::ui::pvp_select;
+namespace pvp_sel = contents::pvp::ui::pvp_select;
 
 class arena_window : public popups_fixture {
  public:
@@ -85,7 +85,7 @@ class arena_window : public popups_fixture {
     popups_fixture::TearDown();
   }
   // Opens the window the way the player does: the lobby's PvP menu.
-  std::shared_ptr<sel::pvp_select> open_from_menu() {
+  std::shared_ptr<pvp_sel::pvp_select> open_from_menu() {
     using common_lib::menu::menu_enum;
     menu_ = stages::world::game_ui::menu::menu_factory::make(menu_enum::TYPE_PVP,
                                                              platform::placeholder::make_atlas("outgame"));
@@ -94,16 +94,17 @@ class arena_window : public popups_fixture {
     stage_->add_child(menu_);
     tap(*menu_->btn());
     run(0);
-    auto w = std::dynamic_pointer_cast<sel::pvp_select>(registered(popup_enums::POPUP_PVP_SELECT));
+    auto w = std::dynamic_pointer_cast<pvp_sel::pvp_select>(registered(popup_enums::POPUP_PVP_SELECT));
     EXPECT_TRUE(w) << "the PvP menu opens the PvP window";
     run(700);
     return w;
   }
-  static std::shared_ptr<sel::pvp_normal::pvp_select_pvp_normal> arena(const std::shared_ptr<sel::pvp_select>& in_w) {
-    return std::dynamic_pointer_cast<sel::pvp_normal::pvp_select_pvp_normal>(
-        in_w->part(sel::tab::tab_list::TAB_PVP_NORMAL));
+  static std::shared_ptr<pvp_sel::pvp_normal::pvp_select_pvp_normal> arena(
+      const std::shared_ptr<pvp_sel::pvp_select>& in_w) {
+    return std::dynamic_pointer_cast<pvp_sel::pvp_normal::pvp_select_pvp_normal>(
+        in_w->part(pvp_sel::tab::tab_list::TAB_PVP_NORMAL));
   }
-  void select(const std::shared_ptr<sel::pvp_select>& in_w, int in_tab) {
+  void select(const std::shared_ptr<pvp_sel::pvp_select>& in_w, int in_tab) {
     auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(in_w->tabs()->get_item(in_tab));
     ASSERT_TRUE(tab);
     tap(*tab);
@@ -136,41 +137,42 @@ class arena_window : public popups_fixture {
 TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the_tower) {
   auto w = open_from_menu();
   ASSERT_TRUE(w && w->current_part());
-  EXPECT_EQ(w->current_part()->type(), sel::tab::tab_list::TAB_PVP_NORMAL);
+  EXPECT_EQ(w->current_part()->type(), pvp_sel::tab::tab_list::TAB_PVP_NORMAL);
   // Arena, shop and reset items, left to right; the tower's kind has no button.
   auto x_of = [&](int in_tab) {
     auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(w->tabs()->get_item(in_tab));
     return tab ? tab->x() : -1.0F;
   };
-  EXPECT_EQ(w->tabs()->get_item(sel::tab::tab_list::TAB_PVP_TOWER), nullptr);
-  EXPECT_LT(x_of(sel::tab::tab_list::TAB_PVP_NORMAL), x_of(sel::tab::tab_list::TAB_SHOP));
-  EXPECT_LT(x_of(sel::tab::tab_list::TAB_SHOP), x_of(sel::tab::tab_list::TAB_RESET));
-  auto tower =
-      std::dynamic_pointer_cast<sel::pvp_tower::pvp_select_pvp_tower>(w->part(sel::tab::tab_list::TAB_PVP_TOWER));
+  EXPECT_EQ(w->tabs()->get_item(pvp_sel::tab::tab_list::TAB_PVP_TOWER), nullptr);
+  EXPECT_LT(x_of(pvp_sel::tab::tab_list::TAB_PVP_NORMAL), x_of(pvp_sel::tab::tab_list::TAB_SHOP));
+  EXPECT_LT(x_of(pvp_sel::tab::tab_list::TAB_SHOP), x_of(pvp_sel::tab::tab_list::TAB_RESET));
+  auto tower = std::dynamic_pointer_cast<pvp_sel::pvp_tower::pvp_select_pvp_tower>(
+      w->part(pvp_sel::tab::tab_list::TAB_PVP_TOWER));
   ASSERT_TRUE(tower);
   EXPECT_FALSE(tower->visible());
   EXPECT_FALSE(tower->current_sub_part()) << "the tower's sub tabs have no lists";
   auto a = arena(w);
   ASSERT_TRUE(a && a->current_sub_part());
-  EXPECT_EQ(a->current_sub_part()->type(), sel::pvp_normal::tab::tab_list::TAB_RANKING);
+  EXPECT_EQ(a->current_sub_part()->type(), pvp_sel::pvp_normal::tab::tab_list::TAB_RANKING);
   // Before the record arrives: all zeros, the attack count in red.
   EXPECT_EQ(a->txt_title()->text(), "아레나 <font color='#33FF00'>점수 0 (0위) 0승 0패</font>");
   EXPECT_EQ(a->txt_attack_desc()->text(), "시즌 보상을 받으려면 15회 공격하세요. <font color='#FF0000'>0</font>/15");
   EXPECT_EQ(a->txt_desc()->text(), "아레나는 온라인 상태에서만 이용할 수 있습니다.") << "offline, the arena says so";
   // The ranking holds nothing yet: its line says so.
-  auto ranking = std::dynamic_pointer_cast<sel::pvp_normal::obj::paged_part>(a->current_sub_part());
+  auto ranking = std::dynamic_pointer_cast<pvp_sel::pvp_normal::obj::paged_part>(a->current_sub_part());
   ASSERT_TRUE(ranking && ranking->txt_empty());
   EXPECT_TRUE(ranking->txt_empty()->visible());
   EXPECT_EQ(ranking->txt_empty()->text(), "아직 등록된 기록이 없습니다.");
   EXPECT_TRUE(capture("pvp_select_arena.png"));
   // So do the record and the hall of fame; the selected tab's mark keeps clear of its caption.
-  for (int sub : {sel::pvp_normal::tab::tab_list::TAB_RECORD, sel::pvp_normal::tab::tab_list::TAB_HALL_OF_FAME}) {
+  for (int sub :
+       {pvp_sel::pvp_normal::tab::tab_list::TAB_RECORD, pvp_sel::pvp_normal::tab::tab_list::TAB_HALL_OF_FAME}) {
     SCOPED_TRACE(sub);
     auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(a->tabs()->get_item(sub));
     ASSERT_TRUE(tab);
     tap(*tab);
     run(100);
-    auto part = std::dynamic_pointer_cast<sel::pvp_normal::obj::paged_part>(a->current_sub_part());
+    auto part = std::dynamic_pointer_cast<pvp_sel::pvp_normal::obj::paged_part>(a->current_sub_part());
     ASSERT_TRUE(part && part->txt_empty());
     EXPECT_TRUE(part->txt_empty()->visible());
     EXPECT_EQ(part->txt_empty()->text(), "아직 등록된 기록이 없습니다.");
@@ -232,7 +234,7 @@ TEST_F(arena_window, the_record_and_the_free_entries_fill_the_arena) {
   EXPECT_TRUE(a->btn_direct_enter()->visible());
   EXPECT_EQ(a->btn_direct_enter()->txt_price()->text(), "200");
   // Hiding the arena stops the countdown.
-  select(w, sel::tab::tab_list::TAB_SHOP);
+  select(w, pvp_sel::tab::tab_list::TAB_SHOP);
   EXPECT_EQ(a->free_count()->time()->remain_sec(), 0);
 }
 
@@ -270,8 +272,8 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
   (void)user_data::getInstance().blood_tear_add(1234567, "test", false);
   auto w = open_from_menu();
   ASSERT_TRUE(w);
-  select(w, sel::tab::tab_list::TAB_SHOP);
-  auto shop = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
+  select(w, pvp_sel::tab::tab_list::TAB_SHOP);
+  auto shop = std::dynamic_pointer_cast<pvp_sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->select_tab(), 0);
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "1,234,567");
@@ -279,7 +281,7 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
   ASSERT_EQ(rows(shop->list_holder()), all.size());
   std::map<int, int> named;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    auto goods = row<sel::pvp_shop::list::item>(shop->list_holder(), static_cast<int>(i));
+    auto goods = row<pvp_sel::pvp_shop::list::item>(shop->list_holder(), static_cast<int>(i));
     ASSERT_TRUE(goods && goods->data());
     EXPECT_EQ(goods->data()->index(), all[i]) << i;
     // An artifact or a costume on show is named by its own name, never by a kind and a
@@ -294,14 +296,14 @@ TEST_F(arena_window, the_shop_lists_what_may_be_bought_and_shows_the_balance) {
     }
   }
   EXPECT_GE(named[vesk::contents::pvp::logic::pvp_enum::SHOP_TYPE_ARTIFACT], 1);
-  EXPECT_EQ(row<sel::pvp_shop::list::item>(shop->list_holder(), 0)->btn_buy()->txt_price()->text(), "13,000");
+  EXPECT_EQ(row<pvp_sel::pvp_shop::list::item>(shop->list_holder(), 0)->btn_buy()->txt_price()->text(), "13,000");
   EXPECT_TRUE(capture("pvp_select_shop.png"));
   auto* special = dynamic_cast<ui::common::tab::tab_btn_abstract*>(shop->tabs()->get_item(1));
   ASSERT_TRUE(special);
   tap(*special);
   EXPECT_EQ(rows(shop->list_holder()), 2U);
   // Offline a purchase pays nothing.
-  EXPECT_FALSE(row<sel::pvp_shop::list::item>(shop->list_holder(), 0)->on_buy());
+  EXPECT_FALSE(row<pvp_sel::pvp_shop::list::item>(shop->list_holder(), 0)->on_buy());
   EXPECT_EQ(user_data::getInstance().blood_tear(), 1234567);
   run(700);
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "no purchase question";
@@ -328,18 +330,18 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   (void)user_data::getInstance().blood_tear_add(5000, "test", false);
   auto w = open_from_menu();
   ASSERT_TRUE(w);
-  select(w, sel::tab::tab_list::TAB_RESET);
-  auto reset = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
+  select(w, pvp_sel::tab::tab_list::TAB_RESET);
+  auto reset = std::dynamic_pointer_cast<pvp_sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(reset);
-  using kinds = sel::reset_obj::list::item;
+  using kinds = pvp_sel::reset_obj::list::item;
   auto kinds_shown = [&] {
     std::vector<int> out;
     for (unsigned i = 0; i < rows(reset->list_holder()); ++i)
-      out.push_back(row<sel::reset_obj::list::item>(reset->list_holder(), static_cast<int>(i))->kind());
+      out.push_back(row<pvp_sel::reset_obj::list::item>(reset->list_holder(), static_cast<int>(i))->kind());
     return out;
   };
   EXPECT_EQ(kinds_shown(), (std::vector<int>{kinds::TYPE_PET_RESET, 0, 1, 2, 3, 4}));
-  auto first = row<sel::reset_obj::list::item>(reset->list_holder(), 0);
+  auto first = row<pvp_sel::reset_obj::list::item>(reset->list_holder(), 0);
   EXPECT_EQ(first->btn_buy()->txt_price()->text(), "15,000");
   EXPECT_EQ(reset->blood_tear()->txt_count()->text(), "5,000");
   EXPECT_TRUE(capture("pvp_select_reset.png"));
@@ -360,7 +362,7 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   EXPECT_EQ(first->txt_need()->text(), "같은 성급 범위의 5성 용병\n두 명이 있어야 합니다.\n(가진 5성 용병 2명)");
   EXPECT_NE(first->txt_need()->color(), short_color) << "no longer short";
   for (int kind : {0, 3}) {
-    auto other = row<sel::reset_obj::list::item>(reset->list_holder(), kind + 1);
+    auto other = row<pvp_sel::reset_obj::list::item>(reset->list_holder(), kind + 1);
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->txt_need() && other->txt_need()->visible()) << "only the pet reset says it";
   }
@@ -374,7 +376,7 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   ASSERT_TRUE(snipers);
   tap(*snipers);
   EXPECT_EQ(kinds_shown(), (std::vector<int>{kinds::TYPE_RING_SNIPER_SUMMON, kinds::TYPE_RING_SNIPER_CHOICE}));
-  EXPECT_TRUE(row<sel::reset_obj::list::item>(reset->list_holder(), 1)->on_press());
+  EXPECT_TRUE(row<pvp_sel::reset_obj::list::item>(reset->list_holder(), 1)->on_press());
   run(700);
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE));
   (void)popup_manager::getInstance().hide(popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
@@ -383,7 +385,7 @@ TEST_F(arena_window, the_reset_items_lead_to_their_services_and_follow_the_balan
   ASSERT_TRUE(equipment);
   tap(*equipment);
   EXPECT_EQ(kinds_shown(), (std::vector<int>{0, 1, 2}));
-  EXPECT_TRUE(row<sel::reset_obj::list::item>(reset->list_holder(), 0)->on_press());
+  EXPECT_TRUE(row<pvp_sel::reset_obj::list::item>(reset->list_holder(), 0)->on_press());
   run(700);
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_RESET));
   // A reset paid in blood tears: the balance of the tab follows at once.

@@ -11,7 +11,7 @@
 
 namespace {
 
-using vesk::contents::shop::logic::shop_item_data::local_data;
+using goods_rows = vesk::contents::shop::logic::shop_item_data::local_data;
 using vesk::contents::shop::logic::shop_item_data::shop_item_data;
 
 class goods_table : public vesk::test::shop_test {};
@@ -38,7 +38,7 @@ TEST_F(goods_table, loader_finds_rows_by_position_and_nothing_outside) {
                           {19, 999, 1, 5000, 1},       {24, 999, 1, 5000, 1},    {42, 5, 2, 55000, 1},
                           {46, 9, 2, 16500, 1},        {53, 1, 2, 55000, 12500}, {56, 5, 2, 110000, 1},
                           {65, 10, 2, 110000, 110000}, {72, 999, 7, 15000, 1}};
-  auto& table = local_data::getInstance();
+  auto& table = goods_rows::getInstance();
   for (const auto& r : expected) {
     auto item = table.get_item(r.type);
     ASSERT_TRUE(item) << r.type;

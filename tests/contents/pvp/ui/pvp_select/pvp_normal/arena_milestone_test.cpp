@@ -64,8 +64,8 @@ using logic::user::user_data;
 using test::fake_game_server;
 using test::fake_request;
 using ui::popup::gpu::popup_manager;
-namespace sel = contents::pvp::ui::pvp_select;
-using fight_row = sel::pvp_normal::obj::score_row_of<contents::pvp::logic::data::pvp_record_data>;
+namespace pvp_sel = contents::pvp::ui::pvp_select;
+using fight_row = pvp_sel::pvp_normal::obj::score_row_of<contents::pvp::logic::data::pvp_record_data>;
 
 // A ranking page of 20 rows from a start rank (rank, uid, score a row); none from rank 41.
 std::string ranking_page(const fake_request& in_request) {
@@ -143,7 +143,7 @@ class arena_milestone : public popups_fixture {
   bool wait(const std::function<bool()>& in_done) {
     return test::steps_until(in_done, 5000, [this] { run(10); });
   }
-  std::shared_ptr<sel::pvp_select> open_from_menu() {
+  std::shared_ptr<pvp_sel::pvp_select> open_from_menu() {
     using common_lib::menu::menu_enum;
     menu_ = stages::world::game_ui::menu::menu_factory::make(menu_enum::TYPE_PVP,
                                                              platform::placeholder::make_atlas("outgame"));
@@ -151,7 +151,7 @@ class arena_milestone : public popups_fixture {
     stage_->add_child(menu_);
     tap(*menu_->btn());
     run(700);
-    return std::dynamic_pointer_cast<sel::pvp_select>(registered(popup_enums::POPUP_PVP_SELECT));
+    return std::dynamic_pointer_cast<pvp_sel::pvp_select>(registered(popup_enums::POPUP_PVP_SELECT));
   }
   void tap_tab(ui::common::tab::tab_list_abstract& in_bar, int in_tab) {
     auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(in_bar.get_item(in_tab));
@@ -169,10 +169,10 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   (void)user_data::getInstance().blood_tear_add(20000, "test", false);
   auto w = open_from_menu();
   ASSERT_TRUE(w) << "the PvP menu opens the PvP window";
-  auto arena = std::dynamic_pointer_cast<sel::pvp_normal::pvp_select_pvp_normal>(w->current_part());
+  auto arena = std::dynamic_pointer_cast<pvp_sel::pvp_normal::pvp_select_pvp_normal>(w->current_part());
   ASSERT_TRUE(arena);
   EXPECT_EQ(arena->txt_desc()->text(), "승리하면 상대의 피의 눈물을 100% 빼앗습니다.") << "online: the arena's rule";
-  auto ranking = std::dynamic_pointer_cast<sel::pvp_normal::ranking::pvp_normal_ranking>(arena->current_sub_part());
+  auto ranking = std::dynamic_pointer_cast<pvp_sel::pvp_normal::ranking::pvp_normal_ranking>(arena->current_sub_part());
   ASSERT_TRUE(ranking);
   auto holder = ranking->list_holder();
   auto list = ranking->list();
@@ -191,7 +191,7 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   EXPECT_EQ(arena->txt_title()->text(), "아레나 <font color='#33FF00'>점수 1,234 (56위) 7승 8패</font>");
   EXPECT_EQ(ranking->my_record()->txt_ranking()->text(), "56");
   EXPECT_EQ(ranking->my_record()->txt_name()->text(), "베스크팬(나)");
-  auto first = std::dynamic_pointer_cast<sel::pvp_normal::ranking::list::item>(list->get_item(0));
+  auto first = std::dynamic_pointer_cast<pvp_sel::pvp_normal::ranking::list::item>(list->get_item(0));
   ASSERT_TRUE(first && first->row());
   ASSERT_TRUE(wait([&] { return first->data()->name == "&lt;b&gt;Bob&lt;/b&gt;"; }))
       << "another player's name reaches the markup text escaped";
@@ -235,8 +235,8 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   EXPECT_EQ(list->info_index(), 40U);
 
   // The fight records: the first page from number 99999999, from the player's side.
-  tap_tab(*arena->tabs(), sel::pvp_normal::tab::tab_list::TAB_RECORD);
-  auto records = std::dynamic_pointer_cast<sel::pvp_normal::record::pvp_normal_record>(arena->current_sub_part());
+  tap_tab(*arena->tabs(), pvp_sel::pvp_normal::tab::tab_list::TAB_RECORD);
+  auto records = std::dynamic_pointer_cast<pvp_sel::pvp_normal::record::pvp_normal_record>(arena->current_sub_part());
   ASSERT_TRUE(records && records->list());
   ASSERT_TRUE(wait([&] { return records->list()->info_index() == 2; }));
   EXPECT_EQ(server_->requests_named("pvp_record_log_get_req").front().field("start_no"), "99999999");
@@ -253,16 +253,17 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   EXPECT_EQ(asked.back().field("ids"), "p3") << "one uid for the two fights against the same opponent";
   EXPECT_EQ(attack->txt_name()->text(), "name_p3");
   // Back to the ranking: what it holds, no new request.
-  tap_tab(*arena->tabs(), sel::pvp_normal::tab::tab_list::TAB_RANKING);
+  tap_tab(*arena->tabs(), pvp_sel::pvp_normal::tab::tab_list::TAB_RANKING);
   EXPECT_EQ(server_->count("pvp_ranking_get_req"), 3U);
 
   // The shop: the pet choice ticket, then a costume, for blood tears.
-  tap_tab(*w->tabs(), sel::tab::tab_list::TAB_SHOP);
-  auto shop = std::dynamic_pointer_cast<sel::obj::blood_tear_tab>(w->current_part());
+  tap_tab(*w->tabs(), pvp_sel::tab::tab_list::TAB_SHOP);
+  auto shop = std::dynamic_pointer_cast<pvp_sel::obj::blood_tear_tab>(w->current_part());
   ASSERT_TRUE(shop);
-  tap_tab(*shop->tabs(), sel::pvp_shop::list::item::TAB_SPECIAL_ITEM);
+  tap_tab(*shop->tabs(), pvp_sel::pvp_shop::list::item::TAB_SPECIAL_ITEM);
   auto goods = [&](int in_index) {
-    return std::dynamic_pointer_cast<sel::pvp_shop::list::item>(shop->list_holder()->get_list()->get_item(in_index));
+    return std::dynamic_pointer_cast<pvp_sel::pvp_shop::list::item>(
+        shop->list_holder()->get_list()->get_item(in_index));
   };
   auto shown = [&] { return shop->list_holder()->get_list()->info_index(); };
   ASSERT_EQ(shown(), 2U);
@@ -282,7 +283,7 @@ TEST_F(arena_milestone, the_player_enters_the_arena_pages_its_lists_and_buys_in_
   EXPECT_EQ(shop->blood_tear()->txt_count()->text(), "7,000");
   ASSERT_EQ(shown(), 1U) << "the ticket is bought once";
   EXPECT_EQ(goods(0)->data()->index(), 20);
-  tap_tab(*shop->tabs(), sel::pvp_shop::list::item::TAB_STYLING);
+  tap_tab(*shop->tabs(), pvp_sel::pvp_shop::list::item::TAB_STYLING);
   ASSERT_EQ(shown(), 7U);
   ASSERT_TRUE(goods(0) && goods(0)->data()->index() == 7);
   tap(*goods(0)->btn_buy()->btn()->btn());
