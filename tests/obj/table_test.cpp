@@ -19,6 +19,7 @@
 #include "obj/equipment_sub/logic/data/local_data.h"
 #include "obj/unit/data/bullet_unit_rows.h"
 #include "obj/unit/stat/unit_base_stat.h"
+#include "support/test_tables.h"
 
 using namespace vesk::obj;
 using vesk::obj::unit::stat::unit_bullet_info;
@@ -96,7 +97,8 @@ TEST_F(table_test, bullet_unit_rows_list_their_shots) {
   EXPECT_EQ(t.get_data(4)->bullet_info_vec().size(), 5u);
 
   // Slot 2 refused, slot 3 kept; a missing position reads -1; a row without shots is empty.
-  ASSERT_TRUE(t.load_text(R"([{"i":0,"bu1_i":3,"a1_x":5,"a1_y":6,"bu2_i":-1,"a2_x":1,"a2_y":1,"bu3_i":8,"a3_y":2},
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      t, R"([{"i":0,"bu1_i":3,"a1_x":5,"a1_y":6,"bu2_i":-1,"a2_x":1,"a2_y":1,"bu3_i":8,"a3_y":2},
                               {"i":1}])"));
   EXPECT_EQ(t.get_data(0)->bullet_info_vec(), (v{{3, 5, 6}, {8, -1, 2}}));
   EXPECT_TRUE(t.get_data(1)->bullet_info_vec().empty());

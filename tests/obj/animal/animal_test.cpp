@@ -80,6 +80,9 @@ class animals : public ::testing::Test {
   }
   void TearDown() override {
     owned().clear();
+    // A test may load a table of its own: the next user of the process finds the shipped
+    // table again.
+    data::local_data::getInstance().clear();
     // The toasts shown go with everything else the process holds.
     vesk::test::reset_all();
   }

@@ -135,6 +135,7 @@ TEST_F(unit_manager_fixture, stat_refresh_reaches_the_heroine_and_the_pets) {
 #include "obj/unit/stat/unit_stat.h"
 #include "support/battle_fixture.h"
 #include "support/skill_tables.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ void load_row_0(T& in_loader, const char* in_table, int in_ability, int in_skill
   row["ab_i"] = in_ability;
   row["ab_r"] = 0.2;
   row["ab_p"] = 1;
-  ASSERT_TRUE(in_loader.load_text(rows.dump()));
+  ASSERT_TRUE(::vesk::test::load_test_table(in_loader, rows.dump()));
 }
 
 TEST_F(unit_manager_battle, enemy_global_buffs_come_from_every_kind_on_the_spawn_list) {

@@ -59,6 +59,7 @@
 #include "support/harness.h"
 #include "support/row_unit.h"
 #include "support/test_kind.h"
+#include "support/test_tables.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 
@@ -316,7 +317,7 @@ TEST_F(ingame_battle_run, a_battle_start_rebuilds_the_party_pets_global_buffs_fo
   rows[5]["ab_i"] = 93;
   rows[5]["ab_r"] = 0.5;
   rows[5]["ab_p"] = 1;
-  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_text(rows.dump()));
+  ASSERT_TRUE(::vesk::test::load_test_table(vesk::obj::pet::logic::data::local_data::getInstance(), rows.dump()));
   ASSERT_NE(vesk::obj::pet::logic::info::pet_info_manager::getInstance().add_item(5, false), nullptr);
   (void)vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().party_add(0, 5);
   auto& store = vesk::logic::global_buff::global_buff_ability_manager::getInstance();

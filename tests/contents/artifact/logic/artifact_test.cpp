@@ -23,6 +23,7 @@
 #include "logic/services/artifact_service.h"
 #include "platform/core/event_dispatcher.h"
 #include "support/server/fake_game_server.h"
+#include "support/test_tables.h"
 
 namespace vesk::test {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(artifacts, table_rows_read_their_abilities_and_conditions) {
   EXPECT_FALSE(logic::services::artifacts().get_artifact_look(73));
 
   // Rows without a second ability, with no ability at all, or with a count of 0.
-  ASSERT_TRUE(table.load_text(R"([{"i": 0, "a_i1": 5, "b_r1": 0.1, "a_i2": -1, "b_r2": 1, "b_c1": 1, "b_v1": 0},
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      table, R"([{"i": 0, "a_i1": 5, "b_r1": 0.1, "a_i2": -1, "b_r2": 1, "b_c1": 1, "b_v1": 0},
                                   {"i": 1, "a_i1": -1, "b_r1": 0.1, "a_i2": -1, "b_r2": 0.2}])"));
   EXPECT_EQ(rules().get_data(0)->ability_data_vec().size(), 1u);
   EXPECT_TRUE(rules().get_data(0)->buy_condition_vec().empty());

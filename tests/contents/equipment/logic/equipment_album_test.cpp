@@ -15,6 +15,7 @@
 #include "logic/ability/ability_stat_data.h"
 #include "support/equipment_fixture.h"
 #include "support/fake_services.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using nlohmann::json;
@@ -134,7 +135,7 @@ TEST_F(equipment_album, pages_complete_at_their_level_and_feed_the_album_buffs) 
   ASSERT_TRUE(eq::data::save_data_album::getInstance().set_info_enemy(json{{"i", group}}));
   EXPECT_TRUE(facade().check_album_complete_enemy(page0.get()));
   EXPECT_TRUE(facade().refresh_global_buff_album_enemy());
-  ASSERT_TRUE(eq::equipment_album_data::local_data::getInstance().load_text("[]"));
+  ASSERT_TRUE(::vesk::test::load_test_table(eq::equipment_album_data::local_data::getInstance(), "[]"));
   EXPECT_EQ(facade().get_album_complete_count(), 0);
   EXPECT_FALSE(facade().refresh_global_buff_album(false));
 }

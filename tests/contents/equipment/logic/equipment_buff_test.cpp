@@ -13,6 +13,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "support/equipment_fixture.h"
 #include "support/fake_services.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 
@@ -32,8 +33,8 @@ class equipment_buff : public vesk::test::equipment_fixture {
     equipment_fixture::SetUp();
     show_stage(1);
     // One set of the sword base 27 and the shield base 37, granting hp at 2 pieces.
-    ASSERT_TRUE(eq::set_data::local_data::getInstance().load_text(
-        R"([{"i":0,"i_w1":27,"i_s1":37,"s2_i":194,"s2_r":0.5,"s2_p":1}])"));
+    ASSERT_TRUE(::vesk::test::load_test_table(eq::set_data::local_data::getInstance(),
+                                              R"([{"i":0,"i_w1":27,"i_s1":37,"s2_i":194,"s2_r":0.5,"s2_p":1}])"));
     sword = inventory().add_item_using_data_index(47, false, false);
     shield = inventory().add_item_using_data_index(57, false, false);
   }

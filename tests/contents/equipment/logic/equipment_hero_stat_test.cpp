@@ -19,6 +19,7 @@
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "support/equipment_fixture.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 
@@ -103,8 +104,8 @@ TEST_F(equipment_hero_stat, a_pvp_dungeon_leaves_out_what_pvp_refuses) {
 
 TEST_F(equipment_hero_stat, worn_items_and_completed_item_sets_bring_their_abilities) {
   // One set of the sword base 27 and the shield base 37, a flag ability at 2 pieces.
-  ASSERT_TRUE(eq::set_data::local_data::getInstance().load_text(
-      R"([{"i":0,"i_w1":27,"i_s1":37,"s2_i":28,"s2_r":1,"s2_p":1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(eq::set_data::local_data::getInstance(),
+                                            R"([{"i":0,"i_w1":27,"i_s1":37,"s2_i":28,"s2_r":1,"s2_p":1}])"));
   const int shield = inventory().add_item_using_data_index(SHIELD, false, false);
   ASSERT_EQ(sets().equip_equipment(0, 0, sword, -1), 0);
   EXPECT_FALSE(build_hero(-1).abilities.has_ability(REVIVAL_ONCE)) << "one piece completes nothing";

@@ -22,6 +22,7 @@
 #include "support/equipment_fixture.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using pick = eq::util::util_pick;
@@ -66,7 +67,7 @@ class equipment_pick : public vesk::test::equipment_fixture {
                       {"u_t", -1},
                       {"o_i", -1},
                       {"e_s_i", -1}});
-    ASSERT_TRUE(eq::data::local_data::getInstance().load_text(rows.dump()));
+    ASSERT_TRUE(::vesk::test::load_test_table(eq::data::local_data::getInstance(), rows.dump()));
   }
   std::vector<std::pair<int, json>> shown;
 };

@@ -17,6 +17,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "platform/core/event_dispatcher.h"
 #include "support/equipment_fixture.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 using eq::equipment_enum;
@@ -146,7 +147,7 @@ TEST_F(equipment_tables, the_boot_loads_the_tables_in_an_order_that_fills_the_it
   for (auto* table : std::initializer_list<vesk::common_lib::data::local_data_abstract*>{
            &items(), &eq::base_data::local_data::getInstance(), &eq::equipment_ability_data::local_data::getInstance(),
            &eq::equipment_ability_detail_data::local_data::getInstance(), &eq::deck_data::local_data::getInstance()})
-    ASSERT_TRUE(table->load_text("[]"));
+    ASSERT_TRUE(::vesk::test::load_test_table(*table, "[]"));
   auto& boot = vesk::logic::game::boot_loader::getInstance();
   boot.clear();
   vesk::service_installer::install();
@@ -164,11 +165,12 @@ TEST_F(equipment_tables, the_boot_loads_the_tables_in_an_order_that_fills_the_it
 
 // Loader rules on small tables of their own.
 TEST_F(equipment_tables, loader_rules_for_missing_and_bad_values) {
-  ASSERT_TRUE(eq::equipment_ability_detail_data::local_data::getInstance().load_text(
-      R"([{"i":0,"a_i":5,"r_mi":0.1,"r_ma":0.2,"p_mi":1,"p_ma":1},{"i":1}])"));
-  ASSERT_TRUE(eq::equipment_ability_data::local_data::getInstance().load_text(
-      R"([{"i":0,"op_mx":0,"op1_i":0,"op2_i":-1},{"i":1,"op_mx":1,"op1_i":1}])"));
-  ASSERT_TRUE(items().load_text(R"([{"i":0,"ba_i":0,"g":0,"o_i":0},{"i":1,"ba_i":0,"g":0,"o_i":1},{"i":2}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(eq::equipment_ability_detail_data::local_data::getInstance(),
+                                            R"([{"i":0,"a_i":5,"r_mi":0.1,"r_ma":0.2,"p_mi":1,"p_ma":1},{"i":1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(eq::equipment_ability_data::local_data::getInstance(),
+                                            R"([{"i":0,"op_mx":0,"op1_i":0,"op2_i":-1},{"i":1,"op_mx":1,"op1_i":1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      items(), R"([{"i":0,"ba_i":0,"g":0,"o_i":0},{"i":1,"ba_i":0,"g":0,"o_i":1},{"i":2}])"));
   // op_mx 0 still gives a fewest count of 1; a detail without id gives no range.
   EXPECT_EQ(item(0)->ability_count_min(), 1);
   EXPECT_EQ(item(0)->ability_count_max(), 0);
@@ -181,7 +183,8 @@ TEST_F(equipment_tables, loader_rules_for_missing_and_bad_values) {
 
   // A candidate with the main stat's id is dropped; a record for an unknown item is
   // skipped; a later record for the same item wins.
-  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_weapon::getInstance().load_text(
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      eq::stat_data::equipment_stat_local_data_weapon::getInstance(),
       R"([{"e_i":0,"s_i":0,"s_mi":1,"s_ma":2,"as_mn":0,"as_mx":1,"as1_i":0,"as1_mi":1,"as1_ma":2,"as2_i":7,"as2_mi":0.01,"as2_ma":0.02},
           {"e_i":99,"s_i":0,"s_mi":1,"s_ma":2},
           {"e_i":1,"s_i":0,"s_mi":1,"s_ma":2},{"e_i":1,"s_i":1,"s_mi":3,"s_ma":4}])"));
@@ -193,19 +196,20 @@ TEST_F(equipment_tables, loader_rules_for_missing_and_bad_values) {
   // maximum in any other.
   const char* bad = R"([{"e_i":2,"s_i":0,"s_mi":9,"s_ma":5}])";
   vesk::conf::select_mode("release_mobile");
-  ASSERT_TRUE(eq::stat_data::equipment_stat_local_data_shield::getInstance().load_text(bad));
+  ASSERT_TRUE(::vesk::test::load_test_table(eq::stat_data::equipment_stat_local_data_shield::getInstance(), bad));
   EXPECT_EQ(*item(2)->stat(), (eq::stat_data::equipment_stat_minmax_data(0, 5, 5)));
   vesk::conf::select_mode("local");
   int failures = 0;
   auto listener = vesk::platform::listen(eq::stat_data::equipment_stat_local_data_shield::getInstance(),
                                          "load_data_fail", [&](const auto&) { ++failures; });
-  eq::stat_data::equipment_stat_local_data_shield::getInstance().load_text(bad);
+  ::vesk::test::load_test_table(eq::stat_data::equipment_stat_local_data_shield::getInstance(), bad);
   EXPECT_EQ(failures, 1);
   vesk::conf::select_mode(vesk::conf::default_mode());
 }
 
 TEST_F(equipment_tables, recipe_slots_need_an_index_and_a_count) {
-  ASSERT_TRUE(eq::deck_data::local_data::getInstance().load_text(
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      eq::deck_data::local_data::getInstance(),
       R"([{"i":0,"e_i":3,"b_m1_i":2,"b_m1_c":5,"b_m2_i":15,"i1_i":-1,"i1_c":4,"i2_c":7},{}])"));
   const auto recipe = eq::equipment_deck::equipment_deck_manager::getInstance().get_data(0);
   EXPECT_EQ(recipe->boss_material_vec(), (std::vector<eq::deck_data::type_count_data>{{2, 5}}));

@@ -27,6 +27,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "service_installer.h"
 #include "support/server/net_test_env.h"
+#include "support/test_tables.h"
 
 namespace vesk::test {
 namespace {
@@ -217,7 +218,8 @@ TEST_F(expedition_logic, a_clear_whose_grant_is_refused_keeps_the_boss_dead_and_
   // A clear reward of a type nothing grants stands for a refused grant.
   auto& table = contents::expedition::logic::data::local_data::getInstance();
   table.clear();
-  ASSERT_TRUE(table.load_text(R"([{"d_i": 28, "n": "DUNGEON_CURSED_DOOR", "m_i": 67, "r_d_t": 4, "r_d_i": 0,
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      table, R"([{"d_i": 28, "n": "DUNGEON_CURSED_DOOR", "m_i": 67, "r_d_t": 4, "r_d_i": 0,
       "r_d_v": 10, "r_d_v_i": 4, "r_d_m": 11, "r_c_t": 9999, "r_c_i": 0, "r_c_v": 100, "r_c_v_i": 40, "r_c_m": 11}])"));
   run(28, 0, now_ms(), now_sec() + DAY);
   auto& manager = expedition_manager::getInstance();

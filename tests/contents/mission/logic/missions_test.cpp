@@ -30,6 +30,7 @@
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "support/popups_fixture.h"
+#include "support/test_tables.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {
@@ -178,7 +179,8 @@ TEST_F(missions_test, refusals_change_nothing) {
 
 TEST_F(missions_test, a_refused_grant_leaves_the_level_to_be_received_again) {
   // One line whose level pays a reward kind nothing grants.
-  ASSERT_TRUE(mission_data::local_data::getInstance().load_text(
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      mission_data::local_data::getInstance(),
       R"([{"i":0,"b_i":0,"l":1,"c_c":5,"r_t":99,"r_i":0,"r_v":10},{"i":1,"b_i":0,"l":2,"c_c":10,"r_t":1,"r_i":0,"r_v":10}])"));
   auto& infos = mission_info_manager::getInstance();
   ASSERT_TRUE(infos.add_value(0, 20, false, false));

@@ -12,6 +12,7 @@
 #include "logic/global_buff/global_buff_stat_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/monster/logic/data/monster_special_ability_local_data.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST_F(skill_buffs, passives_in_any_slot_of_the_set_in_use_file_their_global_abi
 
 TEST_F(skill_buffs, a_monster_skill_files_the_special_abilities_of_its_level) {
   // Skill 14 brings monster 48; its specials are enabled at levels 1, 5 and 10.
-  ASSERT_TRUE(vesk::obj::monster::logic::data::monster_special_ability_local_data::getInstance().load_text(
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      vesk::obj::monster::logic::data::monster_special_ability_local_data::getInstance(),
       R"([{"m_i":48,"l_ab1_i":194,"l_ab1_r":0.1,"l_ab1_p":1,"l_ab1_l":1,"l_ab2_i":195,"l_ab2_r":0.2,"l_ab2_p":1,)"
       R"("l_ab2_l":5,"l_ab3_i":196,"l_ab3_r":0.3,"l_ab3_p":1,"l_ab3_l":10}])"));
   show_stage(1);

@@ -19,6 +19,7 @@
 #include "obj/unit/skill_record/skill_monster_data/local_data.h"
 #include "support/harness.h"
 #include "support/server/net_test_env.h"
+#include "support/test_tables.h"
 
 namespace vesk::test {
 
@@ -39,7 +40,7 @@ class skill_fixture : public net_test {
   static void load_tables(const char* in_monster_text = nullptr) {
     namespace sk = ::vesk::obj::unit::skill_record;
     auto& monsters = obj::monster::logic::data::local_data::getInstance();
-    ASSERT_TRUE(in_monster_text ? monsters.load_text(in_monster_text) : monsters.load_data());
+    ASSERT_TRUE(in_monster_text ? ::vesk::test::load_test_table(monsters, in_monster_text) : monsters.load_data());
     ASSERT_TRUE(sk::active_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_data());
     ASSERT_TRUE(sk::skill_monster_data::local_data::getInstance().load_data());

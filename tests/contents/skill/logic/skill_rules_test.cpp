@@ -20,6 +20,7 @@
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/core/event_dispatcher.h"
 #include "stages/login/boot_services.h"
+#include "support/test_tables.h"
 
 namespace sk = vesk::contents::skill::logic;
 using nlohmann::json;
@@ -70,7 +71,8 @@ class skill_rules : public vesk::test::skill_fixture {
  protected:
   void SetUp() override {
     skill_fixture::SetUp();
-    ASSERT_TRUE(::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance().load_text(SHOP));
+    ASSERT_TRUE(::vesk::test::load_test_table(
+        ::vesk::obj::unit::skill_record::skill_hero_data::local_data::getInstance(), SHOP));
     materials_ = std::make_shared<materials>();
     vesk::logic::services::registry::install<vesk::logic::services::material_service>(materials_);
     events_ = {};

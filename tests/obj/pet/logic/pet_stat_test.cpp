@@ -16,6 +16,7 @@
 #include "obj/unit/stat/unit_stat.h"
 #include "obj/unit/unit_manager.h"
 #include "support/fakes/fake_tutorial.h"
+#include "support/test_tables.h"
 
 namespace pet_test {
 namespace {
@@ -152,7 +153,7 @@ void load_buff_row() {
   row["ab5_i"] = 51;
   for (const char* k : {"ab_r", "ab3_r", "ab4_r", "ab5_r"}) row[k] = 0.5;
   for (const char* k : {"ab_p", "ab3_p", "ab4_p", "ab5_p"}) row[k] = 1;
-  ASSERT_TRUE(vesk::obj::pet::logic::data::local_data::getInstance().load_text(rows.dump()));
+  ASSERT_TRUE(::vesk::test::load_test_table(vesk::obj::pet::logic::data::local_data::getInstance(), rows.dump()));
 }
 
 bool heroine_has(int in_ability, int in_dungeon) {

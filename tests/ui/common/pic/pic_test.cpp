@@ -18,6 +18,7 @@
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
 #include "support/harness.h"
+#include "support/test_tables.h"
 #include "ui/common/pic/pic_artifact.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/pic/pic_ring_pet_with_bg.h"
@@ -288,8 +289,10 @@ TEST_F(pic_test, skill_picture_shows_the_slot_picture_and_the_passive_label) {
   std::filesystem::copy_file(url("a"), dir_ + "images/overview_img/skill/0.png",
                              std::filesystem::copy_options::overwrite_existing);
   namespace sk = ::vesk::obj::unit::skill_record;
-  ASSERT_TRUE(sk::passive_data::local_data::getInstance().load_text(R"([{"i":0,"o_p":0},{"i":1,"o_p":1}])"));
-  ASSERT_TRUE(sk::local_data::getInstance().load_text(
+  ASSERT_TRUE(::vesk::test::load_test_table(sk::passive_data::local_data::getInstance(),
+                                            R"([{"i":0,"o_p":0},{"i":1,"o_p":1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      sk::local_data::getInstance(),
       R"([{"i":0,"i_n":0,"u_t":1,"u_t_i":0},{"i":1,"i_n":0,"u_t":1,"u_t_i":1},{"i":2,"i_n":0,"u_t":0}])"));
   auto s = pic_skill::create(1);
   stage_->add_child(s);

@@ -15,6 +15,7 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/material_service.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ TEST_F(make_reset, a_craft_refuses_before_paying) {
                   {"b_m1_c", 1},
                   {"i1_i", 0},
                   {"i1_c", 1}});
-  ASSERT_TRUE(vesk::contents::equipment::logic::deck_data::local_data::getInstance().load_text(rows.dump()));
+  ASSERT_TRUE(::vesk::test::load_test_table(vesk::contents::equipment::logic::deck_data::local_data::getInstance(),
+                                            rows.dump()));
   ASSERT_GE(add(UNIQUE_A_RING), 0);
   ASSERT_TRUE(stones().take_item(0, 1, false));
   ASSERT_TRUE(vesk::logic::services::materials().take_item(0, 1, false));

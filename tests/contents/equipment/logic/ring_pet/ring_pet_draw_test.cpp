@@ -14,6 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/http.h"
 #include "support/harness.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(ring_pet_draw, every_tenth_paid_draw_of_a_pool_is_unique_whatever_came_be
 TEST_F(ring_pet_draw, a_draw_that_cannot_deliver_costs_nothing) {
   ASSERT_TRUE(wallet().star_stone_add(400, "test", false));
   // A table without unique kinds: the forced unique has an empty pool.
-  ASSERT_TRUE(vesk::test::rp::data::local_data::getInstance().load_text(R"([{"i":0,"g":0,"p_i":-1,"o_i":-1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(vesk::test::rp::data::local_data::getInstance(),
+                                            R"([{"i":0,"g":0,"p_i":-1,"o_i":-1}])"));
   const json loaded = {{"0", {{"c", 9}}}};
   ASSERT_TRUE(pity().load_info(&loaded));
   EXPECT_EQ(facade().pick(0), 7);

@@ -9,6 +9,7 @@
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/ring_pet_fixture.h"
 #include "logic/lang/lang_manager.h"
+#include "support/test_tables.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST_F(ring_pet_tables, a_reversed_range_takes_its_maximum_in_release) {
   vesk::conf::select_mode(vesk::conf::MODE_RELEASE_MOBILE);  // no debug checks
   const json row = {{"e_i", 0},   {"s_i", -1},   {"s_mi", -1},  {"s_ma", -1}, {"as_mn", 1},   {"as_mx", 2},
                     {"as1_i", 0}, {"as1_mi", 5}, {"as1_ma", 9}, {"as3_i", 2}, {"as3_mi", 70}, {"as3_ma", 40}};
-  ASSERT_TRUE(vesk::test::rp::data::stat_local_data::getInstance().load_text(json::array({row}).dump()));
+  ASSERT_TRUE(
+      ::vesk::test::load_test_table(vesk::test::rp::data::stat_local_data::getInstance(), json::array({row}).dump()));
   const auto normal = ring_pet_rows::getInstance().get_data_using_index(0);
   ASSERT_EQ(normal->add_stat_vec()->size(), 2u) << "the list is replaced by the second row";
   EXPECT_DOUBLE_EQ(normal->get_stat_data(2)->value_min(), 40);

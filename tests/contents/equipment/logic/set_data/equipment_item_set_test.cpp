@@ -13,6 +13,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "support/equipment_fixture.h"
+#include "support/test_tables.h"
 
 namespace eq = vesk::contents::equipment::logic;
 
@@ -91,10 +92,10 @@ TEST_F(equipment_item_set, the_set_of_a_base_is_found_in_its_own_type_only) {
   EXPECT_EQ(facade().get_set_data_using_base_index(148)->index(), 8u);
   EXPECT_EQ(facade().get_set_data_using_base_index(0), nullptr);
   EXPECT_EQ(facade().get_set_data_using_base_index(-1), nullptr);
-  ASSERT_TRUE(table().load_text(
-      R"([{"i":0,"i_w1":76,"s2_i":1,"s2_r":1,"s2_p":1},{"i":1,"i_acc1":76,"s2_i":1,"s2_r":1,"s2_p":1}])"));
+  ASSERT_TRUE(::vesk::test::load_test_table(
+      table(), R"([{"i":0,"i_w1":76,"s2_i":1,"s2_r":1,"s2_p":1},{"i":1,"i_acc1":76,"s2_i":1,"s2_r":1,"s2_p":1}])"));
   EXPECT_EQ(facade().get_set_data_using_base_index(76)->index(), 1u) << "base 76 is a ring";
-  ASSERT_TRUE(table().load_text("[]"));
+  ASSERT_TRUE(::vesk::test::load_test_table(table(), "[]"));
   EXPECT_FALSE(table().find_equip_set(122, 68, -1, -1, 135).has_value());
 }
 

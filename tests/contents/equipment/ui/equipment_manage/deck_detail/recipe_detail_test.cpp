@@ -23,6 +23,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/display/text_field.h"
+#include "support/test_tables.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/text_button.h"
@@ -145,7 +146,7 @@ TEST_F(recipe_detail_test, the_price_buttons_ask_first_and_act_only_when_confirm
 
 TEST_F(recipe_detail_test, the_extra_stat_line_reads_the_records_range) {
   // Three recipes of products whose extra-stat counts are 1..3, 3..3 and 0..0.
-  ASSERT_TRUE(contents::equipment::logic::deck_data::local_data::getInstance().load_text(R"([
+  ASSERT_TRUE(::vesk::test::load_test_table(contents::equipment::logic::deck_data::local_data::getInstance(), R"([
     {"i": 0, "e_i": 196, "c_t": 4, "c_v": 1500, "m_c_t": 4, "m_c_v": 300},
     {"i": 1, "e_i": 201, "c_t": 4, "c_v": 150, "m_c_t": 4, "m_c_v": 300},
     {"i": 2, "e_i": 0, "c_t": 4, "c_v": 150, "m_c_t": 4, "m_c_v": 300}])"));
