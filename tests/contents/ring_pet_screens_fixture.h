@@ -13,12 +13,12 @@
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
+#include "contents/equipment_screens_fixture.h"
 #include "logic/ability/local_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "platform/display/placeholder.h"
-#include "support/equipment_screens_fixture.h"
 #include "support/fake_services.h"
 
 namespace vesk::ring_pet_screens_test {

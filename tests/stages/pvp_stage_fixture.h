@@ -23,7 +23,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
-#include "support/battle_stage_fixture.h"
+#include "stages/battle_stage_fixture.h"
 #include "support/harness.h"
 #include "support/server/fake_game_server.h"
 

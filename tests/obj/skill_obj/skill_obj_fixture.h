@@ -8,11 +8,11 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "obj/bullet_fixture.h"
 #include "obj/skill_obj/skill_obj_list.h"
 #include "obj/skill_obj/skill_obj_manager.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
 #include "platform/display/display_object_container.h"
-#include "support/bullet_fixture.h"
 
 namespace bullet_test {
 

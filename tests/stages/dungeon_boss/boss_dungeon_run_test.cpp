@@ -28,6 +28,7 @@
 #include "obj/unit/unit_list.h"
 #include "obj/unit/unit_manager.h"
 #include "platform/display/display_renderer.h"
+#include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_boss/dungeon_boss_enum.h"
 #include "stages/dungeon_boss/game_data.h"
 #include "stages/dungeon_boss/scene/ui_scene.h"
@@ -36,7 +37,6 @@
 #include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/util/util_reward_abstract.h"
-#include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace boss_dungeon_run_test {

@@ -28,6 +28,7 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_dragon/dungeon_dragon_enum.h"
 #include "stages/dungeon_dragon/scene/ui_scene.h"
 #include "stages/dungeon_dragon/stage_dungeon_dragon.h"
@@ -35,7 +36,6 @@
 #include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/game_ui/boss_gauge.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
-#include "support/battle_stage_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 

@@ -14,12 +14,12 @@
 #include "logic/services/story_service.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_dispatcher.h"
+#include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/util/util_reward.h"
-#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 #include "tutorial/tutorial_data_manager.h"
 

@@ -18,13 +18,13 @@
 #include "obj/team/my_team.h"
 #include "obj/unit/unit.h"
 #include "obj/unit/unit_list.h"
+#include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_ids.h"
 #include "stages/dungeon_story/brain.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/game_data.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
 #include "stages/ingame_abstract/scene/character_scene.h"
-#include "support/battle_stage_fixture.h"
 #include "support/fake_services.h"
 
 namespace {

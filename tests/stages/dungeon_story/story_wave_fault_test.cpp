@@ -2,9 +2,9 @@
 // the wave state and the 30 s rebuild tries again, each failure traced.
 #include <gtest/gtest.h>
 
+#include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_story/dungeon_story_enum.h"
 #include "stages/dungeon_story/stage_dungeon_story.h"
-#include "support/battle_stage_fixture.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment_screens_fixture.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
 #include "contents/ingredient/logic/ingredient_manager.h"
 #include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
@@ -23,7 +24,6 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "support/equipment_screens_fixture.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/text_button.h"

@@ -7,6 +7,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "contents/equipment_screens_fixture.h"
 #include "contents/material/logic/data/material_data.h"
 #include "contents/material/logic/material_info_manager.h"
 #include "contents/material/logic/material_manager.h"
@@ -21,7 +22,6 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "support/equipment_screens_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/util/gpu/shake.h"
 

@@ -10,11 +10,11 @@
 #include "obj/buff/ui/buff_pool.h"
 #include "obj/buff/ui/item/buff_abstract.h"
 #include "obj/buff/ui/item/buff_time_slow.h"
+#include "obj/bullet_fixture.h"
 #include "obj/unit/ui/ui_scene.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
-#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using vesk::obj::buff::ui::buff_list;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "obj/bullet/logic/util/util_bullet.h"
+#include "obj/bullet_fixture.h"
 #include "obj/unit/skill_record/skill_effect_data.h"
-#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using battle_units_test::fixture_unit;

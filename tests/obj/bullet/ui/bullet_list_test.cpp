@@ -14,13 +14,13 @@
 #include "obj/bullet/ui/item/bullet_direct.h"
 #include "obj/bullet/ui/item/bullet_skeleton.h"
 #include "obj/bullet/ui/item/bullet_sprite.h"
+#include "obj/bullet_fixture.h"
 #include "obj/unit/attack/unit_attack_normal.h"
 #include "obj/unit/data/unit_data.h"
 #include "obj/unit/stat/unit_base_stat.h"
 #include "obj/unit/stat/unit_stat.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/quad.h"
-#include "support/bullet_fixture.h"
 
 using namespace bullet_test;
 using battle_units_test::fixture_unit;

@@ -11,6 +11,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "obj/bullet_fixture.h"
 #include "obj/effect/logic/info/particle/effect_base_info_particle.h"
 #include "obj/effect/logic/info/particle/effect_info_particle.h"
 #include "obj/effect/ui/bubble_msg_effect.h"
@@ -28,7 +29,6 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/movie_clip.h"
 #include "platform/display/quad.h"
-#include "support/bullet_fixture.h"
 #include "ui/gpu/decoration.h"
 #include "ui/gpu/particle_obj.h"
 

@@ -10,6 +10,7 @@
 #include "logic/services/equipment_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/skill_target_service.h"
+#include "obj/bullet_fixture.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 #include "obj/equipment_sub/logic/data/local_data.h"
 #include "obj/equipment_sub/ui/equipment_sub_item.h"
@@ -19,7 +20,6 @@
 #include "obj/unit/info/hero_equipment_info.h"
 #include "obj/unit/state/brain_abstract.h"
 #include "obj/unit/ui/ui_scene.h"
-#include "support/bullet_fixture.h"
 #include "support/fakes/equipment_fake.h"
 
 using namespace bullet_test;

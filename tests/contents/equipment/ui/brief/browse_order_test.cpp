@@ -11,7 +11,7 @@
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/brief/util/util_show_type.h"
-#include "support/equipment_screens_fixture.h"
+#include "contents/equipment_screens_fixture.h"
 
 namespace vesk::equipment_screens_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/contents/equipment_content_not_have.h"
 #include "contents/equipment/ui/contents/stat_range/stat_range_item.h"
+#include "contents/equipment_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/equipment_sub/logic/data/equipment_sub_data.h"
 #include "obj/equipment_sub/logic/data/local_data.h"
@@ -23,7 +24,6 @@
 #include "obj/unit/stat/stat_manager.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "support/equipment_screens_fixture.h"
 
 namespace vesk::equipment_screens_test {
 namespace {

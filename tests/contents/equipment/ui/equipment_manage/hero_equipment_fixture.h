@@ -16,9 +16,9 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
 #include "contents/equipment/ui/screen_text.h"
+#include "contents/equipment_screens_fixture.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/display/placeholder.h"
-#include "support/equipment_screens_fixture.h"
 
 namespace vesk::hero_equipment_screens_test {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common_lib/event/common_event.h"
+#include "contents/equipment_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/mission_service.h"
 #include "logic/services/registry.h"
@@ -17,7 +18,6 @@
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/display/text_field.h"
-#include "support/equipment_screens_fixture.h"
 
 namespace vesk::hero_screens_test {
 

@@ -8,9 +8,9 @@
 #include "contents/equipment/ui/ring_pet_material/reward_slot.h"
 #include "contents/equipment/ui/ring_pet_material/reward_slot_group.h"
 #include "contents/equipment/ui/ring_pet_material/ring_pet_material_brief.h"
+#include "contents/equipment_screens_fixture.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "support/equipment_screens_fixture.h"
 
 namespace vesk::styling_screens_test {
 namespace {

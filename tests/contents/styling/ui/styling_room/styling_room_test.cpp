@@ -12,6 +12,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment_screens_fixture.h"
 #include "contents/styling/logic/data/local_data.h"
 #include "contents/styling/logic/data/styling_data.h"
 #include "contents/styling/logic/info/styling_info_manager.h"
@@ -24,7 +25,6 @@
 #include "obj/hero/ui/hero.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "support/equipment_screens_fixture.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::styling_screens_test {

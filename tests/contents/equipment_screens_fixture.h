@@ -28,10 +28,10 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
-#include "screen_stage.h"
 #include "support/equipment_fixture.h"
 #include "support/game_boot.h"
 #include "support/harness.h"
+#include "support/screen_stage.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::equipment_screens_test {
