@@ -13,6 +13,9 @@ class display_stage;
 
 namespace vesk::test {
 
+// One frame of the sixty a second the game runs at.
+inline constexpr double FRAME_MS = 1000.0 / 60.0;
+
 // Puts every process-wide manager back to its start: the installed services, every
 // manager of the reset registry (newest first) and the static slots that are not
 // managers (build settings, screen metrics, layer and stage slots, animation clocks,

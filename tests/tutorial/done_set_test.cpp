@@ -7,9 +7,9 @@
 #include "common_lib/save_data/local_obj.h"
 #include "conf.h"
 #include "logic/game/boot_loader.h"
+#include "support/tutorial_fixture.h"
 #include "tutorial/logic/data/save_data.h"
 #include "tutorial/tutorial_data_manager.h"
-#include "tutorial_fixture.h"
 
 namespace vesk::tutorial_test {
 namespace {

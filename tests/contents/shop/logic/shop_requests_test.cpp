@@ -1,0 +1,185 @@
+// The shop's server requests at login and in the lobby: the purchased list, the pass
+// over held purchases (which must not lose an ungranted one), refunds and the period
+// goods refresh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
+#include "contents/shop/logic/shop_connect_manager.h"
+#include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/shop_fixture.h"
+#include "logic/game/boot_loader.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/shop_service.h"
+#include "logic/user/util/reserve_ledger.h"
+#include "platform/core/event_dispatcher.h"
+
+namespace {
+
+using vesk::contents::shop::logic::shop_connect_manager;
+using vesk::contents::shop::logic::shop_manager;
+using vesk::contents::shop::logic::cash_goods::cash_goods_info_manager;
+using vesk::logic::user::util::reserve_ledger;
+using vesk::test::fake_game_server;
+namespace svc = vesk::logic::services;
+using strings = std::vector<std::string>;
+
+class shop_requests : public vesk::test::shop_test {
+ protected:
+  void SetUp() override {
+    shop_test::SetUp();
+    go_online("local");
+    handles_.push_back(vesk::platform::listen(shop_manager::getInstance(), "buy_cash_goods_complete",
+                                              [this](const vesk::platform::common_event&) { ++completes_; }));
+  }
+  void TearDown() override {
+    handles_.clear();
+    shop_test::TearDown();
+  }
+  shop_connect_manager& net() { return shop_connect_manager::getInstance(); }
+  strings removed_ids() {
+    strings out;
+    for (const auto& r : server_->requests_named("purchase_goods_reserve_remove_req"))
+      out.push_back(r.field("product_id"));
+    return out;
+  }
+
+  int completes_ = 0;
+  std::vector<vesk::platform::listener_handle> handles_;
+};
+
+TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_removed) {
+  // A grant of an earlier run whose removal the server never heard: listed again, it is
+  // not granted again and its removal goes out again; an entry whose product a list that
+  // reads whole no longer holds was removed there and ends.
+  auto& ledger = reserve_ledger::getInstance();
+  ledger.record("purchase", "vesk.starstone_2", 0);
+  ledger.record("purchase", "vesk.starstone_3", 0);
+  server_->on_reply("purchase_goods_reserve_get_req",
+                    {"vesk.starstone_1", "", "vesk.starstone_2", "0910017400", "vesk.starstone_1", "-1"});
+  ASSERT_TRUE(svc::shop().purchase_goods_reserved_get());
+  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req", 3));
+  vesk::test::pump_for(100);
+
+  EXPECT_EQ(wallet().star_stone(), 630) << "two of starstone_1; the pending starstone_2 is not granted again";
+  EXPECT_EQ(wallet().ruby(), 26);
+  EXPECT_EQ(removed_ids(), (strings{"vesk.starstone_2", "vesk.starstone_1", "vesk.starstone_1"}));
+  EXPECT_EQ(server_->count("purchase_goods_reserve_reset_req"), 0u)
+      << "a reset would also drop the ids that could not be granted";
+  EXPECT_EQ(completes_, 1);
+  EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(0));
+  // Once the server has heard the removals only the entry of starstone_3 waits: the list
+  // named an id of no product, so it did not read whole and ended no entry. The next list
+  // that reads whole no longer holds starstone_3: it was removed there, and its entry ends.
+  ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").size() == 1; }));
+  EXPECT_EQ(ledger.pending("purchase")[0].key, "vesk.starstone_3");
+  server_->on_reply("purchase_goods_reserve_get_req", {"-1"});
+  server_->clear_requests();
+  ASSERT_TRUE(svc::shop().purchase_goods_reserved_get());
+  ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
+  ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").empty(); }));
+}
+
+TEST_F(shop_requests, a_pass_without_grants_removes_and_announces_nothing) {
+  for (const auto& fields : {strings{}, strings{"-1", "other.build"}}) {
+    server_->clear_requests();
+    server_->on_reply("purchase_goods_reserve_get_req", fields);
+    ASSERT_TRUE(net().purchase_goods_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
+    vesk::test::pump_for(100);
+    EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u);
+    EXPECT_EQ(server_->count("purchase_goods_reserve_reset_req"), 0u);
+  }
+  EXPECT_EQ(completes_, 0);
+  EXPECT_FALSE(reserve_ledger::getInstance().has_pending("purchase"));
+}
+
+struct refund_dolls : svc::null_buff_doll_service {
+  std::vector<int32_t> refunded;
+  bool sub_remain_time_all(int32_t in_seconds) override {
+    refunded.push_back(in_seconds);
+    return true;
+  }
+};
+
+TEST_F(shop_requests, refunds_take_back_the_doll_period_and_reset_the_list) {
+  auto doll = std::make_shared<refund_dolls>();
+  svc::registry::install<svc::buff_doll_service>(doll);
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m", "", "vesk.starstone_1"});
+  ASSERT_TRUE(svc::shop().purchase_goods_sub_reserved_get());
+  ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
+  EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
+  EXPECT_EQ(wallet().star_stone(), 0);
+
+  server_->clear_requests();
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {});
+  ASSERT_TRUE(net().purchase_goods_sub_reserved_get());
+  ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
+  vesk::test::pump_for(100);
+  EXPECT_EQ(server_->count("purchase_goods_sub_reserve_reset_req"), 0u) << "header only: no reset";
+}
+
+TEST_F(shop_requests, purchased_list_is_asked_once_per_run_and_counted_in_the_batch) {
+  server_->on_reply("purchase_goods_get_req", {"vesk.package_1", "vesk.starstone_x2_1"});
+  // The login's batch asks through the shop service.
+  auto& shop = vesk::logic::services::shop();
+  ASSERT_TRUE(shop.purchase_goods_get());
+  EXPECT_FALSE(shop.purchase_goods_get());
+  ASSERT_TRUE(vesk::test::pump_until([] { return cash_goods_info_manager::getInstance().did_purchase(29); }));
+  EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(6));
+  EXPECT_EQ(server_->count("purchase_goods_get_req"), 1u);
+  EXPECT_EQ(server_->requests_named("purchase_goods_get_req")[0].field("uid"), "u7");
+
+  net().reset();
+  EXPECT_TRUE(net().purchase_goods_get()) << "the saved-data reset asks again";
+}
+
+TEST_F(shop_requests, period_refresh_stores_the_day_and_pays_only_when_flagged) {
+  std::vector<std::tuple<int, int, double>> takes;
+  vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t t, int32_t i, double v, bool) {
+    takes.emplace_back(t, i, v);
+    return true;
+  };
+  int refreshes = 0;
+  handles_.push_back(vesk::platform::listen(shop_manager::getInstance(), "goods_period_refresh",
+                                            [&](const vesk::platform::common_event&) { ++refreshes; }));
+  auto& shop = shop_manager::getInstance();
+
+  net().on_goods_period_refresh({"h", "1"});
+  EXPECT_EQ(refreshes, 0) << "a flag without a day is ignored";
+  net().on_goods_period_refresh({"h", "0", "5"});
+  EXPECT_EQ(shop.goods_period_day(), 5);
+  EXPECT_TRUE(takes.empty());
+  net().on_goods_period_refresh({"h", "1", "5"});
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(takes, (std::vector<std::tuple<int, int, double>>{{1, 0, 500}, {4, 0, 100}}));
+  EXPECT_TRUE(popups_.empty());
+  net().on_goods_period_refresh({"h", "1", "0"});
+  EXPECT_EQ(shop.goods_period_day(), 0);
+  ASSERT_EQ(popups_.size(), 1u) << "a due day below 1 is an error";
+
+  // The period add's answer 1 asks for the refresh.
+  server_->on_reply("goods_period_add_req", {"1"});
+  server_->on_reply("goods_period_refresh_req", {"1", "1"});
+  ASSERT_TRUE(net().goods_period_add());
+  ASSERT_TRUE(wait_for("goods_period_refresh_req"));
+  ASSERT_TRUE(vesk::test::pump_until([&] { return shop.goods_period_day() == 1; }));
+  EXPECT_EQ(takes.size(), 5u) << "day 1 pays the whole package";
+}
+
+TEST_F(shop_requests, the_saved_data_reset_forgets_the_period_the_purchases_and_the_asked_list) {
+  auto& shop = shop_manager::getInstance();
+  shop.set_goods_period_day(3);
+  shop.set_reserved_tab(1);
+  ASSERT_TRUE(cash_goods_info_manager::getInstance().set_purchase(29));
+  ASSERT_TRUE(net().purchase_goods_get());
+  ASSERT_TRUE(vesk::logic::game::boot_loader::getInstance().reset_saved_data(false, false));
+  EXPECT_EQ(shop.goods_period_day(), -1);
+  EXPECT_EQ(shop.reserved_tab(), 1);
+  EXPECT_FALSE(cash_goods_info_manager::getInstance().did_purchase(29));
+  EXPECT_FALSE(net().did_request_purchase_goods());
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The shop's rows that sell for star stones or lead to the buff doll feature: the gold
+// row the gold shortage popup sends the player to, the magic doll bought outright, and
+// the knight and gold dolls that open the doll feature's own windows.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "common_lib/popup/popup_enums.h"
+#include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/buy_btn.h"
+#include "contents/shop/ui/goods_row.h"
+#include "contents/shop/ui/goods_rows.h"
+#include "contents/shop/ui/shop/shop.h"
+#include "contents/shop/ui/shop/tab_list.h"
+#include "contents/shop/ui/shop_page.h"
+#include "contents/shop/ui/special_equipment/list/item.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/equipment_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "logic/user/user_data.h"
+#include "platform/display/button.h"
+#include "support/popups_fixture.h"
+#include "ui/common/pic/pic.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::popups_test {
+namespace {
+
+namespace shop_ui = contents::shop::ui;
+using common_lib::popup::popup_enums;
+using contents::shop::logic::shop_manager;
+using shop_tabs = shop_ui::shop::tab_list;
+using ui::popup::gpu::popup_manager;
+
+class shop_rows : public popups_fixture {
+ protected:
+  void SetUp() override {
+    popups_fixture::SetUp();
+    shop_manager::getInstance().clear();
+  }
+  void TearDown() override {
+    popup_manager::getInstance().hide_all();
+    run(0);
+    shop_manager::getInstance().clear();
+    popups_fixture::TearDown();
+  }
+  std::shared_ptr<shop_ui::shop::shop> shop() const {
+    return std::dynamic_pointer_cast<shop_ui::shop::shop>(
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP));
+  }
+  // The shown row of a row kind on the open shop's page.
+  std::shared_ptr<shop_ui::goods_row> row(int in_tab, int32_t in_type) const {
+    auto w = shop();
+    if (!w || !w->page(in_tab)) return nullptr;
+    auto rows = w->page(in_tab)->list();
+    for (unsigned i = 0; i < rows->info_index(); ++i)
+      if (auto r = std::dynamic_pointer_cast<shop_ui::goods_row>(rows->get_item(i)); r && r->info().type == in_type)
+        return r;
+    return nullptr;
+  }
+  // A tap on the row's price button, then (when asked) on the confirmation's button.
+  void buy(const shop_ui::goods_row& in_row, bool in_confirm) {
+    tap(*in_row.btn_buy()->btn()->btn());
+    run(700);
+    if (!in_confirm) return;
+    auto confirm = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+        registered(popup_enums::POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(confirm && confirm->visible());
+    tap(*confirm->btn_action()->btn());
+    run(700);
+  }
+  static bool shown(unsigned in_kind) { return popup_manager::getInstance().is_show(in_kind); }
+};
+
+TEST_F(shop_rows, the_gold_shortage_popup_leads_to_the_gold_row_which_sells_gold_for_star_stones) {
+  auto& wallet = logic::user::user_data::getInstance();
+  ASSERT_TRUE(wallet.star_stone_add(200, "test", false));
+  ASSERT_TRUE(shop_manager::getInstance().show_gold_shortage_popup());
+  run(700);
+  auto notice = std::dynamic_pointer_cast<ui::popups::common::common_popup>(registered(popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(notice);
+  tap(*notice->btn(ui::popups::common::common_popup::BTN_CONFIRM)->btn());
+  run(1000);
+  ASSERT_TRUE(shop());
+  EXPECT_EQ(shop()->current_page()->type(), shop_tabs::TAB_ITEM);
+  auto gold = row(shop_tabs::TAB_ITEM, shop_ui::goods_rows::TYPE_GOLD);
+  ASSERT_TRUE(gold);
+  // The gold row is the last of five: the player drags the list to bring it in.
+  for (float x = 900; x >= 300; x -= 50) {
+    if (x == 900) stage_->on_pointer_down(0, x, 450);
+    stage_->on_pointer_move(0, x, 450);
+    run(16, 16);
+  }
+  stage_->on_pointer_up(0, 300, 450);
+  run(2000);
+  EXPECT_TRUE(capture("shop_tab3_item_gold_row.png"));
+
+  auto& dungeons = logic::services::dungeons();
+  const double per_kill = logic::services::rewards().get_earn_gold_using_stage(
+      dungeons.get_current_stage(dungeons.get_normal_dungeon_index()));
+  ASSERT_GT(per_kill, 0);
+  const double before = wallet.gold();
+  buy(*gold, true);
+  EXPECT_EQ(wallet.star_stone(), 50);
+  EXPECT_DOUBLE_EQ(wallet.gold(), before + 100 * per_kill);
+
+  // Short of the 150 star stones: nothing is taken, the star stone shortage shows.
+  buy(*gold, true);
+  EXPECT_EQ(wallet.star_stone(), 50);
+  EXPECT_DOUBLE_EQ(wallet.gold(), before + 100 * per_kill);
+  EXPECT_TRUE(shown(popup_enums::POPUP_COMMON));
+}
+
+TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_open_their_windows) {
+  auto& wallet = logic::user::user_data::getInstance();
+  auto& dolls = logic::services::buff_dolls();
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
+  run(700);
+  auto magic = row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_MAGIC);
+  ASSERT_TRUE(magic);
+  EXPECT_TRUE(capture("shop_tab4_buff_doll.png"));
+
+  ASSERT_TRUE(wallet.star_stone_add(130, "test", false));
+  buy(*magic, true);
+  EXPECT_TRUE(dolls.has_item(2));
+  EXPECT_EQ(wallet.star_stone(), 30);
+
+  // A knight doll not owned is offered for an advert; an owned gold doll shows its time.
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
+  EXPECT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_AD));
+  popup_manager::getInstance().hide(popup_enums::POPUP_BUFF_DOLL_AD);
+  run(700);
+  ASSERT_TRUE(dolls.add_item(0));
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), false);
+  EXPECT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+  EXPECT_FALSE(shown(popup_enums::POPUP_BUFF_DOLL_AD));
+  popup_manager::getInstance().hide(popup_enums::POPUP_BUFF_DOLL_DETAIL);
+  run(700);
+
+  // Short of 100 star stones: the doll stays as it was and the shortage popup shows.
+  buy(*magic, true);
+  EXPECT_EQ(wallet.star_stone(), 30);
+  EXPECT_TRUE(shown(popup_enums::POPUP_COMMON));
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
+
+namespace vesk::popups_test {
+namespace {
+
+// Each armour row shows its armour's symbol: the symbol picture of the armour's base.
+TEST_F(shop_rows, each_armour_row_shows_its_symbol) {
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_SPECIAL_EQUIPMENT));
+  run(700);
+  auto rows = shop()->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list();
+  ASSERT_GT(rows->info_index(), 0u);
+  for (unsigned i = 0; i < rows->info_index(); ++i) {
+    auto row = std::dynamic_pointer_cast<shop_ui::special_equipment::list::item>(rows->get_item(i));
+    ASSERT_TRUE(row && row->pic_symbol());
+    const std::string path = logic::services::equipment().get_symbol_armor_path(row->equipment_index());
+    SCOPED_TRACE(path);
+    const auto& symbol = *row->pic_symbol();
+    EXPECT_TRUE(symbol.pic_url() == path || symbol.pic_loading_url() == path) << symbol.pic_url();
+  }
+}
+
+}  // namespace
+}  // namespace vesk::popups_test

@@ -1,3 +1,0 @@
-// The loopback game server of the network tests, built into this binary for the
-// widgets that ask the server again.
-#include "server/fake_game_server.cpp"  // NOLINT(bugprone-suspicious-include)

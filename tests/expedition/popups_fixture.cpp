@@ -1,3 +1,0 @@
-// The popup tests' fixture (tests/popups) built into this binary too, so that the
-// expedition popups are driven exactly like the other popups.
-#include "popups/popups_fixture.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -1,0 +1,514 @@
+// Save synchronisation against a loopback server: the login rule, the in-game rule,
+// the 60-second rule, the download acceptance, and the all-or-nothing download.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/local_obj.h"
+#include "contents/dungeon/logic/dungeon_info.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "logic/game/boot_loader.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
+#include "logic/save_data/util/util_save.h"
+#include "logic/user/user_connect_manager.h"
+#include "platform/core/json_util.h"
+#include "platform/core/trace.h"
+#include "service_installer.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/net_test_env.h"
+#include "ui/popups/data_save/obj/data_save_upload.h"
+
+namespace vesk::test {
+namespace {
+
+using logic::network::http_connect;
+using logic::network::Session;
+using logic::save_data::save_data_manager;
+using logic::save_data::info::save_obj_info_manager;
+using logic::user::user_data;
+using nlohmann::json;
+
+contents::dungeon::logic::dungeon_info_manager& dungeons() {
+  return contents::dungeon::logic::dungeon_info_manager::getInstance();
+}
+void set_tower(int in_floor) { dungeons().get_item(24)->reset_stage(in_floor, in_floor, in_floor); }
+int tower() { return dungeons().get_current_stage(24); }
+
+obj::pet::logic::info::pet_info_manager& pets() { return obj::pet::logic::info::pet_info_manager::getInstance(); }
+
+class sync : public net_test {
+ protected:
+  void SetUp() override {
+    net_test::SetUp();
+    server_ = std::make_unique<fake_game_server>();
+    conf::select_mode(conf::MODE_RELEASE);
+    conf::set_server_base("http://" + server_->address());
+    server_->on("platform_version_get_req", [this](const fake_request&) {
+      return fake_game_server::reply({std::to_string(server_version_.load())});
+    });
+    server_->on_reply("platform_version_set_req", {"1"});
+    server_->on_reply("save_data_save4_req", {"1"});
+    server_->on("save_data_get2_req", [this](const fake_request&) {
+      std::lock_guard lock(doc_mutex_);
+      return fake_game_server::reply({server_doc_});
+    });
+    server_->on_reply("save_data_get_log_req", {""});
+    auto& list = logic::network::server_info_manager::getInstance();
+    list.push_ip(server_->address());
+    list.set_pay_url();
+    auto& s = Session::getInstance();
+    ASSERT_TRUE(s.network_check_start());
+    ASSERT_TRUE(pump_until([] { return Session::getInstance().is_network_available(); }));
+    s.set_db_idx(1);
+    s.set_did_login(true);
+    vesk::test::fake<vesk::test::fake_stage>().on_current_stage_id = [this] { return stage_; };
+    vesk::test::fake<vesk::test::fake_popup>().on_show_popup = [this](int kind, const std::string&, const std::string&,
+                                                                      std::function<void()>) {
+      popups_.push_back(kind);
+      return true;
+    };
+    for (const char* name : {"sync_complete", "save_cloud_complete"})
+      handles_.push_back(platform::listen(logic::game::game_manager::getInstance(), name,
+                                          [this, name](const platform::common_event&) { ++events_[name]; }));
+    // The boot load, so that local saves are written.
+    auto& boot = vesk::logic::game::boot_loader::getInstance();
+    save_data_manager::install_boot_loader();
+    boot.set_state_data_load_complete();
+    ASSERT_TRUE(boot.load_saved_data());
+    for (int i = 0; i < 60 && !boot.did_load_saved_data(); ++i) advance(1);
+    ASSERT_TRUE(boot.did_load_saved_data());
+    auto& user = user_data::getInstance();
+    user.set_uid("t1000000000000001");
+    user.set_platform_user_id("g-1");
+    user.set_platform_user_uid("t1000000000000001");
+  }
+  void TearDown() override {
+    handles_.clear();
+    net_test::TearDown();
+    server_.reset();
+  }
+  // Steps the fake clock 1 ms at a time, letting HTTP answers in, until in_done.
+  bool drive(const std::function<bool()>& in_done, int in_max_ms = 400) {
+    for (int i = 0; i < in_max_ms; ++i) {
+      if (pump_until(in_done, 2)) return true;
+      advance(1);
+    }
+    return pump_until(in_done, 2000);
+  }
+  bool settled() { return http_connect::getInstance().queue_size() == 0; }
+  void set_server_doc(const json& in_doc) {
+    std::lock_guard lock(doc_mutex_);
+    server_doc_ = platform::dump_json(in_doc);
+  }
+  json uploaded(std::size_t in_index = 0) {
+    json doc;
+    EXPECT_TRUE(platform::parse_json(server_->requests_named("save_data_save4_req").at(in_index).field("data"), doc));
+    return doc;
+  }
+
+  std::unique_ptr<fake_game_server> server_;
+  std::atomic<int> server_version_{0};
+  std::mutex doc_mutex_;
+  std::string server_doc_;
+  int32_t stage_ = 2;
+  std::vector<int> popups_;
+  std::map<std::string, int> events_;
+  std::vector<platform::listener_handle> handles_;
+};
+
+TEST_F(sync, login_rule_rows) {
+  struct row {
+    const char* what;
+    int32_t local;
+    std::string platform_uid;
+    bool force_mark;
+    int server;
+    bool expect_upload;
+    int32_t expect_local;
+    std::string expect_set;  // the version asked of the server ("" none)
+  };
+  const std::vector<row> rows = {
+      {"first user", 0, "t1000000000000001", false, 0, true, 0, "1"},
+      {"equal versions upload", 5, "t1000000000000001", false, 5, true, 5, "5"},
+      {"server newer downloads", 5, "t1000000000000001", false, 6, false, 6, ""},
+      {"force mark uploads over newer", 3, "t1000000000000001", true, 9, true, 9, "9"},
+      {"other user downloads", 40, "S-1", false, 3, false, 3, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto& user = user_data::getInstance();
+    user.set_uid("t1000000000000001");
+    user.set_platform_user_uid(r.platform_uid);
+    user.set_save_version(r.local);
+    user.set_is_save_force_when_login(r.force_mark);
+    server_version_ = r.server;
+    set_server_doc(json{{"user", {{"i", {{"uid", "ignored"}, {"s_v", 99}}}}}});
+    server_->clear_requests();
+    events_.clear();
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+    if (r.expect_upload) {
+      ASSERT_TRUE(drive(
+          [&] { return server_->count("save_data_save4_req") == 1 && events_["sync_complete"] >= 1 && settled(); }));
+      EXPECT_EQ(server_->requests_named("platform_version_set_req").at(0).field("version"), r.expect_set);
+      EXPECT_EQ(uploaded()["user"]["i"]["s_v"], r.expect_local);
+      EXPECT_FALSE(user.is_save_force_when_login()) << "the login upload clears the mark";
+      EXPECT_EQ(server_->count("save_data_get2_req"), 0u);
+    } else {
+      ASSERT_TRUE(drive([&] { return events_["sync_complete"] >= 1 && settled(); }));
+      EXPECT_EQ(server_->count("save_data_get2_req"), 1u);
+      EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+    }
+    EXPECT_EQ(user.save_version(), r.expect_local);
+    if (!r.platform_uid.empty()) {
+      EXPECT_EQ(user.uid(), r.platform_uid);
+    }
+    EXPECT_EQ(save_data_manager::getInstance().state_version_load(), -1);
+  }
+}
+
+TEST_F(sync, first_user_sync_completes_before_the_upload) {
+  server_version_ = 0;
+  user_data::getInstance().set_save_version(0);
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+  ASSERT_TRUE(pump_until([&] { return events_["sync_complete"] == 1; }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "the document is still being built";
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 2 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 1u);
+}
+
+TEST_F(sync, in_game_rule_duplicate_or_upload) {
+  stage_ = 1;
+  auto& user = user_data::getInstance();
+  user.set_save_version(4);
+  server_version_ = 5;
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1; }));
+  EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE}));
+  EXPECT_EQ(user.save_version(), 4);
+  EXPECT_TRUE(Session::getInstance().is_disable_force()) << "offline until a re-login";
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+}
+
+TEST_F(sync, in_game_upload_and_sixty_second_rule) {
+  stage_ = 1;
+  user_data::getInstance().set_save_version(4);
+  for (int v : {4, 3}) {
+    server_version_ = v;
+    events_.clear();
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+    ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  }
+  EXPECT_EQ(server_->count("save_data_save4_req"), 1u) << "the second unforced upload came within 60 s";
+  EXPECT_EQ(user_data::getInstance().save_version(), 4) << "in game the version never changes";
+  auto& mgr = save_data_manager::getInstance();
+  clock_->advance(60000);
+  events_.clear();
+  ASSERT_TRUE(mgr.save_data_to_server(false));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 2u) << "60 s after the first, the unforced one is sent";
+  events_.clear();
+  ASSERT_TRUE(mgr.save_data_to_server(true));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u) << "forced uploads ignore the rule";
+}
+
+TEST_F(sync, save_round_trip_through_server_and_cipher) {
+  auto& user = user_data::getInstance();
+  ASSERT_TRUE(user.gold_add(777, "test", true));
+  const json pet_records = {{"3", {{"l", 20}}}, {"8", {{"l", 2}}}};
+  ASSERT_TRUE(pets().load_info(&pet_records));
+  pets().save();
+  set_tower(321);
+  dungeons().save();
+  logic::game::save_data::getInstance().set_use_damage(false);
+  stage_ = 1;
+  server_version_ = 0;
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  const json doc = uploaded();
+  ASSERT_EQ(doc.size(), 49u);
+  EXPECT_EQ(doc["user"]["i"]["g"], 777);
+  EXPECT_EQ(doc["game"]["u_d"], false);
+  EXPECT_EQ(doc["pet_v2"]["i"]["3"]["l"], 20);
+  EXPECT_EQ(doc["dungeon"]["i"]["24"]["c_s"], 321);
+  EXPECT_EQ(server_->requests_named("save_data_save4_req").at(0).field("db_idx"), "1");
+
+  // A new device: nothing local, the login download brings everything back.
+  user.clear();
+  user.set_uid("t1000000000000001");
+  user.set_platform_user_id("g-1");
+  user.set_platform_user_uid("t1000000000000001");
+  user.set_save_version(0);
+  const json no_pets = json::object();
+  ASSERT_TRUE(pets().load_info(&no_pets));
+  ASSERT_TRUE(dungeons().reset());
+  logic::game::save_data::getInstance().clear();
+  stage_ = 2;
+  server_version_ = 2;
+  set_server_doc(doc);
+  events_.clear();
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, false));
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+  EXPECT_EQ(user.gold(), 777);
+  EXPECT_EQ(user.save_version(), 2) << "the version of the login download, not the document's";
+  EXPECT_EQ(pets().get_level(8), 2);
+  EXPECT_EQ(tower(), 321);
+  EXPECT_FALSE(logic::game::save_data::getInstance().use_damage());
+  // Each group was written locally through the cipher.
+  const std::string e = common_lib::save_data::local_obj().load("pet_data", "/", "e");
+  json local;
+  ASSERT_TRUE(platform::parse_json(logic::util::util_crypt::getInstance().decrypt(e), local));
+  EXPECT_EQ(local, doc["pet_v2"]);
+}
+
+TEST_F(sync, download_is_all_or_nothing) {
+  auto& user = user_data::getInstance();
+  user.set_save_version(5);
+  user.set_is_recent_login_offline(true);
+  set_tower(10);
+  dungeons().save();
+  const std::string dungeon_stored = common_lib::save_data::local_obj().load("d_d", "/", "e");
+  const json user_before = user.save_data();
+  // user and dungeon come before equip_ring, whose member is not a group object.
+  const json doc = {{"user", {{"i", {{"uid", "S-other"}, {"s_v", 77}, {"g", 5000}}}}},
+                    {"dungeon", {{"i", {{"24", {{"c_s", 500}}}}}}},
+                    {"equip_ring", 5}};
+  EXPECT_FALSE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false))
+      << "a document that did not apply is a failure";
+  EXPECT_EQ(events_["sync_complete"], 1);
+  EXPECT_EQ(user.save_data(), user_before);
+  EXPECT_EQ(tower(), 10);
+  EXPECT_EQ(common_lib::save_data::local_obj().load("d_d", "/", "e"), dungeon_stored);
+
+  // Empty, broken or null text changes nothing either.
+  for (const std::string bad : {"", "{\"user\":", "null"}) {
+    EXPECT_FALSE(save_data_manager::getInstance().load_data_from_cloud(bad, true));
+    EXPECT_EQ(user.save_data(), user_before);
+  }
+}
+
+TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_uploads_nothing) {
+  // The user group's stored record does not decipher: it is kept aside as unreadable.
+  const std::string damaged = "@@damaged@@";
+  ASSERT_TRUE(common_lib::save_data::local_obj().save("user_data", "/", "e", damaged));
+  auto& group = *save_obj_info_manager::getInstance().get_item("user")->instance();
+  EXPECT_FALSE(group.load());
+  ASSERT_TRUE(group.is_unreadable());
+  // The operator-reserved save brings a document whose dungeon member is no group record.
+  server_->on_reply("save_data_reserve_get_req", {"{\"dungeon\":5}"});
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  stage_ = 1;
+  logic::user::user_connect_manager::getInstance().save_data_reserve_get();
+  ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
+  pump_for(50);
+  EXPECT_TRUE(group.is_unreadable()) << "the rollback puts the mark back";
+  EXPECT_EQ(group.unreadable_text(), damaged);
+  EXPECT_EQ(common_lib::save_data::local_obj().load("user_data", "/", "e"), damaged);
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "nothing is uploaded after a failed document";
+}
+
+// A reserved document that does not apply was once reset on the server before it was
+// read, and nothing said why: it is read and checked first, stays on the server for
+// the operator, and its refusal is logged with an excerpt.
+TEST_F(sync, a_refused_reserved_document_stays_on_the_server_and_is_logged) {
+  const auto& user = user_data::getInstance();
+  const json user_before = user.save_data();
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  for (const std::string bad : {"{\"user\":", "{\"user\":{\"i\":{\"s_v\":\"seven\"}}}"}) {
+    SCOPED_TRACE(bad);
+    server_->clear_requests();
+    std::vector<std::string> lines;
+    platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+    logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", bad});
+    pump_for(100);
+    platform::set_trace_sink(nullptr);
+    EXPECT_EQ(server_->count("save_data_reserve_reset_req"), 0u);
+    EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+    EXPECT_EQ(user.save_data(), user_before);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&bad](const std::string& in_line) {
+      return in_line.find("reserved save document refused") != std::string::npos &&
+             in_line.find(bad.substr(0, 8)) != std::string::npos;
+    }));
+  }
+  // A document that applies is reset.
+  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
+  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
+}
+
+TEST_F(sync, download_acceptance) {
+  using logic::save_data::util::util_load_from_cloud;
+  // The tower floor and the pet count are read through the records' services.
+  service_installer::install();
+  auto& user = user_data::getInstance();
+  user.set_last_save_time(5000);
+  set_tower(119);
+  const json one_pet = {{"1", {{"l", 1}}}};
+  ASSERT_TRUE(pets().load_info(&one_pet));
+  struct row {
+    const char* what;
+    json doc;
+    bool accept;
+  };
+  const std::vector<row> rows = {
+      {"higher tower, older time",
+       {{"dungeon", {{"i", {{"24", {{"c_s", 120}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       true},
+      {"same tower, older time",
+       {{"dungeon", {{"i", {{"24", {{"c_s", 119}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       false},
+      {"more pets",
+       {{"pet_v2", {{"i", {{"1", {{"l", 1}}}, {"2", {{"l", 1}}}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}},
+       true},
+      {"no user member", {{"dungeon", json::object()}}, true},
+      {"time -9999 counts as missing", {{"user", {{"i", {{"l_s_t", -9999}}}}}}, true},
+      {"newer time", {{"user", {{"i", {{"l_s_t", 5001}}}}}}, true},
+      {"pets under 'pet' count 0", {{"pet", {{"i", {{"1", 1}, {"2", 1}}}}}, {"user", {{"i", {{"l_s_t", 1}}}}}}, false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(util_load_from_cloud::is_accept(r.doc), r.accept) << r.what;
+
+  // The pets load from "pet" when "pet_v2" is missing.
+  const json doc = {{"pet", {{"i", {{"4", {{"l", 9}}}}}}}};
+  ASSERT_TRUE(save_data_manager::getInstance().load_data_from_cloud(platform::dump_json(doc), false));
+  EXPECT_EQ(pets().get_level(4), 9);
+}
+
+TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
+  using result = logic::save_data::util::util_save::upload_result;
+  stage_ = 1;
+  auto& saver = save_data_manager::getInstance().saver();
+  auto& net = http_connect::getInstance();
+  std::vector<result> got;
+  int completions_seen = -1;
+  auto record = [&](result in_r) {
+    got.push_back(in_r);
+    completions_seen = events_["save_cloud_complete"];
+  };
+
+  // Another part's upload is answered first; only the answer of our own counts.
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(true));
+  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return net.queue_size() == 2; }));
+  EXPECT_TRUE(got.empty());
+  server_->set_mode(fake_game_server::mode::answer);
+  ASSERT_TRUE(drive([&] { return !got.empty() && settled(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::done}));
+  EXPECT_EQ(completions_seen, 2) << "reported at the second answer, not the first";
+
+  // Within 60 s an unforced one is skipped, and that is no success.
+  got.clear();
+  ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(false));  // starts the 60 s
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 3 && settled(); }));
+  ASSERT_NE(saver.save_tracked(false, record), 0u);
+  ASSERT_TRUE(drive([&] { return !got.empty(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::skipped}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
+
+  // The pets changed while it was built: refused, nothing sent.
+  got.clear();
+  const json one_pet = {{"1", {{"l", 1}}}};
+  ASSERT_TRUE(pets().load_info(&one_pet));
+  vesk::test::fake<vesk::test::fake_pet_sync>().on_check_exception_save = [](const json*) { return true; };
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return !got.empty(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::refused}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 3u);
+  vesk::test::fake<vesk::test::fake_pet_sync>().on_check_exception_save = [](const json*) { return false; };
+
+  // Sent, then dropped by the 15 s silence: reported as dropped, once.
+  got.clear();
+  server_->set_mode(fake_game_server::mode::hold);
+  ASSERT_NE(saver.save_tracked(true, record), 0u);
+  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  advance(http_connect::REPLY_TIMEOUT_MS);
+  EXPECT_EQ(got, (std::vector<result>{result::dropped}));
+  server_->set_mode(fake_game_server::mode::answer);
+  pump_for(50);
+  EXPECT_EQ(got.size(), 1u) << "the late answer is not reported again";
+
+  // Offline now: nothing could go out, so it is refused at once with no report; the same
+  // without an account.
+  EXPECT_EQ(saver.save_tracked(true, record), 0u);
+  user_data::getInstance().set_uid("");
+  EXPECT_EQ(saver.save_tracked(true, record), 0u);
+  EXPECT_FALSE(saver.is_building());
+  EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(sync, a_replaced_build_keeps_its_force_and_its_callers) {
+  using result = logic::save_data::util::util_save::upload_result;
+  stage_ = 1;
+  auto& mgr = save_data_manager::getInstance();
+  ASSERT_TRUE(mgr.save_data_to_server(false));  // the 60 s rule now holds back unforced ones
+  ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+  ASSERT_EQ(server_->count("save_data_save4_req"), 1u);
+
+  std::vector<result> got;
+  ASSERT_NE(mgr.saver().save_tracked(true, [&](result in_r) { got.push_back(in_r); }), 0u);
+  advance(5);
+  ASSERT_TRUE(mgr.saver().is_building());
+  // An unforced upload from elsewhere replaces the forced build before it is sent.
+  ASSERT_TRUE(mgr.save_data_to_server(false));
+  ASSERT_TRUE(drive([&] { return !got.empty() && settled(); }));
+  EXPECT_EQ(got, (std::vector<result>{result::done}));
+  EXPECT_EQ(server_->count("save_data_save4_req"), 2u) << "the forced upload was not lost to the 60 s rule";
+}
+
+}  // namespace
+}  // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+// The cloud-save popup's upload. Mobile rows (the desktop default among them) ask the
+// platform save version first, so a newer server copy is never overwritten; other rows
+// upload at once.
+TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  user_data::getInstance().set_save_version(4);
+  server_->on_reply("log_add_req", {"1"});  // mobile rows log the version request
+  struct row {
+    const char* mode;
+    int server_version;
+    bool asks_version;
+    bool uploads;
+  };
+  // The duplicate login turns the game offline until a re-login: that row comes last.
+  for (const auto& r :
+       {row{conf::MODE_RELEASE, 5, false, true}, row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 4, true, true},
+        row{conf::MODE_RELEASE_MOBILE_ONE_STORE, 5, true, false}}) {
+    SCOPED_TRACE(std::string(r.mode) + " server version " + std::to_string(r.server_version));
+    conf::select_mode(r.mode);
+    conf::set_server_base("http://" + server_->address());
+    server_->clear_requests();
+    popups_.clear();
+    server_version_ = r.server_version;
+    int answers = 0;
+    bool ok = false;
+    ASSERT_TRUE(data_save_upload::start([&](bool in_ok) {
+      ++answers;
+      ok = in_ok;
+    }));
+    drive([&] { return settled() && (answers > 0 || !popups_.empty()); });
+    EXPECT_EQ(server_->count("platform_version_get_req"), r.asks_version ? 1u : 0u);
+    EXPECT_EQ(server_->count("save_data_save4_req"), r.uploads ? 1u : 0u);
+    if (r.uploads) {
+      EXPECT_EQ(answers, 1);
+      EXPECT_TRUE(ok);
+    } else {
+      EXPECT_EQ(answers, 0) << "no answer: the popup's time limit reports the failure";
+      EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,115 @@
+// The cloud-save popup: its own upload's result only, a refused upload failing at once,
+// silence failing after 10 s in every build, and nothing but the result closing it.
+#include "ui/popups/data_save/data_save.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common_lib/popup/popup_enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "platform/display/button.h"
+#include "platform/display/text_field.h"
+#include "support/popups_fixture.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::popups_test {
+namespace {
+
+using common_lib::popup::popup_enums;
+using ui::popup::gpu::popup_manager;
+using ui::popups::data_save::data_save;
+using state = data_save::state;
+
+class data_save_test : public popups_fixture {
+ public:
+  std::shared_ptr<data_save> open() {
+    p_ = open_kind<data_save>(popup_enums::POPUP_DATA_SAVE);
+    return p_;
+  }
+  bool closed() { return gone(p_); }
+  std::shared_ptr<data_save> p_;
+  const std::string& text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+  std::function<void(bool)> answer_;
+  int uploads_ = 0;
+  void hold_uploads() {
+    data_save::set_uploader([this](std::function<void(bool)> in_done) {
+      ++uploads_;
+      answer_ = std::move(in_done);
+      return true;
+    });
+  }
+};
+
+TEST_F(data_save_test, another_parts_upload_is_not_this_popups_success) {
+  hold_uploads();
+  auto p = open();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(uploads_, 1);
+  EXPECT_EQ(p->current_state(), state::saving);
+  EXPECT_EQ(p->txt_desc()->text(), text(logic::lang::lang_enum::DATA_SAVING));
+  EXPECT_FALSE(p->btn_confirm()->visible());
+  EXPECT_TRUE(capture("popups_data_save.png"));
+  // Another part's upload finishing (or being skipped) says nothing about this one.
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_SAVE_CLOUD_COMPLETE);
+  run(100);
+  EXPECT_EQ(p->current_state(), state::saving);
+
+  // Saving: neither a tap outside nor the back key closes it.
+  tap_at(5, 5);
+  back_key();
+  run(700);
+  EXPECT_TRUE(p->visible());
+
+  answer_(true);
+  EXPECT_EQ(p->current_state(), state::complete);
+  EXPECT_EQ(p->txt_desc()->text(), text(logic::lang::lang_enum::SAVE_COMPLETE));
+  EXPECT_TRUE(p->btn_confirm()->visible());
+  run(data_save::TIMEOUT_MS + 100, 500);  // the time-out was cancelled
+  EXPECT_EQ(p->current_state(), state::complete);
+  tap(*p->btn_confirm()->btn());
+  tap(*p->btn_confirm()->btn());
+  run(700);
+  EXPECT_TRUE(closed());
+}
+
+TEST_F(data_save_test, silence_fails_after_ten_seconds_and_a_late_own_answer_still_counts) {
+  hold_uploads();
+  auto p = open();
+  ASSERT_TRUE(p);
+  // The upload went out when the show fade ended, about 200 ms ago.
+  run(data_save::TIMEOUT_MS - 400, 100);
+  EXPECT_EQ(p->current_state(), state::saving);
+  run(300);
+  EXPECT_EQ(p->current_state(), state::fail);
+  EXPECT_EQ(p->txt_desc()->text(), text(logic::lang::lang_enum::SAVE_FAIL));
+  answer_(true);  // this popup's own upload, answered late
+  EXPECT_EQ(p->current_state(), state::complete);
+  tap_at(5, 5);  // after a result a tap outside closes it
+  run(700);
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(uploads_, 1);
+}
+
+TEST_F(data_save_test, a_refused_upload_fails_at_once) {
+  // The real uploader: no account, nothing can go out.
+  auto p = open();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->current_state(), state::fail);
+  EXPECT_TRUE(p->btn_confirm()->visible());
+
+  popup_manager::getInstance().hide_all();
+  p->hide(false);
+  // A failure of the game-service cloud file ends the wait too.
+  hold_uploads();
+  p = open();
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_SAVE_CLOUD_FAIL);
+  EXPECT_EQ(p->current_state(), state::fail);
+}
+
+}  // namespace
+}  // namespace vesk::popups_test
