@@ -1,6 +1,8 @@
 #pragma once
 // The shipped monster and skill tables in the start-up order (monster first), for tests
-// whose units cast skills; loaded again when a process reset emptied them.
+// whose units cast skills. Loaded every time: a skill row is completed from its use
+// type's row as it loads, so a skill table an earlier test of the process loaded alone
+// holds rows the skill rules cannot use.
 #include "obj/monster/logic/data/local_data.h"
 #include "obj/unit/skill_record/active_data/local_data.h"
 #include "obj/unit/skill_record/local_data.h"
@@ -12,7 +14,6 @@ namespace vesk::test {
 
 inline bool skill_tables_loaded() {
   namespace sk = ::vesk::obj::unit::skill_record;
-  if (sk::local_data::getInstance().get_data_using_index(0)) return true;
   return obj::monster::logic::data::local_data::getInstance().load_data() &&
          sk::active_data::local_data::getInstance().load_data() &&
          sk::passive_data::local_data::getInstance().load_data() &&
