@@ -24,7 +24,7 @@
 
 namespace vesk::test {
 
-struct shown_popup {
+struct crafting_popup {
   int kind;
   std::string key;
 };
@@ -71,7 +71,7 @@ class crafting_test : public net_test {
     };
   }
 
-  std::vector<shown_popup> popups_;
+  std::vector<crafting_popup> popups_;
   std::vector<std::string> toasts_;
 };
 
