@@ -132,6 +132,8 @@ void card::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
     btn_party_ = kit::init_text_btn(this, tex, nullptr, true, on(&card::on_party), word("PARTY_ADD"),
                                     (LEFT_WIDTH - BTN_W) / 2, MODEL_BOTTOM_Y + 122, 0, 0, BTN_W, BTN_H, 18, 0xFFFFFF);
     texts::fit_placeholder(btn_party_->btn().get(), in_atlas, BTN_W, BTN_H);
+    // The caption stands in the middle of the button's height.
+    btn_party_->set_text_valign("center");
     btn_party_->set_visible(false);
   }
   level_up_effect_ = ::vesk::ui::common::level_up_effect::create();

@@ -75,6 +75,8 @@ void card_brief::build(const std::shared_ptr<platform::texture_atlas>& in_atlas)
     btn_bottom_ = kit::init_text_btn(this, tex, nullptr, true, on(action), word(label), (w - BTN_W) / 2,
                                      height() - BTN_H - 24, 0, 0, BTN_W, BTN_H, 20, 0xFFFFFF);
     texts::fit_placeholder(btn_bottom_->btn().get(), in_atlas, BTN_W, BTN_H);
+    // The caption stands in the middle of the button's height.
+    btn_bottom_->set_text_valign("center");
   }
   add_event();
 }

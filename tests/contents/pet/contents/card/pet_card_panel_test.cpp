@@ -145,6 +145,14 @@ TEST_F(pet_card_panel, a_pet_not_owned_shows_level_one_badges_and_no_growth_or_p
   EXPECT_TRUE(card_->growth_panel()->visible());
   EXPECT_TRUE(card_->btn_party()->visible());
   EXPECT_EQ(card_->btn_party()->text(), "파티 추가");
+  {
+    // Its caption stands in the middle of the button, not at its top.
+    const auto b = card_->btn_party()->btn()->get_bounds(card_.get());
+    auto& caption = *card_->btn_party()->caption();
+    const auto letters = caption.text_bounds();
+    const auto at = caption.get_bounds(card_.get());
+    EXPECT_NEAR(at.y + letters.y + letters.height / 2, b.y + b.height / 2, 3);
+  }
   EXPECT_EQ(card_->skill()->txt_name()->text(), "스킬 '독바람'");
   run(200);
   EXPECT_TRUE(capture("pet_card_panel.png"));
