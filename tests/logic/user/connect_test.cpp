@@ -94,6 +94,15 @@ class connect_online : public connect_offline {
   bool wait_count(const std::string& in_name, std::size_t in_count) {
     return pump_until([&] { return server_->count(in_name) >= in_count; });
   }
+  // A new run's login: the ledger is read back from the store, the reward list is asked
+  // and every answer has been handled.
+  void login_again() {
+    reserve_ledger::getInstance().clear();
+    server_->clear_requests();
+    user_connect_manager::getInstance().reward_reserve_get();
+    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
+    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+  }
   std::unique_ptr<fake_game_server> server_;
 };
 
@@ -290,15 +299,6 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
     ++grants;
     return true;
   };
-  auto& users = user_connect_manager::getInstance();
-  const auto login = [&] {
-    // A new run: the ledger is read back from the store.
-    reserve_ledger::getInstance().clear();
-    server_->clear_requests();
-    users.reward_reserve_get();
-    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
-    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
-  };
   server_->on_reply("reward_reserve_get_req", {"3", "7", "20"});
   struct row {
     std::string answer;
@@ -308,7 +308,7 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
     SCOPED_TRACE(r.reason);
     server_->on("reward_reserve_reset_req", [text = r.answer](const fake_request&) { return text; });
     vesk::test::log_lines log("reward_reset");
-    login();
+    login_again();
     EXPECT_EQ(server_->count("reward_reserve_reset_req"), 1u);
     EXPECT_EQ(grants, 1);
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
@@ -321,14 +321,14 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
   // The last reset was carried out after all (its answer said nothing): the server no
   // longer lists the reward, and its entry ends.
   server_->on("reward_reserve_get_req", [](const fake_request&) { return fake_game_server::reply({"-1"}); });
-  login();
+  login_again();
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD))
       << "not listed any more: its reset was carried out";
   EXPECT_EQ(server_->count("reward_reserve_reset_req"), 0u) << "an empty list needs no reset";
   // The same reward given again is a new one; a reset answered as done ends its entry.
   server_->on_reply("reward_reserve_get_req", {"3", "7", "20"});
   server_->on_reply("reward_reserve_reset_req", {"1"});
-  login();
+  login_again();
   EXPECT_EQ(grants, 2);
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
 }
@@ -367,15 +367,6 @@ TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
     std::lock_guard lock(side->mutex);
     in_fn(*side);
   };
-  auto& users = user_connect_manager::getInstance();
-  const auto login = [&] {
-    // A new run: the ledger is read back from the store.
-    reserve_ledger::getInstance().clear();
-    server_->clear_requests();
-    users.reward_reserve_get();
-    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
-    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
-  };
   for (const std::string empty_list : {"h", "h|"}) {
     SCOPED_TRACE("an empty list \"" + empty_list + '"');
     granted = 0;
@@ -383,16 +374,16 @@ TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
       in_side.holds = true;
       in_side.empty_list = empty_list;
     });
-    login();
+    login_again();
     ASSERT_EQ(granted, 500);
     ASSERT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "its reset unheard";
-    login();
+    login_again();
     EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "settled by the empty list";
     // An identical reward given again.
     with_side([](held_rewards& in_side) { in_side.holds = true; });
-    login();
+    login_again();
     EXPECT_EQ(granted, 1000) << "both rewards, once each";
-    login();
+    login_again();
   }
 
   granted = 0;
@@ -400,21 +391,21 @@ TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
     in_side.holds = true;
     in_side.refuse_reset = true;
   });
-  login();
+  login_again();
   ASSERT_EQ(granted, 500);
   for (const std::string body :
        {"garbage", "<html>500|Internal Server Error</html>", "e|db error|", "", "QUJDREVGR0hJSktMTU5PUA=="}) {
     SCOPED_TRACE('"' + body + '"');
     with_side([&](held_rewards& in_side) { in_side.next_list = body; });
     vesk::test::log_lines log("no_list_rewards");
-    login();
+    login_again();
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "kept";
     strings about_list;
     for (const auto& line : log.warnings())
       if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
     EXPECT_EQ(about_list.size(), 1u);
   }
-  login();
+  login_again();
   EXPECT_EQ(granted, 500) << "granted once";
 }
 
@@ -439,15 +430,7 @@ TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
     return fake_game_server::reply({"1", "0", "500"});
   });
   server_->on_reply("reward_reserve_reset_req", {"0"});
-  auto& users = user_connect_manager::getInstance();
-  const auto login = [&] {
-    reserve_ledger::getInstance().clear();
-    server_->clear_requests();
-    users.reward_reserve_get();
-    ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
-    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
-  };
-  login();
+  login_again();
   ASSERT_EQ(granted, 500);
   std::string many = "h|";
   for (int i = 0; i < 10000; ++i) many += "1|0|abc|";
@@ -459,14 +442,14 @@ TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
       side->next_list = body;
     }
     vesk::test::log_lines log("unreadable_rewards");
-    login();
+    login_again();
     EXPECT_EQ(granted, 500) << "nothing granted from an unreadable row";
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "kept";
     strings about_list;
     for (const auto& line : log.warnings())
       if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
     EXPECT_EQ(about_list.size(), 1u);
-    login();
+    login_again();
     EXPECT_EQ(granted, 500) << "the honest list finds it granted";
     EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REWARD).size(), 1u);
   }
