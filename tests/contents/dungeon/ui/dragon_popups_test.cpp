@@ -66,6 +66,17 @@ class dragon_popups : public popups_fixture {
     listen_hub("event_next_stage");
     listen_hub("exit_ingame");
   }
+  // Opens the hunt's result as the clear and fail states do and lets it settle past the
+  // grant 500 ms after it opens; null when it does not open.
+  std::shared_ptr<dungeon_dragon_result> open_result(const json& in_rewards, bool in_succ,
+                                                     bool in_ring_pet_refused = false) {
+    if (!dungeon_manager::getInstance().show_dungeon_dragon_result(in_rewards, in_succ, in_ring_pet_refused))
+      return nullptr;
+    run(0);
+    auto w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+    run(700);
+    return w;
+  }
   void TearDown() override {
     popup_manager::getInstance().hide_all();
     run(0);
@@ -246,11 +257,8 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_r
   ASSERT_TRUE(dragon);
   dragon->reset_stage(6, 6, 6);  // a clear at 5 has raised the record to 6
   const json won = json::array({json{{"t", 18}, {"i", 0}, {"v", 1}, {"r", 1}}});
-  ASSERT_TRUE(dungeon_manager::getInstance().show_dungeon_dragon_result(won, true));
-  run(0);
-  auto w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+  auto w = open_result(won, true);
   ASSERT_TRUE(w);
-  run(700);
   const std::string lv = text(lang_enum::LV);
   EXPECT_EQ(w->txt_title()->text(),
             logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "5", text(lang_enum::SUCC)}))
@@ -270,11 +278,8 @@ TEST_F(dragon_popups, the_result_of_a_clear_names_the_next_level_and_a_refused_r
   EXPECT_EQ(hub_count("exit_ingame"), 1);
   EXPECT_EQ(hub_count("event_next_stage"), 0);
 
-  ASSERT_TRUE(dungeon_manager::getInstance().show_dungeon_dragon_result(won, true, true));
-  run(0);
-  w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+  w = open_result(won, true, true);
   ASSERT_TRUE(w);
-  run(700);
   EXPECT_TRUE(w->rewards()->items().empty()) << "a refused ring pet is not shown as won";
   EXPECT_EQ(w->txt_desc()->text(), text(lang_enum::RING_PET_INVENTORY_FULL));
 }
@@ -286,11 +291,8 @@ TEST_F(dragon_popups, the_result_of_a_clear_at_the_top_level_names_30) {
   ASSERT_TRUE(dragon);
   dragon->reset_stage(31, 31, 31);  // a clear at 31 leaves the record at 31
   const json won = json::array({json{{"t", 18}, {"i", 0}, {"v", 1}, {"r", 1}}});
-  ASSERT_TRUE(dungeon_manager::getInstance().show_dungeon_dragon_result(won, true));
-  run(0);
-  auto w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+  auto w = open_result(won, true);
   ASSERT_TRUE(w);
-  run(700);
   const std::string lv = text(lang_enum::LV);
   EXPECT_EQ(w->txt_title()->text(),
             logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "30", text(lang_enum::SUCC)}));
@@ -304,11 +306,8 @@ TEST_F(dragon_popups, the_result_of_a_failure_offers_the_lost_level_and_the_worl
   auto dragon = dungeon_info_manager::getInstance().get_item(23);
   ASSERT_TRUE(dragon);
   dragon->reset_stage(7, 7, 7);
-  ASSERT_TRUE(dungeon_manager::getInstance().show_dungeon_dragon_result(nullptr, false));
-  run(0);
-  auto w = std::dynamic_pointer_cast<dungeon_dragon_result>(registered(popup_enums::POPUP_DUNGEON_DRAGON_RESULT));
+  auto w = open_result(nullptr, false);
   ASSERT_TRUE(w);
-  run(700);
   const std::string lv = text(lang_enum::LV);
   EXPECT_EQ(w->txt_title()->text(),
             logic::lang::lang_manager::fill(text(lang_enum::DRAGON_HUNT_RESULT), {lv + "6", text(lang_enum::FAIL)}))
