@@ -1,11 +1,18 @@
 #include "support/server/fake_game_server.h"
 
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "logic/network/http_connect.h"
 #include "logic/util/util_crypt.h"
@@ -59,6 +66,59 @@ std::string name_of(const std::string& in_path) {
   return file;
 }
 
+// The descriptor of this process's connection from in_remote_port to in_local_port, or -1.
+int connection_fd(int in_local_port, int in_remote_port) {
+  DIR* dir = ::opendir("/proc/self/fd");
+  if (!dir) return -1;
+  int found = -1;
+  while (dirent* e = ::readdir(dir)) {
+    const int fd = std::atoi(e->d_name);
+    if (fd <= 2) continue;
+    sockaddr_in local{}, remote{};
+    socklen_t local_len = sizeof local, remote_len = sizeof remote;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_len) != 0 || local.sin_family != AF_INET)
+      continue;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remote_len) != 0) continue;
+    if (ntohs(local.sin_port) == in_local_port && ntohs(remote.sin_port) == in_remote_port) {
+      found = fd;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// Sends in_text as the reply's body cut in transit after in_bytes bytes.
+void send_cut(const httplib::Request& in_req, httplib::Response& out_res, const std::string& in_text,
+              fake_game_server::cut in_how, std::size_t in_bytes) {
+  const std::string part = in_text.substr(0, std::min(in_bytes, in_text.size()));
+  using cut = fake_game_server::cut;
+  if (in_how == cut::unfinished_chunks) {
+    // A provider that fails ends the body without its last chunk.
+    out_res.set_chunked_content_provider("text/plain", [part](std::size_t, httplib::DataSink& in_sink) {
+      if (!part.empty()) in_sink.write(part.data(), part.size());
+      return false;
+    });
+    return;
+  }
+  const int local_port = in_req.local_port, remote_port = in_req.remote_port;
+  out_res.set_content_provider(
+      in_text.size(), "text/plain",
+      [part, in_how, local_port, remote_port](std::size_t, std::size_t, httplib::DataSink& in_sink) {
+        if (!part.empty()) in_sink.write(part.data(), part.size());
+        if (in_how == cut::reset) {
+          // A disconnect of an established connection sends a reset; the library still
+          // owns the descriptor and closes it.
+          const int fd = connection_fd(local_port, remote_port);
+          sockaddr none{};
+          none.sa_family = AF_UNSPEC;
+          if (fd >= 0) (void)::connect(fd, &none, sizeof none);
+        }
+        // A provider that fails closes the connection short of the length it announced.
+        return false;
+      });
+}
+
 }  // namespace
 
 struct fake_game_server::impl {
@@ -72,6 +132,9 @@ struct fake_game_server::impl {
   std::vector<fake_request> requests;
   mode current = mode::answer;
   bool cipher_replies = false;
+  // Replies to cut in transit, by packet name: how, and after how many bytes.
+  std::map<std::string, std::pair<cut, std::size_t>> cuts;
+  std::size_t cut_count = 0;
   bool stopping = false;
   std::size_t held = 0;
   // This server's entry among the test clock's sources of held requests.
@@ -134,12 +197,21 @@ struct fake_game_server::impl {
     }
     std::string text = h(r);
     bool cipher = false;
+    std::optional<std::pair<cut, std::size_t>> cut_as;
     {
       std::lock_guard lock(mutex);
       cipher = cipher_replies;
+      if (auto it = cuts.find(r.name); it != cuts.end()) {
+        cut_as = it->second;
+        cuts.erase(it);
+        ++cut_count;
+      }
     }
     if (cipher) text = logic::util::util_crypt::getInstance().encrypt(text);
-    out_res.set_content(text, "text/plain");
+    if (cut_as)
+      send_cut(in_req, out_res, text, cut_as->first, cut_as->second);
+    else
+      out_res.set_content(text, "text/plain");
   }
 };
 
@@ -221,6 +293,16 @@ std::string fake_game_server::ciphered_cut(const std::string& in_text, std::size
   const auto bytes = platform::base64_decode(logic::util::util_crypt::getInstance().encrypt(in_text));
   if (!bytes) return {};
   return platform::base64_encode(bytes->substr(0, in_bytes));
+}
+
+void fake_game_server::cut_next_reply(const std::string& in_name, cut in_how, std::size_t in_bytes) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->cuts[in_name] = {in_how, in_bytes};
+}
+
+std::size_t fake_game_server::cut_replies() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->cut_count;
 }
 
 void fake_game_server::set_cipher_replies(bool in_on) {

@@ -71,6 +71,15 @@ class fake_game_server {
   // fill, no padding), cut inside a block it deciphers to nothing.
   static std::string ciphered_cut(const std::string& in_text, std::size_t in_bytes);
 
+  // How a reply is cut in transit: the client gets the head and the first bytes of the
+  // body, then the connection ends before the body does (a body shorter than its
+  // Content-Length, a chunked body without its last chunk, a reset connection).
+  enum class cut { short_of_length, unfinished_chunks, reset };
+  // The next reply to in_name (after its cipher, if any) is sent cut after in_bytes bytes.
+  void cut_next_reply(const std::string& in_name, cut in_how, std::size_t in_bytes);
+  // Replies that were sent cut so far.
+  std::size_t cut_replies() const;
+
   void set_mode(mode in_mode);
   mode current_mode() const;
 

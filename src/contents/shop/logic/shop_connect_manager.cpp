@@ -6,7 +6,6 @@
 #include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
-#include "contents/shop/logic/cash_goods/cash_goods_manager.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
@@ -21,7 +20,6 @@
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/reset_registry.h"
-#include "platform/core/trace.h"
 
 namespace vesk::contents::shop::logic {
 
@@ -54,28 +52,6 @@ std::map<std::string, int> count_listed(const answer& in_answer) {
   for (std::size_t i = 1; i < in_answer.size(); ++i)
     if (!in_answer[i].empty()) ++out[in_answer[i]];
   return out;
-}
-
-// Why a product list does not read whole, or "" when it does: each field it names is a
-// product of this build or "-1" (what the servers write for no product). Answers are
-// ciphered with zero fill and no padding, so a cipher text cut at a block boundary
-// deciphers to a clean, shorter list whose last id is cut ("vesk.starstone"); such a
-// list says nothing of the copies it does not show.
-std::string why_not_whole(const answer& in_answer) {
-  auto& goods = cash_goods::cash_goods_manager::getInstance();
-  for (std::size_t i = 1; i < in_answer.size(); ++i) {
-    const std::string& id = in_answer[i];
-    if (id.empty() || id == "-1" || goods.get_goods_type(id) >= 0) continue;
-    return "field " + std::to_string(i) + " \"" + platform::log_excerpt(id, 40) + "\" names no product";
-  }
-  return {};
-}
-
-// One warning for a list that is not taken as the server's whole state.
-void warn_not_whole(const char* in_request, const std::string& in_why) {
-  platform::trace_warning("shop_connect_manager", std::string(in_request) +
-                                                      " answered a list that does not read whole (" + in_why +
-                                                      "): nothing settled, every entry kept");
 }
 
 }  // namespace
@@ -179,17 +155,14 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   // Purchases granted here whose removal went unheard are settled against the list: one
   // the server no longer lists was removed there, and its entry ends; one it lists is
   // not granted again, and its removal is sent now. Copies beyond those are new
-  // purchases of the same product, granted below.
-  // Only a list that reads whole ends entries: a cut one still keeps the copies it shows
-  // from being granted again.
+  // purchases of the same product, granted below. A list the transport delivered whole
+  // is the server's state, whatever ids it names: an id this build does not know is not
+  // granted (and stays held there for a build that knows it) and says nothing of the
+  // other entries.
   const std::map<std::string, int> listed = count_listed(in_answer);
-  const std::string why = why_not_whole(in_answer);
-  if (!why.empty()) warn_not_whole(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, why);
   std::map<std::string, int> already_granted;
   const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
-  const auto covering = why.empty() ? ledger.reconcile(reserve_ledger::KIND_PURCHASE, listed, on_its_way)
-                                    : ledger.covering(reserve_ledger::KIND_PURCHASE, listed);
-  for (const auto& e : covering) {
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, listed, on_its_way)) {
     ++already_granted[e.key];
     (void)purchase_goods_reserved_remove(e.key, e.seq);
   }
@@ -223,7 +196,7 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
     (void)purchase_goods_reserved_remove(product, seq);
   }
   if (any_granted) (void)shop.process_after_purchase_complete();
-  return why.empty();
+  return true;
 }
 
 bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq) {
@@ -242,13 +215,8 @@ void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_a
   auto& ledger = reserve_ledger::getInstance();
   // Refunds taken back here whose reset went unheard: one the server no longer lists was
   // reset there, and its entry ends; one it lists again is not taken back a second time.
-  const std::map<std::string, int> listed = count_listed(in_answer);
-  const std::string why = why_not_whole(in_answer);
-  if (!why.empty()) warn_not_whole(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, why);
   std::map<std::string, int> already_applied;
-  for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REFUND, listed)
-                                   : ledger.covering(reserve_ledger::KIND_REFUND, listed))
-    ++already_applied[e.key];
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REFUND, count_listed(in_answer))) ++already_applied[e.key];
   if (in_answer.size() < 2) return;
   bool any = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {

@@ -23,8 +23,8 @@ class shop_connect_manager {
   bool purchase_goods_get();
   bool purchase_goods_reserved_get();
   // Asks for the held purchases and settles the ledger with them, then runs in_then with
-  // whether the answer was a list that reads whole (and so settled the ledger). A request
-  // dropped unanswered runs in_on_drop instead.
+  // whether the answer was a list (and so settled the ledger). A request dropped
+  // unanswered (a reply cut in transit, a timeout) runs in_on_drop instead.
   // A purchase is started from in_then, so that nothing is charged before the answer.
   bool purchase_goods_reserved_get_then(std::function<void(bool)> in_then, std::function<void()> in_on_drop);
   bool purchase_goods_sub_reserved_get();
@@ -39,8 +39,8 @@ class shop_connect_manager {
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_purchase_provide(const std::vector<std::string>& in_answer);
   void on_purchase_goods_get(const std::vector<std::string>& in_answer);
-  // False for an answer that is no list (nothing settled, nothing granted) and for a list
-  // that does not read whole (its fields granted as listed, the ledger not settled).
+  // False for an answer that is no list (nothing settled, nothing granted); a list settles
+  // the ledger, whatever ids it names.
   bool on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer);
   void on_purchase_goods_sub_reserved_get(const std::vector<std::string>& in_answer);
   void on_goods_period_add(const std::vector<std::string>& in_answer);

@@ -55,8 +55,8 @@ class reserve_ledger {
   std::vector<entry> reconcile(const std::string& in_kind, const std::map<std::string, int>& in_listed,
                                const entry_test& in_on_its_way = nullptr);
   // The entries that cover a listed copy, as reconcile answers them, dropping none: for a
-  // list that does not read whole (cut short, a row unreadable) a copy missing from it
-  // tells nothing of what the server holds.
+  // reward list with a row that does not read (cut short, a field that is no number) a
+  // copy missing from it tells nothing of what the server holds.
   std::vector<entry> covering(const std::string& in_kind, const std::map<std::string, int>& in_listed) const;
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).

@@ -3,8 +3,9 @@
 // what used to be two commits leaves, once the store is reopened, either both or
 // neither; a removal the server refuses keeps the entry, so a purchase listed again is
 // not granted twice; a removal the server carried out whose answer never came is settled
-// by the next login's list, so a later purchase of the same product is granted; refunds
-// are held on the ledger the same way.
+// by the next login's list, so a later purchase of the same product is granted, even
+// while the list names a product this build does not know; a list cut in transit settles
+// nothing; refunds are held on the ledger the same way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -435,12 +437,28 @@ TEST_F(purchase_crash, a_refund_reset_not_confirmed_takes_it_back_once_across_lo
   }
 }
 
-// A list that does not read whole settles nothing. Answers are ciphered with zero fill and
-// no padding, so a cipher text cut at a block boundary deciphers to a clean, shorter list
-// ("h|vesk.starstone"); one cut inside a block deciphers to nothing. Neither ends the
-// entry of a purchase the server still holds (its removal refused), one warning names the
-// request, and the honest list that follows finds the entry covering the held copy.
-TEST_F(purchase_crash, a_cut_list_keeps_the_entry_of_a_purchase_still_held) {
+// The ways a reply is cut in transit, each after a prefix that is a clean, shorter list
+// itself: "h|" (the empty list) and "h|vesk.starstone" (an id cut short).
+using cut = vesk::test::fake_game_server::cut;
+struct cut_case {
+  cut how;
+  std::size_t bytes;
+  const char* name;
+};
+const std::vector<cut_case> CUTS_IN_TRANSIT = {
+    {cut::short_of_length, 2, "short of its length after \"h|\""},
+    {cut::short_of_length, 16, "short of its length mid-id"},
+    {cut::unfinished_chunks, 2, "chunks unfinished after \"h|\""},
+    {cut::unfinished_chunks, 16, "chunks unfinished mid-id"},
+    {cut::reset, 2, "connection reset after \"h|\""},
+    {cut::reset, 16, "connection reset mid-id"},
+};
+
+// A list cut in transit is no answer: the game goes offline as for any failed request,
+// and nothing is granted, settled or removed. The entry of a purchase the server still
+// holds (its removal refused) stays, and the honest list of the next start finds it
+// covering the held copy.
+TEST_F(purchase_crash, a_list_cut_in_transit_settles_nothing) {
   auto server_side = std::make_shared<reservation>();
   server_side->add(STARSTONE_1);
   server_side->set_removal("refuse");
@@ -448,17 +466,19 @@ TEST_F(purchase_crash, a_cut_list_keeps_the_entry_of_a_purchase_still_held) {
   login_pass();
   ASSERT_EQ(wallet().star_stone(), 315);
   ASSERT_EQ(held(), 1u);
-  const std::string whole = vesk::test::fake_game_server::reply({STARSTONE_1});  // "h|vesk.starstone_1|"
-  for (const std::size_t cut : {std::size_t{16}, std::size_t{20}}) {
-    SCOPED_TRACE("cut at byte " + std::to_string(cut));
-    server_side->set_next_list(vesk::test::fake_game_server::ciphered_cut(whole, cut));
+  for (const auto& c : CUTS_IN_TRANSIT) {
+    SCOPED_TRACE(c.name);
+    server_->cut_next_reply("purchase_goods_reserve_get_req", c.how, c.bytes);
     server_->clear_requests();
-    vesk::test::log_lines log("cut_purchases");
     login_pass();
+    EXPECT_EQ(server_->cut_replies(), 1u);
+    EXPECT_FALSE(vesk::logic::network::Session::getInstance().did_login()) << "no answer: offline";
     EXPECT_EQ(held(), 1u) << "kept";
-    EXPECT_EQ(naming(log, "purchase_goods_reserve_get_req").size(), 1u);
-    // The honest list: covered, not granted again, its removal sent again.
-    server_->clear_requests();
+    EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u);
+    EXPECT_EQ(wallet().star_stone(), 315);
+    // The honest list of the next start: covered, not granted again, its removal sent again.
+    start();
+    serve(server_side);
     login_pass();
     EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 1u);
     EXPECT_EQ(held(), 1u);
@@ -472,37 +492,153 @@ TEST_F(purchase_crash, a_cut_list_keeps_the_entry_of_a_purchase_still_held) {
   EXPECT_EQ(wallet().star_stone(), 315) << "granted once";
 }
 
-// A refund list cut at a block boundary ("h|vesk.buff_doll") takes nothing back and ends
-// no entry: the refund taken already, whose reset the server refused, is not taken again
-// by the honest list.
-TEST_F(purchase_crash, a_cut_refund_list_takes_nothing_twice) {
+// A refund list cut in transit takes nothing back, ends no entry and sends no reset: the
+// refund taken already, whose reset the server refused, is not taken again by the
+// honest list.
+TEST_F(purchase_crash, a_refund_list_cut_in_transit_takes_nothing_twice) {
   auto doll = std::make_shared<counted_refund_dolls>();
-  svc::registry::install<svc::buff_doll_service>(doll);
-  auto server_side = std::make_shared<reservation>();
-  server_side->add("vesk.buff_doll_1m");
-  server_->on("purchase_goods_sub_reserve_get_req", [server_side](const vesk::test::fake_request&) {
-    std::lock_guard lock(server_side->mutex);
-    if (auto body = std::exchange(server_side->next_list, std::nullopt)) return *body;
-    return vesk::test::fake_game_server::reply(server_side->held);
-  });
-  server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
+  const auto serve_refunds = [this, doll] {
+    svc::registry::install<svc::buff_doll_service>(doll);
+    server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
+    server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
+  };
   const auto pass = [this] {
     server_->clear_requests();
     ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
     ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
     settle_queue();
   };
+  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
+  serve_refunds();
   pass();
   ASSERT_EQ(doll->refunds, 1);
-  server_side->set_next_list(
-      vesk::test::fake_game_server::ciphered_cut(vesk::test::fake_game_server::reply({"vesk.buff_doll_1m"}), 16));
-  vesk::test::log_lines log("cut_refunds");
+  ASSERT_EQ(refunds_held(), 1u);
+  for (const auto& c : CUTS_IN_TRANSIT) {
+    SCOPED_TRACE(c.name);
+    server_->cut_next_reply("purchase_goods_sub_reserve_get_req", c.how, c.bytes);
+    pass();
+    EXPECT_EQ(server_->cut_replies(), 1u);
+    EXPECT_EQ(server_->count("purchase_goods_sub_reserve_reset_req"), 0u) << "no reset sent";
+    EXPECT_EQ(refunds_held(), 1u);
+    start();
+    serve_refunds();
+    pass();
+    EXPECT_EQ(doll->refunds, 1) << "taken back once";
+    EXPECT_EQ(refunds_held(), 1u);
+  }
+}
+
+// A product this build does not know (added for a newer build or another platform) is
+// never granted and never removed, so the server names it in every later list. The list
+// is still the server's word for the other entries: the star stones whose removal was
+// carried out unheard (its answer lost to a reset connection) end their entry, and a new
+// copy bought later is granted, not taken for the old one.
+constexpr const char* NEWER_GOODS = "vesk.newgoods_1";
+
+TEST_F(purchase_crash, a_product_this_build_does_not_know_eats_no_purchase) {
+  auto server_side = std::make_shared<reservation>();
+  server_side->add(STARSTONE_1);
+  server_side->add(NEWER_GOODS);
+  serve(server_side);
+  server_->cut_next_reply("purchase_goods_reserve_remove_req", cut::reset, 0);
+  login_pass();
+  ASSERT_EQ(wallet().star_stone(), 315);
+  ASSERT_EQ(server_side->size(), 1u) << "the removal was carried out there";
+  ASSERT_EQ(held(), 1u) << "its answer never came";
+
+  start();
+  serve(server_side);
+  login_pass();
+  EXPECT_EQ(held(), 0u) << "not listed any more: the removal was carried out";
+  EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u) << "the unknown id is not removed";
+
+  server_side->add(STARSTONE_1);
+  start();
+  serve(server_side);
+  login_pass();
+  EXPECT_EQ(held(), 0u);
+  EXPECT_EQ(server_side->held, strings{NEWER_GOODS}) << "kept for a build that knows it";
+  start();
+  EXPECT_EQ(wallet().star_stone(), 630) << "both purchases, once each";
+}
+
+// The player buys star stones while the server holds a product this build does not know
+// and an earlier removal of star stones went unheard: the list asked first settles that
+// entry and the purchase goes through, every time.
+TEST_F(purchase_crash, a_purchase_goes_through_while_the_server_holds_an_unknown_product) {
+  auto& shop = vesk::contents::shop::logic::shop_manager::getInstance();
+  const auto goods = static_cast<uint32_t>(
+      vesk::contents::shop::logic::cash_goods::cash_goods_manager::getInstance().get_goods_type(STARSTONE_1));
+  auto server_side = std::make_shared<reservation>();
+  server_side->add(NEWER_GOODS);
+  serve(server_side);
+  server_side->set_removal("unheard");
+  ASSERT_TRUE(shop.buy_cash_item(goods));
+  settle_queue();
+  ASSERT_EQ(wallet().star_stone(), 315);
+  ASSERT_EQ(held(), 1u) << "its removal unheard";
+  for (const auto& [removal, balance, entries] : {std::tuple{"unheard", 630, 1u}, std::tuple{"", 945, 0u}}) {
+    SCOPED_TRACE(balance);
+    server_side->set_removal(removal);
+    server_->clear_requests();
+    popups_.clear();
+    ASSERT_TRUE(shop.buy_cash_item(goods));
+    settle_queue();
+    EXPECT_EQ(server_->count("purchase_provide_req"), 1u) << "the purchase started";
+    for (const auto& p : popups_) EXPECT_NE(p.key, "ERROR_RETRY");
+    EXPECT_EQ(wallet().star_stone(), balance);
+    EXPECT_EQ(held(), entries);
+  }
+  EXPECT_EQ(server_side->held, strings{NEWER_GOODS});
+  start();
+  EXPECT_EQ(wallet().star_stone(), 945);
+}
+
+// The refund list names a product this build does not know beside a refund whose reset
+// was carried out unheard: the entry ends, and a later refund of the same product is
+// taken back as a new one.
+TEST_F(purchase_crash, a_refund_list_naming_an_unknown_product_settles_the_others) {
+  auto doll = std::make_shared<counted_refund_dolls>();
+  auto server_side = std::make_shared<reservation>();
+  server_side->add("vesk.buff_doll_1m");
+  const auto serve_refunds = [this, doll, server_side] {
+    svc::registry::install<svc::buff_doll_service>(doll);
+    server_->on("purchase_goods_sub_reserve_get_req", [server_side](const vesk::test::fake_request&) {
+      std::lock_guard lock(server_side->mutex);
+      if (server_side->held.empty()) return std::string("h");
+      return vesk::test::fake_game_server::reply(server_side->held);
+    });
+    server_->on("purchase_goods_sub_reserve_reset_req", [server_side](const vesk::test::fake_request&) {
+      std::lock_guard lock(server_side->mutex);
+      server_side->held.clear();
+      return vesk::test::fake_game_server::reply({"1"});
+    });
+  };
+  const auto pass = [this] {
+    server_->clear_requests();
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
+    settle_queue();
+  };
+  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
+  serve_refunds();
+  server_->cut_next_reply("purchase_goods_sub_reserve_reset_req", cut::reset, 0);
   pass();
-  EXPECT_EQ(naming(log, "purchase_goods_sub_reserve_get_req").size(), 1u);
-  EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(), 1u);
+  ASSERT_EQ(doll->refunds, 1);
+  ASSERT_EQ(refunds_held(), 1u) << "the reset was carried out, its answer lost";
+  ASSERT_EQ(server_side->size(), 0u);
+
+  server_side->add(NEWER_GOODS);
+  start();
+  serve_refunds();
+  server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});  // this reset goes unconfirmed
   pass();
-  EXPECT_EQ(doll->refunds, 1) << "taken back once";
-  EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(), 1u);
+  EXPECT_EQ(refunds_held(), 0u) << "not listed any more: the reset was carried out";
+  EXPECT_EQ(doll->refunds, 1);
+
+  server_side->add("vesk.buff_doll_1m");
+  pass();
+  EXPECT_EQ(doll->refunds, 2) << "a new refund";
 }
 
 // A refund whose reset the server refuses is listed again; one answer that is no list in

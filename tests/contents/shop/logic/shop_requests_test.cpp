@@ -52,8 +52,8 @@ class shop_requests : public vesk::test::shop_test {
 
 TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_removed) {
   // A grant of an earlier run whose removal the server never heard: listed again, it is
-  // not granted again and its removal goes out again; an entry whose product a list that
-  // reads whole no longer holds was removed there and ends.
+  // not granted again and its removal goes out again; an entry whose product the list no
+  // longer holds was removed there and ends.
   auto& ledger = reserve_ledger::getInstance();
   ledger.record("purchase", "vesk.starstone_2", 0);
   ledger.record("purchase", "vesk.starstone_3", 0);
@@ -70,15 +70,9 @@ TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_
       << "a reset would also drop the ids that could not be granted";
   EXPECT_EQ(completes_, 1);
   EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(0));
-  // Once the server has heard the removals only the entry of starstone_3 waits: the list
-  // named an id of no product, so it did not read whole and ended no entry. The next list
-  // that reads whole no longer holds starstone_3: it was removed there, and its entry ends.
-  ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").size() == 1; }));
-  EXPECT_EQ(ledger.pending("purchase")[0].key, "vesk.starstone_3");
-  server_->on_reply("purchase_goods_reserve_get_req", {"-1"});
-  server_->clear_requests();
-  ASSERT_TRUE(svc::shop().purchase_goods_reserved_get());
-  ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
+  // The list is the server's word, though it names an id of no product of this build:
+  // starstone_3, not listed, was removed there and its entry ends at once; the others end
+  // once the server has heard their removals.
   ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").empty(); }));
 }
 
