@@ -91,11 +91,11 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   // The gold room goes first; its level is already 2, the popup names the level beaten.
   EXPECT_NE(first->txt_title()->text().find("Lv.1"), std::string::npos) << first->txt_title()->text();
   EXPECT_NE(first->txt_title()->text().find("슬라임 황금 방"), std::string::npos);
-  // Banked gold has the reward line of every clear; the closing line says where it waits.
+  // Banked gold has the reward line and the closing line of every clear.
   EXPECT_NE(reward_in_line(first->txt_reward()->text()).find("150,000"), std::string::npos)
       << first->txt_reward()->text();
-  EXPECT_EQ(first->txt_desc()->text(), "원정을 완료했습니다. 골드는 원정 카드의 '골드 회수'로 받을 수 있습니다.")
-      << "the gold waits on the card";
+  const std::string closing = "원정을 완료했습니다. 골드는 원정 카드의 '골드 회수'로, 다른 보상은 바로 받습니다.";
+  EXPECT_EQ(first->txt_desc()->text(), closing);
   // While it shows, no other boss is cleared.
   EXPECT_FALSE(manager.check_clear_background(true, true));
   EXPECT_TRUE(info(28).is_playing());
@@ -108,7 +108,7 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   auto second = shown_clear();
   ASSERT_TRUE(second);
   EXPECT_NE(second->txt_title()->text().find("저주받은 문"), std::string::npos);
-  EXPECT_EQ(second->txt_desc()->text(), "원정을 완료하고 보상을 받았습니다.");
+  EXPECT_EQ(second->txt_desc()->text(), closing) << "one closing line, paid or banked";
   EXPECT_NE(reward_in_line(second->txt_reward()->text()), "") << second->txt_reward()->text();
   tap(*second->btn_confirm());
   run(700);
