@@ -16,7 +16,6 @@
 #include "obj/unit/unit.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
-#include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/logic/type/type_factory.h"
 #include "tutorial/logic/util/util_timer.h"
 #include "tutorial/tutorial_data_manager.h"
@@ -225,15 +224,11 @@ bool tutorial_manager::show_tuto_skip_popup() {
                         },
                         {}});
   buttons.push_back(btn{btn::INDEX_NO, {}, {}});
-  // A feature's guidance asks in its own words: the story scenes before it are skipped
-  // with the same button and question, and a player who skips those out of habit would
-  // lose the guidance unawares.
-  const auto* kind = overlay_ ? overlay_->kind() : nullptr;
-  auto& texts = vesk::logic::lang::lang_manager::getInstance();
-  const std::string question = kind && !kind->is_story()
-                                   ? texts.get_text_using_str("TUTO_SKIP_CONFIRM_GUIDE")
-                                   : texts.get_text(vesk::logic::lang::lang_enum::TUTO_SKIP_CONFIRM);
-  return popups.show_common_popup("", question, std::move(buttons));
+  // One question for story scenes and feature lessons alike: a lesson's gifts are saved
+  // when it starts, so skipping one loses nothing but the guidance.
+  return popups.show_common_popup(
+      "", vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::TUTO_SKIP_CONFIRM),
+      std::move(buttons));
 }
 
 bool tutorial_manager::push_skip_type(int in_id) {

@@ -13,6 +13,8 @@
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "logic/util/rect.h"
@@ -249,10 +251,11 @@ TEST_F(manager, the_skip_question_ends_the_run_as_done_only_on_yes) {
   auto box = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
       popups.get_popup(common_lib::popup::popup_enums::POPUP_COMMON));
   ASSERT_TRUE(box);
-  // The story scenes run as tutorials too: the question fits a scene as well as a lesson.
+  // A feature lesson asks the one question the story scenes ask, in words that fit both.
   ASSERT_TRUE(box->txt_desc());
+  EXPECT_EQ(box->txt_desc()->text(),
+            logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TUTO_SKIP_CONFIRM));
   EXPECT_EQ(box->txt_desc()->text().find("튜토리얼"), std::string::npos) << box->txt_desc()->text();
-  EXPECT_NE(box->txt_desc()->text().find("건너뛰시겠습니까?"), std::string::npos);
   auto yes = box->btn(ui::popups::common::common_popup::BTN_OK);
   ASSERT_TRUE(yes);
   auto b = yes->get_bounds(stage_.get());

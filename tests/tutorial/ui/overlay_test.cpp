@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/util/rect.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/image.h"
@@ -255,8 +257,6 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   play({nullptr, nullptr});
   auto skip = view()->btn_skip();
   ASSERT_TRUE(skip->btn());
-  // A feature's guidance asks in its own words: skipping the story scenes before it out of
-  // habit does not skip it.
   EXPECT_EQ(skip->btn()->text(), "SKIP");
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   auto b = skip->btn()->get_bounds(stage_.get());
@@ -266,7 +266,9 @@ TEST_F(overlay, skip_asks_before_it_skips) {
   auto box = std::dynamic_pointer_cast<ui::popups::common::common_popup>(
       popups.get_popup(common_lib::popup::popup_enums::POPUP_COMMON));
   ASSERT_TRUE(box && box->txt_desc());
-  EXPECT_NE(box->txt_desc()->text().find("안내를 건너뛰시겠습니까?"), std::string::npos) << box->txt_desc()->text();
+  // The same question as the back key's, for a feature lesson as for a story scene.
+  EXPECT_EQ(box->txt_desc()->text(),
+            logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TUTO_SKIP_CONFIRM));
   EXPECT_TRUE(mgr().is_playing(5)) << "only asked";
 }
 

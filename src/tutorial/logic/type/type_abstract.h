@@ -53,10 +53,6 @@ class type_abstract {
   const std::any& info() const { return info_; }
   // The kind's name, the analytics action of its "start" and "complete" hits.
   virtual std::string name() const = 0;
-  // A story scene (false: a tutorial that guides the player through a feature). The two
-  // keep their SKIP buttons apart and ask different skip questions, so that a player who
-  // skips the story scenes does not skip a feature's guidance out of habit.
-  virtual bool is_story() const { return false; }
 
  protected:
   virtual bool set_index() { return false; }

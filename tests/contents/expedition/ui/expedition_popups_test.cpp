@@ -17,6 +17,7 @@
 #include "contents/expedition/ui/reward_daily/type_multi.h"
 #include "contents/expedition/ui/reward_daily/type_single.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
@@ -65,6 +66,18 @@ class expedition_popups : public popups_fixture {
     run(700);
     return std::dynamic_pointer_cast<clear::reward_clear>(registered(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR));
   }
+  // The reward's own text when the line is REWARD_DESC filled with it in cyan, else "".
+  static std::string reward_in_line(const std::string& in_line) {
+    const std::string open = "<font color='#00FFFF'>";
+    const std::string close = "</font>";
+    const auto from = in_line.find(open);
+    const auto to = in_line.find(close);
+    if (from == std::string::npos || to == std::string::npos || to < from) return "";
+    const std::string cyan = in_line.substr(from, to + close.size() - from);
+    const std::string& line = logic::lang::lang_manager::getInstance().get_text_using_str("REWARD_DESC");
+    if (in_line != logic::lang::lang_manager::fill(line, {cyan})) return "";
+    return cyan.substr(open.size(), cyan.size() - open.size() - close.size());
+  }
 };
 
 TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_the_next_dead_boss) {
@@ -78,10 +91,11 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   // The gold room goes first; its level is already 2, the popup names the level beaten.
   EXPECT_NE(first->txt_title()->text().find("Lv.1"), std::string::npos) << first->txt_title()->text();
   EXPECT_NE(first->txt_title()->text().find("슬라임 황금 방"), std::string::npos);
-  EXPECT_NE(first->txt_reward()->text().find("150,000"), std::string::npos) << first->txt_reward()->text();
-  EXPECT_EQ(first->txt_desc()->text(), "원정을 완료했습니다. 골드는 원정 카드의 '골드 회수'로 받을 수 있습니다.")
-      << "the gold waits on the card";
-  EXPECT_NE(first->txt_reward()->text().find("원정 카드에 쌓였습니다"), std::string::npos) << "not paid yet";
+  // Banked gold has the reward line and the closing line of every clear.
+  EXPECT_NE(reward_in_line(first->txt_reward()->text()).find("150,000"), std::string::npos)
+      << first->txt_reward()->text();
+  const std::string closing = "원정을 완료했습니다. 골드는 원정 카드의 '골드 회수'로, 다른 보상은 바로 받습니다.";
+  EXPECT_EQ(first->txt_desc()->text(), closing);
   // While it shows, no other boss is cleared.
   EXPECT_FALSE(manager.check_clear_background(true, true));
   EXPECT_TRUE(info(28).is_playing());
@@ -94,10 +108,8 @@ TEST_F(expedition_popups, a_clear_shows_the_beaten_level_and_closing_it_clears_t
   auto second = shown_clear();
   ASSERT_TRUE(second);
   EXPECT_NE(second->txt_title()->text().find("저주받은 문"), std::string::npos);
-  EXPECT_EQ(second->txt_desc()->text(), "원정을 완료하고 보상을 받았습니다.");
-  // The reward paid: its line says so in the same tense as the window's closing line.
-  EXPECT_NE(second->txt_reward()->text().find("받았습니다"), std::string::npos) << second->txt_reward()->text();
-  EXPECT_EQ(second->txt_reward()->text().find("받을 수 있습니다"), std::string::npos);
+  EXPECT_EQ(second->txt_desc()->text(), closing) << "one closing line, paid or banked";
+  EXPECT_NE(reward_in_line(second->txt_reward()->text()), "") << second->txt_reward()->text();
   tap(*second->btn_confirm());
   run(700);
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR));

@@ -104,21 +104,16 @@ bool reward_clear::refresh_contents() {
   if (const auto monster =
           ::vesk::obj::monster::logic::util::monster_manager::getInstance().get_data(row->monster_index))
     (void)pic_boss_->set_pic_using_url("expedition_reward_clear", monster->profile_path());
-  // The gold room banks its gold on the card until it is withdrawn: the texts say where;
-  // every other reward has been paid, and the texts say so in one tense.
-  const auto* info = ::vesk::contents::dungeon::api::records().get_expedition_info(dungeon);
-  const bool banked = info && info->reserved_gold() >= 1;
+  // The reward line names the reward and the closing line stays fixed, both worded for a
+  // paid reward and for the gold room's gold banked on the card alike.
   if (!data_->items().empty() && data_->items().front()) {
     const auto& reward = *data_->items().front();
     (void)pic_reward_->set_pic(reward.type(), reward.index());
     const std::string desc = kit::str_html_text(
         ::vesk::obj::reward::logic::reward_manager::getInstance().str_reward_using_data(&reward), "00FFFF");
-    kit::set_text(
-        txt_reward_.get(),
-        lang_manager::fill(clear_popup_text(banked ? "EXPEDITION_REWARD_GOLD_BANKED" : "REWARD_DESC"), {desc}));
+    kit::set_text(txt_reward_.get(), lang_manager::fill(clear_popup_text("REWARD_DESC"), {desc}));
   }
-  kit::set_text(txt_desc_.get(),
-                clear_popup_text(banked ? "EXPEDITION_CLEAR_RESULT_DESC_GOLD" : "EXPEDITION_CLEAR_RESULT_DESC"));
+  kit::set_text(txt_desc_.get(), clear_popup_text("EXPEDITION_CLEAR_RESULT_DESC"));
   return true;
 }
 

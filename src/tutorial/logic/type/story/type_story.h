@@ -26,7 +26,6 @@ class type_story : public type_abstract {
 
   bool end(bool in_is_skip) override;
   bool clear() override;
-  bool is_story() const override { return true; }
   int pet1_index() const { return pet1_index_; }
   int pet2_index() const { return pet2_index_; }
 
