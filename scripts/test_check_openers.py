@@ -132,6 +132,40 @@ class openers(unittest.TestCase):
         status, report = run({**named, "stages/world/btn.cpp": None})
         self.assertEqual(status, 1, report)
 
+    def test_a_side_dungeon_is_entered_by_its_registered_card_not_by_the_game_type_its_inside_names(self):
+        base = "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/"
+        inside = '#include "' + base + 'contents_abstract.h"\n'
+        side = {**OPENED,
+                "common_lib/stage/stage_enum.h": "#define VESK_STAGE_IDS(X) \\\n  X(ID_WORLD, 1) \\\n"
+                                                 "  X(ID_DUNGEON_FIRE, 25) \\\n  X(ID_DUNGEON_ICE, 31)\n",
+                "logic/game/game_enum.h": "static constexpr int GAME_TYPE_DUNGEON_FIRE = 4;\n"
+                                          "static constexpr int GAME_TYPE_DUNGEON_ICE = 10;",
+                "stages/dungeon_ice/stage_dungeon_ice.h": "class stage_dungeon_ice;",
+                "stages/dungeon_ice/stage_dungeon_ice.cpp":
+                    "VESK_STAGE_KIND(ID_DUNGEON_ICE, .game_type = game_enum::GAME_TYPE_DUNGEON_ICE)",
+                base + "contents_abstract.h": "class contents_abstract { virtual int game_type() const = 0; };",
+                base + "contents_ice.h": inside + "class contents_ice : public contents_abstract {\n"
+                                         "  int game_type() const override { return game_enum::GAME_TYPE_DUNGEON_ICE; }\n};",
+                base + "contents_ice.cpp": '#include "' + base + 'contents_ice.h"\n'
+                                           "VESK_SIDE_DUNGEON_CARD(ID_DUNGEON_ICE, .order = 20,\n"
+                                           "    .make = [](auto a, item* o, int32_t d) { return contents_ice::create(a, o, d); })\n"
+                                           "int contents_ice::enter_type() { return GAME_TYPE_DUNGEON_ICE; }"}
+        status, report = run(side)
+        self.assertEqual(status, 0, report)
+        # The registration left out: the inside's header and source still name the game type,
+        # yet no screen shows the card.
+        unregistered = {**side, base + "contents_ice.cpp": '#include "' + base + 'contents_ice.h"\n'
+                                                           "int contents_ice::enter_type() { return GAME_TYPE_DUNGEON_ICE; }"}
+        status, report = run(unregistered)
+        self.assertEqual(status, 1, report)
+        self.assertIn("  stage dungeon_ice", report)
+        # Without a card, a tab's entry or a stage change enters it.
+        for text in ("constexpr int types[] = {game_enum::GAME_TYPE_DUNGEON_ICE};",
+                     "void e() { stages().change_stage(stage_enum::ID_DUNGEON_ICE); }"):
+            with self.subTest(text):
+                status, report = run({**unregistered, "contents/dungeon/ui/dungeon_select/tab_page.cpp": text})
+                self.assertEqual(status, 0, report)
+
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
         status, report = run(unopened, "# today\npopup POPUP_SHOP  # its menu is not built\n")

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -50,13 +49,11 @@
 #include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "gpu_main.h"
 #include "logic/battle/battle_manager.h"
-#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "logic/user/user_data.h"
-#include "main_document.h"
 #include "obj/hero/logic/info/hero_info.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -66,8 +63,6 @@
 #include "obj/team/util/util_team_abstract.h"
 #include "obj/unit/unit.h"
 #include "platform/core/clock.h"
-#include "platform/core/device.h"
-#include "platform/core/storage.h"
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
 #include "stages/dungeon_bolteron/dungeon_bolteron_enum.h"
@@ -79,6 +74,7 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
+#include "support/whole_game.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -91,7 +87,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace vp = vesk::platform;
 namespace sel = vesk::contents::dungeon::ui::dungeon_select;
 using vesk::common_lib::popup::popup_enums;
@@ -99,8 +94,6 @@ using vesk::common_lib::stage::stage_manager;
 using vesk::contents::dungeon::logic::dungeon_info_manager;
 using vesk::ui::popup::gpu::popup_manager;
 
-using vesk::test::FRAME_MS;
-constexpr unsigned LOBBY = 1;
 constexpr int MAIN_DUNGEON = 20;
 // The pets the player owns: the first four stand in the main party, which a dungeon's
 // card copies into the dungeon's own party the first time it shows; the fifth joins
@@ -377,43 +370,18 @@ std::vector<dungeon_row> rows() {
 class dungeon_runs : public ::testing::TestWithParam<dungeon_row> {
  protected:
   void SetUp() override {
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vp::seed_random(7);
-    dir_ = fs::path(VESK_BINARY_DIR) / "test-tmp" / "dungeon_runs" / GetParam().name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open((dir_ / "game.db").string()));
-    vp::device_services::getInstance().clear();
-    stage_ = vp::display_stage::create(1360, 768);
-    doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
-    ASSERT_TRUE(doc_->init());
+    ASSERT_TRUE(game_.boot({.folder = vesk::test::whole_game::test_folder("dungeon_runs")}));
+    clock_ = game_.clock();
   }
-  void TearDown() override {
-    doc_.reset();
-    if (stage_) stage_->dispose();
-    stage_.reset();
-    vesk::test::reset_all();
-    vp::local_storage::getInstance().clear();
-    vp::device_services::getInstance().clear();
-    vp::set_clock(nullptr);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { game_.shut_down(); }
 
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    return vesk::test::frames_until(stage_.get(), in_done, in_max_ms, FRAME_MS, false);
+    return game_.frames_until(in_done, in_max_ms);
   }
-  void run_ms(double in_ms) {
-    frames_until([] { return false; }, in_ms);
-  }
-  static unsigned stage_id() { return stage_manager::getInstance().current_stage_id(); }
-  static std::shared_ptr<vesk::stages::world::stage_world> world() {
-    return std::dynamic_pointer_cast<vesk::stages::world::stage_world>(stage_manager::getInstance().get_stage(LOBBY));
-  }
-  static bool lobby_idle() {
-    auto w = world();
-    return stage_id() == LOBBY && w && w->brain() && w->brain()->current_state_type() == 0;
-  }
+  void run_ms(double in_ms) { game_.run_ms(in_ms); }
+  static unsigned stage_id() { return vesk::test::whole_game::stage_id(); }
+  static std::shared_ptr<vesk::stages::world::stage_world> world() { return vesk::test::whole_game::world(); }
+  static bool lobby_idle() { return vesk::test::whole_game::lobby_idle(); }
   static std::vector<unsigned> open_windows() {
     std::vector<unsigned> out;
     // The currency bar (kind 1) stands over every screen; it is no window of its own.
@@ -439,19 +407,8 @@ class dungeon_runs : public ::testing::TestWithParam<dungeon_row> {
     return out;
   }
   // Whether a finger on the middle of the node lands on it (or on something inside it).
-  bool reachable(const vp::display_object* in_node) const {
-    if (!in_node || !in_node->stage()) return false;
-    const auto r = in_node->get_bounds(stage_.get());
-    for (const vp::display_object* h = stage_->hit_test_stage({r.x + r.width / 2, r.y + r.height / 2}); h;
-         h = h->parent())
-      if (h == in_node) return true;
-    return false;
-  }
-  void tap(const vp::display_object* in_node) {
-    const auto r = in_node->get_bounds(stage_.get());
-    stage_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
-    stage_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
-  }
+  bool reachable(const vp::display_object* in_node) const { return game_.reachable(in_node); }
+  void tap(const vp::display_object* in_node) { game_.tap(*in_node); }
   // Waits until the node the finder names can be tapped and has settled (its window's
   // opening tween), then taps it; false when it never could be.
   bool tap_when(const std::function<const vp::display_object*()>& in_find, double in_max_ms = 10000) {
@@ -470,33 +427,16 @@ class dungeon_runs : public ::testing::TestWithParam<dungeon_row> {
   // (in these dungeons the levels count for nothing, the reinforcements do), the pets in
   // every dungeon's party and star stones for the paid entries.
   void prepare_save() {
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    ASSERT_TRUE(frames_until([&] { return boot.did_load_saved_data(); }, 60000));
+    ASSERT_TRUE(game_.saves_loaded());
     namespace te = vesk::tutorial;
-    auto& done = te::tutorial_data_manager::getInstance();
-    for (int id : {te::tutorial_enum::TYPE_INTRO_REMEMBRANCE,
-                   te::tutorial_enum::TYPE_INTRO,
-                   te::tutorial_enum::TYPE_PET_TAKE_1,
-                   te::tutorial_enum::TYPE_LEVEL_UP,
-                   te::tutorial_enum::TYPE_SPEED_BUFF,
-                   te::tutorial_enum::TYPE_TAP_DRAGON,
-                   te::tutorial_enum::TYPE_REBIRTH,
-                   te::tutorial_enum::TYPE_SKILL,
-                   te::tutorial_enum::TYPE_MONSTER_SKILL,
-                   te::tutorial_enum::TYPE_PET_TAKE_2,
-                   te::tutorial_enum::TYPE_ARTIFACT,
-                   te::tutorial_enum::TYPE_EQUIPMENT,
-                   te::tutorial_enum::TYPE_REWARD_BOX,
-                   te::tutorial_enum::TYPE_MISSION,
-                   te::tutorial_enum::TYPE_PET_CARD,
-                   te::tutorial_enum::TYPE_DRAGON_STONE,
-                   te::tutorial_enum::TYPE_DRAGON_CLEAR,
-                   te::tutorial_enum::TYPE_TRIAL_INTRO,
-                   te::tutorial_enum::TYPE_TRIAL,
-                   te::tutorial_enum::TYPE_TRIAL_CLEAR,
-                   te::tutorial_enum::TYPE_REINFORCEMENT})
-      done.push_data(id, true);
-    (void)vesk::logic::services::stories().push_data(1, true);
+    ASSERT_TRUE(game_.as_returning_player(
+        {te::tutorial_enum::TYPE_LEVEL_UP, te::tutorial_enum::TYPE_SPEED_BUFF, te::tutorial_enum::TYPE_TAP_DRAGON,
+         te::tutorial_enum::TYPE_REBIRTH, te::tutorial_enum::TYPE_SKILL, te::tutorial_enum::TYPE_MONSTER_SKILL,
+         te::tutorial_enum::TYPE_PET_TAKE_2, te::tutorial_enum::TYPE_ARTIFACT, te::tutorial_enum::TYPE_EQUIPMENT,
+         te::tutorial_enum::TYPE_REWARD_BOX, te::tutorial_enum::TYPE_MISSION, te::tutorial_enum::TYPE_PET_CARD,
+         te::tutorial_enum::TYPE_DRAGON_STONE, te::tutorial_enum::TYPE_DRAGON_CLEAR,
+         te::tutorial_enum::TYPE_TRIAL_INTRO, te::tutorial_enum::TYPE_TRIAL, te::tutorial_enum::TYPE_TRIAL_CLEAR,
+         te::tutorial_enum::TYPE_REINFORCEMENT}));
     auto& records = dungeon_info_manager::getInstance();
     records.get_item(MAIN_DUNGEON)->reset_stage(3000, 3000, 3000);
     for (int id : {23, 26}) records.get_item(id)->reset_stage(2, 2, 2);
@@ -571,12 +511,10 @@ class dungeon_runs : public ::testing::TestWithParam<dungeon_row> {
     EXPECT_EQ(party->slots()->items()[4]->pet_index(), PETS[4]) << where();
   }
 
+  vesk::test::whole_game game_;
   std::shared_ptr<vp::fake_clock> clock_;
   std::set<int> party_;    // the pets of the dungeon's party once chosen
   std::set<int> fielded_;  // the pets seen on the player's side during the fight
-  fs::path dir_;
-  std::shared_ptr<vp::display_stage> stage_;
-  std::unique_ptr<vesk::main_document> doc_;
   std::string step_ = "boot";
   std::vector<int> states_;  // the battle states the fight passed through, as seen per frame
 };

@@ -37,6 +37,7 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/harness.h"
+#include "support/whole_game.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "tutorial/tutorial_manager.h"
@@ -59,64 +60,35 @@ using vesk::test::FRAME_MS;
 class game_run : public ::testing::Test {
  protected:
   void SetUp() override {
-    clock_ = vp::install_fake_clock();
-    vesk::test::reset_all();
-    vp::seed_random(3);
-    // One folder per test: ctest runs the tests of this file side by side.
-    dir_ = fs::path(VESK_BINARY_DIR) / "test-lobby" / "e2e" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ASSERT_TRUE(vp::local_storage::getInstance().open((dir_ / "game.db").string()));
-    vp::device_services::getInstance().clear();
     vp::set_trace_sink([this](const std::string& in_line) {
       if (in_line.find("change_stage") == std::string::npos) return;
       changes_.push_back(in_line);
     });
-    stage_ = vp::display_stage::create(1360, 768);
-    doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [] {});
-    ASSERT_TRUE(doc_->init());
-    for (int i = 0; i < 10 && !doc_->root()->fonts_loaded(); ++i) vesk::test::frame(nullptr, 0, false);
-    ASSERT_TRUE(doc_->root()->fonts_loaded());
+    // One folder per test: ctest runs the tests of this file side by side.
+    ASSERT_TRUE(game_.boot({.folder = vesk::test::whole_game::test_folder("e2e"), .seed = 3}));
+    stage_ = game_.display();
+    for (int i = 0; i < 10 && !game_.document()->root()->fonts_loaded(); ++i) vesk::test::frame(nullptr, 0, false);
+    ASSERT_TRUE(game_.document()->root()->fonts_loaded());
   }
   void TearDown() override {
     vp::set_trace_sink(nullptr);
-    doc_.reset();
-    // A set-up that stopped early leaves no stage to dispose.
-    if (stage_) stage_->dispose();
     stage_.reset();
-    vesk::test::reset_all();
-    vp::local_storage::getInstance().clear();
-    vp::device_services::getInstance().clear();
-    vp::set_clock(nullptr);
-    fs::remove_all(dir_);
+    game_.shut_down();
   }
 
   bool frames_until(const std::function<bool()>& in_done, double in_max_ms) {
-    return vesk::test::frames_until(stage_.get(), in_done, in_max_ms, FRAME_MS, false);
+    return game_.frames_until(in_done, in_max_ms);
   }
-  void run_ms(double in_ms) {
-    frames_until([] { return false; }, in_ms);
-  }
-  static unsigned stage_id() { return stage_manager::getInstance().current_stage_id(); }
-  static std::shared_ptr<vesk::stages::world::stage_world> world() {
-    return std::dynamic_pointer_cast<vesk::stages::world::stage_world>(stage_manager::getInstance().get_stage(1));
-  }
-  static bool lobby_idle() {
-    auto w = world();
-    return stage_id() == 1 && w && w->brain() && w->brain()->current_state_type() == 0;
-  }
+  void run_ms(double in_ms) { game_.run_ms(in_ms); }
+  static unsigned stage_id() { return vesk::test::whole_game::stage_id(); }
+  static std::shared_ptr<vesk::stages::world::stage_world> world() { return vesk::test::whole_game::world(); }
+  static bool lobby_idle() { return vesk::test::whole_game::lobby_idle(); }
   // A player who has seen the opening scenes and had the first pet draw: once the boot
   // has loaded the saves, the three are recorded, so the login goes straight to the idle
   // lobby.
   void as_returning_player() {
-    auto& boot = vesk::logic::game::boot_loader::getInstance();
-    ASSERT_TRUE(frames_until([&] { return boot.did_load_saved_data(); }, 60000));
-    auto& done = vesk::tutorial::tutorial_data_manager::getInstance();
-    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO_REMEMBRANCE, true);
-    done.push_data(vesk::tutorial::tutorial_enum::TYPE_INTRO, true);
-    done.push_data(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1, true);
-    (void)vesk::logic::services::stories().push_data(1, true);
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
   }
   // Taps the field every 100 ms until the scenes are over and the lobby is idle.
   bool tap_through_scenes(double in_max_ms) {
@@ -139,21 +111,13 @@ class game_run : public ::testing::Test {
   // A tap in the middle of a node, as the player's finger lands.
   void tap(vp::display_object* in_node) {
     ASSERT_TRUE(in_node);
-    const auto r = in_node->get_bounds(stage_.get());
-    stage_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
-    stage_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
+    game_.tap(*in_node);
   }
-  void shot(const std::string& in_name) {
-    fs::create_directories(fs::path(VESK_BINARY_DIR) / "screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*stage_, (fs::path(VESK_BINARY_DIR) / "screens" / in_name).string()))
-        << in_name;
-  }
+  void shot(const std::string& in_name) { EXPECT_TRUE(game_.capture(in_name)) << in_name; }
 
-  std::shared_ptr<vp::fake_clock> clock_;
+  vesk::test::whole_game game_;
   std::vector<std::string> changes_;
-  fs::path dir_;
   std::shared_ptr<vp::display_stage> stage_;
-  std::unique_ptr<vesk::main_document> doc_;
 };
 
 TEST_F(game_run, boot_lobby_battle_back_lobby) {

@@ -1,10 +1,10 @@
 // The side-dungeon recipe: the stage kind's registered facts as the stage registry, the
 // converter and the dungeon records give them, its card in the special list, and a run entered
-// from that card that ends on the kind's result window and leaves for the lobby.
+// by a tap on that card, as a player reaches it, that ends on the kind's result window and
+// leaves for the lobby.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -12,23 +12,16 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
-#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
-#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
-#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
-#include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
-#include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/button.h"
-#include "platform/display/display_events.h"
 #include "platform/display/text_field.h"
-#include "recipes/dungeon/contents_recipe.h"
 #include "recipes/dungeon/recipe_result.h"
 #include "recipes/dungeon/stage_dungeon_recipe.h"
 #include "recipes/recipe_game.h"
 #include "recipes/recipe_ids.h"
+#include "support/registry_walk.h"
 #include "support/stage_kinds.h"
-#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -83,31 +76,12 @@ TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_whi
   ASSERT_TRUE(lobby());
   // The side dungeons open once the main dungeon is past their entry level.
   dungeon_info_manager::getInstance().get_item(stage_enum::ID_DUNGEON_STORY)->reset_stage(10, 10, 10);
+  // Its card is the special list's third, past the list's right edge: the player drags the list
+  // to bring it in, then taps its enter button.
+  EXPECT_EQ(enter_side_dungeon(game_, ID_DUNGEON_RECIPE), "");
   auto& popups = popup_manager::getInstance();
-  ASSERT_TRUE(
-      popups.show(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT, std::any(sel::tab_list::TAB_SPECIAL_DUNGEON)));
-  std::shared_ptr<sel::dungeon_special::list::item> card;
-  ASSERT_TRUE(frames_until(
-      [&] {
-        auto w = std::dynamic_pointer_cast<sel::dungeon_select>(
-            popups.get_popup(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT));
-        auto page = w ? std::dynamic_pointer_cast<sel::list_page_abstract>(w->current_page()) : nullptr;
-        if (!page || !page->list()) return false;
-        for (std::size_t i = 0; i < page->list()->item_count(); ++i) {
-          auto one =
-              std::dynamic_pointer_cast<sel::dungeon_special::list::item>(page->list()->get_item(static_cast<int>(i)));
-          if (one && one->dungeon_index() == static_cast<int32_t>(ID_DUNGEON_RECIPE) && one->contents()) card = one;
-        }
-        return card != nullptr;
-      },
-      3000))
-      << "the special list shows the recipe's card";
-  ASSERT_TRUE(std::dynamic_pointer_cast<dungeon::contents_recipe>(card->contents()));
-  ASSERT_TRUE(card->contents()->btn_enter() && card->contents()->btn_enter()->btn());
-  card->contents()->btn_enter()->btn()->dispatch_event_with(platform::display_events::TRIGGERED);
-
   auto& stages = stage_manager::getInstance();
-  ASSERT_TRUE(frames_until([&] { return stages.current_stage_id() == ID_DUNGEON_RECIPE; }, 5000));
+  ASSERT_EQ(stages.current_stage_id(), ID_DUNGEON_RECIPE);
   EXPECT_TRUE(stages.is_current_stage_dungeon());
   std::shared_ptr<dungeon::recipe_result> result;
   ASSERT_TRUE(frames_until(

@@ -66,7 +66,7 @@ TEST_F(window_recipe, the_menu_stands_clear_at_its_lobby_spot_and_its_tap_opens_
       2000))
       << "the tap on the menu opens the recipe's window";
   run_ms(700);
-  EXPECT_EQ(w->txt_title()->text(), "준비 중인 창");
+  EXPECT_EQ(w->txt_title()->text(), "본보기 창") << "its title is its own named text";
   EXPECT_TRUE(capture("recipe_menu_window.png"));
 
   ASSERT_TRUE(w->btn_close() && w->btn_close()->btn());

@@ -211,8 +211,8 @@ bool has_hangul(const std::string& in_text) {
 
 TEST_F(LangTest, EveryNamedIdResolvesToItsOwnKoreanRecord) {
   ASSERT_TRUE(texts().set_lang(lang_enum::LANG_KOR));
-  ASSERT_EQ(lang_enum::named_ids().size(), 1599u);
-  EXPECT_GE(texts().size(), 1599u);
+  ASSERT_EQ(lang_enum::named_ids().size(), lang_enum::NAMED_ID_COUNT);
+  EXPECT_GE(texts().size(), lang_enum::NAMED_ID_COUNT);
 
   // Labels that are Latin script in the game.
   const std::set<std::string_view> latin = {"ACC", "DPS", "GAME_CENTER", "LV", "OFF", "ON", "STAGE_ENG"};
@@ -226,7 +226,7 @@ TEST_F(LangTest, EveryNamedIdResolvesToItsOwnKoreanRecord) {
     }
     positions.insert(*named.id_);
   }
-  EXPECT_EQ(positions.size(), 1599u) << "two named ids share a record";
+  EXPECT_EQ(positions.size(), lang_enum::NAMED_ID_COUNT) << "two named ids share a record";
 }
 
 // A particle written after a placeholder reads wrong for half the values ("베리를" but
