@@ -27,10 +27,12 @@ void state_battle::execute(common_lib::state::state_owner* in_owner, double in_e
 }
 
 void state_result::enter(common_lib::state::state_owner*) {
-  const auto id = static_cast<int32_t>(common_lib::stage::stage_ids::ID_DUNGEON_RECIPE);
-  (void)contents::dungeon::logic::dungeon_info_manager::getInstance().add_play_count(id, true);
-  (void)ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_ids::POPUP_RECIPE_RESULT,
-                                                          nlohmann::json{{"dungeon_index", id}});
+  namespace stage_ids = common_lib::stage::stage_ids;
+  (void)contents::dungeon::logic::dungeon_info_manager::getInstance().add_play_count(
+      static_cast<int32_t>(stage_ids::ID_DUNGEON_RECIPE), true);
+  (void)ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_ids::POPUP_RECIPE_RESULT,
+      nlohmann::json{{"dungeon_index", static_cast<int32_t>(stage_ids::ID_DUNGEON_RECIPE)}});
 }
 
 }  // namespace vesk::test::recipes::dungeon::state
