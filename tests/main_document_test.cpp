@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common_lib/stage/stage_kind_registry.h"
+#include "common_lib/stage/stage_manager.h"
 #include "gpu_main.h"
 #include "platform/core/device.h"
 #include "platform/display/display_stage.h"
@@ -41,7 +43,9 @@ TEST_F(main_document_test, start_up_shows_the_login_stage_on_a_fixed_screen) {
   EXPECT_DOUBLE_EQ(vesk::logic::enums::WIDTH, 1360);
   EXPECT_DOUBLE_EQ(vesk::logic::enums::HEIGHT, 768);
   EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 2u);
-  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().num_children(), 23);
+  // One stage built for each registered id.
+  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().num_children(),
+            static_cast<int>(vesk::common_lib::stage::stage_kind_registry::ids().size()));
   EXPECT_TRUE(vesk::platform::device_services::getInstance().keep_awake());
 }
 

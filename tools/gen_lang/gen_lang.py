@@ -2,7 +2,7 @@
 """Generate the Korean text table and the named text ids.
 
 Inputs (this folder):
-  ids.txt    the named text ids, one a line (written by ids_from_text.py)
+  ids.txt    the named text ids, one a line: the one list of them, edited by hand
   texts.tsv  KEY<TAB>TEXT, one record a line; "\\n" in TEXT is a line break,
              "#" starts a comment line. Keys beyond the named ids are table-only
              keys that data-table records name.

@@ -118,8 +118,9 @@ TEST_F(global_buff_fixture, routing_and_dungeon_fallback) {
   EXPECT_EQ(global_buff_stat_manager::getInstance().get_ability(1, 20, 40), nullptr);
   EXPECT_NEAR(stat(1, 20, DEF, 1, 3, 0, 0, 0), 0.3, 1e-12);
 
+  // The main dungeon has its store, the infinity dungeon none of its own.
   const auto dungeons = global_buff_manager::getInstance().dungeon_index_vec();
-  EXPECT_EQ(dungeons.size(), 14u);
+  EXPECT_EQ(std::count(dungeons.begin(), dungeons.end(), 20), 1);
   EXPECT_EQ(std::count(dungeons.begin(), dungeons.end(), 21), 0);
 }
 
@@ -227,16 +228,26 @@ TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
     void reset() {}
   };
   using tree = global_buff_tree<part>;
-  const std::vector<int32_t> record_order{20, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32};
 
-  // Nothing installed, and records that answer nothing at all: the registered record rows.
+  // The real dungeon records, the infinity dungeon left out.
+  vesk::logic::services::registry::reset();
+  vesk::contents::dungeon::dungeon_installer::install_providers();
+  const auto records = vesk::logic::services::dungeons().index_vec();
+  std::vector<int32_t> record_order;
+  for (int32_t id : records)
+    if (id != 21) record_order.push_back(id);
+  ASSERT_EQ(record_order.size() + 1, records.size()) << "the records hold the infinity dungeon once";
+  EXPECT_EQ(global_buff_manager::getInstance().dungeon_index_vec(), record_order);
+
+  // Nothing installed, and records that answer nothing at all: the registered record rows,
+  // in the records' order.
   vesk::logic::services::registry::reset();
   EXPECT_EQ(tree::dungeon_index_vec(), record_order);
   auto& dungeons = vesk::test::fake<vesk::test::fake_dungeon>();
   dungeons.on_index_vec = [] { return std::vector<int32_t>{-1, 21}; };
   EXPECT_EQ(tree::dungeon_index_vec(), record_order);
   tree fallback;
-  EXPECT_EQ(fallback.side_dungeons(1).size(), 14u);
+  EXPECT_EQ(fallback.side_dungeons(1).size(), record_order.size());
 
   // Whatever the records hold, in their order.
   dungeons.on_index_vec = [] { return std::vector<int32_t>{26, -1, 21, 20, 40}; };
@@ -246,11 +257,6 @@ TEST_F(global_buff_fixture, store_dungeons_follow_the_dungeon_records) {
   ASSERT_NE(built.find_part(1, 40, 7), nullptr);
   EXPECT_EQ(built.find_part(1, 40, 7)->type, 7u);
   EXPECT_EQ(built.find_dungeon(1, 23), built.find_dungeon(1, 20));  // no store of its own now
-
-  // The real dungeon records give the fourteen.
-  vesk::logic::services::registry::reset();
-  vesk::contents::dungeon::dungeon_installer::install_providers();
-  EXPECT_EQ(global_buff_manager::getInstance().dungeon_index_vec(), record_order);
 }
 
 namespace {

@@ -65,13 +65,16 @@ class dungeon_records : public net_test {
   bool stages_built_ = false;
 };
 
-TEST_F(dungeon_records, a_fresh_table_holds_fifteen_records_in_table_order) {
+// The one written-out list of the records in table order, the order every walk over them
+// takes: a new dungeon kind with a record adds its id here, at the place its record's order
+// gives it.
+TEST_F(dungeon_records, a_fresh_table_holds_every_record_in_table_order) {
   EXPECT_EQ(records().index_vec(), (std::vector<int32_t>{20, 21, 23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32}));
   EXPECT_EQ(records().get_normal_dungeon_index(), 20);
   EXPECT_EQ(stages(20), (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(stages(21), (std::vector<int>{0, 0, 0}));
-  for (int id : {23, 26, 25, 27, 24, 31, 33, 34, 35, 30, 29, 28, 32})
-    EXPECT_EQ(stages(id), (std::vector<int>{1, 1, 1}));
+  for (int id : records().index_vec())
+    if (id != 20 && id != 21) EXPECT_EQ(stages(id), (std::vector<int>{1, 1, 1})) << id;
   EXPECT_EQ(records().get_party_data(20), nullptr);
   EXPECT_EQ(records().get_party_data(27)->size(), 5u);
   EXPECT_EQ(records().get_party_data(31)->size(), 6u);

@@ -178,7 +178,7 @@ TEST_F(pet_decks, enabled_abilities_follow_the_total_stars) {
 
 TEST_F(pet_decks, player_decks_lend_their_enabled_abilities_in_every_listed_dungeon) {
   const auto dungeons = vesk::logic::global_buff::global_buff_manager::getInstance().dungeon_index_vec();
-  ASSERT_EQ(dungeons.size(), 14u);
+  ASSERT_GT(dungeons.size(), 1u) << "the main dungeon and the side dungeons";
   EXPECT_FALSE(manager().refresh_global_buff(false)) << "no deck owned";
   own(0, 3);
   own(25, 2);

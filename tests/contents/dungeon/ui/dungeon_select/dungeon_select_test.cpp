@@ -209,12 +209,17 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   EXPECT_EQ(again[0], normal[0]) << "cards are reused";
   EXPECT_GT(again[0]->refresh_count(), before);
 
+  // The registered side-dungeon cards in their order, each card's inside made for its
+  // dungeon: the time attack's, then the bolteron tower's. A new side dungeon's card joins
+  // this list at the place its order gives it.
   auto special = cards<sel::dungeon_special::list::item>(*w, 2);
-  ASSERT_EQ(special.size(), 2u);
-  // The registered cards in their order: the time attack's, then the bolteron tower's.
-  EXPECT_EQ(special[0]->dungeon_index(), 33);
-  EXPECT_EQ(special[0]->contents()->dungeon_index(), 33);
-  EXPECT_EQ(special[1]->contents()->dungeon_index(), 31);
+  std::vector<int> special_dungeons;
+  for (auto& c : special) {
+    ASSERT_TRUE(c && c->contents());
+    EXPECT_EQ(c->contents()->dungeon_index(), c->dungeon_index());
+    special_dungeons.push_back(c->dungeon_index());
+  }
+  ASSERT_EQ(special_dungeons, (std::vector<int>{33, 31}));
   // The tower's card counts in the words of the tower's own screen (its HUD reads
   // "Lv.1/Lv.50"), not in stages.
   ASSERT_TRUE(special[1]->contents()->txt_best());
@@ -249,16 +254,17 @@ TEST_F(dungeon_select_popup, every_card_shows_its_dungeons_party_and_opens_its_p
     shown.push_back({c->contents()->dungeon_index(), c->contents()->party()});
   tap_tab(*w, 3);
   for (auto& c : cards<sel::expedition::list::item>(*w, 3)) shown.push_back({c->dungeon_index(), c->party()});
-  ASSERT_EQ(shown.size(), 10u);
   EXPECT_TRUE(capture("dungeon_select_expedition_party.png"));
   auto& records = dungeon_info_manager::getInstance();
+  std::set<int> dungeons;
   for (const auto& s : shown) {
     SCOPED_TRACE(s.dungeon);
+    EXPECT_TRUE(dungeons.insert(s.dungeon).second) << "two cards of one dungeon";
     ASSERT_TRUE(s.party);
     EXPECT_EQ(s.party->dungeon_index(), s.dungeon);
     const auto* own = records.get_party_data(s.dungeon);
     ASSERT_TRUE(own);
-    const bool expedition = s.dungeon == 28 || s.dungeon == 29 || s.dungeon == 30 || s.dungeon == 32;
+    const bool expedition = common_lib::stage::stage_manager::is_dungeon_expedition(s.dungeon);
     EXPECT_EQ((*own)[0], expedition ? -1 : 3);
     EXPECT_EQ((*own)[1], expedition ? -1 : 5);
     EXPECT_TRUE(records.get_item(s.dungeon)->did_set_party());
