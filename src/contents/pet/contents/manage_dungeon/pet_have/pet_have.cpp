@@ -7,6 +7,7 @@
 
 #include "logic/lang/lang_manager.h"
 #include "logic/services/dungeon_service.h"
+#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
