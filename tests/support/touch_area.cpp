@@ -9,6 +9,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/image.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
 #include "tutorial/ui/tutorial.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/monster_big/logic/data/monster_big_data.h"
 #include "obj/monster_big/logic/part/data/monster_big_obj_data.h"

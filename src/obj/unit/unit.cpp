@@ -21,6 +21,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "ui/effect/effect_bright.h"
+#include "ui/effect/effect_tint.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::obj::unit {

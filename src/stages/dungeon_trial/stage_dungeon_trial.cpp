@@ -4,6 +4,7 @@
 #include "common_lib/stage/stage_kind_registry.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "stages/dungeon_trial/bg_deco/bg_deco_list.h"
 #include "stages/dungeon_trial/brain.h"
 #include "stages/dungeon_trial/controller.h"
 #include "stages/dungeon_trial/game_data.h"

@@ -13,6 +13,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"

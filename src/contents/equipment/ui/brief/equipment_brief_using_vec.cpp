@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contents/equipment/logic/data/equipment_data.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::brief {

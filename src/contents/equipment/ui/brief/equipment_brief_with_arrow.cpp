@@ -1,5 +1,6 @@
 #include "contents/equipment/ui/brief/equipment_brief_with_arrow.h"
 
+#include "contents/equipment/logic/data/equipment_data.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::brief {

@@ -6,6 +6,7 @@
 #include "platform/display/image.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 

@@ -7,6 +7,7 @@
 #include "contents/ranking/ui/hall_of_fame/list/item.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/text_field.h"
+#include "ui/common/list_obj.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::ranking::ui::hall_of_fame {

@@ -6,6 +6,7 @@
 
 #include "contents/ranking/ui/reward/list/contents/contents_stage_milestone.h"
 #include "contents/ranking/ui/reward/list/item.h"
+#include "ui/common/list_obj.h"
 
 namespace vesk::contents::ranking::ui::reward {
 

@@ -1,5 +1,6 @@
 #include "contents/equipment/ui/ring_pet/brief/ring_pet_brief_with_arrow.h"
 
+#include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::brief {

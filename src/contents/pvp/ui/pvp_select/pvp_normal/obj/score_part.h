@@ -9,6 +9,7 @@
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/paged_part_of.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/score_row.h"
 #include "platform/display/display_object.h"
+#include "ui/common/list_obj.h"
 
 namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::obj {
 
