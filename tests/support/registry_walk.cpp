@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/menu/menu_enum.h"
@@ -31,6 +32,7 @@
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
+#include "platform/display/geometry.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "stages/world/scene/ui_scene.h"
@@ -113,10 +115,12 @@ bool no_window() {
 // the hidden ones fade out, until the game takes touches again.
 void close_windows(whole_game& io_game) {
   auto& popups = popup_manager::getInstance();
-  for (unsigned kind : shown_windows())
-    if (kind != popup_enums::POPUP_STAT) (void)popups.hide(kind);
+  // The hide is asked again every frame: a window still being built (one without an atlas
+  // of its own, in its first frame) keeps showing through a hide asked then.
   (void)io_game.frames_until(
-      [] {
+      [&popups] {
+        for (unsigned kind : shown_windows())
+          if (kind != popup_enums::POPUP_STAT) (void)popups.hide(kind);
         const auto& root = logic::game::game_manager::getInstance().gpu_root();
         return no_window() && root && root->touchable();
       },
@@ -245,6 +249,17 @@ std::vector<std::string> walk_lobby_menus(whole_game& io_game, std::vector<std::
   auto world = whole_game::world();
   if (!world || !world->ui_scene()) return {"the lobby has no UI scene"};
   close_windows(io_game);
+  // Two menus given one slot: the later one covers the earlier, which a finger then misses.
+  std::vector<std::pair<std::string, platform::rectangle>> spots;
+  for (const auto* d : stages::world::game_ui::menu::menu_registry::lobby()) {
+    auto* menu = world->ui_scene()->get_menu(d->kind);
+    if (!menu || !menu->visible() || !menu->stage() || !menu->btn()) continue;
+    const auto spot = menu->btn()->get_bounds(nullptr);
+    for (const auto& [other, taken] : spots)
+      if (!spot.intersection(taken).empty())
+        faults.push_back(name_of_menu(d->kind) + ": its button stands on the button of " + other);
+    spots.emplace_back(name_of_menu(d->kind), spot);
+  }
   for (const auto* d : stages::world::game_ui::menu::menu_registry::lobby()) {
     const std::string name = name_of_menu(d->kind);
     auto* menu = world->ui_scene()->get_menu(d->kind);
