@@ -8,6 +8,7 @@
 
 #include "common_lib/stage/stage_manager.h"
 #include "platform/display/button.h"
+#include "platform/display/display_stage.h"
 #include "platform/display/text_field.h"
 #include "recipes/recipe_game.h"
 #include "recipes/recipe_ids.h"

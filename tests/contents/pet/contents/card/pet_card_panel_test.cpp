@@ -29,6 +29,7 @@
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "obj/unit/skill_record/local_data.h"
+#include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "support/harness.h"
