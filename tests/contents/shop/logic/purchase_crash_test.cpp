@@ -150,6 +150,21 @@ class purchase_crash : public vesk::test::shop_test {
     ASSERT_TRUE(
         vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
   }
+  // The login's pass over the refunds, until every request it led to was answered.
+  void refund_pass() {
+    server_->clear_requests();
+    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
+    settle_queue();
+  }
+  // The goods type the store sells STARSTONE_1 as.
+  static uint32_t starstone_goods() {
+    return static_cast<uint32_t>(
+        vesk::contents::shop::logic::cash_goods::cash_goods_manager::getInstance().get_goods_type(STARSTONE_1));
+  }
+  static std::size_t refunds_held() {
+    return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size();
+  }
   void dies_at_the_grant(const std::function<void()>& in_buy);
   static bool writes_wallet(const strings& in_names) {
     for (const auto& n : in_names)
@@ -323,8 +338,7 @@ TEST_F(purchase_crash, an_answer_that_is_no_list_keeps_every_entry) {
 // and only then is started: both are granted, each once.
 TEST_F(purchase_crash, a_purchase_waits_for_the_list_while_an_unheard_removal_is_on_the_ledger) {
   auto& shop = vesk::contents::shop::logic::shop_manager::getInstance();
-  const auto goods = static_cast<uint32_t>(
-      vesk::contents::shop::logic::cash_goods::cash_goods_manager::getInstance().get_goods_type(STARSTONE_1));
+  const auto goods = starstone_goods();
   for (const bool removed_there : {true, false}) {
     SCOPED_TRACE(removed_there ? "removed there" : "still held there");
     const double before = wallet().star_stone();
@@ -502,27 +516,20 @@ TEST_F(purchase_crash, a_refund_list_cut_in_transit_takes_nothing_twice) {
     server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
     server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
   };
-  const auto pass = [this] {
-    server_->clear_requests();
-    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
-    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
-    settle_queue();
-  };
-  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
   serve_refunds();
-  pass();
+  refund_pass();
   ASSERT_EQ(doll->refunds, 1);
   ASSERT_EQ(refunds_held(), 1u);
   for (const auto& c : CUTS_IN_TRANSIT) {
     SCOPED_TRACE(c.name);
     server_->cut_next_reply("purchase_goods_sub_reserve_get_req", c.how, c.bytes);
-    pass();
+    refund_pass();
     EXPECT_EQ(server_->cut_replies(), 1u);
     EXPECT_EQ(server_->count("purchase_goods_sub_reserve_reset_req"), 0u) << "no reset sent";
     EXPECT_EQ(refunds_held(), 1u);
     start();
     serve_refunds();
-    pass();
+    refund_pass();
     EXPECT_EQ(doll->refunds, 1) << "taken back once";
     EXPECT_EQ(refunds_held(), 1u);
   }
@@ -567,8 +574,7 @@ TEST_F(purchase_crash, a_product_this_build_does_not_know_eats_no_purchase) {
 // entry and the purchase goes through, every time.
 TEST_F(purchase_crash, a_purchase_goes_through_while_the_server_holds_an_unknown_product) {
   auto& shop = vesk::contents::shop::logic::shop_manager::getInstance();
-  const auto goods = static_cast<uint32_t>(
-      vesk::contents::shop::logic::cash_goods::cash_goods_manager::getInstance().get_goods_type(STARSTONE_1));
+  const auto goods = starstone_goods();
   auto server_side = std::make_shared<reservation>();
   server_side->add(NEWER_GOODS);
   serve(server_side);
@@ -614,16 +620,9 @@ TEST_F(purchase_crash, a_refund_list_naming_an_unknown_product_settles_the_other
       return vesk::test::fake_game_server::reply({"1"});
     });
   };
-  const auto pass = [this] {
-    server_->clear_requests();
-    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
-    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
-    settle_queue();
-  };
-  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
   serve_refunds();
   server_->cut_next_reply("purchase_goods_sub_reserve_reset_req", cut::reset, 0);
-  pass();
+  refund_pass();
   ASSERT_EQ(doll->refunds, 1);
   ASSERT_EQ(refunds_held(), 1u) << "the reset was carried out, its answer lost";
   ASSERT_EQ(server_side->size(), 0u);
@@ -632,12 +631,12 @@ TEST_F(purchase_crash, a_refund_list_naming_an_unknown_product_settles_the_other
   start();
   serve_refunds();
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});  // this reset goes unconfirmed
-  pass();
+  refund_pass();
   EXPECT_EQ(refunds_held(), 0u) << "not listed any more: the reset was carried out";
   EXPECT_EQ(doll->refunds, 1);
 
   server_side->add("vesk.buff_doll_1m");
-  pass();
+  refund_pass();
   EXPECT_EQ(doll->refunds, 2) << "a new refund";
 }
 
@@ -658,25 +657,18 @@ TEST_F(purchase_crash, a_refund_is_taken_once_whatever_answers_come_between) {
     return vesk::test::fake_game_server::reply(server_side->held);
   });
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
-  const auto pass = [this] {
-    server_->clear_requests();
-    ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
-    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_get_req"));
-    settle_queue();
-  };
-  const auto refunds_held = [] { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_REFUND).size(); };
-  pass();
+  refund_pass();
   EXPECT_EQ(doll->refunds, 1);
   EXPECT_EQ(refunds_held(), 1u) << "the fields that name no goods are not held";
   for (const auto& body : NO_LIST_BODIES) {
     SCOPED_TRACE('"' + body + '"');
     server_side->set_next_list(body);
     vesk::test::log_lines log("no_list_refunds");
-    pass();
+    refund_pass();
     EXPECT_EQ(refunds_held(), 1u);
     EXPECT_EQ(naming(log, "purchase_goods_sub_reserve_get_req").size(), 1u);
   }
-  pass();
+  refund_pass();
   EXPECT_EQ(doll->refunds, 1) << "taken once";
   // The reset is carried out, its answer says nothing: the empty list ends the entry.
   {
@@ -687,10 +679,10 @@ TEST_F(purchase_crash, a_refund_is_taken_once_whatever_answers_come_between) {
   svc::registry::install<svc::buff_doll_service>(doll);
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"0"});
   server_->on("purchase_goods_sub_reserve_get_req", [](const vesk::test::fake_request&) { return std::string("h"); });
-  pass();
+  refund_pass();
   EXPECT_EQ(refunds_held(), 0u);
   server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
-  pass();
+  refund_pass();
   EXPECT_EQ(doll->refunds, 2) << "a new refund";
 }
 
