@@ -4,7 +4,9 @@
 #include "platform/core/trace.h"
 #include "platform/display/display_object.h"
 #include "platform/display/display_stage.h"
+#include "program_texts.h"
 #include "support/harness.h"
+#include "support/program_texts.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 
@@ -13,6 +15,8 @@ namespace vesk::test::recipes {
 void recipe_game::SetUp() {
   platform::set_trace_sink([this](const std::string& in_line) { start_up_lines_.push_back(in_line); });
   ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("recipes")}));
+  // The program's own texts join the table the game loaded as it booted.
+  ASSERT_TRUE(add_program_texts(program_texts::RECORDS, program_texts::NAMED));
   clock_ = game_.clock();
   display_ = game_.display();
   const bool arrived = game_.to_lobby([] {

@@ -22,7 +22,7 @@ struct lang_enum {
   };
   // Every named id with its key, in the order of the id list.
   static std::span<const named_id> named_ids();
-  static constexpr std::size_t NAMED_ID_COUNT = 1600;
+  static constexpr std::size_t NAMED_ID_COUNT = 1599;
 
   // Gives the key the id in_pos (a later record with the same key wins) and sets
   // the named member of that key, if there is one.
@@ -782,7 +782,6 @@ struct lang_enum {
   static inline std::uint32_t REBIRTH_STONE_RESTORE_TITLE = 0;
   static inline std::uint32_t REBIRTH_X2 = 0;
   static inline std::uint32_t REBIRTH_X2_CONFIRM = 0;
-  static inline std::uint32_t RECIPE_WINDOW_TITLE = 0;
   static inline std::uint32_t REINFORCEMENT = 0;
   static inline std::uint32_t REINFORCEMENT_CONFIRM = 0;
   static inline std::uint32_t REINFORCEMENT_INGREDIENT_SHORTAGE = 0;

@@ -168,10 +168,16 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // Grants of an earlier answer whose reset went unheard: a reward the server no longer
   // lists was reset there and its entry ends; one it lists again is not granted again.
   std::map<std::string, int> already_applied;
+  // The rows that read are still granted and the list is still reset (its reset is what
+  // the server waits for); only the ledger's entries are kept, since a missing copy tells
+  // nothing here.
   if (!why.empty())
-    platform::trace_warning("user_connect_manager", std::string(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ) +
-                                                        " answered a list that does not read whole (" + why +
-                                                        "): nothing settled, every entry kept");
+    platform::trace_warning("user_connect_manager",
+                            std::string(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ) +
+                                " answered a list that does not read whole (" + why +
+                                "): the ledger's entries are kept; " +
+                                (valid.empty() ? "no row reads, so the list is not reset"
+                                               : "the rows that read are settled and the list is reset on the server"));
   for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, listed)
                                    : ledger.covering(reserve_ledger::KIND_REWARD, listed))
     ++already_applied[e.key];

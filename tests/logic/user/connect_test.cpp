@@ -434,8 +434,10 @@ TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
   ASSERT_EQ(granted, 500);
   std::string many = "h|";
   for (int i = 0; i < 10000; ++i) many += "1|0|abc|";
-  for (const std::string& body : {std::string("h|1|0|abc|"), std::string("h|x|0|500|"), std::string("h|1|y|500|"),
-                                  std::string("h|1|0|500|2|0|"), many}) {
+  // Each list, and whether a row of it reads (the list is then reset on the server).
+  const std::pair<std::string, bool> lists[] = {
+      {"h|1|0|abc|", false}, {"h|x|0|500|", false}, {"h|1|y|500|", false}, {"h|1|0|500|2|0|", true}, {many, false}};
+  for (const auto& [body, reset] : lists) {
     SCOPED_TRACE('"' + body.substr(0, 20) + '"');
     {
       std::lock_guard lock(side->mutex);
@@ -448,7 +450,10 @@ TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
     strings about_list;
     for (const auto& line : log.warnings())
       if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
-    EXPECT_EQ(about_list.size(), 1u);
+    ASSERT_EQ(about_list.size(), 1u);
+    // The warning says what the ledger and the list did.
+    EXPECT_NE(about_list[0].find("the ledger's entries are kept"), std::string::npos) << about_list[0];
+    EXPECT_EQ(about_list[0].find("the list is reset on the server") != std::string::npos, reset) << about_list[0];
     login_again();
     EXPECT_EQ(granted, 500) << "the honest list finds it granted";
     EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REWARD).size(), 1u);

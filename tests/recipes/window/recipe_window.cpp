@@ -6,6 +6,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "program_texts.h"
 #include "recipes/recipe_ids.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -33,7 +34,7 @@ void recipe_window::init_contents() {
   auto& texts = logic::lang::lang_manager::getInstance();
   txt_title_ = kit::init_text(group_.get(), 20, 20, w - 40, 40, 22, 0xF2DB90,
                               common_lib::font::font_finder::getInstance().normal_font(), "center", "center");
-  kit::set_text(txt_title_.get(), texts.get_text(logic::lang::lang_enum::RECIPE_WINDOW_TITLE));
+  kit::set_text(txt_title_.get(), texts.get_text(program_texts::RECIPE_WINDOW_TITLE));
   std::weak_ptr<display_object> weak = weak_from_this();
   btn_close_ = kit::init_text_btn(
       group_.get(), kit::solid_texture(173, 41, 0x4A6FA5), nullptr, true,

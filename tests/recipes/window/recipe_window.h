@@ -1,6 +1,6 @@
 #pragma once
-// The window of the lobby-menu recipe: a panel with its own named title (the text table's
-// RECIPE_WINDOW_TITLE, a lang_enum member) and a close button, opened by the
+// The window of the lobby-menu recipe: a panel with its own named title (RECIPE_WINDOW_TITLE,
+// a named text of this program's own texts.tsv) and a close button, opened by the
 // recipe's lobby menu (menu_recipe.h). Its kind is this program's POPUP_RECIPE_WINDOW.
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
+#include "contents/shop/logic/cash_goods/cash_goods_manager.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
@@ -20,6 +21,7 @@
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::contents::shop::logic {
 
@@ -167,10 +169,23 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
     (void)purchase_goods_reserved_remove(e.key, e.seq);
   }
   auto& shop = shop_manager::getInstance();
+  auto& catalogue = cash_goods::cash_goods_manager::getInstance();
   bool any_granted = false;
+  std::string unknown;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {
     const std::string& product = in_answer[i];
     if (product.empty()) continue;
+    if (product == cash_goods::cash_goods_manager::PRODUCT_ID_NONE) {
+      // No product: it completes (answering true) with no ledger entry and no removal.
+      if (shop.buy_cash_item_complete(product, false)) any_granted = true;
+      continue;
+    }
+    if (catalogue.get_goods_type(product) < 0) {
+      // A product of another build is not granted and is left on the server for a build
+      // that sells it.
+      unknown += (unknown.empty() ? "" : ", ") + product;
+      continue;
+    }
     auto found = already_granted.find(product);
     if (found != already_granted.end() && found->second > 0) {
       --found->second;
@@ -184,8 +199,7 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
       seq = ledger.record(reserve_ledger::KIND_PURCHASE, product,
                           vesk::logic::game::game_manager::getInstance().current_date_time());
       if (!shop.buy_cash_item_complete(product, false)) {
-        // Not granted (offline, refused, an id of another build): the server keeps it
-        // for a later pass.
+        // Not granted (offline, refused): the server keeps it for a later pass.
         ledger.remove_seq(seq);
         continue;
       }
@@ -195,6 +209,11 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
     // drop the ones that could not be granted.
     (void)purchase_goods_reserved_remove(product, seq);
   }
+  if (!unknown.empty())
+    vesk::platform::trace_warning("shop_connect_manager",
+                                  std::string(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ) +
+                                      " lists products this build does not sell: " + unknown +
+                                      "; not granted, left on the server");
   if (any_granted) (void)shop.process_after_purchase_complete();
   return true;
 }
@@ -225,6 +244,11 @@ void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_a
     auto found = already_applied.find(product);
     if (found != already_applied.end() && found->second > 0) {
       --found->second;
+      continue;
+    }
+    if (cash_goods::cash_goods_manager::getInstance().get_goods_type(product) < 0) {
+      // An id of no goods takes nothing back: there is nothing to take twice, so no entry.
+      if (shop_manager::getInstance().sub_cash_item(product)) any = true;
       continue;
     }
     // The entry and the refund are stored in one transaction, as a grant is.

@@ -8,6 +8,7 @@
 #include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::user::util {
 
@@ -97,14 +98,23 @@ std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& 
     auto listed = in_listed.find(key);
     if (listed != in_listed.end()) count -= std::max(0, listed->second);
   }
-  const auto before = entries_.size();
+  std::string ended;
   std::erase_if(entries_, [&](const entry& e) {
     if (e.kind != in_kind || excess[e.key] <= 0) return false;
     if (in_on_its_way && in_on_its_way(e)) return false;
     --excess[e.key];
+    ended += (ended.empty() ? "" : ", ") + e.key + " (#" + std::to_string(e.seq) + ")";
     return true;
   });
-  if (entries_.size() != before) store();
+  if (!ended.empty()) {
+    store();
+    // A player who reports a grant missing or doubled leaves this trace of how the ledger
+    // read the list.
+    const char* request = in_kind == KIND_PURCHASE ? "removal" : "reset";
+    platform::trace_warning("reserve_ledger", in_kind + " entries ended, as the server's list no longer holds them " +
+                                                  "(their " + request +
+                                                  " reached the server, its answer never here): " + ended);
+  }
   return covering(in_kind, in_listed);
 }
 

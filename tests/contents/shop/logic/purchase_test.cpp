@@ -140,8 +140,9 @@ TEST_F(purchase, after_process_removes_the_reservation_uploads_and_announces) {
 TEST_F(purchase, refused_completions_change_nothing_and_keep_the_reservation) {
   go_online("local");
   // An id no record of this build holds (here a ONE-store id) must not be taken for
-  // granted: the server would drop the purchase.
-  for (const char* id : {"", "0910017401", "-1", "vesk.unknown"}) {
+  // granted: the server would drop the purchase. ("-1", the servers' entry of no
+  // product, completes: the held-purchases pass tests it.)
+  for (const char* id : {"", "0910017401", "vesk.unknown"}) {
     EXPECT_FALSE(shop().buy_cash_item_complete(id, true)) << id;
   }
   EXPECT_EQ(completes_, 0);
@@ -287,7 +288,7 @@ TEST_F(purchase, a_refund_takes_back_only_the_doll_period) {
   svc::registry::install<svc::buff_doll_service>(doll);
   EXPECT_TRUE(shop().sub_cash_item("vesk.buff_doll_1m"));
   EXPECT_TRUE(shop().sub_cash_item("vesk.starstone_1"));
-  EXPECT_FALSE(shop().sub_cash_item("vesk.unknown")) << "an id no goods carry is not a refund";
+  EXPECT_TRUE(shop().sub_cash_item("vesk.unknown")) << "an id no goods carry takes nothing back";
   EXPECT_FALSE(shop().sub_cash_item(""));
   EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
 }

@@ -3,6 +3,7 @@
 // goods refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "logic/services/shop_service.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ class shop_requests : public vesk::test::shop_test {
   void SetUp() override {
     shop_test::SetUp();
     go_online("local");
+    // A signed-in player, so that a forced upload goes out: it starts by asking the
+    // server's save version, which the tests count.
+    wallet().set_platform_user_id("p7");
     handles_.push_back(vesk::platform::listen(shop_manager::getInstance(), "buy_cash_goods_complete",
                                               [this](const vesk::platform::common_event&) { ++completes_; }));
   }
@@ -54,6 +59,7 @@ TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_
   // A grant of an earlier run whose removal the server never heard: listed again, it is
   // not granted again and its removal goes out again; an entry whose product the list no
   // longer holds was removed there and ends.
+  vesk::test::log_lines log("held_purchases_granted_once");
   auto& ledger = reserve_ledger::getInstance();
   ledger.record("purchase", "vesk.starstone_2", 0);
   ledger.record("purchase", "vesk.starstone_3", 0);
@@ -71,23 +77,62 @@ TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_
   EXPECT_EQ(completes_, 1);
   EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(0));
   // The list is the server's word, though it names an id of no product of this build:
-  // starstone_3, not listed, was removed there and its entry ends at once; the others end
-  // once the server has heard their removals.
+  // starstone_3, not listed, was removed there and its entry ends at once, which the log
+  // says; the others end once the server has heard their removals.
   ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").empty(); }));
+  const auto lines = log.warnings();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
+    return in_line.find("purchase entries ended") != std::string::npos &&
+           in_line.find("vesk.starstone_3 (#2)") != std::string::npos &&
+           in_line.find("vesk.starstone_2") == std::string::npos;
+  })) << testing::PrintToString(lines);
 }
 
-TEST_F(shop_requests, a_pass_without_grants_removes_and_announces_nothing) {
-  for (const auto& fields : {strings{}, strings{"-1", "other.build"}}) {
+TEST_F(shop_requests, a_pass_of_no_product_completes_and_one_of_another_build_is_left_on_the_server) {
+  // "-1" is the servers' entry of no product: it completes, so the after-process (the
+  // forced upload and the shop's event) runs once. A product this build does not sell is
+  // not granted, not removed, and named in the log.
+  struct row {
+    strings fields;
+    int completes;
+    std::size_t uploads;
+    std::size_t warnings;
+  };
+  const row rows[] = {
+      {{}, 0, 0, 0},
+      {{"other.build"}, 0, 0, 1},
+      {{"-1"}, 1, 1, 0},
+      {{"-1", "other.build", "other.build2"}, 1, 1, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::PrintToString(r.fields));
+    vesk::test::log_lines log("held_purchases_of_no_goods");
     server_->clear_requests();
-    server_->on_reply("purchase_goods_reserve_get_req", fields);
+    completes_ = 0;
+    server_->on_reply("purchase_goods_reserve_get_req", r.fields);
     ASSERT_TRUE(net().purchase_goods_reserved_get());
     ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
+    if (r.uploads > 0) {
+      ASSERT_TRUE(wait_for("platform_version_get_req", r.uploads));
+    }
     vesk::test::pump_for(100);
+    EXPECT_EQ(completes_, r.completes);
+    EXPECT_EQ(server_->count("platform_version_get_req"), r.uploads);
     EXPECT_EQ(server_->count("purchase_goods_reserve_remove_req"), 0u);
     EXPECT_EQ(server_->count("purchase_goods_reserve_reset_req"), 0u);
+    EXPECT_FALSE(reserve_ledger::getInstance().has_pending("purchase"));
+    std::size_t named = 0;
+    for (const auto& line : log.warnings())
+      if (line.find("other.build") != std::string::npos && line.find("left on the server") != std::string::npos)
+        ++named;
+    EXPECT_EQ(named, r.warnings) << "one warning per list, naming every such id";
+    if (r.warnings > 0 && r.fields.size() > 2) {
+      const auto lines = log.warnings();
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
+        return in_line.find("other.build, other.build2") != std::string::npos;
+      }));
+    }
   }
-  EXPECT_EQ(completes_, 0);
-  EXPECT_FALSE(reserve_ledger::getInstance().has_pending("purchase"));
 }
 
 struct refund_dolls : svc::null_buff_doll_service {
@@ -104,8 +149,20 @@ TEST_F(shop_requests, refunds_take_back_the_doll_period_and_reset_the_list) {
   server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m", "", "vesk.starstone_1"});
   ASSERT_TRUE(svc::shop().purchase_goods_sub_reserved_get());
   ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
+  ASSERT_TRUE(wait_for("platform_version_get_req"));
   EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
   EXPECT_EQ(wallet().star_stone(), 0);
+
+  // An id of no goods takes nothing back and leaves no entry; the list is still reset and
+  // the progress uploaded.
+  server_->clear_requests();
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {"other.build"});
+  ASSERT_TRUE(net().purchase_goods_sub_reserved_get());
+  ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
+  ASSERT_TRUE(wait_for("platform_version_get_req"));
+  vesk::test::pump_for(100);
+  EXPECT_EQ(server_->count("platform_version_get_req"), 1u);
+  EXPECT_FALSE(reserve_ledger::getInstance().has_pending("refund"));
 
   server_->clear_requests();
   server_->on_reply("purchase_goods_sub_reserve_get_req", {});

@@ -22,6 +22,9 @@ class cash_goods_manager {
   std::string get_product_id(uint32_t in_goods_type);
   // -1 when no record has that id (exact, case-sensitive).
   int32_t get_goods_type(const std::string& in_product_id);
+  // The id the servers list for a purchase of no product: it maps to no goods, and unlike
+  // an id of a product this build does not know it is nothing to keep for another build.
+  static constexpr const char* PRODUCT_ID_NONE = "-1";
   const std::map<uint32_t, cash_goods_data>& all_data();
   // Every product id in the order the catalogue was filled.
   std::vector<std::string> product_ids();

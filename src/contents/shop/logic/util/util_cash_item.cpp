@@ -152,9 +152,15 @@ bool util_cash_item::buy_complete(const std::string& in_product_id, bool in_need
   if (in_product_id.empty()) return false;
   if (!server_contents(false)) return false;
   const int32_t goods_type = cash_goods::cash_goods_manager::getInstance().get_goods_type(in_product_id);
-  // An id of another build or of no goods grants nothing: answering true would let the
-  // server drop a purchase that was never granted.
-  if (goods_type < 0) return false;
+  if (goods_type < 0) {
+    // An id of a product this build does not know grants nothing and answers false:
+    // answering true would let the server drop a purchase that was never granted. The
+    // servers' "-1" is no product at all: nothing is granted or marked, it answers true,
+    // and its after-process runs (there is no copy on the server to remove).
+    if (in_product_id != cash_goods::cash_goods_manager::PRODUCT_ID_NONE) return false;
+    if (in_need_do_after_process) (void)shop_manager::getInstance().process_after_purchase_complete();
+    return true;
+  }
   const int32_t category = shop_manager::getInstance().get_category(goods_type);
   auto& ledger = reserve_ledger::getInstance();
   uint64_t seq = 0;
@@ -260,8 +266,9 @@ bool util_cash_item::sub_cash_item(const std::string& in_product_id) const {
   if (in_product_id.empty()) return false;
   if (!server_contents(false)) return false;
   const int32_t goods_type = cash_goods::cash_goods_manager::getInstance().get_goods_type(in_product_id);
-  // An id no goods of this build carries takes nothing back and is not held as a refund.
-  if (goods_type < 0) return false;
+  // An id of no goods of this build takes nothing back; the list that names it is still
+  // reset and uploaded (its caller records no ledger entry for it).
+  if (goods_type < 0) return true;
   const int32_t category = shop_manager::getInstance().get_category(goods_type);
   if (category != static_cast<int32_t>(shop_enum::CATEGORY_BUFF_DOLL)) return true;
   if (goods_type != static_cast<int32_t>(shop_enum::TYPE_BUFF_DOLL_30DAY)) return false;
