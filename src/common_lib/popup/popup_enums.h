@@ -1,6 +1,6 @@
 #pragma once
-// The 140 popup kinds: the key of every window call (show, hide, queries, layer and
-// back-key stack). Ids 0 to 136 follow one another; 1001 to 1003 stand apart. Kept below
+// The popup kinds: the key of every window call (show, hide, queries, layer and back-key
+// stack). The ids from 0 follow one another; the few from 1001 stand apart. Kept below
 // the screens so that every layer names a kind by its constant. Each kind's window registers
 // its descriptor from its own source (ui/popup/gpu/popup_kind_registry.h); kinds lists every
 // id with its name, so that a kind nothing registered is reported by name at start-up. A
