@@ -112,9 +112,10 @@ class reward_type_grants : public ::testing::Test {
 
 // Every registered type has a name for its result row, and is granted once through the reward
 // manager, a value of 1 at the first index from 0 that it names and that takes, and the grant
-// shows in its owner's saved records. A descriptor left without its grant or its name fails here by the
-// type's name. The types the game pays or names by no descriptor are listed once, each with
-// why; a listed type that has the field after all fails too, so the list holds no stale line.
+// shows in its owner's saved records. A descriptor left without its grant or its name fails
+// here by the type's name. The types the game pays or names by no descriptor are listed once,
+// each with why; a listed type that has the field after all fails too, so the list holds no
+// stale line.
 TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_records_and_named) {
   struct without {
     unsigned type;
