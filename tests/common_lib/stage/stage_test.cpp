@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "fixtures/tiny_png.h"
@@ -183,6 +185,48 @@ TEST(stage_predicates_test, every_registered_id_answers_from_its_descriptor_and_
   }
   EXPECT_EQ(conv.get_stage_id(-1), -1);
   EXPECT_EQ(conv.get_stage_id(game_types.empty() ? 0 : *game_types.rbegin() + 1), -1);
+}
+
+// Every registered kind that a player plays has the game type that its card or entry plays
+// and a group that makes it a battle stage; a descriptor left without either fails here by
+// the kind's constant. The kinds no entry plays are listed once, each with why; a listed kind
+// that has a game type after all, or a group it is not listed with, fails too.
+TEST(stage_kind_registry_test, every_played_kind_has_a_game_type_and_a_group) {
+  using vesk::common_lib::stage::stage_enum;
+  using vesk::common_lib::stage::stage_group;
+  struct unplayed {
+    unsigned id;
+    bool group;  // a battle stage all the same
+    const char* why;
+  };
+  const unplayed exceptions[] = {
+      {stage_enum::ID_WORLD, false, "the lobby"},
+      {stage_enum::ID_LOGIN, false, "the login"},
+      {stage_enum::ID_STORY, false, "the empty stage under the story comic"},
+      {stage_enum::ID_STORY_TALK, false, "the story talks' still battlefield, which the tutorials play"},
+      {stage_enum::ID_REBIRTH, false, "the rebirth step, which leaves for the lobby at once"},
+      {stage_enum::ID_PURCHASE_ING, false, "the purchase wait's placeholder"},
+      {stage_enum::ID_TEST, false, "the developer bench, which no operation of the game enters"},
+      {stage_enum::ID_DUNGEON_DAY, true, "a battle stage that no game type maps to and nothing switches to"},
+      {stage_enum::ID_DUNGEON_PVP_TOWER, true, "the PvP tower's battle, which no game type leads to yet"},
+  };
+  const auto ids = stage_kind_registry::ids();
+  for (const auto& e : exceptions)
+    EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), e.id)) << e.id << " is listed but not registered";
+  for (unsigned id : ids) {
+    const auto* kind = stage_kind_registry::find(id);
+    ASSERT_NE(kind, nullptr) << id;
+    const auto* e = std::find_if(std::begin(exceptions), std::end(exceptions),
+                                 [id](const unplayed& in_one) { return in_one.id == id; });
+    if (e != std::end(exceptions)) {
+      EXPECT_EQ(kind->game_type, -1) << kind->constant << " has a game type: take it off the list of unplayed kinds";
+      EXPECT_EQ(kind->group != stage_group::none, e->group) << kind->constant << ": its group is not the listed one";
+      continue;
+    }
+    EXPECT_GE(kind->game_type, 0) << kind->constant << ": no game type (.game_type): no card or entry plays it";
+    EXPECT_NE(kind->group, stage_group::none)
+        << kind->constant << ": no group (.group): it is built and shown as no battle stage";
+  }
 }
 
 TEST(stage_kind_registry_test, every_named_id_has_a_stage_kind_and_a_missing_one_is_reported_by_name) {

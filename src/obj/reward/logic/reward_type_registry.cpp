@@ -1,7 +1,9 @@
 #include "obj/reward/logic/reward_type_registry.h"
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common_lib/ids/declared_ids.h"
 #include "obj/reward/logic/reward_enum.h"
@@ -34,6 +36,13 @@ const reward_type_descriptor* reward_type_registry::find(int64_t in_type) {
   if (in_type < 0) return nullptr;
   const auto found = held().find(static_cast<unsigned>(in_type));
   return found != held().end() ? &found->second : nullptr;
+}
+
+std::vector<unsigned> reward_type_registry::ids() {
+  std::vector<unsigned> out;
+  out.reserve(held().size());
+  for (const auto& [type, one] : held()) out.push_back(type);
+  return out;
 }
 
 std::vector<std::string> reward_type_registry::missing() {

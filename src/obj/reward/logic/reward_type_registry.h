@@ -73,6 +73,8 @@ class reward_type_registry {
   static std::optional<reward_type_descriptor> remove(unsigned in_type);
   // The type's descriptor; none for a type nothing registered (a negative one among them).
   static const reward_type_descriptor* find(int64_t in_type);
+  // Every registered type, by id.
+  static std::vector<unsigned> ids();
   // The names of the types that nothing registered, of reward_enum's list and then of the types
   // the program declared (VESK_DECLARE_REWARD_TYPE).
   static std::vector<std::string> missing();

@@ -1,18 +1,30 @@
-// The reward types' registry against reward_enum's own list, and a type nothing registered.
+// The reward types' registry against reward_enum's own list, a type nothing registered, and
+// every registered type granted and named in the whole game.
 #include "obj/reward/logic/reward_type_registry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common_lib/ids/declared_ids.h"
+#include "common_lib/save_data/save_data_abstract.h"
+#include "logic/network/Session.h"
+#include "logic/save_data/info/save_obj_info_manager.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "obj/reward/logic/util/util_pic.h"
 #include "obj/reward/logic/util/util_popup.h"
 #include "obj/reward/logic/util/util_str.h"
 #include "obj/reward/logic/util/util_take.h"
 #include "platform/core/trace.h"
+#include "support/server/net_test_env.h"
+#include "support/whole_game.h"
 
 using vesk::obj::reward::logic::reward_enum;
 using vesk::obj::reward::logic::reward_type_registry;
@@ -55,3 +67,111 @@ TEST(reward_type_registry, every_named_type_has_a_descriptor_and_a_missing_one_i
   EXPECT_NE(lines[0].find("TYPE_BLOOD_TEAR"), std::string::npos) << lines[0];
   EXPECT_TRUE(reward_type_registry::report_missing());
 }
+
+namespace {
+
+using vesk::obj::reward::logic::reward_manager;
+using vesk::test::whole_game;
+
+// The type's name as its list or its program's declaration gives it (TYPE_GOLD).
+std::string type_name(unsigned in_type) {
+  for (const auto& t : vesk::common_lib::ids::listed_and_declared<reward_enum>(reward_enum::types))
+    if (t.id == in_type) return t.name;
+  return "reward type " + std::to_string(in_type);
+}
+
+// What every bound save group holds, by key: where a grant leaves the good it paid.
+std::map<std::string, std::string> saved_groups() {
+  std::map<std::string, std::string> out;
+  for (const auto& row : vesk::logic::save_data::info::save_obj_info_manager::getInstance().items())
+    if (row.instance()) out[row.key()] = row.instance()->make_info_text();
+  return out;
+}
+
+// The whole game of a returning player, booted to the lobby, with the game server reached:
+// the grants that ask for it (the pets' restore) take as they do for a player online. One
+// owned pet is raised, so that a restore has growth to give back.
+class reward_type_grants : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("reward_type_grants")}));
+    ASSERT_TRUE(game_.to_lobby([] {
+      auto* pet = vesk::obj::pet::logic::info::pet_info_manager::getInstance().add_item(1, true);
+      ASSERT_NE(pet, nullptr);
+      pet->set_reinforcement_lv(20);
+    }));
+    // The boot found no server and went offline; its monitor is forgotten so that the
+    // session reaches the stand-in server.
+    vesk::logic::network::Session::getInstance().clear();
+    vesk::test::go_online();
+  }
+  void TearDown() override { game_.shut_down(); }
+
+  whole_game game_;
+};
+
+// Every registered type has a name for its result row, and is granted once through the reward
+// manager, a value of 1 at the first index from 0 that it names and that takes, and the grant
+// shows in its owner's saved records. A descriptor left without its grant or its name fails
+// here by the type's name. The types the game pays or names by no descriptor are listed once,
+// each with why; a listed type that has the field after all fails too, so the list holds no
+// stale line.
+TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_records_and_named) {
+  struct without {
+    unsigned type;
+    bool take;  // the type has a grant
+    bool name;  // the type has a name
+    const char* why;
+  };
+  const without exceptions[] = {
+      {reward_enum::TYPE_REBIRTH_POINT_USING_RATIO, false, true,
+       "a multiple of what one stage earns: the time attack works the points out and adds them itself"},
+      {reward_enum::TYPE_BLOOD_TEAR, false, true, "PvP and the shop pay blood tears into the wallet themselves"},
+      {reward_enum::TYPE_GAME_SPEED_3X, true, false, "time at the fastest speed: its result row shows no text"},
+      {reward_enum::TYPE_DRAGON_STONE, false, false, "the picture a story scene drops: no good and no text"},
+  };
+  constexpr int32_t MAX_INDEX = 64;
+  const auto ids = reward_type_registry::ids();
+  ASSERT_FALSE(ids.empty());
+  for (const auto& e : exceptions)
+    EXPECT_TRUE(std::count(ids.begin(), ids.end(), e.type)) << type_name(e.type) << " is listed but not registered";
+  auto& rewards = reward_manager::getInstance();
+  for (unsigned type : ids) {
+    const std::string name = type_name(type);
+    const auto* d = reward_type_registry::find(type);
+    ASSERT_NE(d, nullptr) << name;
+    bool has_take = true, has_name = true;
+    for (const auto& e : exceptions)
+      if (e.type == type) has_take = e.take, has_name = e.name;
+    const auto t = static_cast<int32_t>(type);
+    // The goods of the type: the indexes its name names (every index for a type without one).
+    std::vector<int32_t> goods;
+    for (int32_t index = 0; index <= MAX_INDEX; ++index)
+      if (!has_name || !d->name || !rewards.str_reward(t, index, 1).empty()) goods.push_back(index);
+    if (!has_name) {
+      EXPECT_EQ(d->name, nullptr) << name << " has a name: take it off the list of types without one";
+    } else if (!d->name) {
+      ADD_FAILURE() << name << ": no name (.name): its result row is blank";
+    } else {
+      EXPECT_FALSE(goods.empty()) << name << ": its name is empty for every index from 0 to " << MAX_INDEX;
+    }
+    if (!has_take) {
+      EXPECT_EQ(d->take, nullptr) << name << " has a grant: take it off the list of types without one";
+      continue;
+    }
+    if (!d->take) {
+      ADD_FAILURE() << name << ": no grant (.take): a reward of it is paid and adds nothing";
+      continue;
+    }
+    const auto took = std::find_if(goods.begin(), goods.end(), [&](int32_t in_index) {
+      const auto before = saved_groups();
+      if (!rewards.take(t, in_index, 1, {}, false)) return false;
+      EXPECT_TRUE(saved_groups() != before)
+          << name << ": its grant of index " << in_index << " answered true and changed no saved record";
+      return true;
+    });
+    EXPECT_NE(took, goods.end()) << name << ": no grant of a value of 1 took, at any index it names";
+  }
+}
+
+}  // namespace

@@ -217,16 +217,20 @@ TEST_F(popup_test, every_window_loads_the_atlas_of_its_row) {
   }
 }
 
-// With every feature installed, every kind is made as a window of its own that carries
-// the kind it was made for. Each feature's tests check that its kinds are made as its
-// classes (support/popup_kinds.h).
+// With every feature installed, every registered kind is made as a window of its own that
+// carries the kind it was made for; a descriptor without its maker (.make), or one whose maker
+// makes nothing, fails here by the kind's constant. Each feature's tests check that its kinds
+// are made as its classes (support/popup_kinds.h).
 TEST_F(popup_test, every_kind_is_made_as_a_window_of_its_own) {
   auto& factory = popup_factory::getInstance();
   for (unsigned kind : popup_factory::kind_ids()) {
-    EXPECT_TRUE(factory.is_built(kind)) << kind;
+    const auto constant = popup_factory::get_info(kind)->constant;
+    EXPECT_TRUE(factory.is_built(kind)) << constant << ": no maker (.make)";
     auto w = factory.make_popup(kind);
-    ASSERT_TRUE(w) << kind;
-    EXPECT_EQ(w->type(), static_cast<int>(kind));
+    EXPECT_TRUE(w) << constant << ": no window made";
+    if (w) {
+      EXPECT_EQ(w->type(), static_cast<int>(kind)) << constant;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/ids/declared_ids.h"
 #include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/achievement/achievement_manager.h"
@@ -42,6 +43,13 @@ using vesk::stages::world::game_ui::menu::menu_factory;
 using vesk::stages::world::game_ui::menu::menu_registry;
 using E = menu_enum;
 
+// The kind's name as its list or its program's declaration gives it (TYPE_HERO).
+std::string kind_name(unsigned in_kind) {
+  for (const auto& k : vesk::common_lib::ids::listed_and_declared<menu_enum>(menu_enum::kinds))
+    if (k.id == in_kind) return k.name;
+  return "menu kind " + std::to_string(in_kind);
+}
+
 class world_menu : public overlay_fixture {
  protected:
   std::shared_ptr<menu_abstract> make(unsigned in_type) {
@@ -65,16 +73,18 @@ class world_menu : public overlay_fixture {
 // window, one that no other menu opens. The menus whose tap opens none fold their sub-menus
 // (the platform menu), reach the platform's own boards (achievements, leaderboards) or
 // start the manual save; where this device opens no such board, the tap shows a toast,
-// which is no window of the menu's own.
+// which is no window of the menu's own. A descriptor without its maker or its face (a menu
+// with no button) fails here by the kind's name.
 TEST_F(world_menu, each_kind_reports_its_id_and_its_tap_opens_its_own_window) {
   const std::set<unsigned> open_no_window = {E::TYPE_PLATFORM, E::TYPE_ACHIEVEMENT, E::TYPE_RANKING_PLATFORM,
                                              E::TYPE_SAVE};
   std::map<unsigned, unsigned> opener_of;
   for (const auto* d : menu_registry::all()) {
-    SCOPED_TRACE(d->kind);
+    SCOPED_TRACE(kind_name(d->kind));
     vesk::ui::popup::gpu::popup_manager::getInstance().clear();
     auto m = make(d->kind);
-    ASSERT_TRUE(m && m->btn());
+    ASSERT_TRUE(m) << "no maker (.make)";
+    ASSERT_TRUE(m->btn()) << "no button: no face (.face) in the lobby's atlas";
     EXPECT_EQ(m->type(), static_cast<int>(d->kind));
     tap(*m->btn());
     std::vector<unsigned> opened;
@@ -95,8 +105,10 @@ TEST_F(world_menu, every_named_kind_has_one_registered_menu_and_a_missing_one_is
   std::set<int> lobby_orders;
   std::set<std::pair<bool, int>> pause_cells;
   for (const auto* d : menu_registry::all()) {
-    SCOPED_TRACE(d->kind);
-    EXPECT_EQ(make(d->kind)->type(), static_cast<int>(d->kind));
+    SCOPED_TRACE(kind_name(d->kind));
+    const auto m = make(d->kind);
+    ASSERT_NE(m, nullptr) << "no maker (.make)";
+    EXPECT_EQ(m->type(), static_cast<int>(d->kind));
     EXPECT_EQ(d->lobby_order >= 0, d->lobby_spot != nullptr);
     if (d->lobby_order >= 0) {
       EXPECT_TRUE(lobby_orders.insert(d->lobby_order).second) << "one order per menu";
