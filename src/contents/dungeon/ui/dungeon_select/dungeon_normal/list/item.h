@@ -1,6 +1,6 @@
 #pragma once
-// A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial): the
-// dungeon's name and stage, the entry condition, the enter button (a free entry while
+// A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial), its type
+// the stage id of its dungeon: the dungeon's name and stage, the entry condition, the enter button (a free entry while
 // the shared pool has one), the direct-entry button for a paid entry otherwise, and the
 // dungeon's own party with the button that changes it (its first showing gives the
 // dungeon a copy of the main party).
@@ -25,14 +25,8 @@ class btn_direct_enter;
 
 class item : public obj::party_card::party_card<item, 500> {
  public:
-  static constexpr int TYPE_FIRE_MOUNTAIN = 0;
-  static constexpr int TYPE_BOSS_DUNGEON = 1;
-  static constexpr int TYPE_DRAGON = 2;
-  static constexpr int TYPE_TRIAL = 3;
-
-  // The dungeon (stage id) and game type of a card type; -1 for another type.
-  static int32_t dungeon_of(int in_type);
-  static int game_type_of(int in_type);
+  // The dungeon (stage id) of a card type: the type itself.
+  static int32_t dungeon_of(int in_type) { return in_type; }
 
   using party_card::party_card;
   bool refresh() override;
@@ -55,6 +49,8 @@ class item : public obj::party_card::party_card<item, 500> {
   // The dragon card enters only replays and not with a full ring-pet inventory (its
   // popup then shows); the trial card only replays; true for the other cards.
   bool check_dragon_entry() const;
+  // The game type the card's dungeon plays (its stage kind's), which its entries play.
+  int game_type() const;
 
   bool did_click_ = false;
   std::shared_ptr<platform::text_field> txt_stage_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
@@ -15,8 +16,11 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  return fill(in_atlas, {std::any(item::TYPE_FIRE_MOUNTAIN), std::any(item::TYPE_BOSS_DUNGEON),
-                         std::any(item::TYPE_DRAGON), std::any(item::TYPE_TRIAL)});
+  using ::vesk::common_lib::stage::stage_enum;
+  return fill(in_atlas, {std::any(static_cast<int>(stage_enum::ID_DUNGEON_FIRE_MOUNTAIN)),
+                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_BOSS)),
+                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_DRAGON)),
+                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_TRIAL))});
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

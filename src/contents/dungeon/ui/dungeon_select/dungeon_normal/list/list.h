@@ -1,5 +1,7 @@
 #pragma once
-// The normal dungeons page's card list: fire mountain, boss dungeon, dragon, trial.
+// The normal dungeons page's card list, a fixed list of the game: fire mountain, boss dungeon,
+// dragon, trial, each card given its dungeon's stage id (make). Its SPRITES card sprites are
+// recycled as the list scrolls, so a card past them is built only once a drag brings it in.
 #include <memory>
 
 #include "ui/gpu/list/listh.h"
