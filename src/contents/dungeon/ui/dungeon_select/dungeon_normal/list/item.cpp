@@ -70,12 +70,11 @@ bool item::refresh() {
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
   // A dragon or trial card before its first run says where that run is played.
   const bool first_run_pending = built && rules.is_enable_enter(dungeon) && !is_replay_open();
+  const char* first_hint = dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_DRAGON) ? "DUNGEON_DRAGON_FIRST_HINT"
+                                                                                          : "DUNGEON_TRIAL_FIRST_HINT";
   kit::set_text(txt_condition_.get(),
-                !built ? dungeon_select_util::not_open_text()
-                : first_run_pending
-                    ? lang_manager::getInstance().get_text_using_str(
-                          dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_DRAGON) ? "DUNGEON_DRAGON_FIRST_HINT"
-                                                                                         : "DUNGEON_TRIAL_FIRST_HINT")
+                !built              ? dungeon_select_util::not_open_text()
+                : first_run_pending ? lang_manager::getInstance().get_text_using_str(first_hint)
                 : open || level < 1 ? ""
                                     : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
                                                          {std::to_string(level)}));
