@@ -91,7 +91,7 @@ TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_enter
   ASSERT_EQ(rows->item_sprite_count(), sel::dungeon_normal::list::list::SPRITES);
   ASSERT_GE(cards, rows->item_sprite_count()) << "the page's own cards fill its sprites";
   rows->add(std::make_shared<sel::dungeon_normal::list::item>(w->atlas(), rows.get()),
-            std::any(static_cast<int>(ID_DUNGEON_RECIPE)));
+            std::any(GAME_TYPE_DUNGEON_RECIPE));
   ASSERT_EQ(rows->item_count(), cards + 1);
   auto added = std::dynamic_pointer_cast<sel::dungeon_normal::list::item>(rows->get_item(static_cast<int>(cards)));
   ASSERT_TRUE(added);

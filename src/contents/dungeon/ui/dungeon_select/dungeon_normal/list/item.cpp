@@ -31,8 +31,8 @@ using ::vesk::logic::lang::lang_manager;
 
 using ::vesk::common_lib::stage::stage_enum;
 
-int item::game_type() const {
-  return ::vesk::logic::converter::converter_stage_id_game_type::getInstance().get_game_type(dungeon_index());
+int32_t item::dungeon_of(int in_type) {
+  return ::vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(in_type);
 }
 
 void item::init() {
@@ -122,7 +122,7 @@ void item::on_enter() {
   if (!logic::dungeon_manager::getInstance().use_admission_fee(false)) return;
   did_click_ = true;
   texts::play_click();
-  dungeon_select_util::enter(game_type());
+  dungeon_select_util::enter(type_);
 }
 
 void item::on_direct_enter() {
@@ -134,7 +134,7 @@ void item::on_direct_enter() {
                                           platform::weak_call(weak, [](item& in_self) {
                                             if (in_self.did_click_ || in_self.type_ < 0) return;
                                             in_self.did_click_ = true;
-                                            dungeon_select_util::enter(in_self.game_type());
+                                            dungeon_select_util::enter(in_self.type_);
                                           }));
 }
 

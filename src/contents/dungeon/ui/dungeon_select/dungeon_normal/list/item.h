@@ -1,10 +1,9 @@
 #pragma once
 // A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial), its type
-// the stage id of its dungeon: the dungeon's name and stage, the entry condition, the enter button (a free entry while
-// the shared pool has one), the direct-entry button for a paid entry otherwise, and the
-// dungeon's own party with the button that changes it (its first showing gives the
-// dungeon a copy of the main party).
-// Made by the normal dungeons list; lives with the popup.
+// the game type its entries play: the dungeon's name and stage, the entry condition, the enter button (a free entry
+// while the shared pool has one), the direct-entry button for a paid entry otherwise, and the dungeon's own party with
+// the button that changes it (its first showing gives the dungeon a copy of the main party). Made by the normal
+// dungeons list; lives with the popup.
 #include <cstdint>
 #include <memory>
 
@@ -25,8 +24,9 @@ class btn_direct_enter;
 
 class item : public obj::party_card::party_card<item, 500> {
  public:
-  // The dungeon (stage id) of a card type: the type itself.
-  static int32_t dungeon_of(int in_type) { return in_type; }
+  // The dungeon (stage id) of a card type: the stage kind that plays the game type; -1 for
+  // another type.
+  static int32_t dungeon_of(int in_type);
 
   using party_card::party_card;
   bool refresh() override;
@@ -49,8 +49,6 @@ class item : public obj::party_card::party_card<item, 500> {
   // The dragon card enters only replays and not with a full ring-pet inventory (its
   // popup then shows); the trial card only replays; true for the other cards.
   bool check_dragon_entry() const;
-  // The game type the card's dungeon plays (its stage kind's), which its entries play.
-  int game_type() const;
 
   bool did_click_ = false;
   std::shared_ptr<platform::text_field> txt_stage_;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
+#include "logic/game/game_enum.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
 
@@ -16,11 +16,10 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  using ::vesk::common_lib::stage::stage_enum;
-  return fill(in_atlas, {std::any(static_cast<int>(stage_enum::ID_DUNGEON_FIRE_MOUNTAIN)),
-                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_BOSS)),
-                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_DRAGON)),
-                         std::any(static_cast<int>(stage_enum::ID_DUNGEON_TRIAL))});
+  using ::vesk::logic::game::game_enum;
+  return fill(in_atlas,
+              {std::any(game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN), std::any(game_enum::GAME_TYPE_DUNGEON_BOSS),
+               std::any(game_enum::GAME_TYPE_DUNGEON_DRAGON), std::any(game_enum::GAME_TYPE_DUNGEON_TRIAL)});
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list
