@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/list.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
@@ -68,10 +69,12 @@ TEST_F(recipe_walk, a_side_dungeon_left_without_its_card_is_named_by_the_walk) {
   EXPECT_EQ(faults[0], "ID_DUNGEON_RECIPE: no card on a tab of the dungeon selection enters it");
 }
 
-// The normal page is a fixed list of the game's four cards, with as many card sprites. A fifth
-// card, of this program's dungeon, made as the list makes its own: no sprite shows it, so it has
-// no button until a drag brings it in; the walk drags the list, and its tap enters the dungeon.
+// The normal page is a fixed list of the game's four cards, with as many card sprites. Here the
+// trial's card stands fifth (the fire mountain's card again in its place), made as the list
+// makes its own: no sprite shows it, so it has no button until a drag brings it in; the walk
+// drags the list, and its tap enters the trial.
 TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_entered) {
+  namespace normal = sel::dungeon_normal::list;
   constexpr int tab = sel::tab_list::TAB_NORMAL_DUNGEON;
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   ASSERT_TRUE(popups.show(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT, std::any(tab)));
@@ -87,22 +90,25 @@ TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_enter
   auto page = std::dynamic_pointer_cast<sel::list_page_abstract>(w->page(tab));
   ASSERT_TRUE(page && page->list());
   const auto rows = page->list();
-  const std::size_t cards = rows->item_count();
-  ASSERT_EQ(rows->item_sprite_count(), sel::dungeon_normal::list::list::SPRITES);
-  ASSERT_GE(cards, rows->item_sprite_count()) << "the page's own cards fill its sprites";
-  rows->add(std::make_shared<sel::dungeon_normal::list::item>(w->atlas(), rows.get()),
-            std::any(GAME_TYPE_DUNGEON_RECIPE));
-  ASSERT_EQ(rows->item_count(), cards + 1);
-  auto added = std::dynamic_pointer_cast<sel::dungeon_normal::list::item>(rows->get_item(static_cast<int>(cards)));
+  ASSERT_EQ(rows->item_sprite_count(), normal::list::SPRITES);
+  ASSERT_EQ(rows->item_count(), rows->item_sprite_count()) << "the page's own cards fill its sprites";
+  rows->reset();
+  for (int type : {normal::item::TYPE_FIRE_MOUNTAIN, normal::item::TYPE_BOSS_DUNGEON, normal::item::TYPE_DRAGON,
+                   normal::item::TYPE_FIRE_MOUNTAIN})
+    ASSERT_TRUE(rows->add_info(std::any(type)));
+  rows->add(std::make_shared<normal::item>(w->atlas(), rows.get()), std::any(normal::item::TYPE_TRIAL));
+  ASSERT_EQ(rows->item_count(), normal::list::SPRITES + 1);
+  auto added = std::dynamic_pointer_cast<normal::item>(rows->get_item(static_cast<int>(normal::list::SPRITES)));
   ASSERT_TRUE(added);
   EXPECT_FALSE(added->btn_enter()) << "no sprite shows the fifth card before a drag";
 
-  const auto reach = reach_dungeon_card(game_, tab, ID_DUNGEON_RECIPE);
+  const auto trial = static_cast<unsigned>(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
+  const auto reach = reach_dungeon_card(game_, tab, trial);
   ASSERT_TRUE(reach.enter) << "after " << reach.drags << " drags";
   EXPECT_GE(reach.drags, 1);
   EXPECT_EQ(reach.enter, added->btn_enter() ? added->btn_enter()->btn().get() : nullptr);
-  EXPECT_EQ(rows->item_sprite_count(), sel::dungeon_normal::list::list::SPRITES) << "the sprites are recycled";
-  EXPECT_EQ(enter_by_card(game_, *reach.enter, ID_DUNGEON_RECIPE), "");
+  EXPECT_EQ(rows->item_sprite_count(), normal::list::SPRITES) << "the sprites are recycled";
+  EXPECT_EQ(enter_by_card(game_, *reach.enter, trial), "");
 }
 
 }  // namespace

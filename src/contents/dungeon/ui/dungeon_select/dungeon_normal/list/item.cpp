@@ -8,7 +8,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/equipment/api/ring_pet_grants.h"
-#include "logic/converter/converter_stage_id_game_type.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
@@ -29,10 +29,18 @@ using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
 using ::vesk::logic::lang::lang_manager;
 
-using ::vesk::common_lib::stage::stage_enum;
-
 int32_t item::dungeon_of(int in_type) {
-  return ::vesk::logic::converter::converter_stage_id_game_type::getInstance().get_stage_id(in_type);
+  using se = ::vesk::common_lib::stage::stage_enum;
+  constexpr int32_t dungeons[] = {se::ID_DUNGEON_FIRE_MOUNTAIN, se::ID_DUNGEON_BOSS, se::ID_DUNGEON_DRAGON,
+                                  se::ID_DUNGEON_TRIAL};
+  return in_type >= 0 && in_type < 4 ? dungeons[in_type] : -1;
+}
+
+int item::game_type_of(int in_type) {
+  using ge = ::vesk::logic::game::game_enum;
+  constexpr int types[] = {ge::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN, ge::GAME_TYPE_DUNGEON_BOSS,
+                           ge::GAME_TYPE_DUNGEON_DRAGON, ge::GAME_TYPE_DUNGEON_TRIAL};
+  return in_type >= 0 && in_type < 4 ? types[in_type] : -1;
 }
 
 void item::init() {
@@ -70,14 +78,14 @@ bool item::refresh() {
   const int32_t level = records.get_enter_enable_stage_lv(dungeon);
   // A dragon or trial card before its first run says where that run is played.
   const bool first_run_pending = built && rules.is_enable_enter(dungeon) && !is_replay_open();
-  const char* first_hint = dungeon == static_cast<int32_t>(stage_enum::ID_DUNGEON_DRAGON) ? "DUNGEON_DRAGON_FIRST_HINT"
-                                                                                          : "DUNGEON_TRIAL_FIRST_HINT";
-  kit::set_text(txt_condition_.get(),
-                !built              ? dungeon_select_util::not_open_text()
-                : first_run_pending ? lang_manager::getInstance().get_text_using_str(first_hint)
-                : open || level < 1 ? ""
-                                    : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2),
-                                                         {std::to_string(level)}));
+  kit::set_text(
+      txt_condition_.get(),
+      !built              ? dungeon_select_util::not_open_text()
+      : first_run_pending ? lang_manager::getInstance().get_text_using_str(
+                                type_ == TYPE_DRAGON ? "DUNGEON_DRAGON_FIRST_HINT" : "DUNGEON_TRIAL_FIRST_HINT")
+      : open || level < 1
+          ? ""
+          : lang_manager::fill(dungeon_select_util::text(lang_enum::DUNGEON_NOT_ENABLE2), {std::to_string(level)}));
   if (btn_enter_) {
     btn_enter_->set_text(!built  ? dungeon_select_util::not_open_text()
                          : !open ? dungeon_select_util::text(lang_enum::ENTER_NOT_ENABLE)
@@ -98,14 +106,14 @@ bool item::refresh() {
 
 bool item::is_replay_open() const {
   auto& rules = logic::dungeon_manager::getInstance();
-  if (dungeon_index() == static_cast<int32_t>(stage_enum::ID_DUNGEON_DRAGON)) return rules.did_clear_dragon();
-  if (dungeon_index() == static_cast<int32_t>(stage_enum::ID_DUNGEON_TRIAL)) return rules.did_clear_trial();
+  if (type_ == TYPE_DRAGON) return rules.did_clear_dragon();
+  if (type_ == TYPE_TRIAL) return rules.did_clear_trial();
   return true;
 }
 
 bool item::check_dragon_entry() const {
-  if (dungeon_index() == static_cast<int32_t>(stage_enum::ID_DUNGEON_TRIAL)) return is_replay_open();
-  if (dungeon_index() != static_cast<int32_t>(stage_enum::ID_DUNGEON_DRAGON)) return true;
+  if (type_ == TYPE_TRIAL) return is_replay_open();
+  if (type_ != TYPE_DRAGON) return true;
   if (!logic::dungeon_manager::getInstance().did_clear_dragon()) return false;
   // A hunt pays a ring pet: with the inventory full the take would be refused. Offline
   // the replay is played like every other paid entry: the fee decides.
@@ -122,7 +130,7 @@ void item::on_enter() {
   if (!logic::dungeon_manager::getInstance().use_admission_fee(false)) return;
   did_click_ = true;
   texts::play_click();
-  dungeon_select_util::enter(type_);
+  dungeon_select_util::enter(game_type_of(type_));
 }
 
 void item::on_direct_enter() {
@@ -134,7 +142,7 @@ void item::on_direct_enter() {
                                           platform::weak_call(weak, [](item& in_self) {
                                             if (in_self.did_click_ || in_self.type_ < 0) return;
                                             in_self.did_click_ = true;
-                                            dungeon_select_util::enter(in_self.type_);
+                                            dungeon_select_util::enter(game_type_of(in_self.type_));
                                           }));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial), its type
-// the game type its entries play: the dungeon's name and stage, the entry condition, the enter button (a free entry
-// while the shared pool has one), the direct-entry button for a paid entry otherwise, and the dungeon's own party with
-// the button that changes it (its first showing gives the dungeon a copy of the main party). Made by the normal
-// dungeons list; lives with the popup.
+// A card of the normal dungeons list (fire mountain, boss dungeon, dragon, trial): the
+// dungeon's name and stage, the entry condition, the enter button (a free entry while
+// the shared pool has one), the direct-entry button for a paid entry otherwise, and the
+// dungeon's own party with the button that changes it (its first showing gives the
+// dungeon a copy of the main party).
+// Made by the normal dungeons list; lives with the popup.
 #include <cstdint>
 #include <memory>
 
@@ -24,9 +25,14 @@ class btn_direct_enter;
 
 class item : public obj::party_card::party_card<item, 500> {
  public:
-  // The dungeon (stage id) of a card type: the stage kind that plays the game type; -1 for
-  // another type.
+  static constexpr int TYPE_FIRE_MOUNTAIN = 0;
+  static constexpr int TYPE_BOSS_DUNGEON = 1;
+  static constexpr int TYPE_DRAGON = 2;
+  static constexpr int TYPE_TRIAL = 3;
+
+  // The dungeon (stage id) and game type of a card type; -1 for another type.
   static int32_t dungeon_of(int in_type);
+  static int game_type_of(int in_type);
 
   using party_card::party_card;
   bool refresh() override;

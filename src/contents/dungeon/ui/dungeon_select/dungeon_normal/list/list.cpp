@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
-#include "logic/game/game_enum.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list {
 
@@ -16,10 +15,8 @@ std::shared_ptr<::vesk::ui::gpu::list::list_item> list::make_item(
 }
 
 bool list::make(const std::shared_ptr<platform::texture_atlas>& in_atlas, const std::any&) {
-  using ::vesk::logic::game::game_enum;
-  return fill(in_atlas,
-              {std::any(game_enum::GAME_TYPE_DUNGEON_FIRE_MOUNTAIN), std::any(game_enum::GAME_TYPE_DUNGEON_BOSS),
-               std::any(game_enum::GAME_TYPE_DUNGEON_DRAGON), std::any(game_enum::GAME_TYPE_DUNGEON_TRIAL)});
+  return fill(in_atlas, {std::any(item::TYPE_FIRE_MOUNTAIN), std::any(item::TYPE_BOSS_DUNGEON),
+                         std::any(item::TYPE_DRAGON), std::any(item::TYPE_TRIAL)});
 }
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_normal::list

@@ -1,8 +1,5 @@
 #pragma once
-// The normal dungeons page's card list, a fixed list of the game: fire mountain, boss dungeon,
-// dragon, trial, each card given the game type its entries play (make). Its SPRITES card
-// sprites are recycled as the list scrolls, so a card past them is built only once a drag
-// brings it in.
+// The normal dungeons page's card list: fire mountain, boss dungeon, dragon, trial.
 #include <memory>
 
 #include "ui/gpu/list/listh.h"
