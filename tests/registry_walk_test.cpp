@@ -1,11 +1,12 @@
-// The kinds' registries walked through the whole game as a player meets them: every side
-// dungeon the stage kinds' registry holds is entered by a tap on its card in the dungeon
-// selection, and every lobby menu the lobby shows opens its window. The kinds come from the
+// The kinds' registries walked through the whole game as a player meets them: every dungeon
+// the stage kinds' registry holds is entered by a tap on its card in the dungeon selection,
+// and every lobby menu the lobby shows opens its window. The kinds come from the
 // registries, so a new kind is walked by these tests as it stands.
 #include "support/registry_walk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,13 @@ class registry_walk : public ::testing::Test {
   whole_game game_;
 };
 
-TEST_F(registry_walk, every_side_dungeon_is_entered_by_a_tap_on_its_card) {
+TEST_F(registry_walk, every_dungeon_is_entered_by_a_tap_on_its_card) {
   std::vector<std::string> walked;
-  EXPECT_EQ(vesk::test::walk_side_dungeons(game_, &walked), std::vector<std::string>{});
-  // The game's own: the fire mountain, the boss dungeon, the infinity tower, the bolteron
-  // tower and the time attack, from three of the selection's tabs.
-  EXPECT_GE(walked.size(), 5u);
+  EXPECT_EQ(vesk::test::walk_dungeons(game_, &walked), std::vector<std::string>{});
+  // Of every group: the normal page's dragon hunt and trial (story), the expeditions, and the
+  // side dungeons and the tower (dungeon).
+  for (const char* kind : {"ID_DUNGEON_TRIAL", "ID_DUNGEON_EXPEDITION_GOLEM_ROOM", "ID_DUNGEON_TIME_ATTACK"})
+    EXPECT_NE(std::find(walked.begin(), walked.end(), kind), walked.end()) << kind;
 }
 
 TEST_F(registry_walk, every_lobby_menu_is_reached_and_opens_a_window) {

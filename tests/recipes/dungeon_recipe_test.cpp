@@ -78,7 +78,7 @@ TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_whi
   dungeon_info_manager::getInstance().get_item(stage_enum::ID_DUNGEON_STORY)->reset_stage(10, 10, 10);
   // Its card is the special list's third, past the list's right edge: the player drags the list
   // to bring it in, then taps its enter button.
-  EXPECT_EQ(enter_side_dungeon(game_, ID_DUNGEON_RECIPE), "");
+  EXPECT_EQ(enter_dungeon(game_, ID_DUNGEON_RECIPE), "");
   auto& popups = popup_manager::getInstance();
   auto& stages = stage_manager::getInstance();
   ASSERT_EQ(stages.current_stage_id(), ID_DUNGEON_RECIPE);

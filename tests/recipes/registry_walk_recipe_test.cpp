@@ -1,21 +1,37 @@
 // The registries' walks of the shared test support reach this program's kinds as they reach the
 // game's: its side dungeon is entered by a tap on its card (dragged into view) and its lobby menu
-// opens its window; and its card's registration left out, the walk names the kind.
+// opens its window; its card's registration left out, the walk names the kind; and a card past
+// the sprites a page's list recycles is built by a drag and entered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/list.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
+#include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
+#include "contents/dungeon/ui/dungeon_select/tab_list.h"
+#include "platform/display/button.h"
 #include "recipes/recipe_ids.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::test::recipes {
 namespace {
 
-namespace list = contents::dungeon::ui::dungeon_select::dungeon_special::list;
+namespace sel = contents::dungeon::ui::dungeon_select;
+namespace list = sel::dungeon_special::list;
+using common_lib::stage::stage_ids::ID_DUNGEON_RECIPE;
 
 class recipe_walk : public ::testing::Test {
  protected:
@@ -35,7 +51,7 @@ class recipe_walk : public ::testing::Test {
 
 TEST_F(recipe_walk, the_walks_enter_the_recipes_dungeon_by_its_card_and_open_its_menus_window) {
   std::vector<std::string> walked;
-  EXPECT_EQ(walk_side_dungeons(game_, &walked), std::vector<std::string>{});
+  EXPECT_EQ(walk_dungeons(game_, &walked), std::vector<std::string>{});
   EXPECT_TRUE(holds(walked, "ID_DUNGEON_RECIPE"));
   walked.clear();
   std::vector<std::string> no_window;
@@ -45,12 +61,54 @@ TEST_F(recipe_walk, the_walks_enter_the_recipes_dungeon_by_its_card_and_open_its
 }
 
 TEST_F(recipe_walk, a_side_dungeon_left_without_its_card_is_named_by_the_walk) {
-  const auto card = list::side_dungeon_card_registry::remove(common_lib::stage::stage_ids::ID_DUNGEON_RECIPE);
+  const auto card = list::side_dungeon_card_registry::remove(ID_DUNGEON_RECIPE);
   ASSERT_TRUE(card) << "the recipe registers its card";
-  const auto faults = walk_side_dungeons(game_);
+  const auto faults = walk_dungeons(game_);
   (void)list::side_dungeon_card_registry::add(*card);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0], "ID_DUNGEON_RECIPE: no card on a tab of the dungeon selection enters it");
+}
+
+// The normal page is a fixed list of the game's four cards, with as many card sprites. Here the
+// trial's card stands fifth (the fire mountain's card again in its place), made as the list
+// makes its own: no sprite shows it, so it has no button until a drag brings it in; the walk
+// drags the list, and its tap enters the trial.
+TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_entered) {
+  namespace normal = sel::dungeon_normal::list;
+  constexpr int tab = sel::tab_list::TAB_NORMAL_DUNGEON;
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(popups.show(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT, std::any(tab)));
+  std::shared_ptr<sel::dungeon_select> w;
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        w = std::dynamic_pointer_cast<sel::dungeon_select>(
+            popups.get_popup(common_lib::popup::popup_enums::POPUP_DUNGEON_SELECT));
+        return w && w->current_page() && w->current_page()->type() == tab;
+      },
+      2000));
+  game_.run_ms(700);
+  auto page = std::dynamic_pointer_cast<sel::list_page_abstract>(w->page(tab));
+  ASSERT_TRUE(page && page->list());
+  const auto rows = page->list();
+  ASSERT_EQ(rows->item_sprite_count(), normal::list::SPRITES);
+  ASSERT_EQ(rows->item_count(), rows->item_sprite_count()) << "the page's own cards fill its sprites";
+  rows->reset();
+  for (int type : {normal::item::TYPE_FIRE_MOUNTAIN, normal::item::TYPE_BOSS_DUNGEON, normal::item::TYPE_DRAGON,
+                   normal::item::TYPE_FIRE_MOUNTAIN})
+    ASSERT_TRUE(rows->add_info(std::any(type)));
+  rows->add(std::make_shared<normal::item>(w->atlas(), rows.get()), std::any(normal::item::TYPE_TRIAL));
+  ASSERT_EQ(rows->item_count(), normal::list::SPRITES + 1);
+  auto added = std::dynamic_pointer_cast<normal::item>(rows->get_item(static_cast<int>(normal::list::SPRITES)));
+  ASSERT_TRUE(added);
+  EXPECT_FALSE(added->btn_enter()) << "no sprite shows the fifth card before a drag";
+
+  const auto trial = static_cast<unsigned>(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
+  const auto reach = reach_dungeon_card(game_, tab, trial);
+  ASSERT_TRUE(reach.enter) << "after " << reach.drags << " drags";
+  EXPECT_GE(reach.drags, 1);
+  EXPECT_EQ(reach.enter, added->btn_enter() ? added->btn_enter()->btn().get() : nullptr);
+  EXPECT_EQ(rows->item_sprite_count(), normal::list::SPRITES) << "the sprites are recycled";
+  EXPECT_EQ(enter_by_card(game_, *reach.enter, trial), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/menu/menu_enum.h"
@@ -38,6 +39,8 @@
 #include "stages/world/scene/ui_scene.h"
 #include "stages/world/stage_world.h"
 #include "support/whole_game.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -72,14 +75,36 @@ std::shared_ptr<sel::dungeon_select> selection() {
   return std::dynamic_pointer_cast<sel::dungeon_select>(popups.get_popup(popup_enums::POPUP_DUNGEON_SELECT));
 }
 
-// A card of the selection: the enter button of a dungeon's card on the page of one tab, and the
-// list it stands in (none on the tower's page, which is no list).
+// The kinds with a game type that no card nor entry of the dungeon selection plays, each with
+// what enters it instead. A kind without a game type is no card's (a card plays a game type):
+// the game enters it by a stage change (the lobby, the login, the story scenes, the rebirth) or
+// not at all (scripts/opener-exceptions.txt).
+struct entered_elsewhere {
+  unsigned id;
+  const char* by;
+};
+constexpr entered_elsewhere ENTERED_ELSEWHERE[] = {
+    {stage_enum::ID_DUNGEON_STORY, "the lobby's start button, the main progression"},
+    {stage_enum::ID_DUNGEON_INFINITY, "the lobby's start button, once the infinity dungeon has begun"},
+    {stage_enum::ID_DUNGEON_PVP, "the match of the PvP window"},
+};
+
+bool is_entered_elsewhere(unsigned in_stage_id) {
+  for (const auto& e : ENTERED_ELSEWHERE)
+    if (e.id == in_stage_id) return true;
+  return false;
+}
+
+// A card of the selection: the enter button of a dungeon's card on the page of one tab (null
+// while the page has built no such card), and the page's list (none on the tower's page, which
+// is no list).
 struct card {
   const platform::display_object* enter = nullptr;
   std::shared_ptr<ui::gpu::list::list> list;
 };
 
-// The card of in_dungeon on the tab's page while it shows; an empty card when the page holds none.
+// The card of in_dungeon on the tab's page while it shows. A recycling list holds a row for
+// every card but builds only the rows its sprites show, so a card past them has no button yet.
 card card_on_page(int in_tab, int32_t in_dungeon) {
   auto w = selection();
   if (!w) return {};
@@ -96,12 +121,14 @@ card card_on_page(int in_tab, int32_t in_dungeon) {
     if (auto c = std::dynamic_pointer_cast<sel::dungeon_special::list::item>(one);
         c && c->dungeon_index() == in_dungeon && c->contents())
       return {button_of(c->contents()->btn_enter()), list};
-    if (auto c = std::dynamic_pointer_cast<sel::dungeon_normal::list::item>(one); c && c->dungeon_index() == in_dungeon)
+    if (auto c = std::dynamic_pointer_cast<sel::dungeon_normal::list::item>(one);
+        c && c->dungeon_index() == in_dungeon && c->btn_enter())
       return {button_of(c->btn_enter()), list};
-    if (auto c = std::dynamic_pointer_cast<sel::expedition::list::item>(one); c && c->dungeon_index() == in_dungeon)
+    if (auto c = std::dynamic_pointer_cast<sel::expedition::list::item>(one);
+        c && c->dungeon_index() == in_dungeon && c->btn_action())
       return {button_of(c->btn_action()), list};
   }
-  return {};
+  return {nullptr, list};
 }
 
 // No window shows but the currency bar (POPUP_STAT), which stands over every screen.
@@ -128,36 +155,26 @@ void close_windows(whole_game& io_game) {
   io_game.run_ms(300);
 }
 
-// Opens the selection on the tab and answers the card of in_dungeon there (empty: none).
-card open_tab(whole_game& io_game, int in_tab, int32_t in_dungeon) {
-  if (!popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SELECT, std::any(in_tab))) return {};
-  card found;
-  (void)io_game.frames_until(
+// Opens the selection on the tab; false when its page does not come up.
+bool open_tab(whole_game& io_game, int in_tab) {
+  if (!popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SELECT, std::any(in_tab))) return false;
+  return io_game.frames_until(
       [&] {
         auto w = selection();
-        if (!w || !w->current_page() || w->current_page()->type() != in_tab) return false;
-        found = card_on_page(in_tab, in_dungeon);
-        return found.enter != nullptr;
+        return w && w->current_page() && w->current_page()->type() == in_tab;
       },
       2000);
-  return found;
 }
 
-// Drags the card's list leftwards, a third of its view at a time, until a finger on the
-// middle of the card's button lands on it; false when it never does.
-bool bring_into_view(whole_game& io_game, int in_tab, int32_t in_dungeon) {
-  for (int drag = 0; drag <= 8; ++drag) {
-    auto found = card_on_page(in_tab, in_dungeon);
-    if (!found.enter) return false;
-    // The window's opening tween and a fling come to rest first.
-    io_game.run_ms(700);
-    found = card_on_page(in_tab, in_dungeon);
-    if (io_game.reachable(found.enter)) return true;
-    if (!found.list || !found.list->sprite()) return false;
-    const auto view = found.list->sprite()->get_bounds(io_game.display().get());
-    io_game.drag(view.x + view.width * 5 / 6, view.y + view.height / 2, -view.width / 3);
-  }
-  return false;
+// Where a list stands: its first row shown and its content's offset.
+std::pair<int, double> place_of(const ui::gpu::list::list& in_list) {
+  return {in_list.current_top_item_index(), in_list.offset()};
+}
+
+std::string name_of_stage(unsigned in_stage_id) {
+  for (const auto& k : common_lib::ids::listed_and_declared<stage_enum>(stage_enum::kinds))
+    if (k.id == in_stage_id) return k.name;
+  return "stage " + std::to_string(in_stage_id);
 }
 
 std::string name_of_menu(unsigned in_kind) {
@@ -173,6 +190,14 @@ void prepare_dungeon_entries() {
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
   records.get_item(stage_enum::ID_DUNGEON_STORY)->reset_stage(3000, 3000, 3000);
   records.get_item(stage_enum::ID_DUNGEON_INFINITY)->reset_stage(1, 1, 1);
+  // The dragon hunt and the trial cleared once: their cards play the replays. The lobby's
+  // scenes of those first runs are seen.
+  records.get_item(stage_enum::ID_DUNGEON_DRAGON)->reset_stage(2, 2, 2);
+  records.get_item(stage_enum::ID_DUNGEON_TRIAL)->reset_stage(2, 2, 2);
+  auto& seen = tutorial::tutorial_data_manager::getInstance();
+  using te = tutorial::tutorial_enum;
+  for (int id : {te::TYPE_DRAGON_STONE, te::TYPE_DRAGON_CLEAR, te::TYPE_TRIAL, te::TYPE_TRIAL_CLEAR})
+    seen.push_data(id, true);
   auto* heroine = obj::hero::logic::info::hero_info_manager::getInstance().info();
   heroine->set_level(300);
   auto& pets = obj::pet::logic::info::pet_info_manager::getInstance();
@@ -181,30 +206,65 @@ void prepare_dungeon_entries() {
     if (auto* info = pets.add_item(pet, true)) info->set_level(300);
     if (pet <= 4) (void)parties.party_set(parties.current_party_index(), pet - 1, pet);
   }
+  // An expedition starts only with a party of its own (its card copies none): one more pet
+  // each.
+  int pet = 6;
+  for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
+    if (!common_lib::stage::stage_manager::is_dungeon_expedition(static_cast<int32_t>(id))) continue;
+    auto record = records.get_item(static_cast<int32_t>(id));
+    if (!record) continue;
+    if (auto* info = pets.add_item(pet, true)) info->set_level(300);
+    const std::vector<int32_t> party = {pet++};
+    (void)record->copy_party_data(&party);
+  }
   (void)logic::user::user_data::getInstance().star_stone_add(100000, "", true);
 }
 
-std::string enter_side_dungeon(whole_game& io_game, unsigned in_stage_id) {
-  const auto* kind = common_lib::stage::stage_kind_registry::find(in_stage_id);
-  const std::string name = kind ? kind->constant : "stage " + std::to_string(in_stage_id);
+card_reach reach_dungeon_card(whole_game& io_game, int in_tab, unsigned in_stage_id) {
   const auto dungeon = static_cast<int32_t>(in_stage_id);
-  auto& stages = common_lib::stage::stage_manager::getInstance();
-  close_windows(io_game);
-  int tab = -1;
-  for (int t = sel::tab_list::TAB_INFINITY_TOWER; t <= sel::tab_list::TAB_EXPEDITION && tab < 0; ++t) {
-    if (open_tab(io_game, t, dungeon).enter)
-      tab = t;
-    else
-      close_windows(io_game);
+  card_reach out;
+  for (;; ++out.drags) {
+    // The window's opening tween and a fling come to rest first.
+    io_game.run_ms(700);
+    const auto found = card_on_page(in_tab, dungeon);
+    out.built = out.built || found.enter != nullptr;
+    if (found.enter && io_game.reachable(found.enter)) {
+      out.enter = found.enter;
+      return out;
+    }
+    // The tower's page, which does not scroll, or a list dragged as far as drags take it.
+    if (!found.list || !found.list->sprite() || out.drags >= 24) return out;
+    const auto before = place_of(*found.list);
+    const auto view = found.list->sprite()->get_bounds(io_game.display().get());
+    io_game.drag(view.x + view.width * 5 / 6, view.y + view.height / 2, -view.width / 3);
+    io_game.run_ms(700);
+    if (place_of(*found.list) == before) {
+      // The list's end: a last look at what the drag brought in.
+      const auto last = card_on_page(in_tab, dungeon);
+      out.built = out.built || last.enter != nullptr;
+      if (last.enter && io_game.reachable(last.enter)) out.enter = last.enter;
+      return out;
+    }
   }
-  if (tab < 0) return name + ": no card on a tab of the dungeon selection enters it";
-  if (!bring_into_view(io_game, tab, dungeon))
-    return name + ": its card on tab " + std::to_string(tab) + " cannot be brought where a finger reaches it";
-  io_game.tap(*card_on_page(tab, dungeon).enter);
+}
+
+std::string enter_by_card(whole_game& io_game, const platform::display_object& in_enter, unsigned in_stage_id) {
+  const std::string name = name_of_stage(in_stage_id);
+  auto& stages = common_lib::stage::stage_manager::getInstance();
+  auto& popups = popup_manager::getInstance();
+  auto asked = [&popups] { return popups.is_show(popup_enums::POPUP_COMMON_CONFIRM); };
+  const auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  const auto dungeon = static_cast<int32_t>(in_stage_id);
+  const bool was_playing = records.is_playing_expedition(dungeon);
+  io_game.tap(in_enter);
+  // An expedition's first tap starts it, and a second tap watches it on its stage.
+  if (!was_playing && records.is_playing_expedition(dungeon)) {
+    io_game.run_ms(300);
+    if (io_game.reachable(&in_enter)) io_game.tap(in_enter);
+  }
   const bool entered = io_game.frames_until(
       [&] {
-        auto& popups = popup_manager::getInstance();
-        if (popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) {
+        if (asked()) {
           auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
               popups.get_popup(popup_enums::POPUP_COMMON_CONFIRM));
           if (const auto* yes = ask ? button_of(ask->btn_action()) : nullptr; yes && io_game.reachable(yes)) {
@@ -223,12 +283,32 @@ std::string enter_side_dungeon(whole_game& io_game, unsigned in_stage_id) {
   return {};
 }
 
-std::vector<std::string> walk_side_dungeons(whole_game& io_game, std::vector<std::string>* out_walked) {
+std::string enter_dungeon(whole_game& io_game, unsigned in_stage_id) {
+  const std::string name = name_of_stage(in_stage_id);
+  std::string unreachable;
+  for (int t = sel::tab_list::TAB_INFINITY_TOWER; t <= sel::tab_list::TAB_EXPEDITION; ++t) {
+    close_windows(io_game);
+    if (!open_tab(io_game, t)) continue;
+    const auto reach = reach_dungeon_card(io_game, t, in_stage_id);
+    if (reach.enter) return enter_by_card(io_game, *reach.enter, in_stage_id);
+    if (reach.built && unreachable.empty())
+      unreachable = name + ": its card on tab " + std::to_string(t) + " cannot be brought where a finger reaches it";
+  }
+  close_windows(io_game);
+  return unreachable.empty() ? name + ": no card on a tab of the dungeon selection enters it" : unreachable;
+}
+
+std::vector<std::string> walk_dungeons(whole_game& io_game, std::vector<std::string>* out_walked) {
   std::vector<std::string> faults;
-  for (const auto* kind : common_lib::stage::stage_kind_registry::records()) {
-    if (kind->group != common_lib::stage::stage_group::dungeon || kind->game_type < 0) continue;
+  for (const auto& e : ENTERED_ELSEWHERE)
+    if (const auto* kind = common_lib::stage::stage_kind_registry::find(e.id); !kind || kind->game_type < 0)
+      faults.push_back(name_of_stage(e.id) + ": the walk leaves it to " + e.by +
+                       ", but no kind with a game type is registered for it");
+  for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
+    const auto* kind = common_lib::stage::stage_kind_registry::find(id);
+    if (!kind || kind->game_type < 0 || is_entered_elsewhere(id)) continue;
     if (out_walked) out_walked->push_back(kind->constant);
-    if (auto fault = enter_side_dungeon(io_game, kind->id); !fault.empty()) {
+    if (auto fault = enter_dungeon(io_game, id); !fault.empty()) {
       faults.push_back(fault);
       continue;
     }

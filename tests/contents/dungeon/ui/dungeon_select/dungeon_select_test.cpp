@@ -119,6 +119,14 @@ class dungeon_select_popup : public popups_fixture {
       out.push_back(std::dynamic_pointer_cast<Item>(p->list()->get_item(static_cast<int>(i))));
     return out;
   }
+  // The card of in_dungeon on the page; null when the page holds none. The pages' cards in
+  // their order are pinned once, in tabs_switch_pages_and_refill_the_same_cards.
+  template <class Item>
+  static std::shared_ptr<Item> card_of(const sel::dungeon_select& in_w, int in_page, int32_t in_dungeon) {
+    for (auto& c : cards<Item>(in_w, in_page))
+      if (c && c->dungeon_index() == in_dungeon) return c;
+    return nullptr;
+  }
   static void set_best(int in_stage) {
     dungeon_info_manager::getInstance().get_item(20)->reset_stage(in_stage, in_stage, in_stage);
   }
@@ -356,9 +364,12 @@ TEST_F(dungeon_select_popup, the_expeditions_page_speeds_up_the_timer_and_refres
   EXPECT_EQ(periods, (std::vector<double>{1}));
   EXPECT_EQ(plays, 1);
   auto list = cards<sel::expedition::list::item>(*w, 3);
-  ASSERT_EQ(list.size(), 4u);
+  auto cave = card_of<sel::expedition::list::item>(*w, 3, 29);
+  ASSERT_TRUE(cave);
+  ASSERT_GE(list.size(), 2u) << "the cave's card and another";
   std::vector<int> before;
   for (auto& c : list) before.push_back(c->refresh_count());
+  const int cave_before = cave->refresh_count();
   auto& pets = obj::pet::logic::pet_manager::getInstance();
   (void)pets.dispatch_refresh_party(29, 0);
   (void)pets.dispatch_refresh_party(-1, 0);
@@ -367,7 +378,7 @@ TEST_F(dungeon_select_popup, the_expeditions_page_speeds_up_the_timer_and_refres
   tap_tab(*w, 0);
   EXPECT_EQ(periods, (std::vector<double>{1, 60}));
   (void)pets.dispatch_refresh_party(29, 0);
-  EXPECT_EQ(list[1]->refresh_count(), before[1] + 1) << "not heard while hidden";
+  EXPECT_EQ(cave->refresh_count(), cave_before + 1) << "not heard while hidden";
   tap_tab(*w, 3);
   tap(*w->btn_close()->btn());
   run(700);
@@ -383,10 +394,11 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
   // The dragon is cleared: its card plays the replays.
   dungeon_info_manager::getInstance().get_item(23)->reset_stage(2, 2, 2);
   auto w = open(1);
-  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
-  ASSERT_EQ(list.size(), 4u);
+  auto fire_mountain = card_of<sel::dungeon_normal::list::item>(*w, 1, 25);
+  auto boss = card_of<sel::dungeon_normal::list::item>(*w, 1, 27);
+  ASSERT_TRUE(fire_mountain && boss);
   // The fire mountain below its entry level: the refusal, no confirmation.
-  list[0]->on_enter();
+  fire_mountain->on_enter();
   run(700);
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
@@ -395,9 +407,7 @@ TEST_F(dungeon_select_popup, a_normal_card_enters_after_the_paid_entry_is_confir
   // The boss dungeon above its entry level: offline no free entry counts, so its enter
   // asks to pay.
   set_best(5000);
-  ASSERT_TRUE(list[1]->refresh());
-  auto boss = list[1];
-  EXPECT_EQ(boss->dungeon_index(), 27);
+  ASSERT_TRUE(boss->refresh());
   EXPECT_TRUE(boss->btn_direct()->visible());
   EXPECT_EQ(boss->btn_direct()->price_text(), "200");
   tap(*boss->btn_direct()->btn()->btn());
@@ -424,20 +434,19 @@ TEST_F(dungeon_select_popup, the_dragon_and_trial_cards_play_their_replays_offli
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
   set_best(5000);
   struct card_case {
-    std::size_t card;
     int32_t dungeon;
     int game_type;
     bool direct;  // the direct-entry button, else the enter button
   };
-  const card_case cases[] = {{2, 23, 1, false}, {2, 23, 1, true}, {3, 26, 5, false}, {3, 26, 5, true}};
+  const card_case cases[] = {{23, 1, false}, {23, 1, true}, {26, 5, false}, {26, 5, true}};
   int curtains = 0;
   for (const card_case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dungeon << (c.direct ? " direct" : " enter"));
     dungeon_info_manager::getInstance().get_item(c.dungeon)->reset_stage(4, 4, 4);
     logic::game::game_manager::getInstance().set_game_type(0);
     auto w = open(1);
-    auto card = cards<sel::dungeon_normal::list::item>(*w, 1).at(c.card);
-    ASSERT_EQ(card->dungeon_index(), c.dungeon);
+    auto card = card_of<sel::dungeon_normal::list::item>(*w, 1, c.dungeon);
+    ASSERT_TRUE(card);
     EXPECT_TRUE(card->btn_direct()->visible());
     if (c.direct)
       tap(*card->btn_direct()->btn()->btn());
@@ -466,9 +475,8 @@ TEST_F(dungeon_select_popup, the_dragon_card_plays_only_replays_once_the_dragon_
   };
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
   auto w = open(1);
-  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
-  ASSERT_EQ(list.size(), 4u);
-  auto dragon = list[2];
+  auto dragon = card_of<sel::dungeon_normal::list::item>(*w, 1, 23);
+  ASSERT_TRUE(dragon);
   // The first hunt belongs to the dragon stone: the card says so, and neither asks to
   // pay nor enters.
   EXPECT_NE(dragon->txt_condition()->text().find("드래곤 스톤"), std::string::npos) << dragon->txt_condition()->text();
@@ -488,8 +496,8 @@ TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is
   ASSERT_TRUE(logic::user::user_data::getInstance().star_stone_add(500, "", false));
   set_best(5000);
   auto w = open(1);
-  auto trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
-  EXPECT_EQ(trial->dungeon_index(), 26);
+  auto trial = card_of<sel::dungeon_normal::list::item>(*w, 1, 26);
+  ASSERT_TRUE(trial);
   // The first trial belongs to the trial ready popup: the card says so, and neither asks
   // to pay nor enters.
   EXPECT_NE(trial->txt_condition()->text().find("시련"), std::string::npos) << trial->txt_condition()->text();
@@ -504,7 +512,8 @@ TEST_F(dungeon_select_popup, the_trial_card_plays_only_replays_once_the_trial_is
   // Cleared once: the card pays after the confirmation and enters game type 5.
   dungeon_info_manager::getInstance().get_item(26)->reset_stage(2, 2, 2);
   w = open(1);
-  trial = cards<sel::dungeon_normal::list::item>(*w, 1).at(3);
+  trial = card_of<sel::dungeon_normal::list::item>(*w, 1, 26);
+  ASSERT_TRUE(trial);
   EXPECT_TRUE(trial->btn_direct()->visible());
   tap(*trial->btn_direct()->btn()->btn());
   run(700);
@@ -567,10 +576,9 @@ TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_l
            popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE) != nullptr;
   };
   auto w = open(1);
-  auto list = cards<sel::dungeon_normal::list::item>(*w, 1);
-  ASSERT_EQ(list.size(), 4u);
-  auto dragon = list[2];
-  ASSERT_EQ(dragon->dungeon_index(), 23);
+  auto dragon = card_of<sel::dungeon_normal::list::item>(*w, 1, 23);
+  auto trial = card_of<sel::dungeon_normal::list::item>(*w, 1, 26);
+  ASSERT_TRUE(dragon && trial);
   ASSERT_TRUE(dragon->btn_enter());
   EXPECT_EQ(dragon->btn_enter()->text(), not_open);
   EXPECT_FLOAT_EQ(dragon->btn_enter()->alpha(), 0.5F);
@@ -582,7 +590,7 @@ TEST_F(dungeon_select_popup, a_card_whose_stage_is_not_built_says_so_and_never_l
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_EQ(curtains_, 0);
   // A built neighbour still offers its paid entry.
-  EXPECT_TRUE(list[3]->btn_direct()->visible());
+  EXPECT_TRUE(trial->btn_direct()->visible());
   popup_manager::getInstance().hide_all();
   run(700);
 
