@@ -5,6 +5,7 @@
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
+#include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "stages/dungeon_bolteron/game_ui/hud/obj/goods_soul_stone.h"
@@ -21,9 +22,7 @@ constexpr int RETURN_BTN_SIZE = 74;
 
 void hud_btm::init() {
   init_profile();
-  goods_soul_stone_ = obj::goods_soul_stone::create();
-  goods_soul_stone_->set_position(static_cast<float>(COUNTER_X), static_cast<float>(COUNTER_Y));
-  add_child(goods_soul_stone_);
+  init_btn_soul_stone();
   init_btn_option();
   init_btn_back();
   init_btn_sleep();
@@ -32,6 +31,15 @@ void hud_btm::init() {
   init_btn_reward_box();
   init_btn_return();
   ::vesk::contents::soul_stone::api::wallet().set_ui_pos(COUNTER_X, COUNTER_Y);
+}
+
+void hud_btm::init_btn_soul_stone() {
+  goods_soul_stone_ = obj::goods_soul_stone::create();
+  goods_soul_stone_->set_position(static_cast<float>(COUNTER_X), static_cast<float>(COUNTER_Y));
+  add_child(goods_soul_stone_);
+  join_button({.name = "soul_stone",
+               .node = goods_soul_stone_->btn_bg(),
+               .opens = common_lib::popup::popup_enums::POPUP_SOUL_STONE_DETAIL});
 }
 
 void hud_btm::init_btn_return() {
@@ -50,6 +58,9 @@ void hud_btm::init_btn_return() {
       ::vesk::ui::popups::popups_util::text(logic::lang::lang_enum::DUNGEON_BOLTERON_RETURN), logic::enums::WIDTH - 160,
       107, -11, 69, 96, 28, 16, 0xFFFFFF);
   btn_return_->set_text_halign("center");
+  join_button({.name = "return",
+               .node = btn_return_->btn(),
+               .opens = common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN});
 }
 
 void hud_btm::dispose() {

@@ -1,7 +1,8 @@
 #pragma once
 // The bottom bar of the bolteron climb: the base bar's profile, option, back, sleep,
 // control, skill / level-up switch and reward-box buttons, with the reserve counter
-// beside the profile and the return button (popup 109) under the back button. No touch
+// beside the profile (its tap opens the soul stones' detail) and the return button
+// (the return window) under the back button, both joined as the bar's buttons. No touch
 // rewards and no level-up buttons. Built when it enters the tree; it tells the soul
 // stones where the counter stands, so the tokens picked up in battle fly there.
 #include <memory>
@@ -33,6 +34,7 @@ class hud_btm : public ingame_abstract::game_ui::hud::hud_btm_abstract {
   void init() override;
 
  private:
+  void init_btn_soul_stone();
   void init_btn_return();
   std::shared_ptr<obj::goods_soul_stone> goods_soul_stone_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_return_;

@@ -38,6 +38,15 @@ bool btn_lv_up_all::is_enable_level_up() {
   return cost <= 0 || logic::user::user_data::getInstance().has_cost(PAY_TYPE_GOLD, cost);
 }
 
+double btn_lv_up_all::party_levels() {
+  const auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info();
+  double levels = hero ? hero->level() : 0;
+  auto& records = obj::pet::logic::info::pet_info_manager::getInstance();
+  for (int32_t index : logic::services::pet_parties().get_party_data_vec(CURRENT_PARTY))
+    if (const auto* info = index < 0 ? nullptr : records.get_item(index)) levels += info->level();
+  return levels;
+}
+
 void btn_lv_up_all::init() {
   btn_abstract::init();
   if (btn_) {

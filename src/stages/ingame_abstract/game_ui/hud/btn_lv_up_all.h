@@ -17,6 +17,8 @@ class btn_lv_up_all : public btn_abstract {
   // True when the gold covers the next level of the heroine and every unlocked pet of
   // the fighting party.
   static bool is_enable_level_up();
+  // The heroine's level and those of the fighting party's pets, summed: what a press raises.
+  static double party_levels();
 
   // The enabled state follows the affordability.
   bool refresh() override;

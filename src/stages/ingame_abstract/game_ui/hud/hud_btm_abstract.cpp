@@ -1,12 +1,14 @@
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
@@ -16,6 +18,7 @@
 #include "platform/display/placeholder.h"
 #include "platform/display/texture.h"
 #include "sound/sound_manager.h"
+#include "stages/ingame_abstract/game_ui/character_info_abstract.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_control.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_convert_skill_and_levelup.h"
 #include "stages/ingame_abstract/game_ui/hud/btn_lv_up_all.h"
@@ -24,12 +27,14 @@
 #include "stages/ingame_abstract/game_ui/hud/btn_reward_box.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_gold.h"
 #include "stages/ingame_abstract/game_ui/hud/touch_reward_ss.h"
+#include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 #include "ui/common/profile.h"
 #include "ui/common/stand_in_caption.h"
 
 namespace vesk::stages::ingame_abstract::game_ui::hud {
 
 namespace {
+using common_lib::popup::popup_enums;
 // The tutorials the option button moves on.
 constexpr int OPTION_TUTORIALS[] = {5, 8, 6, 10, 11, 12, 13, 7};
 double screen_width() { return logic::enums::WIDTH; }
@@ -99,44 +104,79 @@ std::shared_ptr<platform::button> hud_btm_abstract::make_plain_btn(const std::st
 
 void hud_btm_abstract::init_btn_option() {
   btn_pause_ = make_plain_btn("hud/option", screen_width() - 80, 13, &hud_btm_abstract::on_option, "HUD_CAPTION_PAUSE");
+  join_button({.name = "option", .node = btn_pause_, .opens = popup_enums::POPUP_PAUSE});
 }
 void hud_btm_abstract::init_btn_back() {
   btn_back_ = make_plain_btn("hud/back", screen_width() - 160, 13, &hud_btm_abstract::on_back, "HUD_CAPTION_BACK");
+  // The stage's controller hears the back event and asks whether to leave.
+  join_button({.name = "back", .node = btn_back_, .opens = popup_enums::POPUP_COMMON});
 }
 void hud_btm_abstract::init_btn_sleep() {
   btn_sleep_ =
       make_plain_btn("hud/btn_sleep", screen_width() - 80, 107, &hud_btm_abstract::on_sleep, "HUD_CAPTION_SLEEP");
+  join_button({.name = "sleep", .node = btn_sleep_, .opens = popup_enums::POPUP_SLEEP_DISPLAY});
 }
 
 void hud_btm_abstract::init_btn_control() {
   btn_control_ = btn_abstract::create<hud::btn_control>();
   place(*btn_control_, 15, 118);
   add_child(btn_control_);
+  join_button({.name = "control", .node = btn_control_->btn(), .changes = "control type", .reading = [] {
+                 return logic::game::save_data::getInstance().control_type();
+               }});
 }
 void hud_btm_abstract::init_btn_convert_skill_and_levelup() {
   btn_convert_skill_and_levelup_ = btn_abstract::create<hud::btn_convert_skill_and_levelup>();
   place(*btn_convert_skill_and_levelup_, 15, 296);
   add_child(btn_convert_skill_and_levelup_);
+  std::weak_ptr<hud::btn_convert_skill_and_levelup> weak = btn_convert_skill_and_levelup_;
+  join_button({.name = "skill_and_levelup",
+               .node = btn_convert_skill_and_levelup_->btn(),
+               .changes = "character bar mode",
+               .reading = [weak] {
+                 auto btn = weak.lock();
+                 return btn ? btn->mode() : -1;
+               }});
 }
 void hud_btm_abstract::init_btn_reward_box() {
   btn_reward_box_ = btn_abstract::create<hud::btn_reward_box>();
   place(*btn_reward_box_, 15, 407);
   add_child(btn_reward_box_);
+  join_button({.name = "reward_box", .node = btn_reward_box_->btn(), .opens = popup_enums::POPUP_REWARD_BOX_INVEN});
 }
 void hud_btm_abstract::init_btn_lv_up_all() {
   btn_lv_up_all_ = btn_abstract::create<hud::btn_lv_up_all>();
   place(*btn_lv_up_all_, 15, 560);
   add_child(btn_lv_up_all_);
+  join_button({.name = "lv_up_all", .node = btn_lv_up_all_->btn(), .changes = "fighting party's levels", .reading = [] {
+                 return hud::btn_lv_up_all::party_levels();
+               }});
 }
 void hud_btm_abstract::init_btn_lv_up_auto() {
   btn_lv_up_auto_ = btn_abstract::create<hud::btn_lv_up_auto>();
   place(*btn_lv_up_auto_, 15, 646);
   add_child(btn_lv_up_auto_);
+  join_button({.name = "lv_up_auto", .node = btn_lv_up_auto_->btn(), .changes = "automatic level-up", .reading = [] {
+                 return logic::game::save_data::getInstance().is_level_up_auto() ? 1 : 0;
+               }});
 }
 void hud_btm_abstract::init_btn_lv_up_lock() {
   btn_lv_up_lock_ = btn_abstract::create<hud::btn_lv_up_lock>();
   place(*btn_lv_up_lock_, 16, 705);
   add_child(btn_lv_up_lock_);
+  // The character bar beside the bar, in the battle UI scene, keeps the lock.
+  std::weak_ptr<hud_btm_abstract> weak = std::static_pointer_cast<hud_btm_abstract>(shared_from_this());
+  join_button(
+      {.name = "lv_up_lock", .node = btn_lv_up_lock_->btn(), .changes = "character bar lock", .reading = [weak] {
+         auto self = weak.lock();
+         auto* scene = self ? dynamic_cast<scene::ui_scene_abstract*>(self->parent()) : nullptr;
+         auto* bar = scene ? scene->character_info() : nullptr;
+         return bar ? (bar->is_lock_mode() ? 1 : 0) : -1;
+       }});
+}
+
+void hud_btm_abstract::join_button(hud_button in_button) {
+  if (in_button.node) buttons_.push_back(std::move(in_button));
 }
 
 void hud_btm_abstract::on_option() {
@@ -205,6 +245,7 @@ bool hud_btm_abstract::show(double in_duration) {
 void hud_btm_abstract::dispose() {
   added_handle_.reset();
   tap_listeners_.clear();
+  buttons_.clear();
   profile_ = platform::dispose(profile_);
   touch_reward_gold_ = platform::dispose(touch_reward_gold_);
   touch_reward_star_stone_ = platform::dispose(touch_reward_star_stone_);

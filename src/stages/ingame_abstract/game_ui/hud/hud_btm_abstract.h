@@ -3,8 +3,11 @@
 // option, back and sleep buttons, the control button, the skill / level-up switch, the
 // reward box button, the three level-up buttons and the two touch rewards. A kind
 // calls in init the creator hooks of the parts it wants; a part not created stays
-// empty and every operation on it is skipped. Built hidden once it enters the display
+// empty and every operation on it is skipped. Every button joins the bar's list of
+// buttons from its creator (join_button), saying what its tap is for; a kind's own
+// button does the same from its own creator. Built hidden once it enters the display
 // tree; the battle UI scene resets, shows and hides it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +17,8 @@
 
 namespace vesk::platform {
 class button;
-}
+class display_object;
+}  // namespace vesk::platform
 namespace vesk::ui::common {
 class profile;
 }
@@ -40,6 +44,18 @@ using btn_lv_up_lock_ptr = std::shared_ptr<btn_lv_up_lock>;
 
 class hud_btm_abstract : public ui::common::ui_sprite {
  public:
+  // A button of the bar as its creator joined it: its name, the node a finger taps, and what
+  // the tap is for: the window it opens, or, opening none, the state it changes, by name, with
+  // a reading of that state that the tap changes (or a notice says why the stage keeps it).
+  struct hud_button {
+    static constexpr int NO_WINDOW = -1;
+    std::string name = {};
+    std::shared_ptr<platform::display_object> node = nullptr;
+    int opens = NO_WINDOW;
+    std::string changes = {};
+    std::function<double()> reading = nullptr;
+  };
+
   static constexpr float BTN_SCALE = 1.3F;
   // The side of a plain button's stand-in face when its art is missing (before the scale).
   static constexpr int PLACEHOLDER_SIZE = 60;
@@ -76,6 +92,8 @@ class hud_btm_abstract : public ui::common::ui_sprite {
   const std::shared_ptr<ui::common::profile>& profile() const { return profile_; }
   const touch_reward_gold_ptr& touch_reward_gold() const { return touch_reward_gold_; }
   const touch_reward_ss_ptr& touch_reward_star_stone() const { return touch_reward_star_stone_; }
+  // The buttons the kind created, in the order of their creators.
+  const std::vector<hud_button>& buttons() const { return buttons_; }
 
  protected:
   hud_btm_abstract();
@@ -97,6 +115,9 @@ class hud_btm_abstract : public ui::common::ui_sprite {
   void init_btn_lv_up_all();
   void init_btn_lv_up_auto();
   void init_btn_lv_up_lock();
+  // Adds a created button to buttons(): the one way a button joins the bar, called by its
+  // creator; a button whose picture is missing (no node) joins nothing.
+  void join_button(hud_button in_button);
 
   std::shared_ptr<platform::button> btn_pause_;
   std::shared_ptr<platform::button> btn_back_;
@@ -124,6 +145,7 @@ class hud_btm_abstract : public ui::common::ui_sprite {
   btn_lv_up_lock_ptr btn_lv_up_lock_;
   platform::listener_handle added_handle_;
   std::vector<platform::listener_handle> tap_listeners_;
+  std::vector<hud_button> buttons_;
 };
 
 }  // namespace vesk::stages::ingame_abstract::game_ui::hud

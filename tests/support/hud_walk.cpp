@@ -1,0 +1,272 @@
+#include "support/hud_walk.h"
+
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "common_lib/ids/declared_ids.h"
+#include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/user/user_data.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "platform/display/button.h"
+#include "platform/display/display_object.h"
+#include "platform/display/display_stage.h"
+#include "platform/display/geometry.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "support/registry_walk.h"
+#include "support/whole_game.h"
+#include "tutorial/tutorial_data_manager.h"
+#include "tutorial/tutorial_enum.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace vesk::test {
+
+namespace {
+// The steps' own names: the unity batches put this source beside the registry walk's.
+namespace hud_steps {
+
+using common_lib::popup::popup_enums;
+using common_lib::stage::stage_kind_descriptor;
+using common_lib::stage::stage_manager;
+using stages::ingame_abstract::game_ui::hud::hud_btm_abstract;
+using ui::popup::gpu::popup_manager;
+
+// Enough gold for a level-up of the heroine and her pets at the levels the dungeons' save gives.
+constexpr double GOLD = 1e30;
+// The pets prepare_dungeon_entries gives, and a level each can rise from.
+constexpr int PETS = 5;
+constexpr int PET_LEVEL = 10;
+// How often a kind is entered at most to walk all of its bar, and walk_bar's answer once it has.
+constexpr int MAX_ENTRIES = 4;
+constexpr std::size_t WALKED = static_cast<std::size_t>(-1);
+
+// The windows of registered kinds that show now.
+std::set<unsigned> shown_windows() {
+  std::set<unsigned> out;
+  auto& popups = popup_manager::getInstance();
+  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids())
+    if (popups.is_show(kind)) out.insert(kind);
+  return out;
+}
+
+std::string name_of_window(int in_kind) {
+  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
+    if (static_cast<int>(k.id) == in_kind) return k.name;
+  return "window " + std::to_string(in_kind);
+}
+
+// Hides every window but the currency bar (POPUP_STAT), asking again each frame (a window
+// still being built keeps showing through a hide asked then), and lets the hidden ones fade out
+// until the game takes touches again.
+void close_windows(whole_game& io_game) {
+  auto& popups = popup_manager::getInstance();
+  (void)io_game.frames_until(
+      [&popups] {
+        auto shown = shown_windows();
+        shown.erase(popup_enums::POPUP_STAT);
+        for (unsigned kind : shown) (void)popups.hide(kind);
+        const auto& root = logic::game::game_manager::getInstance().gpu_root();
+        return shown.empty() && root && root->touchable();
+      },
+      3000);
+  io_game.run_ms(300);
+}
+
+stages::ingame_abstract::stage_ingame_abstract* battle() {
+  auto& stages = stage_manager::getInstance();
+  return dynamic_cast<stages::ingame_abstract::stage_ingame_abstract*>(
+      stages.get_stage(stages.current_stage_id()).get());
+}
+
+// Enters the kind's stage by its card, else through its game type; the fault when neither does.
+std::string enter(whole_game& io_game, const stage_kind_descriptor& in_kind) {
+  if (enter_side_dungeon(io_game, in_kind.id).empty()) return {};
+  close_windows(io_game);
+  logic::game::game_manager::getInstance().set_game_type(in_kind.game_type);
+  (void)logic::game::game_etc_manager::getInstance().next_stage();
+  if (io_game.frames_until([&] { return stage_manager::getInstance().current_stage_id() == in_kind.id; }, 20000))
+    return {};
+  return std::string(in_kind.constant) + ": neither a card nor its game type enters its stage";
+}
+
+// The bar of the current battle once it shows, its tween over (a question on the way in answered
+// yes); null when it does not show.
+const hud_btm_abstract* shown_bar(whole_game& io_game) {
+  const auto bar = [&io_game] {
+    auto& popups = popup_manager::getInstance();
+    if (popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) {
+      auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+          popups.get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+      const auto* yes = ask && ask->btn_action() ? ask->btn_action()->btn().get() : nullptr;
+      if (yes && io_game.reachable(yes)) io_game.tap(*yes);
+    }
+    auto* s = battle();
+    auto* hud = s ? s->hud_btm() : nullptr;
+    return hud && hud->is_built() && hud->visible() && hud->stage() ? hud : nullptr;
+  };
+  if (!io_game.frames_until([&] { return bar() != nullptr; }, 30000)) return nullptr;
+  // The fight holds still while its bar is walked, so that it is not over before the last tap.
+  logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
+  io_game.run_ms(1000);
+  close_windows(io_game);
+  return bar();
+}
+
+// Where each button stands: on the screen and on no other button.
+void check_spots(const std::string& in_kind, const hud_btm_abstract& in_bar, std::vector<std::string>& out_faults) {
+  const platform::rectangle screen{0, 0, static_cast<float>(logic::enums::WIDTH),
+                                   static_cast<float>(logic::enums::HEIGHT)};
+  std::vector<std::pair<std::string, platform::rectangle>> spots;
+  for (const auto& b : in_bar.buttons()) {
+    const auto spot = b.node->get_bounds(nullptr);
+    if (spot.x < screen.x || spot.y < screen.y || spot.x + spot.width > screen.width ||
+        spot.y + spot.height > screen.height)
+      out_faults.push_back(in_kind + ": its " + b.name + " button stands off the screen");
+    for (const auto& [other, taken] : spots)
+      if (!spot.intersection(taken).empty())
+        out_faults.push_back(in_kind + ": its " + b.name + " button stands on its " + other + " button");
+    spots.emplace_back(b.name, spot);
+  }
+}
+
+// A tap on the button and what it did; empty when it did what it is for.
+std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_button& in_button) {
+  auto& popups = popup_manager::getInstance();
+  if (in_button.opens != hud_btm_abstract::hud_button::NO_WINDOW) {
+    const auto kind = static_cast<unsigned>(in_button.opens);
+    if (!ui::popup::gpu::popup_kind_registry::find(kind))
+      return "its " + in_button.name + " button opens " + name_of_window(in_button.opens) +
+             ", which nothing registered";
+    io_game.tap(*in_button.node);
+    if (!io_game.frames_until([&] { return popups.is_show(kind); }, 3000))
+      return "a tap on its " + in_button.name + " button does not open " + name_of_window(in_button.opens);
+    return {};
+  }
+  if (!in_button.reading) return "its " + in_button.name + " button says neither the window it opens nor its state";
+  const double before = in_button.reading();
+  const auto windows = shown_windows();
+  io_game.tap(*in_button.node);
+  if (io_game.frames_until([&] { return in_button.reading() != before; }, 1000)) {
+    // A second tap puts a switch back, so that the buttons it hides or idles show again.
+    io_game.run_ms(300);
+    io_game.tap(*in_button.node);
+    (void)io_game.frames_until([&] { return in_button.reading() == before; }, 1000);
+    return {};
+  }
+  if (!windows.count(popup_enums::POPUP_NOTICE) && popups.is_show(popup_enums::POPUP_NOTICE)) return {};
+  return "a tap on its " + in_button.name + " button changes no " + in_button.changes + " and says nothing";
+}
+
+// Where the game stands: the current stage and the windows that show.
+std::string where() {
+  std::string out = " (stage " + std::to_string(stage_manager::getInstance().current_stage_id()) + ", windows";
+  for (unsigned kind : shown_windows()) out += " " + name_of_window(static_cast<int>(kind));
+  return out + ")";
+}
+
+// The bar's buttons from in_first on, each reached and tapped; the faults, each starting with the
+// kind's name. Answers the index of the first button left untapped because the fight moved on
+// (its end, the next floor), or WALKED once all are walked.
+std::size_t walk_bar(whole_game& io_game, const std::string& in_kind, std::size_t in_first,
+                     std::vector<std::string>& out_faults) {
+  const auto* bar = shown_bar(io_game);
+  if (!bar) {
+    out_faults.push_back(in_kind + ": its bar does not show" + where());
+    return in_first;
+  }
+  if (bar->buttons().empty()) out_faults.push_back(in_kind + ": its bar joined no button");
+  if (in_first == 0) check_spots(in_kind, *bar, out_faults);
+  for (std::size_t i = in_first; i < bar->buttons().size(); ++i) {
+    // The fight may have rebuilt or hidden the bar: look it up again each time.
+    bar = shown_bar(io_game);
+    if (!bar || i >= bar->buttons().size() || !bar->buttons()[i].node->stage()) return i;
+    // A copy: a tap may rebuild the bar's list.
+    const auto b = bar->buttons()[i];
+    // The window closed before lets the touches through again once it has gone.
+    if (!io_game.frames_until([&] { return io_game.reachable(b.node.get()); }, 3000)) {
+      if (!b.node->stage()) return i;
+      out_faults.push_back(in_kind + ": a finger on its " + b.name + " button does not reach it");
+      continue;
+    }
+    if (auto fault = tap_does_its_part(io_game, b); !fault.empty()) out_faults.push_back(in_kind + ": " + fault);
+    close_windows(io_game);
+  }
+  return WALKED;
+}
+
+// Leaves the stage for the idle lobby; false when the lobby does not come.
+bool leave(whole_game& io_game) {
+  close_windows(io_game);
+  (void)logic::game::game_etc_manager::getInstance().exit_ingame();
+  const bool idle = io_game.frames_until(whole_game::lobby_idle, 60000);
+  io_game.run_ms(500);
+  return idle;
+}
+
+}  // namespace hud_steps
+}  // namespace
+
+void prepare_battle_huds() {
+  prepare_dungeon_entries();
+  // The pets below their highest level, so that the level-up of the whole party raises them.
+  auto& pets = obj::pet::logic::info::pet_info_manager::getInstance();
+  for (int pet = 1; pet <= hud_steps::PETS; ++pet)
+    if (auto* info = pets.get_item(pet)) info->set_level(hud_steps::PET_LEVEL);
+  auto& seen = tutorial::tutorial_data_manager::getInstance();
+  for (int id = tutorial::tutorial_enum::TYPE_INTRO; id <= tutorial::tutorial_enum::TYPE_TAP_DRAGON; ++id)
+    (void)seen.push_data(id, true);
+  (void)logic::user::user_data::getInstance().gold_add(hud_steps::GOLD, "", true);
+}
+
+std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked,
+                                          std::vector<std::string>* out_not_entered) {
+  using namespace hud_steps;
+  std::vector<std::string> faults;
+  for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
+    const auto* kind = common_lib::stage::stage_kind_registry::find(id);
+    if (!kind || kind->group == common_lib::stage::stage_group::none) continue;
+    const std::string name = kind->constant;
+    // An arena fight takes its opponent from the game server's match, which the offline game has not.
+    if (kind->game_type < 0 || kind->group == common_lib::stage::stage_group::pvp) {
+      if (out_not_entered) out_not_entered->push_back(name);
+      continue;
+    }
+    if (out_walked) out_walked->push_back(name);
+    // A fight that moves on before its bar is walked (won, or on to its next floor) is entered
+    // again, and the walk goes on from the button it reached.
+    std::size_t next = 0;
+    for (int entry = 0; entry < MAX_ENTRIES; ++entry) {
+      if (auto fault = enter(io_game, *kind); !fault.empty()) {
+        faults.push_back(fault);
+        break;
+      }
+      const std::size_t reached = walk_bar(io_game, name, next, faults);
+      if (!leave(io_game)) {
+        faults.push_back(name + ": its stage did not lead back to the idle lobby");
+        break;
+      }
+      if (reached == WALKED) break;
+      if (reached == next || entry + 1 == MAX_ENTRIES) {
+        faults.push_back(name + ": its fight moves on before its bar's button " + std::to_string(reached + 1) +
+                         " is tapped" + where());
+        break;
+      }
+      next = reached;
+    }
+  }
+  close_windows(io_game);
+  return faults;
+}
+
+}  // namespace vesk::test

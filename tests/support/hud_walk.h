@@ -1,0 +1,35 @@
+#pragma once
+// Walks the battle HUDs through the whole game, as the lobby-menu walk walks the lobby's menus:
+// every battle stage kind of the stage kinds' registry (a group other than none) is entered, and
+// on its bar every button the bar's kind created (hud_btm_abstract::buttons, which each button
+// joins from its creator) is looked for and tapped there. The kinds and the buttons come from
+// the registry and the bars as built, so a kind or a button a program adds is walked with no
+// edit of the walk or of its tests. The walk answers its faults, one line each, starting with
+// the kind's name; an empty answer is a walk with nothing wrong.
+#include <string>
+#include <vector>
+
+namespace vesk::test {
+
+class whole_game;
+
+// What a returning player's save needs for every bar's button to do what it is for, beyond
+// prepare_dungeon_entries (the dungeons open): every tutorial and story scene of the game's
+// progression seen, so that none masks the bar (and the automatic level-up can be on, which it
+// can once the level-up tutorial is seen), and gold for a level-up of the whole party. Run it once the saves
+// are loaded, before the lobby (whole_game::to_lobby's in_prepare).
+void prepare_battle_huds();
+
+// Every battle stage kind with a game type is entered from the idle lobby: by a tap on its card
+// where the dungeon selection holds one (enter_side_dungeon), else through its game type as the
+// lobby's own entries do (the next stage after the game type is set). On its bar, once shown,
+// every button stands on the screen where a finger reaches it and on no other button, every
+// button of the bar's tree is one the bar joined, and a tap on each does what it is for: it
+// opens the window it names (a registered kind), or it changes the state it names (its reading
+// differs after the tap) or, where the stage keeps that state, a notice says so. Between two
+// kinds the walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by
+// name; out_not_entered the kinds without a game type, which nothing enters.
+std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked = nullptr,
+                                          std::vector<std::string>* out_not_entered = nullptr);
+
+}  // namespace vesk::test
