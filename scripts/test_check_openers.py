@@ -166,6 +166,22 @@ class openers(unittest.TestCase):
                 status, report = run({**unregistered, "contents/dungeon/ui/dungeon_select/tab_page.cpp": text})
                 self.assertEqual(status, 0, report)
 
+    def test_a_battle_hud_opens_a_window_only_through_a_button_a_bar_creates(self):
+        hud = "stages/ingame_abstract/game_ui/hud/"
+        made = {**OPENED, "contents/shop/ui/menu.cpp": None,
+                hud + "hud_btm_abstract.cpp":
+                    "void hud_btm_abstract::init_btn_shop() {\n"
+                    "  btn_shop_ = make_plain_btn(\"hud/shop\", 1, 2, &hud_btm_abstract::on_shop);\n"
+                    "  join_button({.name = \"shop\", .node = btn_shop_, .opens = popup_enums::POPUP_SHOP});\n}\n"
+                    "void hud_btm_abstract::on_shop() { popups().show(popup_enums::POPUP_SHOP); }\n",
+                "stages/dungeon_fire/game_ui/hud/hud_btm.cpp": "void hud_btm::init() {\n  init_btn_shop();\n}\n"}
+        status, report = run(made)
+        self.assertEqual(status, 0, report)
+        # No bar calls the creator: the join and the tap handler naming the window open nothing.
+        status, report = run({**made, "stages/dungeon_fire/game_ui/hud/hud_btm.cpp": "void hud_btm::init() {}\n"})
+        self.assertEqual(status, 1, report)
+        self.assertIn("  popup POPUP_SHOP", report)
+
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
         status, report = run(unopened, "# today\npopup POPUP_SHOP  # its menu is not built\n")

@@ -91,7 +91,7 @@ stages::ingame_abstract::stage_ingame_abstract* battle() {
 
 // Enters the kind's stage by its card, else through its game type; the fault when neither does.
 std::string enter(whole_game& io_game, const stage_kind_descriptor& in_kind) {
-  if (enter_side_dungeon(io_game, in_kind.id).empty()) return {};
+  if (enter_dungeon(io_game, in_kind.id).empty()) return {};
   close_windows(io_game);
   logic::game::game_manager::getInstance().set_game_type(in_kind.game_type);
   (void)logic::game::game_etc_manager::getInstance().next_stage();

@@ -21,7 +21,7 @@ class whole_game;
 void prepare_battle_huds();
 
 // Every battle stage kind with a game type is entered from the idle lobby: by a tap on its card
-// where the dungeon selection holds one (enter_side_dungeon), else through its game type as the
+// where the dungeon selection holds one (enter_dungeon), else through its game type as the
 // lobby's own entries do (the next stage after the game type is set). On its bar, once shown,
 // every button stands on the screen where a finger reaches it and on no other button, every
 // button of the bar's tree is one the bar joined, and a tap on each does what it is for: it
