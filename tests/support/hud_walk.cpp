@@ -10,6 +10,7 @@
 #include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
