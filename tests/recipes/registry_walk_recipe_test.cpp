@@ -69,11 +69,11 @@ TEST_F(recipe_walk, a_side_dungeon_left_without_its_card_is_named_by_the_walk) {
   EXPECT_EQ(faults[0], "ID_DUNGEON_RECIPE: no card on a tab of the dungeon selection enters it");
 }
 
-// The normal page is a fixed list of the game's four cards, with as many card sprites. Here the
-// trial's card stands fifth (the fire mountain's card again in its place), made as the list
-// makes its own: no sprite shows it, so it has no button until a drag brings it in; the walk
-// drags the list, and its tap enters the trial.
-TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_entered) {
+// The normal page is a fixed list of the game's cards, each page's list recycling 4 card sprites.
+// Here the trial's card stands last, past the sprites (the fire mountain's card again in its
+// place), made as the list makes its own: no sprite shows it, so it has no button until a drag
+// brings it in; the walk drags the list, and its tap enters the trial.
+TEST_F(recipe_walk, a_card_past_the_normal_pages_sprites_is_built_by_a_drag_and_entered) {
   namespace normal = sel::dungeon_normal::list;
   constexpr int tab = sel::tab_list::TAB_NORMAL_DUNGEON;
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
@@ -91,16 +91,22 @@ TEST_F(recipe_walk, a_fifth_card_on_the_normal_page_is_built_by_a_drag_and_enter
   ASSERT_TRUE(page && page->list());
   const auto rows = page->list();
   ASSERT_EQ(rows->item_sprite_count(), normal::list::SPRITES);
-  ASSERT_EQ(rows->item_count(), rows->item_sprite_count()) << "the page's own cards fill its sprites";
+  std::vector<int> types;
+  for (std::size_t i = 0; i < rows->item_count(); ++i) {
+    auto c = std::dynamic_pointer_cast<normal::item>(rows->get_item(static_cast<int>(i)));
+    ASSERT_TRUE(c);
+    types.push_back(c->type() == normal::item::TYPE_TRIAL ? normal::item::TYPE_FIRE_MOUNTAIN : c->type());
+  }
+  ASSERT_GE(types.size(), normal::list::SPRITES) << "the page's own cards fill its sprites";
+  types.push_back(normal::item::TYPE_TRIAL);
+  // As the list fills itself: a card it holds takes the entry, a new card is made past them.
   rows->reset();
-  for (int type : {normal::item::TYPE_FIRE_MOUNTAIN, normal::item::TYPE_BOSS_DUNGEON, normal::item::TYPE_DRAGON,
-                   normal::item::TYPE_FIRE_MOUNTAIN})
-    ASSERT_TRUE(rows->add_info(std::any(type)));
-  rows->add(std::make_shared<normal::item>(w->atlas(), rows.get()), std::any(normal::item::TYPE_TRIAL));
-  ASSERT_EQ(rows->item_count(), normal::list::SPRITES + 1);
-  auto added = std::dynamic_pointer_cast<normal::item>(rows->get_item(static_cast<int>(normal::list::SPRITES)));
+  for (int type : types)
+    if (!rows->add_info(std::any(type))) rows->add(std::make_shared<normal::item>(w->atlas(), rows.get()), type);
+  ASSERT_EQ(rows->item_count(), types.size());
+  auto added = std::dynamic_pointer_cast<normal::item>(rows->get_item(static_cast<int>(types.size()) - 1));
   ASSERT_TRUE(added);
-  EXPECT_FALSE(added->btn_enter()) << "no sprite shows the fifth card before a drag";
+  EXPECT_FALSE(added->btn_enter()) << "no sprite shows a card past the sprites before a drag";
 
   const auto trial = static_cast<unsigned>(common_lib::stage::stage_enum::ID_DUNGEON_TRIAL);
   const auto reach = reach_dungeon_card(game_, tab, trial);

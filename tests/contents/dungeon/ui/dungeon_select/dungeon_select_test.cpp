@@ -54,6 +54,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/gpu/list/list.h"
+#include "ui/gpu/visual_component.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/stat/stat.h"
@@ -126,6 +127,24 @@ class dungeon_select_popup : public popups_fixture {
     for (auto& c : cards<Item>(in_w, in_page))
       if (c && c->dungeon_index() == in_dungeon) return c;
     return nullptr;
+  }
+  // Each card of the page's list in its order, brought where its list shows it first: the list
+  // recycles a few card sprites, so a card past them is built only once the list has moved (as
+  // a drag moves it).
+  template <class Item>
+  std::vector<std::shared_ptr<Item>> shown_cards(const sel::dungeon_select& in_w, int in_page) {
+    std::vector<std::shared_ptr<Item>> out;
+    auto p = std::dynamic_pointer_cast<sel::list_page_abstract>(in_w.page(in_page));
+    if (!p || !p->list()) return out;
+    const auto rows = p->list();
+    for (auto& c : cards<Item>(in_w, in_page)) {
+      int moves = 0;
+      for (; c && !c->sprite() && moves < 100; ++moves)
+        if (rows->move(-50, 0) == ::vesk::ui::gpu::visual_component::RESULT_END) break;
+      if (moves > 0) run(100);
+      out.push_back(c);
+    }
+    return out;
   }
   static void set_best(int in_stage) {
     dungeon_info_manager::getInstance().get_item(20)->reset_stage(in_stage, in_stage, in_stage);
@@ -204,16 +223,16 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   EXPECT_EQ(effect_plays(), clicks + 1);
   EXPECT_FALSE(w->page(0)->visible());
   EXPECT_TRUE(w->page(1)->visible());
+  // The normal dungeons' cards in their order; a new card joins this list at its place.
   auto normal = cards<sel::dungeon_normal::list::item>(*w, 1);
-  ASSERT_EQ(normal.size(), 4u);
-  const std::vector<int> dungeons = {normal[0]->dungeon_index(), normal[1]->dungeon_index(), normal[2]->dungeon_index(),
-                                     normal[3]->dungeon_index()};
-  EXPECT_EQ(dungeons, (std::vector<int>{25, 27, 23, 26}));
+  std::vector<int> dungeons;
+  for (auto& c : normal) dungeons.push_back(c->dungeon_index());
+  ASSERT_EQ(dungeons, (std::vector<int>{25, 27, 23, 26}));
   const int before = normal[0]->refresh_count();
   tap_tab(*w, 2);
   tap_tab(*w, 1);
   auto again = cards<sel::dungeon_normal::list::item>(*w, 1);
-  ASSERT_EQ(again.size(), 4u);
+  ASSERT_EQ(again.size(), normal.size());
   EXPECT_EQ(again[0], normal[0]) << "cards are reused";
   EXPECT_GT(again[0]->refresh_count(), before);
 
@@ -233,8 +252,8 @@ TEST_F(dungeon_select_popup, tabs_switch_pages_and_refill_the_same_cards) {
   ASSERT_TRUE(special[1]->contents()->txt_best());
   EXPECT_EQ(special[1]->contents()->txt_best()->text(), "최고 기록 Lv.1/Lv.50");
   tap_tab(*w, 3);
+  // The expeditions' cards in their order; a new card joins this list at its place.
   auto expeditions = cards<sel::expedition::list::item>(*w, 3);
-  ASSERT_EQ(expeditions.size(), 4u);
   std::vector<int> order;
   for (auto& c : expeditions) order.push_back(c->dungeon_index());
   EXPECT_EQ(order, (std::vector<int>{30, 29, 28, 32}));
@@ -256,12 +275,12 @@ TEST_F(dungeon_select_popup, every_card_shows_its_dungeons_party_and_opens_its_p
   };
   std::vector<seen> shown;
   tap_tab(*w, 1);
-  for (auto& c : cards<sel::dungeon_normal::list::item>(*w, 1)) shown.push_back({c->dungeon_index(), c->party()});
+  for (auto& c : shown_cards<sel::dungeon_normal::list::item>(*w, 1)) shown.push_back({c->dungeon_index(), c->party()});
   tap_tab(*w, 2);
   for (auto& c : cards<sel::dungeon_special::list::item>(*w, 2))
     shown.push_back({c->contents()->dungeon_index(), c->contents()->party()});
   tap_tab(*w, 3);
-  for (auto& c : cards<sel::expedition::list::item>(*w, 3)) shown.push_back({c->dungeon_index(), c->party()});
+  for (auto& c : shown_cards<sel::expedition::list::item>(*w, 3)) shown.push_back({c->dungeon_index(), c->party()});
   EXPECT_TRUE(capture("dungeon_select_expedition_party.png"));
   auto& records = dungeon_info_manager::getInstance();
   std::set<int> dungeons;
