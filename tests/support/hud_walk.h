@@ -23,8 +23,8 @@ void prepare_battle_huds();
 // Every battle stage kind with a game type is entered from the idle lobby: by a tap on its card
 // where the dungeon selection holds one (enter_dungeon), else through its game type as the
 // lobby's own entries do (the next stage after the game type is set). On its bar, once shown,
-// every button stands on the screen where a finger reaches it and on no other button, every
-// button of the bar's tree is one the bar joined, and a tap on each does what it is for: it
+// every button it joined stands on the screen where a finger reaches it and on no other button,
+// and a tap on each does what it is for: it
 // opens the window it names (a registered kind), or it changes the state it names (its reading
 // differs after the tap) or, where the stage keeps that state, a notice says so. Between two
 // kinds the walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by
