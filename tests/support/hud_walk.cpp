@@ -52,15 +52,6 @@ constexpr int PET_LEVEL = 10;
 constexpr int MAX_ENTRIES = 4;
 constexpr std::size_t WALKED = static_cast<std::size_t>(-1);
 
-// The windows of registered kinds that show now.
-std::set<unsigned> shown_windows() {
-  std::set<unsigned> out;
-  auto& popups = popup_manager::getInstance();
-  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids())
-    if (popups.is_show(kind)) out.insert(kind);
-  return out;
-}
-
 std::string name_of_window(int in_kind) {
   for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
     if (static_cast<int>(k.id) == in_kind) return k.name;

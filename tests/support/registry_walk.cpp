@@ -56,15 +56,6 @@ using common_lib::popup::popup_enums;
 using common_lib::stage::stage_enum;
 using ui::popup::gpu::popup_manager;
 
-// The windows of registered kinds that show now.
-std::set<unsigned> shown_windows() {
-  std::set<unsigned> out;
-  auto& popups = popup_manager::getInstance();
-  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids())
-    if (popups.is_show(kind)) out.insert(kind);
-  return out;
-}
-
 const platform::display_object* button_of(const std::shared_ptr<ui::util::gpu::text_button>& in_btn) {
   return in_btn ? in_btn->btn().get() : nullptr;
 }
@@ -185,6 +176,14 @@ std::string name_of_menu(unsigned in_kind) {
 }
 
 }  // namespace
+
+std::set<unsigned> shown_windows() {
+  std::set<unsigned> out;
+  auto& popups = popup_manager::getInstance();
+  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids())
+    if (popups.is_show(kind)) out.insert(kind);
+  return out;
+}
 
 void prepare_dungeon_entries() {
   auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();

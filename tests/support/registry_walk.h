@@ -4,6 +4,7 @@
 // come from the registries, so a kind a program adds is walked with no edit of the walk or of
 // its tests. Each walk answers its faults, one line each, starting with the kind's name; an
 // empty answer is a walk with nothing wrong.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class whole_game;
 // entries. Run it once the saves are loaded, before the lobby (whole_game::to_lobby's
 // in_prepare).
 void prepare_dungeon_entries();
+
+// The windows of registered kinds that show now.
+std::set<unsigned> shown_windows();
 
 // How a dungeon's card was sought on the page of one tab: its enter button where a finger
 // reaches it (null when it was not brought there), whether the page built the card at all, and
