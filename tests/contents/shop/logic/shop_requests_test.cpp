@@ -91,25 +91,31 @@ TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_
 TEST_F(shop_requests, a_pass_of_no_product_completes_and_one_of_another_build_is_left_on_the_server) {
   // "-1" is the servers' entry of no product: it completes, so the after-process (the
   // forced upload and the shop's event) runs once. A product this build does not sell is
-  // not granted, not removed, and named in the log.
+  // not granted, not removed, and named in the log. The bodies as the servers send them;
+  // garbage and an empty body are no list.
   struct row {
-    strings fields;
+    std::string body;
     int completes;
     std::size_t uploads;
     std::size_t warnings;
   };
   const row rows[] = {
-      {{}, 0, 0, 0},
-      {{"other.build"}, 0, 0, 1},
-      {{"-1"}, 1, 1, 0},
-      {{"-1", "other.build", "other.build2"}, 1, 1, 1},
+      {"h", 0, 0, 0},
+      {"h|", 0, 0, 0},
+      {"", 0, 0, 0},
+      {"<html>-1|other.build</html>", 0, 0, 0},
+      {"h|other.build", 0, 0, 1},
+      {"h|-1", 1, 1, 0},
+      {"h|-1|", 1, 1, 0},
+      {"h|-1|other.build|other.build2", 1, 1, 1},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::PrintToString(r.fields));
+    SCOPED_TRACE('"' + r.body + '"');
     vesk::test::log_lines log("held_purchases_of_no_goods");
     server_->clear_requests();
     completes_ = 0;
-    server_->on_reply("purchase_goods_reserve_get_req", r.fields);
+    const std::string body = r.body;
+    server_->on("purchase_goods_reserve_get_req", [body](const vesk::test::fake_request&) { return body; });
     ASSERT_TRUE(net().purchase_goods_reserved_get());
     ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
     if (r.uploads > 0) {
@@ -126,7 +132,7 @@ TEST_F(shop_requests, a_pass_of_no_product_completes_and_one_of_another_build_is
       if (line.find("other.build") != std::string::npos && line.find("left on the server") != std::string::npos)
         ++named;
     EXPECT_EQ(named, r.warnings) << "one warning per list, naming every such id";
-    if (r.warnings > 0 && r.fields.size() > 2) {
+    if (r.body.find("other.build2") != std::string::npos) {
       const auto lines = log.warnings();
       EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
         return in_line.find("other.build, other.build2") != std::string::npos;
