@@ -182,6 +182,52 @@ class openers(unittest.TestCase):
         self.assertEqual(status, 1, report)
         self.assertIn("  popup POPUP_SHOP", report)
 
+    def test_a_window_opened_from_a_button_class_counts_only_where_a_window_makes_and_places_it(self):
+        # A settings window whose row of button classes it makes and places through its own
+        # placing helper; the credit button's tap opens the credits.
+        opt = "ui/popups/option/"
+        row = {**OPENED,
+               "platform/display/display_object_container.h":
+                   "class display_object_container : public display_object {};",
+               opt + "btn/btn_abstract.h": "class btn_abstract : public platform::display_object_container {\n"
+                                           " protected:\n  virtual void onClick() {}\n};",
+               opt + "btn/btn_credit.h": '#include "ui/popups/option/btn/btn_abstract.h"\n'
+                                         "class btn_credit : public btn_abstract {\n  void onClick() override;\n};",
+               opt + "btn/btn_credit.cpp": '#include "ui/popups/option/btn/btn_credit.h"\n'
+                                           "btn_credit::btn_credit() : btn_abstract(TYPE, \"btn_credit\") {}\n"
+                                           "void btn_credit::onClick() {\n"
+                                           "  popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER);\n}\n"
+                                           # The button's own maker.
+                                           "std::shared_ptr<btn_credit> btn_credit::create() {\n"
+                                           "  auto b = platform::make_node<btn_credit>();\n  b->init();\n  return b;\n}\n",
+               "ui/popups/developer/developer.h": "class developer;",
+               "ui/popups/developer/developer.cpp": "VESK_POPUP_WINDOW(POPUP_DEVELOPER, .make = make_window<developer>)",
+               opt + "option.h": "class option;",
+               "stages/world/scene/ui_scene.cpp": "void o() { popups().show(POPUP_OPTION); }"}
+        option = ('#include "ui/popups/option/option.h"\n#include "ui/popups/option/btn/btn_credit.h"\n'
+                  "VESK_POPUP_WINDOW(POPUP_OPTION, .make = make_window<option>)\n"
+                  "void option::init_btns() {\n  const double row_x = 40, row_y = 214;\n"
+                  "  auto at = [&](int in_place) { return row_x + BTN_GAP * in_place; };\n@ROW@\n}\n"
+                  "void option::place_btn(const std::shared_ptr<btn::btn_abstract>& in_btn, double in_x, double in_y) {\n"
+                  "  in_btn->set_position(in_x, in_y);\n  group_->add_child(in_btn);\n}\n")
+        cases = {
+            "placed by the window's helper": (
+                "  place_btn(btn::btn_abstract::make<btn::btn_credit>(atlas_), at(4), row_y);", 0),
+            "kept in a member the window adds": (
+                "  btn_credit_ = platform::make_node<btn::btn_credit>();\n  group_->add_child(btn_credit_);", 0),
+            "made by its own create, kept and added": (
+                "  btn_credit_ = btn::btn_credit::create();\n  add_child(btn_credit_);", 0),
+            "made but never placed": ("  auto credit = btn::btn_abstract::make<btn::btn_credit>(atlas_);", 1),
+            # Nothing outside the button makes it: its own create does not count.
+            "its place line left out": ("", 1),
+        }
+        for name, (lines, status) in cases.items():
+            with self.subTest(name):
+                got, report = run({**row, opt + "option.cpp": option.replace("@ROW@", lines)})
+                self.assertEqual(got, status, report)
+                if status:
+                    self.assertIn("  popup POPUP_DEVELOPER  (its opener is inside btn_credit", report)
+
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
         status, report = run(unopened, "# today\npopup POPUP_SHOP  # its menu is not built\n")
