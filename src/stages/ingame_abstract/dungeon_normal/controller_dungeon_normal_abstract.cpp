@@ -117,8 +117,8 @@ bool controller_dungeon_normal_abstract::check_review() {
   const bool shown = ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       texts.get_text(logic::lang::lang_enum::OPTION_REVIEW), texts.get_text(logic::lang::lang_enum::REVIEW_CONFIRM),
       [] { logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url()); }, true);
-  // Like every other window over a battle, the question holds the battle until it closes
-  // (the frame lifts the pause once no window shows).
+  // The question pauses the battle, which stays paused until it closes (the frame lifts
+  // the pause once no window that holds it shows).
   if (shown) set_is_pause(true);
   return shown;
 }
