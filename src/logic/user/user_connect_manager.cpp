@@ -1,5 +1,6 @@
 #include "logic/user/user_connect_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -148,6 +149,8 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // that is no number may hide a reward the server still holds, so such a list ends no
   // entry. A lone "-1" is the servers' list of nothing.
   std::string why;
+  // Whether some row reads as three numbers, though it may still be skipped.
+  bool any_reads = false;
   const bool nothing = in_answer.size() == 2 && in_answer[1] == "-1";
   for (std::size_t pos = 1; pos < in_answer.size() && !nothing; pos += 3) {
     auto type = answer_reader::int_at(in_answer, pos);
@@ -160,6 +163,8 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
                                           : "row at field " + std::to_string(pos) + " is not three numbers";
       continue;
     }
+    any_reads = true;
+    // A row passes with a type and an index of 0 or more and a value of at least 1.
     if (*type < 0 || *index < 0 || !(*value >= 1)) continue;
     valid.push_back({*type, *index, *value, reserve_ledger::reward_key(*type, *index, *value)});
     ++listed[valid.back().key];
@@ -168,16 +173,19 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // Grants of an earlier answer whose reset went unheard: a reward the server no longer
   // lists was reset there and its entry ends; one it lists again is not granted again.
   std::map<std::string, int> already_applied;
-  // The rows that read are still granted and the list is still reset (its reset is what
+  // The rows that pass are still granted and the list is still reset (its reset is what
   // the server waits for); only the ledger's entries are kept, since a missing copy tells
-  // nothing here.
-  if (!why.empty())
-    platform::trace_warning("user_connect_manager",
-                            std::string(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ) +
-                                " answered a list that does not read whole (" + why +
-                                "): the ledger's entries are kept; " +
-                                (valid.empty() ? "no row reads, so the list is not reset"
-                                               : "the rows that read are settled and the list is reset on the server"));
+  // nothing here. The warning says which of these happened.
+  if (!why.empty()) {
+    const char* entries = ledger.has_pending(reserve_ledger::KIND_REWARD) ? "the ledger's entries are kept"
+                                                                          : "the ledger holds no reward entries";
+    const char* rows = !valid.empty() ? "the rows that pass are settled and the list is reset on the server"
+                       : any_reads    ? "no row passes, so the list is not reset"
+                                      : "no row reads, so the list is not reset";
+    platform::trace_warning("user_connect_manager", std::string(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ) +
+                                                        " answered a list that does not read whole (" + why +
+                                                        "): " + entries + "; " + rows);
+  }
   for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, listed)
                                    : ledger.covering(reserve_ledger::KIND_REWARD, listed))
     ++already_applied[e.key];
@@ -205,15 +213,14 @@ bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) 
   return answer_reader::int_at(in_answer, 1).value_or(0) == 1;
 }
 
-void user_connect_manager::warn_unconfirmed(const std::string& in_request, const std::string& in_what,
+void user_connect_manager::warn_unconfirmed(const std::string& in_request, const std::string& in_ledger,
                                             const std::vector<std::string>& in_answer) {
   std::string text;
   for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
   const std::string reason =
       text.empty() ? "an empty answer"
                    : "the answer \"" + common_lib::save_data::save_data_abstract::log_excerpt(text) + "\"";
-  platform::trace_warning("user_connect_manager",
-                          in_request + " not confirmed (" + reason + "): " + in_what + " kept on the ledger");
+  platform::trace_warning("user_connect_manager", in_request + " not confirmed (" + reason + "): " + in_ledger);
 }
 
 bool user_connect_manager::send_reserve_reset(const char* in_request, const char* in_kind) {
@@ -224,11 +231,20 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   const std::string request = in_request;
   const std::string kind = in_kind;
   return send(in_request, uid_db_idx(), [seq, request, kind](const std::vector<std::string>& in_answer) {
+    auto& ledger = reserve_ledger::getInstance();
     if (says_done(in_answer)) {
-      reserve_ledger::getInstance().acknowledge(kind, seq);
+      ledger.acknowledge(kind, seq);
       return;
     }
-    warn_unconfirmed(request, "the " + kind + " entries", in_answer);
+    // The entries this reset would have ended are kept; a list that left none (every id
+    // it named took nothing back, its entries ended) keeps nothing.
+    const auto waiting = ledger.pending(kind);
+    const bool keeps = std::any_of(waiting.begin(), waiting.end(),
+                                   [seq](const reserve_ledger::entry& in_e) { return in_e.seq <= seq; });
+    warn_unconfirmed(
+        request,
+        keeps ? "the " + kind + " entries kept on the ledger" : "no " + kind + " entries on the ledger wait for it",
+        in_answer);
   });
 }
 
@@ -256,7 +272,7 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
                              return;
                            }
                            warn_unconfirmed(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ,
-                                            "the purchase of " + in_product_id, in_answer);
+                                            "the purchase of " + in_product_id + " kept on the ledger", in_answer);
                          });
   if (!sent) return false;
   removing_.insert(in_seq);

@@ -55,8 +55,9 @@ class user_connect_manager : public platform::event_dispatcher {
   bool send_reserve_reset(const char* in_request, const char* in_kind);
   // An answer of a reset or removal that says it was done ([1] = 1).
   static bool says_done(const std::vector<std::string>& in_answer);
-  // One warning naming the request, what stays on the ledger and the answer it got.
-  static void warn_unconfirmed(const std::string& in_request, const std::string& in_what,
+  // One warning naming the request, the answer it got and what the ledger holds for it
+  // (in_ledger, as the line ends).
+  static void warn_unconfirmed(const std::string& in_request, const std::string& in_ledger,
                                const std::vector<std::string>& in_answer);
 
   bool is_banned_ = false;

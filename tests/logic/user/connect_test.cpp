@@ -319,9 +319,15 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
                                     "): the reward entries kept on the ledger"}));
   }
   // The last reset was carried out after all (its answer said nothing): the server no
-  // longer lists the reward, and its entry ends.
+  // longer lists the reward, and its entry ends. The log says only what is known here:
+  // the list lacks it and no answer confirmed its reset (the first one was refused).
   server_->on("reward_reserve_get_req", [](const fake_request&) { return fake_game_server::reply({"-1"}); });
-  login_again();
+  {
+    vesk::test::log_lines log("reward_reset_ended");
+    login_again();
+    EXPECT_EQ(log.warnings(), (strings{"[reserve_ledger] reward entries ended, as the server's list no longer holds "
+                                       "them (their reset was never confirmed here): 3|7|20 (#1)"}));
+  }
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD))
       << "not listed any more: its reset was carried out";
   EXPECT_EQ(server_->count("reward_reserve_reset_req"), 0u) << "an empty list needs no reset";
@@ -412,7 +418,8 @@ TEST_F(connect_online, reserved_rewards_are_settled_only_by_a_list) {
 // A reward list with a row that is no three numbers does not read whole: such a row is
 // skipped (a type or index that is no number is never read as 0, the gold type), and the
 // list ends no entry, so the reward the server still holds (its reset refused) is not
-// granted again by the honest list that follows.
+// granted again by the honest list that follows. The warning says what the ledger holds
+// and whether any row passed: only then is the list reset.
 TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
   double granted = 0;
   vesk::test::fake<vesk::test::fake_reward>().on_take = [&](int32_t, int32_t, double in_value, bool) {
@@ -430,30 +437,60 @@ TEST_F(connect_online, a_reward_list_with_an_unreadable_row_settles_nothing) {
     return fake_game_server::reply({"1", "0", "500"});
   });
   server_->on_reply("reward_reserve_reset_req", {"0"});
+  const auto about_list = [](const vesk::test::log_lines& in_log) {
+    strings out;
+    for (const auto& line : in_log.warnings())
+      if (line.find("reward_reserve_get_req") != std::string::npos) out.push_back(line);
+    return out;
+  };
+  const std::string warning =
+      "[user_connect_manager] reward_reserve_get_req answered a list that does not read whole (";
+  const std::string first_row = "row at field 1 is not three numbers";
+  const std::string no_row_reads = "no row reads, so the list is not reset";
+  const std::string no_row_passes = "no row passes, so the list is not reset";
+  const std::string settled = "the rows that pass are settled and the list is reset on the server";
+  {
+    // Before any grant the ledger holds no reward entry to keep.
+    {
+      std::lock_guard lock(side->mutex);
+      side->next_list = "h|1|0|abc|";
+    }
+    vesk::test::log_lines log("unreadable_rewards_no_entries");
+    login_again();
+    EXPECT_EQ(about_list(log),
+              (strings{warning + first_row + "): the ledger holds no reward entries; " + no_row_reads}));
+  }
   login_again();
   ASSERT_EQ(granted, 500);
   std::string many = "h|";
   for (int i = 0; i < 10000; ++i) many += "1|0|abc|";
-  // Each list, and whether a row of it reads (the list is then reset on the server).
-  const std::pair<std::string, bool> lists[] = {
-      {"h|1|0|abc|", false}, {"h|x|0|500|", false}, {"h|1|y|500|", false}, {"h|1|0|500|2|0|", true}, {many, false}};
-  for (const auto& [body, reset] : lists) {
-    SCOPED_TRACE('"' + body.substr(0, 20) + '"');
+  struct row {
+    std::string body;
+    std::string why;
+    std::string rows;  // what became of the rows, as the warning ends
+  };
+  const row lists[] = {
+      {"h|1|0|abc|", first_row, no_row_reads},
+      {"h|x|0|500|", first_row, no_row_reads},
+      {"h|1|y|500|", first_row, no_row_reads},
+      {many, first_row, no_row_reads},
+      {"h|1|0|500|2|0|", "the last row is cut short", settled},
+      // The first row reads but is skipped (a negative index, a value below 1).
+      {"h|1|-1|500|1|0|abc|", "row at field 4 is not three numbers", no_row_passes},
+      {"h|1|0|0.5|2|0|", "the last row is cut short", no_row_passes},
+  };
+  for (const auto& r : lists) {
+    SCOPED_TRACE('"' + r.body.substr(0, 20) + '"');
     {
       std::lock_guard lock(side->mutex);
-      side->next_list = body;
+      side->next_list = r.body;
     }
     vesk::test::log_lines log("unreadable_rewards");
     login_again();
     EXPECT_EQ(granted, 500) << "nothing granted from an unreadable row";
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD)) << "kept";
-    strings about_list;
-    for (const auto& line : log.warnings())
-      if (line.find("reward_reserve_get_req") != std::string::npos) about_list.push_back(line);
-    ASSERT_EQ(about_list.size(), 1u);
-    // The warning says what the ledger and the list did.
-    EXPECT_NE(about_list[0].find("the ledger's entries are kept"), std::string::npos) << about_list[0];
-    EXPECT_EQ(about_list[0].find("the list is reset on the server") != std::string::npos, reset) << about_list[0];
+    EXPECT_EQ(about_list(log), (strings{warning + r.why + "): the ledger's entries are kept; " + r.rows}));
+    EXPECT_EQ(server_->count("reward_reserve_reset_req"), r.rows == settled ? 1u : 0u) << "reset as the warning says";
     login_again();
     EXPECT_EQ(granted, 500) << "the honest list finds it granted";
     EXPECT_EQ(reserve_ledger::getInstance().pending(reserve_ledger::KIND_REWARD).size(), 1u);

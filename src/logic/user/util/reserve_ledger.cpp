@@ -109,11 +109,12 @@ std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& 
   if (!ended.empty()) {
     store();
     // A player who reports a grant missing or doubled leaves this trace of how the ledger
-    // read the list.
+    // read the list. It says only what is known: the list lacks them, and no answer here
+    // confirmed their removal or reset. Whether that request reached the server is not
+    // known: it may have been refused or dropped unsent, and the list may be cut short.
     const char* request = in_kind == KIND_PURCHASE ? "removal" : "reset";
     platform::trace_warning("reserve_ledger", in_kind + " entries ended, as the server's list no longer holds them " +
-                                                  "(their " + request +
-                                                  " reached the server, its answer never here): " + ended);
+                                                  "(their " + request + " was never confirmed here): " + ended);
   }
   return covering(in_kind, in_listed);
 }

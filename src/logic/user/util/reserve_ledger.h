@@ -46,11 +46,12 @@ class reserve_ledger {
   // Drops the entry with that sequence number (its reset arrived).
   void remove_seq(uint64_t in_seq);
   // Matches the entries of a kind against the copies the server lists now (key -> how
-  // many). An entry beyond the listed copies of its key was carried out on the server
-  // (its reset or removal arrived there, its answer never here): it is dropped, oldest
-  // first, unless in_on_its_way says its request is still unanswered. Answers the entries
-  // that cover a listed copy (at most as many per key as are listed), oldest first: the
-  // server still holds what they granted, and those copies are not granted again.
+  // many). An entry beyond the listed copies of its key is taken as settled there (the
+  // list no longer holds it; its reset or removal was never confirmed here): it is
+  // dropped, oldest first, unless in_on_its_way says its request is still unanswered.
+  // One warning names the dropped entries. Answers the entries that cover a listed copy
+  // (at most as many per key as are listed), oldest first: the server still holds what
+  // they granted, and those copies are not granted again.
   using entry_test = std::function<bool(const entry&)>;
   std::vector<entry> reconcile(const std::string& in_kind, const std::map<std::string, int>& in_listed,
                                const entry_test& in_on_its_way = nullptr);

@@ -686,4 +686,76 @@ TEST_F(purchase_crash, a_refund_is_taken_once_whatever_answers_come_between) {
   EXPECT_EQ(doll->refunds, 2) << "a new refund";
 }
 
+// The server refuses a removal (or a refund list's reset): the entry is kept, as the log
+// says. Then the list comes back cut short (its cipher text cut at a block boundary, which
+// deciphers to a clean, shorter list naming an id cut short), so it no longer holds the
+// entry, which ends. The lines say only what is known: the list lacks the entry and no
+// answer confirmed its removal, not that one reached the server; and after the cut
+// refund list, whose reset is refused again, no refund entry is left for it to keep.
+TEST_F(purchase_crash, a_refused_request_then_a_cut_list_logs_only_what_is_known) {
+  auto doll = std::make_shared<counted_refund_dolls>();
+  svc::registry::install<svc::buff_doll_service>(doll);
+  struct kind_case {
+    const char* kind;
+    const char* list_request;
+    const char* settle_request;
+    std::string id;
+    bool refund;        // the refunds' pass, else the login's pass over held purchases
+    strings refused;    // the warnings of the pass whose removal or reset is refused
+    strings after_cut;  // the warnings of the pass over the cut list
+  };
+  const std::string users = "[user_connect_manager] ";
+  const kind_case cases[] = {
+      {reserve_ledger::KIND_PURCHASE,
+       "purchase_goods_reserve_get_req",
+       "purchase_goods_reserve_remove_req",
+       STARSTONE_1,
+       false,
+       {users + "purchase_goods_reserve_remove_req not confirmed (the answer \"h|0\"): the purchase of "
+                "vesk.starstone_1 kept on the ledger"},
+       {"[reserve_ledger] purchase entries ended, as the server's list no longer holds them (their removal was "
+        "never confirmed here): vesk.starstone_1 (#1)",
+        "[shop_connect_manager] purchase_goods_reserve_get_req lists products this build does not sell: "
+        "vesk.starstone; not granted, left on the server"}},
+      {reserve_ledger::KIND_REFUND,
+       "purchase_goods_sub_reserve_get_req",
+       "purchase_goods_sub_reserve_reset_req",
+       "vesk.buff_doll_1m",
+       true,
+       {users + "purchase_goods_sub_reserve_reset_req not confirmed (the answer \"h|0\"): the refund "
+                "entries kept on the ledger"},
+       {"[reserve_ledger] refund entries ended, as the server's list no longer holds them (their reset was never "
+        "confirmed here): vesk.buff_doll_1m (#2)",
+        users + "purchase_goods_sub_reserve_reset_req not confirmed (the answer \"h|0\"): no refund entries "
+                "on the ledger wait for it"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto server_side = std::make_shared<reservation>();
+    server_->on(c.list_request, [server_side, id = c.id](const vesk::test::fake_request&) {
+      std::lock_guard lock(server_side->mutex);
+      if (auto body = std::exchange(server_side->next_list, std::nullopt)) return *body;
+      return vesk::test::fake_game_server::reply({id});
+    });
+    server_->on_reply(c.settle_request, {"0"});
+    {
+      vesk::test::log_lines log("refused_then_cut_refused");
+      server_->clear_requests();
+      c.refund ? refund_pass() : login_pass();
+      EXPECT_EQ(log.warnings(), c.refused);
+      EXPECT_EQ(reserve_ledger::getInstance().pending(c.kind).size(), 1u) << "kept";
+    }
+    // The first block: "h|vesk.starstone", "h|vesk.buff_doll".
+    const std::string whole = vesk::test::fake_game_server::reply({c.id});
+    server_side->set_next_list(vesk::test::fake_game_server::ciphered_cut(whole, 16));
+    vesk::test::log_lines log("refused_then_cut_cut");
+    server_->clear_requests();
+    c.refund ? refund_pass() : login_pass();
+    EXPECT_EQ(log.warnings(), c.after_cut);
+    EXPECT_FALSE(reserve_ledger::getInstance().has_pending(c.kind));
+  }
+  EXPECT_EQ(wallet().star_stone(), 315);
+  EXPECT_EQ(doll->refunds, 1);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/shop_fixture.h"
 #include "logic/game/boot_loader.h"
+#include "logic/network/http_connect.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/util/reserve_ledger.h"
@@ -77,15 +78,15 @@ TEST_F(shop_requests, held_purchases_are_granted_once_and_only_granted_ones_are_
   EXPECT_EQ(completes_, 1);
   EXPECT_TRUE(cash_goods_info_manager::getInstance().did_purchase(0));
   // The list is the server's word, though it names an id of no product of this build:
-  // starstone_3, not listed, was removed there and its entry ends at once, which the log
-  // says; the others end once the server has heard their removals.
+  // starstone_3, not listed, is taken as removed there and its entry ends at once; the
+  // others end once the server has heard their removals. The log says what is known: no
+  // removal of starstone_3 went out from this run, so it claims none reached the server.
   ASSERT_TRUE(vesk::test::pump_until([&] { return ledger.pending("purchase").empty(); }));
-  const auto lines = log.warnings();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
-    return in_line.find("purchase entries ended") != std::string::npos &&
-           in_line.find("vesk.starstone_3 (#2)") != std::string::npos &&
-           in_line.find("vesk.starstone_2") == std::string::npos;
-  })) << testing::PrintToString(lines);
+  strings ended;
+  for (const auto& line : log.warnings())
+    if (line.find("entries ended") != std::string::npos) ended.push_back(line);
+  EXPECT_EQ(ended, (strings{"[reserve_ledger] purchase entries ended, as the server's list no longer holds them "
+                            "(their removal was never confirmed here): vesk.starstone_3 (#2)"}));
 }
 
 TEST_F(shop_requests, a_pass_of_no_product_completes_and_one_of_another_build_is_left_on_the_server) {
@@ -149,26 +150,52 @@ struct refund_dolls : svc::null_buff_doll_service {
   }
 };
 
+// The warnings of a log about the refunds' ledger: the reset's answer and ended entries.
+strings refund_ledger_lines(const vesk::test::log_lines& in_log) {
+  strings out;
+  for (const auto& line : in_log.warnings())
+    if (line.find("purchase_goods_sub_reserve_reset_req") != std::string::npos ||
+        line.find("refund entries ended") != std::string::npos)
+      out.push_back(line);
+  return out;
+}
+
 TEST_F(shop_requests, refunds_take_back_the_doll_period_and_reset_the_list) {
   auto doll = std::make_shared<refund_dolls>();
   svc::registry::install<svc::buff_doll_service>(doll);
   server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m", "", "vesk.starstone_1"});
-  ASSERT_TRUE(svc::shop().purchase_goods_sub_reserved_get());
-  ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
-  ASSERT_TRUE(wait_for("platform_version_get_req"));
-  EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
-  EXPECT_EQ(wallet().star_stone(), 0);
+  {
+    // The reset is answered without a "1": the refunds' entries are kept, as the log says.
+    vesk::test::log_lines log("refunds_kept");
+    ASSERT_TRUE(svc::shop().purchase_goods_sub_reserved_get());
+    ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
+    ASSERT_TRUE(wait_for("platform_version_get_req"));
+    ASSERT_TRUE(
+        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    EXPECT_EQ(doll->refunded, std::vector<int32_t>{2592000});
+    EXPECT_EQ(wallet().star_stone(), 0);
+    EXPECT_EQ(refund_ledger_lines(log),
+              (strings{"[user_connect_manager] purchase_goods_sub_reserve_reset_req not "
+                       "confirmed (the answer \"h\"): the refund entries kept on the ledger"}));
+  }
 
   // An id of no goods takes nothing back and leaves no entry; the list is still reset and
-  // the progress uploaded.
+  // the progress uploaded. The list no longer holds the doll and the star stones, whose
+  // entries end; this reset unconfirmed too, the ledger holds no refund entry to keep.
   server_->clear_requests();
   server_->on_reply("purchase_goods_sub_reserve_get_req", {"other.build"});
+  vesk::test::log_lines log("refunds_none_kept");
   ASSERT_TRUE(net().purchase_goods_sub_reserved_get());
   ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
   ASSERT_TRUE(wait_for("platform_version_get_req"));
   vesk::test::pump_for(100);
   EXPECT_EQ(server_->count("platform_version_get_req"), 1u);
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending("refund"));
+  EXPECT_EQ(refund_ledger_lines(log),
+            (strings{"[reserve_ledger] refund entries ended, as the server's list no longer holds them (their reset "
+                     "was never confirmed here): vesk.buff_doll_1m (#1), vesk.starstone_1 (#2)",
+                     "[user_connect_manager] purchase_goods_sub_reserve_reset_req not confirmed (the answer \"h\"): "
+                     "no refund entries on the ledger wait for it"}));
 
   server_->clear_requests();
   server_->on_reply("purchase_goods_sub_reserve_get_req", {});
