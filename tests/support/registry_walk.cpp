@@ -213,12 +213,12 @@ std::string why_not_entered(unsigned in_stage_id, const std::string& in_road) {
     return head + "data/tables/expedition.json holds no row for it (\"d_i\": " + std::to_string(dungeon) + ")";
   if (!contents::dungeon::logic::dungeon_manager::getInstance().is_enable_enter(dungeon)) {
     const int32_t lv = records.get_enter_enable_stage_lv(dungeon);
-    return head + "its entry level " + std::to_string(lv) + " is never met" +
-           (lv >= MAIN_BEST_CEILING
-                ? " (a player's best of the main progression is " + std::to_string(MAIN_BEST_CEILING) +
-                      " at most, and the card opens only above its entry level)"
-                : " by the main progression's best, " + std::to_string(records.get_max_stage_all_time(
-                                                            static_cast<int32_t>(stage_enum::ID_DUNGEON_STORY))));
+    if (lv >= MAIN_BEST_CEILING)
+      return head + "its entry level " + std::to_string(lv) +
+             " is one no player meets (a player's best of the main progression is " +
+             std::to_string(MAIN_BEST_CEILING) + " at most, and the card opens only above its entry level)";
+    return head + "its entry level " + std::to_string(lv) + " is not below the main progression's best, " +
+           std::to_string(records.get_max_stage_all_time(static_cast<int32_t>(stage_enum::ID_DUNGEON_STORY)));
   }
   if (!common_lib::stage::stage_manager::getInstance().is_stage_built(in_stage_id))
     return head + "its stage is not built (the selection answers that it is coming soon)";
@@ -236,8 +236,11 @@ std::string why_not_entered(unsigned in_stage_id, const std::string& in_road) {
     const int played = logic::game::game_manager::getInstance().game_type();
     const int plays = common_lib::stage::stage_kind_registry::stage_id(played);
     if (played < 0 || plays < 0)
-      return head + "it played game type " + std::to_string(played) +
-             ", which no stage plays (its descriptor gives no .game_type): the loading curtain never lifts";
+      return head + "it played game type " + std::to_string(played) + ", which no stage plays" +
+             (common_lib::stage::stage_kind_registry::game_type(in_stage_id) < 0
+                  ? " (its descriptor gives no .game_type)"
+                  : "") +
+             ": the loading curtain never lifts";
     if (plays != dungeon)
       return head + "it played game type " + std::to_string(played) + ", which is " +
              name_of_stage(static_cast<unsigned>(plays)) + "'s";
