@@ -125,8 +125,8 @@ class id_literals(unittest.TestCase):
             "  if (in_dungeon_index == -1 || in_reward_type < 0 || in_kind == 16) return 4;\n"
             "  switch (in_stage_lv) { case 1: case 28: return 5; }\n"
             "  switch (pets.get_state_using_dungeon_index(pet, in_dungeon_index)) { case 1: return 6; }\n"
-            "  switch (static_cast<unsigned>(in_stage_id)) {\n"
-            "    case stage_enum::ID_WORLD: switch (in_act) { case 28: return 7; }\n"
+            "  switch (in_kind) {\n"
+            "    case popup_enums::POPUP_BAN: switch (in_act) { case 28: return 7; }\n"
             "  }\n"
             "  // if (in_stage_id == 28)\n"
             "  return in_pet_index == 28;\n"
@@ -205,6 +205,53 @@ class id_literals(unittest.TestCase):
                 self.assertEqual(status, 1, report)
                 self.assertIn(where, report)
                 self.assertIn(word, report)
+
+
+# A kind's facts are its descriptor's: no case picks out a stage id, a dungeon id or a game type,
+# named or not, outside the registries.
+class id_cases(unittest.TestCase):
+    def test_cases_on_other_things_and_in_the_registries_pass(self):
+        status, report = run({
+            "stages/g.cpp": "switch (in_kind) { case popup_enums::POPUP_BAN: return 1; case 34: return 2; }\n"
+                            "switch (pets.get_state_using_dungeon_index(pet, in_dungeon_index)) { case 1: return 3; }\n"
+                            "switch (in_stage_lv) { case 34: return 4; }\n"
+                            "if (in_dungeon_index == static_cast<int32_t>(stage_enum::ID_DUNGEON_PVP)) return 5;\n",
+            "common_lib/stage/stage_kind_registry.cpp": "switch (in_stage_id) { case stage_enum::ID_WORLD: return 1; }",
+        })
+        self.assertEqual(status, 0, report)
+
+    def test_cases_on_stage_ids_dungeons_and_game_types_fail(self):
+        cases = {
+            "a stage id's constant under an alias of its header": (
+                "using stages = common_lib::stage::stage_enum;\nswitch (static_cast<unsigned>(in_dungeon_index)) {\n"
+                "  case stages::ID_DUNGEON_PVP:\n    return games::GAME_TYPE_DUNGEON_PVP;\n}", "a.cpp:3",
+                "a case on ID_DUNGEON_PVP"),
+            "a stage id's constant in a switch on another name": (
+                "switch (x) {\n  case static_cast<int>(stage_enum::ID_WORLD): break;\n}", "a.cpp:2", "a case on ID_WORLD"),
+            "a game type's constant": ("switch (t) { case game_enum::GAME_TYPE_DUNGEON_PVP: break; }", "a.cpp:1",
+                                       "a case on GAME_TYPE_DUNGEON_PVP"),
+            "a number case of a switch on the game type": (
+                "switch (game_manager::getInstance().game_type()) {\n  case 13: break;\n}", "a.cpp:2",
+                "a switch on game_manager::getInstance().game_type(), a game type"),
+            "a case of a switch on a dungeon that is no id's number": (
+                "switch (in_dungeon_index) {\n  case -1: return 0;\n}", "a.cpp:2", "a switch on in_dungeon_index, a stage id"),
+        }
+        for name, (text, where, word) in cases.items():
+            with self.subTest(name):
+                status, report = run({"contents/x/a.cpp": text})
+                self.assertEqual(status, 1, report)
+                self.assertIn(where, report)
+                self.assertIn(word, report)
+
+    def test_a_named_case_is_reported_once_and_a_nested_switchs_labels_are_its_own(self):
+        status, report = run({"contents/x/a.cpp": (
+            "switch (static_cast<unsigned>(in_stage_id)) {\n"
+            "  case stage_enum::ID_WORLD:\n"
+            "    switch (in_act) { case 28: return 7; }\n"
+            "}\n")})
+        self.assertEqual(status, 1, report)
+        self.assertEqual(report.count("a.cpp:"), 1, report)
+        self.assertIn("a.cpp:2: a case on ID_WORLD", report)
 
 
 if __name__ == "__main__":

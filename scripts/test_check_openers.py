@@ -166,6 +166,22 @@ class openers(unittest.TestCase):
                 status, report = run({**unregistered, "contents/dungeon/ui/dungeon_select/tab_page.cpp": text})
                 self.assertEqual(status, 0, report)
 
+    def test_a_page_that_names_its_cards_ids_and_plays_their_registered_game_type_enters_them(self):
+        page = "contents/dungeon/ui/dungeon_select/expedition/list/item.cpp"
+        ids = "constexpr int32_t dungeons[] = {se::ID_DUNGEON_FIRE};\n"
+        for plays in ("enter(converter_stage_id_game_type::getInstance().get_game_type(dungeon));",
+                      "game.set_game_type(stage_kind_registry::game_type(dungeon));"):
+            with self.subTest(plays):
+                status, report = run({**OPENED, "stages/world/btn.cpp": None, page: ids + "void a() { " + plays + " }"})
+                self.assertEqual(status, 0, report)
+        # The ids named, but no game type played; or a game type looked up, but no id named.
+        for text in (ids + "void a() { show(converter.get_game_type(dungeon)); }",
+                     "void a() { enter(converter.get_game_type(dungeon)); }"):
+            with self.subTest(text):
+                status, report = run({**OPENED, "stages/world/btn.cpp": None, page: text})
+                self.assertEqual(status, 1, report)
+                self.assertIn("  stage dungeon_fire", report)
+
     def test_a_battle_hud_opens_a_window_only_through_a_button_a_bar_creates(self):
         hud = "stages/ingame_abstract/game_ui/hud/"
         made = {**OPENED, "contents/shop/ui/menu.cpp": None,

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/logic/dungeon_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
@@ -23,6 +25,12 @@
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
+#include "contents/expedition/api/expedition_info.h"
+#include "contents/expedition/logic/data/local_data.h"
+#include "contents/expedition/logic/expedition_manager.h"
+#include "contents/expedition/ui/reward_daily/reward_daily.h"
+#include "contents/expedition/ui/reward_daily/type_single.h"
+#include "loading/loading_manager.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
@@ -34,6 +42,10 @@
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/geometry.h"
+#include "stages/ingame_abstract/bg/bg_list_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 #include "stages/world/scene/ui_scene.h"
@@ -175,6 +187,110 @@ std::string name_of_menu(unsigned in_kind) {
   return "menu " + std::to_string(in_kind);
 }
 
+std::string name_of_popup(unsigned in_kind) {
+  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
+    if (k.id == in_kind) return k.name;
+  return "popup " + std::to_string(in_kind);
+}
+
+// The highest best of the main progression a player's record holds: the stage it stands at once
+// stage 2000 is cleared, which the enter step also sets once the infinity dungeon is reached. A
+// card opens for a best above its entry level, so an entry level of this or more is never met.
+constexpr int32_t MAIN_BEST_CEILING = 2001;
+
+// Why an entry into in_stage_id that a tap asked for did not come: the first cause the walk
+// finds, as a clause after the kind's name. in_road names what was tapped. A cause of the kind's
+// own facts (its record, its table row, its entry level, its stage) comes first; then a refused
+// start, then the game type the tap played once the loading curtain stands, then a window that
+// showed instead.
+std::string why_not_entered(unsigned in_stage_id, const std::string& in_road) {
+  const auto dungeon = static_cast<int32_t>(in_stage_id);
+  const auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  const bool expedition = common_lib::stage::stage_manager::is_dungeon_expedition(dungeon);
+  const std::string head = in_road + " did not enter its stage: ";
+  if (!records.get_item(dungeon)) return head + "it keeps no dungeon record (its descriptor gives no .record)";
+  if (expedition && !contents::expedition::logic::data::local_data::getInstance().get_data_using_dungeon_index(dungeon))
+    return head + "data/tables/expedition.json holds no row for it (\"d_i\": " + std::to_string(dungeon) + ")";
+  if (!contents::dungeon::logic::dungeon_manager::getInstance().is_enable_enter(dungeon)) {
+    const int32_t lv = records.get_enter_enable_stage_lv(dungeon);
+    if (lv >= MAIN_BEST_CEILING)
+      return head + "its entry level " + std::to_string(lv) +
+             " is one no player meets (a player's best of the main progression is " +
+             std::to_string(MAIN_BEST_CEILING) + " at most, and the card opens only above its entry level)";
+    return head + "its entry level " + std::to_string(lv) + " is not below the main progression's best, " +
+           std::to_string(records.get_max_stage_all_time(static_cast<int32_t>(stage_enum::ID_DUNGEON_STORY)));
+  }
+  if (!common_lib::stage::stage_manager::getInstance().is_stage_built(in_stage_id))
+    return head + "its stage is not built (the selection answers that it is coming soon)";
+  if (expedition && !records.is_playing_expedition(dungeon)) {
+    const auto* party = records.get_party_data(dungeon);
+    bool member = false;
+    for (int32_t pet : party ? *party : std::vector<int32_t>{}) member = member || pet >= 0;
+    if (!member) return head + "its start was refused: its party has no member";
+    const auto* info = records.get_expedition_info(dungeon);
+    if (!info || !info->get_unit_stat())
+      return head + "its start was refused: no boss is made for it (its row's monster, \"m_i\", has no row)";
+    return head + "its start was refused";
+  }
+  if (loading::loading_manager::getInstance().is_show_curtain()) {
+    const int played = logic::game::game_manager::getInstance().game_type();
+    const int plays = common_lib::stage::stage_kind_registry::stage_id(played);
+    if (played < 0 || plays < 0)
+      return head + "it played game type " + std::to_string(played) + ", which no stage plays" +
+             (common_lib::stage::stage_kind_registry::game_type(in_stage_id) < 0
+                  ? " (its descriptor gives no .game_type)"
+                  : "") +
+             ": the loading curtain never lifts";
+    if (plays != dungeon)
+      return head + "it played game type " + std::to_string(played) + ", which is " +
+             name_of_stage(static_cast<unsigned>(plays)) + "'s";
+  }
+  std::string shown;
+  for (unsigned kind : shown_windows())
+    if (kind != popup_enums::POPUP_STAT && kind != popup_enums::POPUP_DUNGEON_SELECT)
+      shown += (shown.empty() ? "" : ", ") + name_of_popup(kind);
+  if (!shown.empty()) return head + "a window showed instead (" + shown + ")";
+  return head + "the current stage is " +
+         std::to_string(common_lib::stage::stage_manager::getInstance().current_stage_id());
+}
+
+// The entered stage's scenery, once its run has started (the loading curtain lifts when the
+// scenery has loaded): empty when its battle shows one or when the kind has no scenery planner
+// of its own (it answers its start itself), else the fault after the kind's name. A planner
+// that chose neither a background nor a field leaves the fight on a black field.
+std::string scenery_fault(whole_game& io_game, unsigned in_stage_id) {
+  auto& loading = loading::loading_manager::getInstance();
+  if (!io_game.frames_until([&loading] { return !loading.is_show_curtain(); }, 20000))
+    return "its stage's run did not start: the loading curtain still stands after 20 s";
+  // The stage makes its controller, and the controller its planner, once it has shown.
+  auto stage = std::dynamic_pointer_cast<stages::ingame_abstract::stage_ingame_abstract>(
+      common_lib::stage::stage_manager::getInstance().current_stage());
+  auto* planner = stage && stage->controller() ? stage->controller()->util_bg_manager() : nullptr;
+  if (!planner || whole_game::stage_id() != in_stage_id) return {};
+  if (planner->bg_type() < 0 && planner->field_type() < 0)
+    return "its battle shows no scenery: its scenery planner chose no background type (bg type -1) and no field";
+  if (planner->bg_type() >= 0 && (!stage->bg() || !stage->bg()->bg()))
+    return "its battle shows no scenery: background type " + std::to_string(planner->bg_type()) +
+           " was chosen but none is drawn";
+  return {};
+}
+
+// Back to the idle lobby after an entry or a failed one: the windows closed, a loading curtain
+// that no stage lifts taken down, the stage left; false when the lobby does not come back.
+bool back_to_lobby(whole_game& io_game) {
+  io_game.run_ms(1000);
+  close_windows(io_game);
+  auto& loading = loading::loading_manager::getInstance();
+  if (whole_game::stage_id() == stage_enum::ID_WORLD) {
+    if (loading.is_show_curtain()) (void)loading.hide_curtain(0);
+  } else {
+    (void)logic::game::game_etc_manager::getInstance().exit_ingame();
+  }
+  const bool idle = io_game.frames_until(whole_game::lobby_idle, 60000);
+  io_game.run_ms(500);
+  return idle;
+}
+
 }  // namespace
 
 std::set<unsigned> shown_windows() {
@@ -275,10 +391,74 @@ std::string enter_by_card(whole_game& io_game, const platform::display_object& i
       },
       20000);
   if (!entered) {
+    const std::string why = why_not_entered(in_stage_id, "the tap on its card");
     close_windows(io_game);
-    return name + ": the tap on its card did not enter its stage (the current stage is " +
-           std::to_string(stages.current_stage_id()) + ")";
+    return name + ": " + why;
   }
+  if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
+  return {};
+}
+
+std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id) {
+  namespace daily = contents::expedition::ui::reward_daily;
+  const std::string name = name_of_stage(in_stage_id);
+  const std::string road = "the enter of its daily-reward window";
+  const auto dungeon = static_cast<int32_t>(in_stage_id);
+  auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  close_windows(io_game);
+  // The window is offered for a running expedition: one its card has not started yet is
+  // started as its card starts it.
+  if (!records.is_playing_expedition(dungeon) && !records.start_expedition(dungeon))
+    return name + ": " + why_not_entered(in_stage_id, road);
+  // A day later its daily reward falls due, and the background step pays it and shows the
+  // window. That step runs only with the game server, so the walk takes its part: the reward
+  // due now, paid by the same call, and the window shown with what it paid.
+  auto* info = records.get_expedition_info(dungeon);
+  const double now = logic::game::game_manager::getInstance().current_date_sec();
+  auto state = info->save();
+  state[contents::expedition::api::expedition_info::KEY_DAILY_COOLTIME_END] = now;
+  daily::reward_daily::holding_list paid;
+  if (!info->load(&state) ||
+      !contents::expedition::logic::expedition_manager::getInstance().take_reward_daily(dungeon, info, &paid) ||
+      paid.empty())
+    return name + ": its daily reward was not paid, so no window offers its enter (" +
+           why_not_entered(in_stage_id, road) + ")";
+  auto& popups = popup_manager::getInstance();
+  if (!popups.show(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, std::any(paid)))
+    return name + ": its daily-reward window did not show";
+  const platform::display_object* enter = nullptr;
+  const bool offered = io_game.frames_until(
+      [&] {
+        auto w = std::dynamic_pointer_cast<daily::reward_daily>(
+            popups.get_popup(popup_enums::POPUP_EXPEDITION_REWARD_DAILY));
+        enter = w && w->single() && w->single()->visible() && w->single()->btn_enter() &&
+                        w->single()->btn_enter()->visible()
+                    ? button_of(w->single()->btn_enter())
+                    : nullptr;
+        return enter && io_game.reachable(enter);
+      },
+      3000);
+  if (!offered) {
+    close_windows(io_game);
+    return name + ": its daily-reward window offers no enter button a finger reaches";
+  }
+  io_game.run_ms(300);
+  io_game.tap(*enter);
+  // The enter sets the game type and raises the loading curtain, whose end plays that type: one
+  // that is not the kind's leaves the curtain standing, or enters another stage.
+  const int played = logic::game::game_manager::getInstance().game_type();
+  const bool curtain = loading::loading_manager::getInstance().is_show_curtain();
+  if (!curtain || common_lib::stage::stage_kind_registry::stage_id(played) != dungeon) {
+    const std::string why = why_not_entered(in_stage_id, road);
+    close_windows(io_game);
+    return name + ": " + why;
+  }
+  if (!io_game.frames_until([&] { return whole_game::stage_id() == in_stage_id; }, 20000)) {
+    const std::string why = why_not_entered(in_stage_id, road);
+    close_windows(io_game);
+    return name + ": " + why;
+  }
+  if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
   return {};
 }
 
@@ -305,20 +485,28 @@ std::vector<std::string> walk_dungeons(whole_game& io_game, std::vector<std::str
                        ", but no kind with a game type is registered for it");
   for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
     const auto* kind = common_lib::stage::stage_kind_registry::find(id);
-    if (!kind || kind->game_type < 0 || is_entered_elsewhere(id)) continue;
+    // An expedition is a card's whatever its descriptor says: one without a game type is
+    // walked too, and its roads say what that leaves the player with.
+    const bool expedition = common_lib::stage::stage_manager::is_dungeon_expedition(static_cast<int32_t>(id));
+    if (!kind || (kind->game_type < 0 && !expedition) || is_entered_elsewhere(id)) continue;
     if (out_walked) out_walked->push_back(kind->constant);
-    if (auto fault = enter_dungeon(io_game, id); !fault.empty()) {
-      faults.push_back(fault);
-      continue;
-    }
-    io_game.run_ms(1000);
-    close_windows(io_game);
-    (void)logic::game::game_etc_manager::getInstance().exit_ingame();
-    if (!io_game.frames_until(whole_game::lobby_idle, 60000))
-      faults.push_back(std::string(kind->constant) + ": its stage did not lead back to the idle lobby");
-    io_game.run_ms(500);
+    const auto more = walk_dungeon(io_game, id);
+    faults.insert(faults.end(), more.begin(), more.end());
   }
   close_windows(io_game);
+  return faults;
+}
+
+std::vector<std::string> walk_dungeon(whole_game& io_game, unsigned in_stage_id) {
+  const std::string name = name_of_stage(in_stage_id);
+  std::vector<std::string> faults;
+  auto road = [&](std::string in_fault) {
+    if (!in_fault.empty()) faults.push_back(std::move(in_fault));
+    if (!back_to_lobby(io_game)) faults.push_back(name + ": its stage did not lead back to the idle lobby");
+  };
+  road(enter_dungeon(io_game, in_stage_id));
+  if (common_lib::stage::stage_manager::is_dungeon_expedition(static_cast<int32_t>(in_stage_id)))
+    road(enter_by_daily_reward(io_game, in_stage_id));
   return faults;
 }
 

@@ -46,8 +46,23 @@ card_reach reach_dungeon_card(whole_game& io_game, int in_tab, unsigned in_stage
 
 // Taps a card's enter button (twice for an expedition not yet started: the first tap starts it,
 // the second watches it) and a yes where the entry asks. Empty when the dungeon's stage is then
-// the current one, else the fault, starting with the dungeon's name.
+// the current one and its battle shows its scenery, else the fault, starting with the dungeon's
+// name. A tap that did not enter says why: the kind keeps no dungeon record, the expedition has
+// no row in data/tables/expedition.json, its entry level is one no player meets (a player's best
+// of the main progression is 2001 at most), its stage is not built, its start was refused (no
+// party member, no boss), the tap played a game type that no stage or another stage plays (the
+// loading curtain then never lifts), or a window showed instead. A stage whose scenery planner
+// chose neither a background nor a field (a black field), or whose chosen background is not
+// drawn, fails; a kind with no planner of its own (it answers its start itself) is left alone.
 std::string enter_by_card(whole_game& io_game, const platform::display_object& in_enter, unsigned in_stage_id);
+
+// Enters the expedition in_stage_id from the idle lobby by the other road a player has to it:
+// the window that pays its daily reward, and that window's enter button. The expedition is
+// started first where it does not run; its reward is made due and paid as the background step
+// pays it (that step runs only with the game server), and the window is shown with it. Empty
+// when the tap enters the expedition's stage and its battle shows its scenery, else the fault,
+// starting with the dungeon's name, with why as enter_by_card says it.
+std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id);
 
 // Enters the dungeon in_stage_id from the idle lobby as a player does: the dungeon selection
 // opened on each tab in turn, the card sought there (reach_dungeon_card) and, on the first tab
@@ -57,13 +72,18 @@ std::string enter_by_card(whole_game& io_game, const platform::display_object& i
 std::string enter_dungeon(whole_game& io_game, unsigned in_stage_id);
 
 // The dungeons: every registered stage kind with a game type, whatever its group
-// (stage_kind_registry), but the few the game enters elsewhere (the lobby's start button plays
-// the main progression and the infinity dungeon, the PvP window its matches; listed in the
-// walk's source), is entered by a card or the tower page's entry on a tab of the dungeon
-// selection (enter_dungeon). A kind without a game type is no card's: the game enters it by a
-// stage change. Between two kinds the walk leaves the stage for the idle lobby. in_walked
-// receives the kinds walked, by name.
+// (stage_kind_registry), and every expedition, but the few the game enters elsewhere (the
+// lobby's start button plays the main progression and the infinity dungeon, the PvP window its
+// matches; listed in the walk's source), is walked by walk_dungeon. A kind without a game type
+// that is no expedition is no card's: the game enters it by a stage change. in_walked receives
+// the kinds walked, by name.
 std::vector<std::string> walk_dungeons(whole_game& io_game, std::vector<std::string>* out_walked = nullptr);
+
+// Every road a player has into the dungeon in_stage_id, each from the idle lobby and back to it:
+// a card or the tower page's entry on a tab of the dungeon selection (enter_dungeon) and, for an
+// expedition, its daily-reward window's enter (enter_by_daily_reward). The faults, one line each,
+// starting with the dungeon's name.
+std::vector<std::string> walk_dungeon(whole_game& io_game, unsigned in_stage_id);
 
 // The lobby menus: every registered menu the idle lobby shows stands where a finger reaches it,
 // and its tap opens a registered window (popup_kind_registry) that was not showing. A menu

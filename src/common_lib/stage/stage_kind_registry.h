@@ -2,7 +2,8 @@
 // The stage kinds' registry: each stage id's own kind registers one descriptor from a
 // namespace-scope constant in the kind's source (VESK_STAGE_KIND), holding every fact of the
 // id: its game type, its group of battle stages, whether heroes fight in it, its party rule,
-// its camera mode, when its heroes may level up in battle, its dungeon record and its maker.
+// its camera mode, when its heroes may level up in battle, its dungeon record, the scenery its
+// stage fixes and its maker.
 // Nothing else lists the ids: the stage registry (stage_manager) builds what is registered, in
 // the order the groups give, and its group predicates read the descriptors; the
 // stage-id/game-type converter, the dungeon records and the battle HUD read them too. The
@@ -72,6 +73,16 @@ struct stage_dungeon_record {
   int order = 0;
 };
 
+// The scenery a kind fixes for one of its ids, read by the kind's scenery planner: the
+// background type (bg_enum), the decoration type (bg_deco_enum) and the weather (the
+// bg_particle type). -1 leaves the choice to the planner's own rule (for the expeditions: no
+// background, no decoration, a weather drawn on each visit).
+struct stage_scenery {
+  int bg_type = -1;
+  int bg_deco_type = -1;
+  int bg_particle_type = -1;
+};
+
 struct stage_kind_descriptor {
   // The stage id (stage_enum) and the name of its constant; VESK_STAGE_KIND fills both.
   unsigned id = 0;
@@ -86,6 +97,7 @@ struct stage_kind_descriptor {
   stage_camera_mode camera = stage_camera_mode::both_teams;
   stage_level_up_rule level_up = stage_level_up_rule::never;
   stage_dungeon_record record{};
+  stage_scenery scenery{};
   // A new stage object for the id (one object per id).
   std::shared_ptr<stage_abstract> (*make)() = nullptr;
 };

@@ -9,11 +9,16 @@
 #include "stages/dungeon_expedition/game_data.h"
 #include "stages/dungeon_expedition/scene/bg_deco_scene.h"
 #include "stages/dungeon_expedition/scene/ui_scene.h"
+#include "stages/ingame_abstract/bg/bg_enum.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_enum.h"
+#include "stages/ingame_abstract/bg_particle/bg_particle_enum.h"
 
 namespace vesk::stages::dungeon_expedition {
 
 // The stage kind: four ids, one object of this class each, with their game types, group and traits,
-// their dungeon records and their maker.
+// their dungeon records, their scenery and their maker. Each expedition has its own background;
+// the cursed door alone has a decoration (its light), and the slime rooms have no weather while
+// the cursed door and the golem room draw theirs on each visit.
 VESK_STAGE_KIND(
     ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
     .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM,
@@ -22,6 +27,8 @@ VESK_STAGE_KIND(
                .party_slots = 5,
                .enter_lv = 100,
                .order = 120},
+    .scenery = {.bg_type = static_cast<int>(ingame_abstract::bg::bg_enum::TYPE_EXPEDITION_SLIME_GOLD_ROOM),
+                .bg_particle_type = static_cast<int>(ingame_abstract::bg_particle::bg_particle_enum::TYPE_NONE)},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 VESK_STAGE_KIND(
     ID_DUNGEON_EXPEDITION_SLIME_CAVE, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE,
@@ -30,6 +37,8 @@ VESK_STAGE_KIND(
                .party_slots = 5,
                .enter_lv = 300,
                .order = 130},
+    .scenery = {.bg_type = static_cast<int>(ingame_abstract::bg::bg_enum::TYPE_EXPEDITION_SLIME_CAVE),
+                .bg_particle_type = static_cast<int>(ingame_abstract::bg_particle::bg_particle_enum::TYPE_NONE)},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 VESK_STAGE_KIND(
     ID_DUNGEON_EXPEDITION_CURSED_DOOR, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR,
@@ -38,6 +47,8 @@ VESK_STAGE_KIND(
                .party_slots = 5,
                .enter_lv = 500,
                .order = 140},
+    .scenery = {.bg_type = static_cast<int>(ingame_abstract::bg::bg_enum::TYPE_EXPEDITION_CURSED_DOOR),
+                .bg_deco_type = static_cast<int>(ingame_abstract::bg_deco::bg_deco_enum::TYPE_CURSED_DOOR)},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 VESK_STAGE_KIND(
     ID_DUNGEON_EXPEDITION_GOLEM_ROOM, .game_type = logic::game::game_enum::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM,
@@ -46,6 +57,7 @@ VESK_STAGE_KIND(
                .party_slots = 5,
                .enter_lv = 2000,
                .order = 150},
+    .scenery = {.bg_type = static_cast<int>(ingame_abstract::bg::bg_enum::TYPE_EXPEDITION_GOLEM_ROOM)},
     .make = []() -> std::shared_ptr<common_lib::stage::stage_abstract> { return stage_dungeon_expedition::create(); })
 
 stage_dungeon_expedition::stage_dungeon_expedition()

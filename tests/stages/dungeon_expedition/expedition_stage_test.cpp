@@ -310,13 +310,16 @@ TEST_F(expedition_stage, a_boss_that_cannot_be_made_leads_back_to_the_world) {
 namespace dungeon_battle_test {
 namespace {
 
-TEST(expedition_scenery, each_dungeon_has_its_background_and_only_the_door_and_golem_room_have_weather) {
+// Read from each expedition's descriptor (its .scenery).
+TEST(expedition_scenery, each_dungeon_has_its_background_the_door_its_light_and_the_door_and_golem_room_weather) {
   using vesk::stages::dungeon_expedition::util::util_bg_manager;
   EXPECT_EQ(util_bg_manager::bg_type_of(28), 302);
   EXPECT_EQ(util_bg_manager::bg_type_of(29), 303);
   EXPECT_EQ(util_bg_manager::bg_type_of(30), 308);
   EXPECT_EQ(util_bg_manager::bg_type_of(32), 311);
   EXPECT_EQ(util_bg_manager::bg_type_of(20), -1);
+  EXPECT_EQ(util_bg_manager::bg_deco_type_of(28), 4) << "the cursed door's light";
+  for (int stage : {29, 30, 32, 20}) EXPECT_EQ(util_bg_manager::bg_deco_type_of(stage), -1) << stage;
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(util_bg_manager::bg_particle_of(29, -1), 0);
     EXPECT_EQ(util_bg_manager::bg_particle_of(30, -1), 0);

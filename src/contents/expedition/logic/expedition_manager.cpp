@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
-#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
+#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "contents/dungeon/api/expedition_records.h"
 #include "contents/expedition/api/expedition_info.h"
@@ -12,7 +13,6 @@
 #include "contents/expedition/logic/util/util_bg_play.h"
 #include "contents/expedition/logic/util/util_reward.h"
 #include "logic/game/UserCurrency.h"
-#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
@@ -41,21 +41,9 @@ expedition_manager::expedition_manager()
 expedition_manager::~expedition_manager() = default;
 
 int expedition_manager::game_type(int32_t in_dungeon_index) {
-  using stages = ::vesk::common_lib::stage::stage_enum;
-  using games = ::vesk::logic::game::game_enum;
-  if (in_dungeon_index < 0) return -1;
-  switch (static_cast<unsigned>(in_dungeon_index)) {
-    case stages::ID_DUNGEON_EXPEDITION_CURSED_DOOR:
-      return games::GAME_TYPE_DUNGEON_EXPEDITION_CURSED_DOOR;
-    case stages::ID_DUNGEON_EXPEDITION_SLIME_CAVE:
-      return games::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_CAVE;
-    case stages::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM:
-      return games::GAME_TYPE_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM;
-    case stages::ID_DUNGEON_EXPEDITION_GOLEM_ROOM:
-      return games::GAME_TYPE_DUNGEON_EXPEDITION_GOLEM_ROOM;
-    default:
-      return -1;
-  }
+  // The game type is a fact of the expedition's stage kind: its descriptor's.
+  if (!::vesk::common_lib::stage::stage_manager::is_dungeon_expedition(in_dungeon_index)) return -1;
+  return ::vesk::common_lib::stage::stage_kind_registry::game_type(static_cast<unsigned>(in_dungeon_index));
 }
 
 std::shared_ptr<data::expedition_data> expedition_manager::get_data(int32_t in_dungeon_index) const {

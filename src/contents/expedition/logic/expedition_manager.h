@@ -40,8 +40,8 @@ class expedition_manager : public platform::event_dispatcher {
 
   static expedition_manager& getInstance();
 
-  // The game type whose stage watches the expedition of the dungeon (28, 29, 30 or 32);
-  // -1 for every other dungeon.
+  // The game type whose stage watches the expedition of the dungeon: its stage kind's (the
+  // descriptor's .game_type); -1 for a dungeon that is no expedition.
   static int game_type(int32_t in_dungeon_index);
 
   std::shared_ptr<data::expedition_data> get_data(int32_t in_dungeon_index) const;

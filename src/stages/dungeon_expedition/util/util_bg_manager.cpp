@@ -2,35 +2,26 @@
 
 #include <vector>
 
-#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
 #include "platform/core/clock.h"
-#include "stages/ingame_abstract/bg_deco/bg_deco_enum.h"
 
 namespace vesk::stages::dungeon_expedition::util {
 
-using common_lib::stage::stage_enum;
-
-int util_bg_manager::bg_type_of(int in_stage_id) {
-  if (in_stage_id < 0) return -1;
-  switch (static_cast<unsigned>(in_stage_id)) {
-    case stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR:
-      return 302;
-    case stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE:
-      return 303;
-    case stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM:
-      return 308;
-    case stage_enum::ID_DUNGEON_EXPEDITION_GOLEM_ROOM:
-      return 311;
-    default:
-      return -1;
-  }
+namespace {
+// The scenery the id's descriptor fixes; all -1 for an id nothing registered.
+common_lib::stage::stage_scenery expedition_scenery_of(int in_stage_id) {
+  const auto* kind = common_lib::stage::stage_kind_registry::find(in_stage_id);
+  return kind ? kind->scenery : common_lib::stage::stage_scenery{};
 }
+}  // namespace
+
+int util_bg_manager::bg_type_of(int in_stage_id) { return expedition_scenery_of(in_stage_id).bg_type; }
+
+int util_bg_manager::bg_deco_type_of(int in_stage_id) { return expedition_scenery_of(in_stage_id).bg_deco_type; }
 
 int util_bg_manager::bg_particle_of(int in_stage_id, int in_excluded) {
-  if (in_stage_id == static_cast<int>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_CAVE) ||
-      in_stage_id == static_cast<int>(stage_enum::ID_DUNGEON_EXPEDITION_SLIME_GOLD_ROOM))
-    return 0;
+  if (const int fixed = expedition_scenery_of(in_stage_id).bg_particle_type; fixed >= 0) return fixed;
   std::vector<int> types;
   for (int t : {0, 3, 1})
     if (t != in_excluded) types.push_back(t);
@@ -41,10 +32,7 @@ bool util_bg_manager::refresh(int in_stage_lv, bool) {
   const int stage_id = static_cast<int>(common_lib::stage::stage_manager::getInstance().current_stage_id());
   bg_type_ = bg_type_of(stage_id);
   if (in_stage_lv != stage_lv_) {
-    // Only the cursed door has a decoration: its light.
-    bg_deco_type_ = stage_id == static_cast<int>(stage_enum::ID_DUNGEON_EXPEDITION_CURSED_DOOR)
-                        ? static_cast<int>(ingame_abstract::bg_deco::bg_deco_enum::TYPE_CURSED_DOOR)
-                        : -1;
+    bg_deco_type_ = bg_deco_type_of(stage_id);
     bg_effect_type_ = -1;
     bg_particle_type_ = bg_particle_of(stage_id, bg_particle_type_);
     field_type_ = -1;
