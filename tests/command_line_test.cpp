@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,15 +125,34 @@ TEST_F(command_line_test, help_lists_every_mode_and_names_the_debug_rows) {
   EXPECT_EQ(debug_list.find("release_mobile"), std::string::npos) << debug_list;
 }
 
-TEST_F(command_line_test, a_normal_exit_closes_the_store_and_logs_an_unreachable_server) {
-  // Nothing listens on the discard port of the loopback address.
-  const run_result r = run("--headless --frames 240 --server http://127.0.0.1:9/" + data_arg());
-  ASSERT_EQ(r.status, 0) << r.err;
-  const fs::path data = dir_ / "data";
-  EXPECT_TRUE(fs::exists(data / "storage.db"));
-  EXPECT_FALSE(fs::exists(data / "storage.db-wal"));
-  EXPECT_FALSE(fs::exists(data / "storage.db-shm"));
-  EXPECT_NE(read_all(data / "vesk.log").find("cannot be reached: http://127.0.0.1:9/"), std::string::npos);
+// An offline start, with no server given or with one that cannot be reached, leaves one
+// warning for the player to hand over: why the game is offline. The requests the boot and
+// the lobby make offline are refused without a warning each.
+TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_leaves_one_warning) {
+  struct row {
+    const char* name;
+    const char* args;
+    const char* warning;
+  };
+  for (const row& c : {row{"no_server", "", "[Session] offline: no game server given; online features are refused"},
+                       // Nothing listens on the discard port of the loopback address.
+                       row{"unreachable", " --server http://127.0.0.1:9/",
+                           "[Session] offline: the game server cannot be reached: http://127.0.0.1:9/"}}) {
+    SCOPED_TRACE(c.name);
+    // Long enough to reach the lobby, whose arrival sends the background requests.
+    const run_result r = run(std::string("--headless --fast --frames 3000") + c.args + data_arg(c.name));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path data = dir_ / c.name;
+    EXPECT_TRUE(fs::exists(data / "storage.db"));
+    EXPECT_FALSE(fs::exists(data / "storage.db-wal"));
+    EXPECT_FALSE(fs::exists(data / "storage.db-shm"));
+    std::istringstream warnings(read_all(data / "vesk-warnings.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(warnings, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << read_all(data / "vesk-warnings.log");
+    EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("refused:"), std::string::npos) << lines[0];
+  }
 }
 
 // A fast run with a seed is dated from its fixed start (2026-01-01 00:00:00 UTC), the log

@@ -297,9 +297,17 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
   }
   for (const auto& [step, mismatch] : holes_)
     EXPECT_EQ(mismatch, "") << "tutorial " << step.first << " step " << step.second;
-  // The two free pet draws the tutorials lead to are refused offline, each named in the
-  // log with its reason; both tutorials end there with the message that says so.
-  EXPECT_EQ(log_lines_with(" W [Session] pick_free refused: ").size(), 2u);
+  // The two free pet draws the tutorials lead to are refused offline, each traced with its
+  // reason; both tutorials end there with the message that says so. The hour's warnings
+  // are one line, the start without a server: no refused request adds one.
+  std::size_t draws_refused = 0;
+  for (const auto& line : traces_) draws_refused += line.rfind("[Session] pick_free refused: ", 0) == 0;
+  EXPECT_EQ(draws_refused, 2u);
+  const auto warnings = log_lines_with(" W [");
+  EXPECT_EQ(warnings.size(), 1u);
+  for (const auto& line : warnings)
+    EXPECT_NE(line.find(" W [Session] offline: no game server given; online features are refused"), std::string::npos)
+        << line;
   EXPECT_GE(best_stage(), 100) << "the first boss is reached within the hour";
   EXPECT_GE(hero_level(), 20);
   EXPECT_EQ(log_errors(), std::vector<std::string>{});

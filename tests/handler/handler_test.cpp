@@ -31,6 +31,7 @@
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/local_game_services.h"
 #include "platform/core/native_extension.h"
+#include "platform/core/trace.h"
 #include "support/fake_services.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
@@ -345,24 +346,29 @@ TEST_F(handlers_online, purchases_leave_no_loading_circle_up_without_a_store_or_
   EXPECT_EQ(owner->reserved_product_id(), "");
 }
 
-// A player's request for a server feature refused offline leaves one warning that names
-// the function that asked and why; a screen that only asks whether to show a feature
-// leaves none.
+// A player's request for a server feature refused offline leaves one trace that names
+// the function that asked and why, and no warning (the offline period has its own); a
+// screen that only asks whether to show a feature leaves none.
 namespace {
 bool ask_for_a_draw() { return vesk::logic::network::Session::getInstance().is_server_contents_enable(true); }
 }  // namespace
 
-TEST_F(handlers, a_refused_server_request_names_its_asker_and_reason_in_the_log) {
+TEST_F(handlers, a_refused_server_request_names_its_asker_and_reason_in_a_trace) {
   vesk::test::log_lines log("refused_requests");
+  strings lines;
+  vesk::platform::set_trace_sink([&lines](const std::string& in_line) {
+    if (in_line.find(" refused: ") != std::string::npos) lines.push_back(in_line);
+  });
   auto& session = vesk::logic::network::Session::getInstance();
   ASSERT_FALSE(session.did_login());
   EXPECT_FALSE(session.is_server_contents_enable(false));
-  EXPECT_EQ(log.warnings(), strings{});
+  EXPECT_EQ(lines, strings{});
   EXPECT_FALSE(ask_for_a_draw());
-  const auto lines = log.warnings();
+  vesk::platform::set_trace_sink(nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("ask_for_a_draw refused: "), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].rfind("[Session] ", 0), 0u) << lines[0];
+  EXPECT_EQ(log.warnings(), strings{});
 }
 
 TEST_F(handlers, pay_addresses_are_https_unless_the_operator_chose_http) {

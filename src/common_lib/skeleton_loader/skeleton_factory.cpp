@@ -89,6 +89,15 @@ bool skeleton_factory::load_data_using_byte_array(const std::string& in_name, st
   return true;
 }
 
+bool skeleton_factory::load_missing(const std::string& in_name, const std::string& in_path,
+                                    const armature_callback& in_callback) {
+  if (in_name.empty()) return false;
+  if (check_preloading(in_name, in_callback)) return true;
+  loading_vec_.push_back(load_data{in_name, in_callback});
+  add_missing_data_later(in_name, in_path);
+  return true;
+}
+
 void skeleton_factory::on_parse_complete(const std::string& in_name, bool in_ok, const std::string& in_error) {
   // A package that does not parse still answers: placeholder data under the name.
   if (!in_ok) {

@@ -27,6 +27,10 @@ class skeleton_factory : public platform::skeleton_factory {
   bool check_preloading(const std::string& in_name, const armature_callback& in_callback);
   bool load_data_using_byte_array(const std::string& in_name, std::vector<uint8_t>& io_bytes,
                                   const armature_callback& in_callback, bool in_force = false);
+  // The file of in_name (in_path) does not exist: its requesters are answered as for a
+  // damaged package (placeholders), with one trace that the file is missing and none of
+  // a parse.
+  bool load_missing(const std::string& in_name, const std::string& in_path, const armature_callback& in_callback);
   int get_loaded_count(const std::string& in_key) const;
   bool remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_force = false);
 

@@ -69,17 +69,16 @@ void skeleton_loader_queue::on_file(const std::string& in_url, const std::string
 
 void skeleton_loader_queue::on_file_failed(const std::string& in_url) {
   if (dead_ || load_data_vec_.empty()) return;
-  trace_queue("load fail : " + in_url);
-  // The file is missing: the name still goes to the factory as broken data, so its
-  // users get placeholder armatures, and the walk goes on.
+  // The file is missing: the name still goes to the factory, which gives its users
+  // placeholder armatures and traces the file once as missing, and the walk goes on.
   auto it = std::find_if(load_data_vec_.begin(), load_data_vec_.end(),
                          [&](const skeleton_loader_data& d) { return d.path == in_url; });
   if (it == load_data_vec_.end()) {
+    trace_queue("load fail : " + in_url);
     finish_head();
     return;
   }
-  std::vector<uint8_t> none;
-  skeleton_factory::getInstance().load_data_using_byte_array(it->armature_name, none, on_finish_cb_, false);
+  skeleton_factory::getInstance().load_missing(it->armature_name, in_url, on_finish_cb_);
 }
 
 void skeleton_loader_queue::finish_head() {

@@ -120,8 +120,8 @@ bool Session::is_maintenance_state() const { return util_maintenance_->is_mainte
 
 // --- offline play ---
 
-bool Session::set_network_disable(bool in_add_login_count, const std::string& in_reason) {
-  return util_server_->set_network_disable(in_add_login_count, in_reason);
+bool Session::set_network_disable(bool in_add_login_count, const std::string& in_reason, const std::string& in_cause) {
+  return util_server_->set_network_disable(in_add_login_count, in_reason, in_cause);
 }
 bool Session::connect_again(const std::string& in_reason) { return util_server_->connect_again(in_reason); }
 bool Session::re_login() { return util_server_->re_login(); }
@@ -230,7 +230,7 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
                                                                         : "went offline (" + reason + ")")
                             : !is_network_available() ? std::string("offline")
                                                       : std::string("not signed in to the game server");
-    platform::trace_warning(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
+    platform::trace(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
     // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
     // says so instead of the tutorial ending in silence.
     const bool cuts_tutorial = services::tutorial().is_playing(0);

@@ -69,7 +69,9 @@ class Session : public platform::event_dispatcher {
   bool is_maintenance_state() const;
 
   // --- offline play ---
-  bool set_network_disable(bool in_add_login_count, const std::string& in_reason);
+  // Goes offline; a session that used the server leaves one warning saying why (in_cause
+  // when given: the failed request and its cause, else in_reason).
+  bool set_network_disable(bool in_add_login_count, const std::string& in_reason, const std::string& in_cause = {});
   bool connect_again(const std::string& in_reason);
   bool re_login();
   bool is_disable_force() const;
@@ -97,14 +99,15 @@ class Session : public platform::event_dispatcher {
   void show_error_popup(const std::string& in_text = "", std::function<void()> in_callback = nullptr);
   bool sync_manual();
   // The function a request was asked from, taken where the call is written (a default
-  // argument), so a refusal's warning names it without every caller passing its name.
+  // argument), so a refusal's trace names it without every caller passing its name.
   struct call_site {
     const char* function = "";
     static constexpr call_site current(const char* in_function = __builtin_FUNCTION()) { return {in_function}; }
   };
   // Whether a feature of the game server can be used now. With in_show_connect_popup the
-  // player asked for one: a refusal puts the reconnect question and leaves one warning in
-  // the log, naming the asking function (in_where) and why it was refused.
+  // player asked for one: a refusal puts the reconnect question and leaves one trace,
+  // naming the asking function (in_where) and why it was refused (the offline period's
+  // own warning says why the game is offline).
   bool is_server_contents_enable(bool in_show_connect_popup = true, call_site in_where = call_site::current());
   // Shows popup kind 14 (duplicate login).
   void show_duplicate_popup();

@@ -93,14 +93,23 @@ bool http_connect::common_guards() const {
 
 bool http_connect::refuse_unless_sendable(const std::string& in_name) const {
   if (common_guards()) return false;
-  // A request that never leaves says so in the log, whoever asked for it: a background
+  // A request that never leaves says so in the trace, whoever asked for it: a background
   // sync refused offline is otherwise indistinguishable from one that was never made.
+  // The warnings file holds the offline period's one line instead of one per request.
   const std::string& reason = Session::getInstance().offline_reason();
   const std::string why = use_server()     ? "offline: no connection"
                           : reason.empty() ? "offline: no game server"
                                            : "went offline (" + reason + ")";
-  platform::trace_warning(TAG, in_name + " refused: " + why);
+  platform::trace(TAG, in_name + " refused: " + why);
   return true;
+}
+
+std::string http_connect::request_name(const std::string& in_url) {
+  // ".../handler/save_data_save4_req.php" -> "save_data_save4_req"
+  std::string name = in_url.substr(in_url.find_last_of('/') + 1);
+  if (const auto query = name.find('?'); query != std::string::npos) name.resize(query);
+  if (name.size() > 4 && name.ends_with(".php")) name.resize(name.size() - 4);
+  return name.empty() ? in_url : name;
 }
 
 std::string http_connect::next_url(const std::string& in_name) const {
@@ -180,7 +189,7 @@ bool http_connect::send_packet(packet_data& in_packet) {
   if (conf::is_debug())
     platform::trace(TAG,
                     "[http S] " + in_packet.url + "|" + platform::log_excerpt(in_packet.origin_data, TRACE_MAX_BYTES));
-  start_reply_timer();
+  start_reply_timer(in_packet.url);
   // The loader id is known only after post() returns, and the client never completes
   // inside post(), so the record is matched by the id captured through this slot.
   auto id_slot = std::make_shared<uint64_t>(0);
@@ -221,15 +230,17 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
 }
 
 void http_connect::on_error(uint64_t in_loader, const std::string& in_error) {
-  platform::trace_warning(TAG, "[http_connect] onError : " + in_error);
+  if (conf::is_debug()) platform::trace(TAG, "[http_connect] onError : " + in_error);
   std::string url;
   for (const auto& p : queue_)
     if (p.loader == in_loader) url = p.url;
-  offline_switch("con : " + url);
+  // The warning of the switch names the request once and gives the client's cause once.
+  offline_switch("con : " + url,
+                 (url.empty() ? std::string("a dropped request") : request_name(url)) + " failed: " + in_error);
 }
 
-void http_connect::offline_switch(const std::string& in_reason) {
-  Session::getInstance().set_network_disable(true, in_reason);
+void http_connect::offline_switch(const std::string& in_reason, const std::string& in_cause) {
+  Session::getInstance().set_network_disable(true, in_reason, in_cause);
   reset();
   stop_reply_timer();
   start_probe_timer();
@@ -254,12 +265,14 @@ bool http_connect::set_on_drop(uint64_t in_id, std::function<void()> in_fn) {
   return false;
 }
 
-void http_connect::start_reply_timer() {
+void http_connect::start_reply_timer(const std::string& in_url) {
   stop_reply_timer();
-  auto on_timeout = life_.guard([] {
+  // The timer watches the request sent last; its name goes to the switch's warning.
+  auto on_timeout = life_.guard([name = request_name(in_url)] {
     auto& self = http_connect::getInstance();
     self.reply_timer_ = 0;
-    self.offline_switch("con response");
+    self.offline_switch("con response", name + " had no answer within " +
+                                            std::to_string(static_cast<int>(REPLY_TIMEOUT_MS / 1000)) + " s");
   });
   reply_timer_ = platform::event_loop::getInstance().set_timeout(on_timeout, REPLY_TIMEOUT_MS);
 }

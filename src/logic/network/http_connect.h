@@ -107,16 +107,19 @@ class http_connect {
   };
 
   bool common_guards() const;
-  // True (and a warning logged with the request's name) when no request can leave now.
+  // True (and a trace with the request's name) when no request can leave now.
   bool refuse_unless_sendable(const std::string& in_name) const;
+  // The handler name of a request's URL (its last path part without ".php").
+  static std::string request_name(const std::string& in_url);
   std::string next_url(const std::string& in_name) const;
   bool enqueue(packet_data in_packet, bool in_is_direct);
   bool kick();
   bool send_packet(packet_data& in_packet);
   void on_complete(uint64_t in_loader, const std::string& in_text);
   void on_error(uint64_t in_loader, const std::string& in_error);
-  void offline_switch(const std::string& in_reason);
-  void start_reply_timer();
+  // Offline for in_reason; in_cause (the request and why it failed) is the warning's text.
+  void offline_switch(const std::string& in_reason, const std::string& in_cause);
+  void start_reply_timer(const std::string& in_url);
   void stop_reply_timer();
   void start_probe_timer();
   void stop_probe_timer();

@@ -85,8 +85,16 @@ struct http_client::impl {
       if (in_t.too_large) {
         r.error = "response too large";
       } else {
-        r.error = curl_easy_strerror(in_code);
-        if (in_t.error_buffer[0] != '\0') r.error += std::string(": ") + in_t.error_buffer;
+        // The client's detail usually ends with the code's own text ("Failed to connect to
+        // ... port 1 after 0 ms: Couldn't connect to server"): the cause is given once.
+        const std::string code_text = curl_easy_strerror(in_code);
+        const std::string detail = in_t.error_buffer;
+        if (detail.empty())
+          r.error = code_text;
+        else if (detail.find(code_text) != std::string::npos)
+          r.error = detail;
+        else
+          r.error = code_text + ": " + detail;
       }
       r.body.clear();
     } else if (r.status >= 200 && r.status < 300) {

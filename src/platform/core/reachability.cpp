@@ -40,17 +40,19 @@ void reachability_monitor::probe() {
   opts.total_timeout_ms = 10000;
   auto on_reply = run_.guard([](const http_result& in_r) {
     // A reply with any status proves the network and the server are there.
-    reachability_monitor::getInstance().on_answer(in_r.ok || in_r.status > 0);
+    const bool reachable = in_r.ok || in_r.status > 0;
+    reachability_monitor::getInstance().on_answer(reachable, reachable ? std::string() : in_r.error);
   });
   probe_ = http_client::getInstance().post(url_, "", on_reply, opts);
 }
 
-void reachability_monitor::on_answer(bool in_reachable) {
+void reachability_monitor::on_answer(bool in_reachable, const std::string& in_error) {
   if (!running_) return;
   probe_ = 0;
   bool changed = !known_ || available_ != in_reachable;
   known_ = true;
   available_ = in_reachable;
+  last_error_ = in_error;
   auto on_timeout = run_.guard([] {
     auto& self = reachability_monitor::getInstance();
     if (self.running_) self.probe();
@@ -64,6 +66,7 @@ void reachability_monitor::clear() {
   stop();
   known_ = false;
   available_ = false;
+  last_error_.clear();
   url_.clear();
   interval_ms_ = 0;
   remove_event_listeners();

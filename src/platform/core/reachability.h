@@ -27,19 +27,22 @@ class reachability_monitor : public event_dispatcher {
   // The last answer; false before the first one.
   bool available() const { return available_; }
   bool known() const { return known_; }
+  // Why the last probe found no server (the client's error text); "" after an answer.
+  const std::string& last_error() const { return last_error_; }
 
   void clear();
 
  private:
   reachability_monitor() = default;
   void probe();
-  void on_answer(bool in_reachable);
+  void on_answer(bool in_reachable, const std::string& in_error);
 
   std::string url_;
   double interval_ms_ = 0;
   bool running_ = false;
   bool known_ = false;
   bool available_ = false;
+  std::string last_error_;
   // Guards the probe answers and timers; start/stop renew it so those of an older run
   // are ignored.
   owner_token run_;

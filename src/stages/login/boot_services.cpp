@@ -36,7 +36,10 @@ class default_boot_services final : public boot_services {
   void network_check_start() override { Session::getInstance().network_check_start(); }
   bool is_network_available() override { return Session::getInstance().is_network_available(); }
   void set_network_disable(const std::string& in_reason) override {
-    Session::getInstance().set_network_disable(true, in_reason);
+    // A boot step that ran out of time while the server was in use: the switch's warning
+    // names the step.
+    Session::getInstance().set_network_disable(true, in_reason,
+                                               "the boot step \"" + in_reason + "\" had no answer in time");
   }
   bool send_server_ip_get_req() override { return Session::getInstance().send_server_ip_get_req(); }
   bool send_current_version_req() override { return Session::getInstance().send_current_version_req(); }

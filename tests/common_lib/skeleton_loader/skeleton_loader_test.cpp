@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "common_lib/skeleton_loader/skeleton_loader_queue.h"
+#include "conf.h"
+#include "logic/log/log.h"
+#include "platform/core/trace.h"
 #include "platform/display/skeleton/armature.h"
 #include "platform/display/skeleton/skpk_format.h"
 #include "support/resource_fixture.h"
@@ -116,6 +120,11 @@ TEST_F(skeleton_test, queue_loads_in_order_goes_past_missing_files_and_releases_
   auto early = package_of("pet");
   factory().load_data_using_byte_array("pet", early, nullptr);
   pump();
+  // The debug rows' traces, where a missing file is one line that says so.
+  ASSERT_TRUE(conf::select_mode(conf::MODE_LOCAL));
+  std::vector<std::string> traces;
+  platform::set_trace_sink([&traces](const std::string& in_line) { traces.push_back(in_line); });
+  logic::log::log::getInstance().set_print_sink([&traces](const std::string& in_line) { traces.push_back(in_line); });
   skeleton_loader_queue queue;
   int events = 0;
   auto h = platform::listen(queue, "event_complete_load", [&](const platform::common_event&) { ++events; });
@@ -128,7 +137,17 @@ TEST_F(skeleton_test, queue_loads_in_order_goes_past_missing_files_and_releases_
   EXPECT_EQ(events, 1);
   EXPECT_EQ(queue.kept(), 3u);
   EXPECT_EQ(factory().get_loaded_count("pet"), 2);
-  EXPECT_TRUE(factory().is_loaded("mob"));                     // missing file: placeholder data
+  EXPECT_TRUE(factory().is_loaded("mob"));  // missing file: placeholder data
+  platform::set_trace_sink(nullptr);
+  logic::log::log::getInstance().set_print_sink(nullptr);
+  const std::string mob_file = content() + "images/skeleton/mob/mob.skpk";
+  std::vector<std::string> missing;
+  for (const auto& line : traces) {
+    EXPECT_EQ(line.find("parse error"), std::string::npos) << line;
+    EXPECT_EQ(line.find("loaderCompleteHandler error"), std::string::npos) << line;
+    if (line.find("] missing ") != std::string::npos) missing.push_back(line);
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{"[asset] missing skeleton: " + mob_file});
   EXPECT_FALSE(queue.push_data(content() + "x.skpk", "pet"));  // kept
   EXPECT_TRUE(queue.clear(true));
   EXPECT_EQ(factory().get_loaded_count("pet"), -1);

@@ -1,6 +1,7 @@
 // The request queue, answer parsing and the packet cipher, against a loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -8,6 +9,7 @@
 
 #include "logic/network/CryptoCode.h"
 #include "logic/network/PacketIDManager.h"
+#include "platform/core/trace.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
@@ -215,6 +217,7 @@ TEST_F(transport, silence_goes_offline_probes_and_reconnects) {
   session.set_did_login(true);
   server_->on_reply("a_req", {"1"});
   server_->set_mode(fake_game_server::mode::hold);
+  log_lines log("transport_silence");
   int answers = 0;
   auto& net = http_connect::getInstance();
   ASSERT_TRUE(net.send(
@@ -263,6 +266,11 @@ TEST_F(transport, silence_goes_offline_probes_and_reconnects) {
   EXPECT_TRUE(net.send(
       "a_req", form_fields{}, [&](const strings&) { ++answers; }, true));
   ASSERT_TRUE(pump_until([&] { return answers == 1; }));
+  // The offline period in the warnings: the request that got no answer, then the return.
+  EXPECT_EQ(log.warnings(),
+            (strings{"[Session] offline: a_req had no answer within 15 s; online features are refused until the server "
+                     "answers",
+                     "[Session] online again (con): the game server answers"}));
 }
 
 TEST_F(transport, game_time_waits_for_an_answer_on_the_wire_but_not_for_a_held_one) {
@@ -310,11 +318,58 @@ TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {
   EXPECT_FALSE(conf::use_server());
   EXPECT_FALSE(session.did_login());
   EXPECT_FALSE(session.connect_again("network"));
-  // Offline, a request nobody asked for on screen still names itself in the log.
+  // Offline, a request nobody asked for on screen still names itself in the trace; the
+  // warnings keep the offline period's one line, not one per refused request.
   log_lines log("transport_offline_refusal");
+  strings refusals;
+  platform::set_trace_sink([&refusals](const std::string& in_line) {
+    if (in_line.find(" refused: ") != std::string::npos) refusals.push_back(in_line);
+  });
   EXPECT_FALSE(http_connect::getInstance().send(
       "mail_list_req", form_fields{}, [](const strings&) {}, true));
-  EXPECT_EQ(log.warnings(), (strings{"[http_connect] mail_list_req refused: went offline (duplicate)"}));
+  platform::set_trace_sink(nullptr);
+  EXPECT_EQ(refusals, (strings{"[http_connect] mail_list_req refused: went offline (duplicate)"}));
+  EXPECT_EQ(log.warnings(), strings{});
+}
+
+// A request that fails on the wire (nothing listens on its server's port) leaves one
+// warning, the offline switch's: the request named once, the client's cause once. The
+// debug rows' trace keeps the client's text as it came.
+TEST_F(transport, a_request_failing_on_the_wire_leaves_one_warning_naming_it_once) {
+  // The game server's address is a port where nothing listens now: a second loopback
+  // server's, stopped. The network monitor still reaches the first one.
+  const std::string closed = fake_game_server().address();
+  auto& list = logic::network::server_info_manager::getInstance();
+  list.reset();
+  list.push_ip(closed);
+  log_lines log("transport_wire_failure");
+  strings on_error;
+  platform::set_trace_sink([&on_error](const std::string& in_line) {
+    if (in_line.find("onError") != std::string::npos) on_error.push_back(in_line);
+  });
+  ASSERT_TRUE(http_connect::getInstance().send_using_soft_encrypt2(
+      "save_data_save4_req", form_fields{{"uid", "t1"}, {"data", "{}"}}, [](const strings&) {}));
+  ASSERT_TRUE(pump_until([] { return !conf::use_server(); }));
+  // The requests refused from then on add nothing to the warnings.
+  EXPECT_FALSE(http_connect::getInstance().send(
+      "get_my_info2_req", form_fields{}, [](const strings&) {}, true));
+  platform::set_trace_sink(nullptr);
+
+  const std::string trace_head = "[http_connect] [http_connect] onError : ";
+  ASSERT_EQ(on_error.size(), 1u);
+  ASSERT_EQ(on_error[0].rfind(trace_head, 0), 0u) << on_error[0];
+  const std::string cause = on_error[0].substr(trace_head.size());
+  const auto lines = log.warnings();
+  ASSERT_EQ(lines.size(), 1u) << lines.back();
+  EXPECT_EQ(lines[0], "[Session] offline: save_data_save4_req failed: " + cause +
+                          "; online features are refused until the server answers");
+  auto count = [&lines](const std::string& in_part) {
+    std::size_t n = 0;
+    for (auto at = lines[0].find(in_part); at != std::string::npos; at = lines[0].find(in_part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("save_data_save4_req"), 1u) << lines[0];
+  EXPECT_EQ(count("Couldn't connect to server"), 1u) << lines[0];
 }
 
 // A debug run traces each request and reply; a large one (a save document) keeps its
@@ -354,6 +409,11 @@ TEST_F(net_test, no_server_configured_is_offline_from_the_start) {
                               seen.push_back(v && *v);
                             });
   auto& session = Session::getInstance();
+  log_lines log("transport_no_server");
+  strings refusals;
+  platform::set_trace_sink([&refusals](const std::string& in_line) {
+    if (in_line.find(" refused: ") != std::string::npos) refusals.push_back(in_line);
+  });
   EXPECT_TRUE(session.network_check_start());
   EXPECT_EQ(seen, (std::vector<bool>{false}));
   EXPECT_FALSE(conf::use_server());
@@ -364,12 +424,15 @@ TEST_F(net_test, no_server_configured_is_offline_from_the_start) {
   EXPECT_FALSE(session.did_login());
   logic::user::user_data::getInstance().set_platform_user_id("g1");
   EXPECT_FALSE(logic::save_data::save_data_manager::getInstance().sync(-1, true));
-  log_lines log("transport_no_server_refusal");
   EXPECT_FALSE(http_connect::getInstance().send(
       "login_req", form_fields{}, [](const strings&) {}, true));
-  EXPECT_EQ(log.warnings(), (strings{"[http_connect] login_req refused: offline: no game server"}));
   EXPECT_FALSE(session.is_server_contents_enable(false));
   EXPECT_EQ(platform::event_loop::getInstance().pending_timeouts(), 0u) << "nothing waits on a server";
+  platform::set_trace_sink(nullptr);
+  // One warning for the offline session; each refused request is a trace.
+  EXPECT_EQ(log.warnings(), (strings{"[Session] offline: no game server given; online features are refused"}));
+  EXPECT_NE(std::find(refusals.begin(), refusals.end(), "[http_connect] login_req refused: offline: no game server"),
+            refusals.end());
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ TEST_F(http_test, failures_give_a_clear_error_and_no_success) {
   EXPECT_FALSE(got->ok);
   EXPECT_EQ(got->status, 0);
   EXPECT_NE(got->error.find("connect"), std::string::npos) << got->error;
+  // The cause once: the client's detail already ends with the code's own text.
+  const std::string code_text = "Couldn't connect to server";
+  const auto first = got->error.find(code_text);
+  ASSERT_NE(first, std::string::npos) << got->error;
+  EXPECT_EQ(got->error.find(code_text, first + 1), std::string::npos) << got->error;
 
   // Neither a bad URL nor a scheme other than http(s) reaches the network or crashes.
   for (std::string url : {"", "not a url", "file:///etc/passwd"}) {

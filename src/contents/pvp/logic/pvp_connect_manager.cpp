@@ -184,7 +184,8 @@ void pvp_connect_manager::on_enable(const answer& in_answer) {
              handler<&pvp_connect_manager::on_find_enemy>());
 }
 
-void pvp_connect_manager::fail_matching(int32_t in_code) {
+void pvp_connect_manager::fail_matching(int32_t in_code, const std::string& in_why) {
+  platform::trace_warning("pvp_connect_manager", "arena matching failed (" + std::to_string(in_code) + "): " + in_why);
   // Nothing of a broken opponent may reach the next fight.
   pvp_manager::getInstance().reset_enemy_info();
   (void)::vesk::logic::save_data::save_data_manager::getInstance().reset_enemy_info();
@@ -197,11 +198,12 @@ void pvp_connect_manager::fail_matching(int32_t in_code) {
 }
 
 void pvp_connect_manager::on_find_enemy(const answer& in_answer) {
-  if (in_answer.size() < 3) return fail_matching(1);
+  if (in_answer.size() < 3) return fail_matching(1, "the rival search answered too few fields");
   const std::string uid = in_answer[1];
   const auto db_index = answer_reader::int_at(in_answer, 2);
-  if (uid == "-1" || !db_index || *db_index < 0) return fail_matching(2);
-  if (uid.empty() || uid == own_uid()) return fail_matching(4);
+  if (uid == "-1") return fail_matching(2, "the server found no rival");
+  if (!db_index || *db_index < 0) return fail_matching(2, "the rival found has no database index");
+  if (uid.empty() || uid == own_uid()) return fail_matching(4, "the rival found is no other player");
   auto& pvp = pvp_manager::getInstance();
   // Every copy of an earlier opponent goes before this one is loaded.
   pvp.reset_enemy_info();
@@ -227,7 +229,7 @@ void pvp_connect_manager::on_enemy_record(const answer& in_answer) {
   auto& enemy = pvp_manager::getInstance().enemy_info();
   // The record is the one asked for: a reply about someone else is a broken opponent.
   const std::string uid = text_at(in_answer, 1);
-  if (uid.empty() || uid != enemy.uid()) return fail_matching(7);
+  if (uid.empty() || uid != enemy.uid()) return fail_matching(7, "the rival's record names another player");
   enemy.set_score(count_or_0(in_answer, 2));
   enemy.set_win(count_or_0(in_answer, 3));
   enemy.set_lose(count_or_0(in_answer, 4));
@@ -239,16 +241,22 @@ void pvp_connect_manager::on_enemy_record(const answer& in_answer) {
 }
 
 void pvp_connect_manager::on_save_data(const answer& in_answer) {
-  if (in_answer.size() < 2) return fail_matching(8);
+  if (in_answer.size() < 2) return fail_matching(8, "the rival's save answer holds no field");
   const std::string& text = in_answer[1];
-  if (text.empty() || text.size() > MAX_DOCUMENT_BYTES) return fail_matching(9);
+  // The server answers an empty save for a rival who never uploaded one.
+  if (text.empty()) return fail_matching(9, "no upload of the rival in the server's answer");
+  if (text.size() > MAX_DOCUMENT_BYTES)
+    return fail_matching(9, "the rival's save is larger than " + std::to_string(MAX_DOCUMENT_BYTES) + " bytes");
   const auto document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return fail_matching(9);
-  if (!is_document_usable(document)) return fail_matching(9);
-  if (!::vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(document)) return fail_matching(9);
+  if (document.is_discarded() || !document.is_object())
+    return fail_matching(9, "the rival's save is not a JSON object");
+  if (!is_document_usable(document)) return fail_matching(9, "a group of the rival's save has the wrong shape");
+  if (!::vesk::logic::save_data::save_data_manager::getInstance().set_enemy_info(document))
+    return fail_matching(9, "a group of the rival's save refused its records");
   // An opponent without a loadout or with nothing to fight is refused before the stage:
   // no start is sent and no entry is paid for a fight that cannot happen.
-  if (!has_loadout(document) || !has_fighter()) return fail_matching(10);
+  if (!has_loadout(document)) return fail_matching(10, "the rival's save has no loadout of the heroine");
+  if (!has_fighter()) return fail_matching(10, "the rival's save has no heroine and no arena party to fight");
   services::popups().hide(static_cast<int>(common_lib::popup::popup_enums::POPUP_NOTICE));
   game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON_PVP);
   (void)::vesk::logic::game::game_etc_manager::getInstance().show_curtain_before_next_stage();

@@ -65,9 +65,9 @@ class pvp_connect_manager {
   void on_cooltime_refresh(const answer& in_answer);
   void on_shop_buy_count_reset(const answer& in_answer);
 
-  // The matching failed with a code (1 to 10): every opponent copy is cleared and the
-  // coded popup shown.
-  void fail_matching(int32_t in_code);
+  // The matching failed with a code (1 to 10): every opponent copy is cleared, the coded
+  // popup shown, and a warning gives the code with why (in_why), which the popup does not.
+  void fail_matching(int32_t in_code, const std::string& in_why);
   bool did_send_ranking_packet() const { return did_send_ranking_packet_; }
   // Marks the page flag (the arena's own when none is given): cleared again by the
   // page's answer, or when the request is refused or dropped.

@@ -9,6 +9,12 @@
 
 namespace vesk::logic::network::util {
 
+namespace {
+constexpr const char* NETWORK_CHECKER_TAG = "network checker";
+// The offline periods' lines all stand under the session's tag.
+constexpr const char* NETWORK_CHECKER_SESSION_TAG = "Session";
+}  // namespace
+
 bool network_checker::start() {
   auto& monitor = platform::reachability_monitor::getInstance();
   if (started_) {
@@ -18,11 +24,17 @@ bool network_checker::start() {
   started_ = true;
   const std::string base = conf::server_info_ip();
   if (base.empty()) {
-    // No server configured: offline from the start, and the boot hears it at once.
+    // No server configured: offline from the start, and the boot hears it at once. The
+    // one line of this offline session; its refused requests are traces.
+    platform::trace_warning(NETWORK_CHECKER_SESSION_TAG, "offline: no game server given; online features are refused");
     conf::set_use_server(false);
     Session::getInstance().dispatch_server_status(false);
     return true;
   }
+  // A row that never uses the server stays offline whatever the monitor finds.
+  if (!conf::use_server())
+    platform::trace_warning(NETWORK_CHECKER_SESSION_TAG,
+                            "offline: this mode uses no game server; online features are refused");
   watching_ = true;
   on_available_ = platform::listen(monitor, platform::reachability_monitor::EVENT_AVAILABLE,
                                    [this](const platform::common_event&) { on_status(true); });
@@ -39,15 +51,17 @@ bool network_checker::is_available() const {
 
 void network_checker::on_status(bool in_available) {
   if (conf::is_debug())
-    platform::trace("network checker", std::string("Status change. Current status: ") +
-                                           (in_available ? "true" : "false") +
-                                           ", code : " + (in_available ? "1" : "0"));
+    platform::trace(NETWORK_CHECKER_TAG, std::string("Status change. Current status: ") +
+                                             (in_available ? "true" : "false") +
+                                             ", code : " + (in_available ? "1" : "0"));
   auto& session = Session::getInstance();
   if (!in_available) {
-    // Kept in the log in every mode: a player told "offline" can see which address failed.
-    platform::trace_warning("network checker",
-                            "game server cannot be reached: " + conf::server_info_ip() + "state_check.php");
-    session.set_network_disable(true, "network");
+    // Kept in the log in every mode (the offline switch's warning): a player told
+    // "offline" can see which address failed and why.
+    const std::string& error = platform::reachability_monitor::getInstance().last_error();
+    session.set_network_disable(true, "network",
+                                "the game server cannot be reached: " + conf::server_info_ip() + "state_check.php" +
+                                    (error.empty() ? std::string() : " (" + error + ")"));
     return;
   }
   if (!conf::use_server()) {

@@ -8,7 +8,11 @@ namespace vesk::logic::network::util {
 
 class util_server {
  public:
-  bool set_network_disable(bool in_add_login_count, const std::string& in_reason);
+  // When this turns a session that used the server offline, one warning says so: in_cause
+  // when given (the failed request and why), else in_reason. That is the one line of the
+  // offline period; the requests refused during it are traces.
+  bool set_network_disable(bool in_add_login_count, const std::string& in_reason, const std::string& in_cause = {});
+  // Back online leaves a line too, closing the period.
   bool connect_again(const std::string& in_reason);
   bool re_login();
   bool is_disable_force() const { return is_disable_force_; }

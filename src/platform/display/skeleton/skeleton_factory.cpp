@@ -66,8 +66,16 @@ void skeleton_factory::parse_data_later(const std::string& in_name, std::vector<
 
 void skeleton_factory::on_parse_complete(const std::string&, bool, const std::string&) {}
 
-void skeleton_factory::add_placeholder_data(const std::string& in_name) {
-  placeholder::report_missing("skeleton", in_name);
+void skeleton_factory::add_missing_data_later(const std::string& in_name, const std::string& in_path) {
+  event_loop::getInstance().set_timeout(alive_.guard([this, in_name, in_path]() {
+    add_placeholder_data(in_name, in_path);
+    on_parse_complete(in_name, true, {});
+  }),
+                                        0);
+}
+
+void skeleton_factory::add_placeholder_data(const std::string& in_name, const std::string& in_missing) {
+  placeholder::report_missing("skeleton", in_missing.empty() ? in_name : in_missing);
   remove_skeleton_data(in_name);
   data_[in_name] = entry{std::make_shared<const skeleton_package>(), true};
 }

@@ -34,8 +34,13 @@ class skeleton_factory {
   bool parse_data(const std::string& in_name, std::span<const uint8_t> in_bytes, std::string* out_error = nullptr);
   // The same on the next pass of the event loop; then on_parse_complete runs.
   void parse_data_later(const std::string& in_name, std::vector<uint8_t> in_bytes);
-  // Keeps placeholder data under in_name: armatures built from it are placeholders.
-  void add_placeholder_data(const std::string& in_name);
+  // Keeps placeholder data under in_name: armatures built from it are placeholders. The
+  // missing skeleton is traced once, as in_missing (the file) when given, else by name.
+  void add_placeholder_data(const std::string& in_name, const std::string& in_missing = {});
+  // The package file of in_name does not exist (no art ships for it): placeholder data on
+  // the next pass of the event loop, one "missing" trace naming in_path and nothing read
+  // as a package; then on_parse_complete runs as for a package that parsed.
+  void add_missing_data_later(const std::string& in_name, const std::string& in_path);
 
   bool has_skeleton_data(const std::string& in_name) const;
   bool has_texture_atlas(const std::string& in_name) const;

@@ -3,6 +3,7 @@
 // its fee, the free entries, the season reward and the one-list-at-a-time flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +32,7 @@
 #include "platform/core/event_dispatcher.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
 
@@ -162,35 +164,56 @@ TEST_F(pvp_protocol, matching_chain_loads_the_opponent_and_switches_stage) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// Each failure shows its code and leaves one warning with the code and why, which the
+// popup does not say.
 TEST_F(pvp_protocol, broken_opponents_end_in_coded_failures_and_clear_the_opponent) {
   struct row {
     strings find;
     std::string document;
-    std::string popup;
+    int code;
+    std::string why;
   };
-  const std::string no_user = "대결할 상대를 찾지 못했습니다.";
-  for (const auto& r :
-       {row{{"u9"}, "", no_user + "(1)"}, row{{"-1", "3"}, "", no_user + "(2)"}, row{{"u9", "-1"}, "", no_user + "(2)"},
-        row{{"u42", "3"}, "", no_user + "(4)"}, row{{"u9", "3"}, "not json", no_user + "(9)"},
-        row{{"u9", "3"}, R"({"hero":{"i":{}}})", no_user + "(10)"},
-        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":"x"})", no_user + "(9)"},
-        // Loaded, but without the heroine's loadout 0.
-        row{{"u9", "3"}, opponent_with("equip_set", {{"i", {{"1", json::object()}}}}), no_user + "(10)"},
-        // Nothing to fight with: no heroine and no arena party.
-        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":{}})", no_user + "(10)"},
-        // A copied group that refuses its records fails the whole load.
-        row{{"u9", "3"}, opponent_with("equip_weapon", {{"i", {{"0", "x"}}}}), no_user + "(9)"},
-        row{{"u9", "3"}, opponent_with("pet_deck", {{"i", {{"0", "x"}}}}), no_user + "(9)"}}) {
+  const std::string no_fighter = "the rival's save has no heroine and no arena party to fight";
+  const std::string bad_group = "a group of the rival's save has the wrong shape";
+  const std::string refused_group = "a group of the rival's save refused its records";
+  for (const auto& r : {row{{"u9"}, "", 1, "the rival search answered too few fields"},
+                        row{{"-1", "3"}, "", 2, "the server found no rival"},
+                        row{{"u9", "-1"}, "", 2, "the rival found has no database index"},
+                        row{{"u42", "3"}, "", 4, "the rival found is no other player"},
+                        // A rival who never uploaded a save: the servers answer an empty document.
+                        row{{"u9", "3"}, "", 9, "no upload of the rival in the server's answer"},
+                        row{{"u9", "3"}, "not json", 9, "the rival's save is not a JSON object"},
+                        row{{"u9", "3"}, R"({"hero":{"i":{}}})", 10, "the rival's save has no loadout of the heroine"},
+                        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":"x"})", 9, bad_group},
+                        // Loaded, but without the heroine's loadout 0.
+                        row{{"u9", "3"},
+                            opponent_with("equip_set", {{"i", {{"1", json::object()}}}}),
+                            10,
+                            "the rival's save has no loadout of the heroine"},
+                        // Nothing to fight with: no heroine and no arena party.
+                        row{{"u9", "3"}, R"({"equip_set":{"i":{"0":{}}},"hero":{}})", 10, no_fighter},
+                        // A copied group that refuses its records fails the whole load.
+                        row{{"u9", "3"}, opponent_with("equip_weapon", {{"i", {{"0", "x"}}}}), 9, refused_group},
+                        row{{"u9", "3"}, opponent_with("pet_deck", {{"i", {{"0", "x"}}}}), 9, refused_group}}) {
+    const std::string code = std::to_string(r.code);
+    SCOPED_TRACE(code + ": " + r.why);
     if (!server_) online();
     server_->clear_requests();
     messages_.clear();
     answer_road(r.find, r.document);
+    vesk::test::log_lines log("pvp_matching_failure");
     int refusals = 0;
     auto listener = vesk::platform::listen(game_manager::getInstance(), game_enum::EVENT_PVP_NOT_ENABLE,
                                            [&](const auto&) { ++refusals; });
     ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
-    ASSERT_TRUE(pump_until([&] { return !messages_.empty(); })) << r.popup;
-    EXPECT_EQ(messages_.front(), r.popup);
+    ASSERT_TRUE(pump_until([&] { return !messages_.empty(); }));
+    EXPECT_EQ(messages_.front(), "대결할 상대를 찾지 못했습니다.(" + code + ")");
+    // (A group that refuses its records has its own warning before this one.)
+    const strings warnings = log.warnings();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                         "[pvp_connect_manager] arena matching failed (" + code + "): " + r.why),
+              1)
+        << (warnings.empty() ? std::string() : warnings.back());
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(curtains_, 0);
     EXPECT_EQ(pvp_manager::getInstance().enemy_uid(), "") << "nothing of a broken opponent is kept";

@@ -161,19 +161,16 @@ TEST_F(coupons, every_ending_unlocks_and_only_known_types_pay) {
   run(50);
   EXPECT_EQ(server_->count("coupon_type_get_req"), 0u);
   // The request that goes unanswered: the game turns offline and the popup unlocks. The
-  // log says the game went offline after the failed request (this row has a server).
+  // warnings say in one line that the game went offline because that request failed (this
+  // row has a server); the refusal that follows is no warning.
   server_->set_mode(fake_game_server::mode::fail);
   vesk::test::log_lines log("coupon_failure");
   window->input()->set_text("ABCDEFGHIJKLMNOP");
   window->on_confirm();
   ASSERT_TRUE(window->is_lock());
   ASSERT_TRUE(vesk::test::pump_until([&] { return !window->is_lock(); }));
-  std::vector<std::string> refusals;
-  for (const auto& line : log.warnings())
-    if (line.find("on_failure refused") != std::string::npos) refusals.push_back(line);
-  ASSERT_EQ(refusals.size(), 1u);
-  EXPECT_EQ(refusals[0].find("no game server"), std::string::npos) << refusals[0];
-  EXPECT_NE(refusals[0].find("went offline (con : http://" + server_->address()), std::string::npos) << refusals[0];
+  EXPECT_EQ(log.warnings(), std::vector<std::string>{"[Session] offline: coupon_type_get_req failed: HTTP 503; online "
+                                                     "features are refused until the server answers"});
 }
 
 // Each way a code goes nowhere says why: an empty field asks for the code, offline the
