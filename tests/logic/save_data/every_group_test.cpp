@@ -130,7 +130,7 @@ TEST_F(every_group, keeps_its_value_through_a_restart_an_upload_a_download_and_i
   for (const auto& [key, change] : changes)
     EXPECT_EQ(at_places_of(registry.get_item(key)->instance()->make_info(), change),
               at_places_of(fresh.at(key), change))
-        << key << ": the reset of all saved data kept its change (its owner's reset joined?)";
+        << key << ": the reset of all saved data left its change (no reset joined, or one that stores nothing)";
 
   // The download brings each change back, stored.
   ASSERT_TRUE(vesk::logic::save_data::save_data_manager::getInstance().load_data_from_cloud(upload, true));
@@ -140,7 +140,8 @@ TEST_F(every_group, keeps_its_value_through_a_restart_an_upload_a_download_and_i
   // The process reset that runs between tests: every group as the process started.
   game_.shut_down();
   for (const auto& [key, value] : held_values())
-    EXPECT_EQ(value, at_process_start.at(key)) << key << ": the process reset kept its records (its owner joined?)";
+    EXPECT_EQ(value, at_process_start.at(key))
+        << key << ": the process reset left its records (its owner never joined the reset registry)";
 }
 
 }  // namespace every_group_test

@@ -61,19 +61,20 @@ class save_groups : public net_test {
 // The registry's rows are the game's fixed list, in its order; past the end there is none.
 TEST(save_registry, rows_are_the_fixed_list_in_registry_order) {
   const auto& reg = save_obj_info_manager::getInstance();
-  ASSERT_EQ(reg.items().size(), save_group_count);
-  for (std::size_t i = 0; i < save_group_count; ++i) {
-    const auto& row = save_group_rows[i];
-    const auto& item = reg.items()[i];
-    EXPECT_EQ(item.key(), row.key) << "row " << i;
-    EXPECT_EQ(item.data_name(), row.record) << row.key;
-    EXPECT_EQ(item.has_enemy(), row.opponent_copy) << row.key;
-    EXPECT_EQ(reg.get_item(row.key), &item) << row.key;
-    EXPECT_EQ(reg.get_item_using_index(i), &item) << row.key;
+  std::vector<std::string> keys, pinned;
+  for (const auto& item : reg.items()) keys.push_back(item.key());
+  for (const auto& row : save_group_rows) pinned.push_back(row.key);
+  EXPECT_EQ(keys, pinned);
+  for (const auto& row : save_group_rows) {
+    const auto* item = reg.get_item(row.key);
+    if (!item) continue;  // named above
+    EXPECT_EQ(item->data_name(), row.record) << row.key;
+    EXPECT_EQ(item->has_enemy(), row.opponent_copy) << row.key;
   }
+  for (std::size_t i = 0; i < reg.items().size(); ++i) EXPECT_EQ(reg.get_item_using_index(i), &reg.items()[i]);
   EXPECT_EQ(reg.get_item(""), nullptr);
   EXPECT_EQ(reg.get_item("nope"), nullptr);
-  EXPECT_EQ(reg.get_item_using_index(save_group_count), nullptr);
+  EXPECT_EQ(reg.get_item_using_index(reg.items().size()), nullptr);
 }
 
 // With the real installers every row holds its feature's own group, of the row's record

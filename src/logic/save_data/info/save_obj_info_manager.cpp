@@ -1,5 +1,6 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -107,7 +108,8 @@ bool save_obj_info_manager::bind(const std::string& in_key, common_lib::save_dat
     return true;
   }
   platform::trace_error(TAG, "bind refused : " + in_key + " " + in_group.data_name() + " (" + why + ")");
-  refused_.push_back(in_key + " " + in_group.data_name());
+  const std::string refused = in_key + " " + in_group.data_name();
+  if (std::find(refused_.begin(), refused_.end(), refused) == refused_.end()) refused_.push_back(refused);
   return false;
 }
 

@@ -28,7 +28,8 @@ class save_obj_info_manager {
   // no row holds, or a group whose record name is not the row's, is refused: false, nothing
   // changes, and the refusal is traced as an error and kept in refused_binds().
   bool bind(const std::string& in_key, common_lib::save_data::save_data_abstract& in_group);
-  // "key record-name" of each bind refused since the last forget_refused_binds(), in order.
+  // "key record-name" of each bind refused since the last forget_refused_binds(), once each,
+  // in order.
   const std::vector<std::string>& refused_binds() const { return refused_; }
   // Before the installers bind again (the process reset of the tests).
   void forget_refused_binds() { refused_.clear(); }
