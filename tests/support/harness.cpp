@@ -9,6 +9,7 @@
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/enums.h"
+#include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -37,6 +38,10 @@ namespace vesk::test {
 
 void reset_all() {
   logic::services::registry::reset();
+  // The saves are refused from here on, as before a boot load: a manager whose reset saves
+  // its records writes nothing, and the store keeps what the process left in it, as a kill
+  // of the process would.
+  logic::game::boot_loader::getInstance().clear();
   platform::reset_registry::getInstance().reset_all();
   // Slots and settings that are not managers of the registry.
   common_lib::stage::stage_manager::clear();
@@ -72,7 +77,8 @@ void reset_all() {
   logic::lang::lang_manager::getInstance().set_lang(logic::lang::lang_enum::LANG_KOR);
   // The features bind their save groups and join their resets as the game does at start, so
   // a test finds the real group of every built feature (the windows registered as the
-  // program started).
+  // program started); the binds refused since are those of this start.
+  logic::save_data::info::save_obj_info_manager::getInstance().forget_refused_binds();
   service_installer::install_features();
 }
 

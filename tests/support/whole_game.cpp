@@ -52,6 +52,24 @@ bool whole_game::boot(const options& in_options) {
   return doc_->init();
 }
 
+bool whole_game::restart() {
+  if (!booted_ || !options_.own_process) return false;
+  doc_.reset();
+  if (stage_) stage_->dispose();
+  stage_.reset();
+  // The store stays open through the reset, so that nothing the reset touches opens the
+  // shared default store; it is opened again as a new process opens it.
+  auto& store = platform::local_storage::getInstance();
+  const std::string file = store.path();
+  reset_all();
+  if (options_.seed) platform::seed_random(*options_.seed);
+  if (file.empty() || !store.open(file)) return false;
+  platform::device_services::getInstance().clear();
+  stage_ = platform::display_stage::create(1360, 768);
+  doc_ = std::make_unique<main_document>(*stage_, 1360, 768, 60, [] {});
+  return doc_->init();
+}
+
 bool whole_game::saves_loaded(double in_max_ms) {
   auto& boot = logic::game::boot_loader::getInstance();
   return frames_until([&] { return boot.did_load_saved_data(); }, in_max_ms);

@@ -68,6 +68,12 @@ class whole_game {
   // as_returning_player after the saves loaded, then in_prepare (the test's own save) and
   // frames until the lobby is idle; false where a step does not come.
   bool to_lobby(const std::function<void()>& in_prepare = {}, double in_max_ms = 120000);
+  // The game killed and started again on the same store, as a crash or a kill of the process
+  // would: the document dropped with nothing written on the way out, the display disposed, the
+  // process back to its start (the fake clock goes on), the store's file opened again and a new
+  // document started on it. Only a boot that owns the process restarts; false when the store
+  // does not open again or the document does not start.
+  bool restart();
   // The document dropped, the display disposed, the store emptied and the folder removed; the
   // process back to its start with no clock when the boot owned it. Safe to call twice.
   void shut_down();

@@ -12,6 +12,7 @@
 #include "common_lib/save_data/save_data_abstract.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "logic/game/boot_loader.h"
+#include "logic/save_data/save_group_rows.h"
 #include "logic/save_data/util/util_save.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
@@ -57,34 +58,41 @@ class save_groups : public net_test {
   }
 };
 
-TEST(save_registry, forty_nine_groups_in_order) {
+// The registry's rows are the game's fixed list, in its order; past the end there is none.
+TEST(save_registry, rows_are_the_fixed_list_in_registry_order) {
   const auto& reg = save_obj_info_manager::getInstance();
-  ASSERT_EQ(reg.items().size(), 49u);
-  EXPECT_EQ(reg.items()[0].key(), "user");
-  EXPECT_EQ(reg.items()[1].key(), "game");
-  EXPECT_EQ(reg.items()[34].key(), "ad");
-  EXPECT_EQ(reg.items()[34].data_name(), "ad_cooltime_data");
-  EXPECT_EQ(reg.items()[48].key(), "pvp_shop");
-  EXPECT_EQ(reg.get_item("pet_v2")->data_name(), "pet_data");
-  EXPECT_EQ(reg.get_item("soul_stone")->data_name(), "bol_s");
-  int enemies = 0;
-  for (const auto& i : reg.items()) enemies += i.has_enemy() ? 1 : 0;
-  EXPECT_EQ(enemies, 15);
+  std::vector<std::string> keys, pinned;
+  for (const auto& item : reg.items()) keys.push_back(item.key());
+  for (const auto& row : save_group_rows) pinned.push_back(row.key);
+  EXPECT_EQ(keys, pinned);
+  for (const auto& row : save_group_rows) {
+    const auto* item = reg.get_item(row.key);
+    if (!item) continue;  // named above
+    EXPECT_EQ(item->data_name(), row.record) << row.key;
+    EXPECT_EQ(item->has_enemy(), row.opponent_copy) << row.key;
+  }
+  for (std::size_t i = 0; i < reg.items().size(); ++i) EXPECT_EQ(reg.get_item_using_index(i), &reg.items()[i]);
   EXPECT_EQ(reg.get_item(""), nullptr);
   EXPECT_EQ(reg.get_item("nope"), nullptr);
-  EXPECT_EQ(reg.get_item_using_index(49), nullptr);
+  EXPECT_EQ(reg.get_item_using_index(reg.items().size()), nullptr);
 }
 
 // With the real installers every row holds its feature's own group, of the row's record
-// name, and nothing is traced as unbound; a group whose record name is not the row's is
-// refused.
+// name, no bind is refused and nothing is traced as unbound. A bind that finds no row of its
+// key, or a row of another record name, is refused, traced as an error naming the key and the
+// group's record, and kept in the refusals.
 TEST(save_registry, features_bind_their_own_groups_to_every_row) {
   auto& reg = save_obj_info_manager::getInstance();
   std::vector<std::string> lines;
   platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
+  reg.forget_refused_binds();
   vesk::service_installer::install();
   platform::set_trace_sink(nullptr);
-  for (const auto& line : lines) EXPECT_EQ(line.find("no save group bound"), std::string::npos) << line;
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find("no save group bound"), std::string::npos) << line;
+    EXPECT_EQ(line.find("bind refused"), std::string::npos) << line;
+  }
+  EXPECT_EQ(reg.refused_binds(), std::vector<std::string>{});
   EXPECT_EQ(reg.report_unbound(), std::vector<std::string>{});
   for (const auto& item : reg.items()) {
     ASSERT_NE(item.instance(), nullptr) << item.key();
@@ -94,8 +102,18 @@ TEST(save_registry, features_bind_their_own_groups_to_every_row) {
 
   auto* hero = reg.get_item("hero")->instance();
   test_save_group wrong("not_hero_data", true);
+  test_save_group no_row("new_data", false);
+  lines.clear();
+  platform::set_trace_sink([&lines](const std::string& in_line) { lines.push_back(in_line); });
   EXPECT_FALSE(reg.bind("hero", wrong));
-  EXPECT_FALSE(reg.bind("nope", wrong));
+  EXPECT_FALSE(reg.bind("new_group", no_row));
+  platform::set_trace_sink(nullptr);
+  EXPECT_EQ(reg.refused_binds(), (std::vector<std::string>{"hero not_hero_data", "new_group new_data"}));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("bind refused : hero not_hero_data (the row's record is hero_data)"), std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[1].find("bind refused : new_group new_data (no row holds the key)"), std::string::npos) << lines[1];
+  reg.forget_refused_binds();
   EXPECT_EQ(reg.get_item("hero")->instance(), hero);
   test_save_group same_record("hero_data", true);
   ASSERT_TRUE(reg.bind("hero", same_record));
@@ -127,8 +145,10 @@ TEST(save_registry_death_test, rows_no_feature_binds_are_traced_by_key) {
         auto& mgr = save_data_manager::getInstance();
         const bool opponent_taken =
             mgr.set_enemy_info(json{{"soul_stone", {{"i", json::object()}}}}) && mgr.reset_enemy_info();
-        const bool ok = keys.size() == 46 && lines.size() == 46 && has("soul_stone") && !has("user") && traced &&
-                        document_skips && opponent_taken;
+        // Every row but the core's own three (user, game, ad).
+        const std::size_t unbound = save_group_count - 3;
+        const bool ok = keys.size() == unbound && lines.size() == unbound && has("soul_stone") && !has("user") &&
+                        traced && document_skips && opponent_taken;
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -171,10 +191,10 @@ TEST_F(save_groups, local_record_round_trip_through_the_cipher) {
 TEST_F(save_groups, boot_load_is_one_group_per_millisecond) {
   bool done = false;
   ASSERT_TRUE(save_data_manager::getInstance().load_data_from_local([&] { done = true; }));
-  for (int i = 0; i < 48; ++i) advance(1);
-  EXPECT_FALSE(done) << "49 groups: the last loads 48 ms after the first";
+  for (std::size_t i = 1; i < save_group_count; ++i) advance(1);
+  EXPECT_FALSE(done) << "one group a millisecond: the last loads " << save_group_count - 1 << " ms after the first";
   advance(1);
-  EXPECT_TRUE(done) << "the callback runs 1 ms after the 49th";
+  EXPECT_TRUE(done) << "the callback runs 1 ms after the last group";
   EXPECT_FALSE(save_data_manager::getInstance().load_data_from_local(nullptr));
 }
 

@@ -13,6 +13,7 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/boot_loader.h"
+#include "logic/save_data/save_group_rows.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
@@ -231,7 +232,7 @@ TEST_F(sync, save_round_trip_through_server_and_cipher) {
   ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
   ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
   const json doc = uploaded();
-  ASSERT_EQ(doc.size(), 49u);
+  ASSERT_EQ(doc.size(), save_group_count);
   EXPECT_EQ(doc["user"]["i"]["g"], 777);
   EXPECT_EQ(doc["game"]["u_d"], false);
   EXPECT_EQ(doc["pet_v2"]["i"]["3"]["l"], 20);

@@ -1,5 +1,6 @@
 #include "logic/save_data/info/save_obj_info_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -23,8 +24,8 @@ struct group_row {
 
 // Registry order: key, data name of the local record, takes a PvP opponent's copy. The
 // rows are fixed: the upload document, the stored records and the order of every walk
-// depend on them.
-const std::array<group_row, save_obj_info_manager::GROUP_COUNT> rows{{
+// depend on them. A new group adds its row here, at the end.
+constexpr auto rows = std::to_array<group_row>({
     {"user", "user_data", false},
     {"game", "game_data", false},
     {"dungeon", "d_d", true},
@@ -74,7 +75,7 @@ const std::array<group_row, save_obj_info_manager::GROUP_COUNT> rows{{
     {"dungeon_ta", "du_ta", false},
     {"equip_album", "equipment_album_data", true},
     {"pvp_shop", "pvp_shop", false},
-}};
+});
 
 }  // namespace
 
@@ -84,7 +85,7 @@ save_obj_info_manager& save_obj_info_manager::getInstance() {
 }
 
 save_obj_info_manager::save_obj_info_manager() {
-  items_.reserve(GROUP_COUNT);
+  items_.reserve(rows.size());
   // Every row starts without a group; the owning feature binds its own from its installer.
   for (const auto& row : rows) items_.emplace_back(std::string(row.key), std::string(row.data_name), row.has_enemy);
   // The groups of the core's own records.
@@ -94,15 +95,21 @@ save_obj_info_manager::save_obj_info_manager() {
 }
 
 bool save_obj_info_manager::bind(const std::string& in_key, common_lib::save_data::save_data_abstract& in_group) {
+  std::string why = "no row holds the key";
   for (auto& item : items_) {
     if (item.key() != in_key) continue;
     // The group must be the one whose local record the row names, or the player's
     // stored record would be read by the wrong class.
-    if (item.data_name() != in_group.data_name()) break;
+    if (item.data_name() != in_group.data_name()) {
+      why = "the row's record is " + item.data_name();
+      break;
+    }
     item.bind(&in_group);
     return true;
   }
-  platform::trace_warning(TAG, "bind refused : " + in_key + " " + in_group.data_name());
+  platform::trace_error(TAG, "bind refused : " + in_key + " " + in_group.data_name() + " (" + why + ")");
+  const std::string refused = in_key + " " + in_group.data_name();
+  if (std::find(refused_.begin(), refused_.end(), refused) == refused_.end()) refused_.push_back(refused);
   return false;
 }
 

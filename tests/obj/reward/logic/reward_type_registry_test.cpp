@@ -24,6 +24,7 @@
 #include "obj/reward/logic/util/util_take.h"
 #include "platform/core/trace.h"
 #include "support/server/net_test_env.h"
+#include "support/stored_groups.h"
 #include "support/whole_game.h"
 
 using vesk::obj::reward::logic::reward_enum;
@@ -166,8 +167,13 @@ TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_reco
     const auto took = std::find_if(goods.begin(), goods.end(), [&](int32_t in_index) {
       const auto before = saved_groups();
       if (!rewards.take(t, in_index, 1, {}, false)) return false;
-      EXPECT_TRUE(saved_groups() != before)
-          << name << ": its grant of index " << in_index << " answered true and changed no saved record";
+      const auto after = saved_groups();
+      EXPECT_TRUE(after != before) << name << ": its grant of index " << in_index
+                                   << " answered true and changed no saved record";
+      // A group the grant changed has stored it: a kill of the game now loses nothing.
+      for (const auto& key : vesk::test::unstored_groups())
+        EXPECT_EQ(after.at(key), before.at(key))
+            << name << ": its grant of index " << in_index << " changed the group " << key << " and did not store it";
       return true;
     });
     EXPECT_NE(took, goods.end()) << name << ": no grant of a value of 1 took, at any index it names";

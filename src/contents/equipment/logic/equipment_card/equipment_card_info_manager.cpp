@@ -9,6 +9,7 @@
 #include "contents/equipment/logic/util/util_index_key.h"
 #include "logic/log/log.h"
 #include "logic/util/util.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic::equipment_card {
 
@@ -17,6 +18,8 @@ namespace keys = ::vesk::contents::equipment::logic::util;
 
 equipment_card_info_manager& equipment_card_info_manager::getInstance() {
   static equipment_card_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.items_.clear(); });
+  (void)joined;
   return instance;
 }
 

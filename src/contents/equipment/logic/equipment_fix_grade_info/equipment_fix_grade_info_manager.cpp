@@ -6,11 +6,14 @@
 #include "contents/equipment/logic/data/save_data_card.h"
 #include "contents/equipment/logic/util/util_index_key.h"
 #include "logic/util/util.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::equipment::logic::equipment_fix_grade_info {
 
 equipment_fix_grade_info_manager& equipment_fix_grade_info_manager::getInstance() {
   static equipment_fix_grade_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { (void)instance.reset(false); });
+  (void)joined;
   return instance;
 }
 

@@ -6,11 +6,14 @@
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/pvp/logic/data/save_pvp_shop_data.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::pvp::logic::shop_info {
 
 pvp_shop_info_manager& pvp_shop_info_manager::getInstance() {
   static pvp_shop_info_manager instance;
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
