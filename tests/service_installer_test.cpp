@@ -1,16 +1,25 @@
 // The services the game installs at start-up: every slot names the installer of its
 // provider, and the start-up list installs the slot exactly when that file exists (a
 // feature built but never installing its provider fails here, and so does a slot that
-// names the wrong file); the null stand-ins answer as an absent feature would, with no data
-// of the feature's own.
+// names the wrong file); every step an installer's source defines joins the start-up list,
+// and the game's enter-game steps are joined by their owners; the null stand-ins answer as an
+// absent feature would, with no data of the feature's own.
 #include "service_installer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "logic/game/boot_loader.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
@@ -71,6 +80,144 @@ TEST_F(service_slots, the_hooks_shares_joined_as_the_program_started_and_stay) {
   registry::reset();
   EXPECT_EQ(&vesk::obj::unit::joined_game_obj_parts(), objs);
   EXPECT_TRUE(vesk::obj::unit::deco::deco_parts::make_buff_marks());
+}
+
+// One installer's source as the start-up list sees it: the functions of no arguments it
+// defines at namespace scope or as its class's members (name and body), and its
+// VESK_START_UP lines (phase, owner, the function named).
+struct installer_source {
+  struct line {
+    std::string phase, owner, step;
+  };
+  std::map<std::string, std::string> bodies;  // by the function's last name
+  std::map<std::string, std::string> shown;   // the name as the source writes it
+  std::vector<line> lines;
+};
+
+installer_source read_installer(const std::filesystem::path& in_file) {
+  std::ifstream in(in_file);
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string text = all.str();
+  installer_source out;
+  // A definition starts a line (clang-format indents no namespace, and a member of a local
+  // adapter stands indented): "void name() {" or "void x_installer::name() {".
+  static const std::regex definition(R"((^|\n)void ((?:\w+::)*(\w+))\(\) \{)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), definition); it != std::sregex_iterator(); ++it) {
+    std::size_t at = static_cast<std::size_t>(it->position(0) + it->length(0));
+    int depth = 1;
+    const std::size_t from = at;
+    for (; at < text.size() && depth > 0; ++at) depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
+    out.bodies[(*it)[3]] = text.substr(from, at - from - 1);
+    out.shown[(*it)[3]] = (*it)[2];
+  }
+  static const std::regex joined(R"(VESK_START_UP\((\w+), (\w+), &(?:\w+::)*(\w+)\))");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), joined); it != std::sregex_iterator(); ++it)
+    out.lines.push_back({(*it)[1], (*it)[2], (*it)[3]});
+  return out;
+}
+
+// Whether in_body calls in_name or hands it on ("name(" or "&name", after no letter of another
+// name): an enter-game part may be a function of the file's own.
+bool uses(const std::string& in_body, const std::string& in_name) {
+  return std::regex_search(in_body, std::regex("(^|[^\\w:]|::)" + in_name + "\\(|&(\\w+::)*" + in_name + "\\b"));
+}
+
+// A step of an installer's source that no VESK_START_UP line joins never runs, and nothing
+// else says so: its save-group binds, its resets of saved data, its enter-game parts and its
+// menus are simply missing from the game. So every function of no arguments that an
+// installer's source (src/**/*_installer.cpp, but the runner service_installer.cpp) defines is
+// a step that a VESK_START_UP line of that source joins, a helper that a joined step calls or
+// hands on (an enter-game part), or the whole package for a test that wires it alone (a body of
+// nothing but calls of its joined steps). Each line's owner is then on the start-up list under
+// its phase.
+TEST(start_up_lines, every_step_an_installer_defines_is_joined_under_its_owner) {
+  using vesk::logic::services::start_up_list;
+  using vesk::logic::services::start_up_phase;
+  const std::map<std::string, start_up_phase> phases = {{"wiring", start_up_phase::wiring},
+                                                        {"providers", start_up_phase::providers},
+                                                        {"features", start_up_phase::features}};
+  const auto src = std::filesystem::path(VESK_SOURCE_DIR) / "src";
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 14 || name.substr(name.size() - 14) != "_installer.cpp" || name == "service_installer.cpp")
+      continue;
+    ++files;
+    const std::string file = std::filesystem::relative(entry.path(), src).string();
+    const auto source = read_installer(entry.path());
+    std::set<std::string> owners;
+    std::set<std::string> joined;
+    for (const auto& l : source.lines) {
+      owners.insert(l.owner);
+      joined.insert(l.step);
+      const auto phase = phases.find(l.phase);
+      if (phase == phases.end()) {
+        ADD_FAILURE() << l.owner << ": " << file << " joins it in no phase (" << l.phase << ")";
+        continue;
+      }
+      const auto listed = start_up_list::owners(phase->second);
+      EXPECT_NE(std::find(listed.begin(), listed.end(), l.owner), listed.end())
+          << l.owner << ": its " << l.phase << " step (" << file << ") is not on the start-up list";
+    }
+    std::string owned;
+    for (const auto& o : owners) owned += (owned.empty() ? "" : ", ") + o;
+    EXPECT_FALSE(source.lines.empty()) << file << ": no VESK_START_UP line: none of its steps ever runs";
+    // The helpers: what a joined step calls, and what those call.
+    std::set<std::string> reached = joined;
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& [fn, body] : source.bodies)
+        if (!reached.count(fn))
+          for (const auto& by : reached)
+            if (source.bodies.count(by) && uses(source.bodies.at(by), fn)) {
+              more = reached.insert(fn).second;
+              break;
+            }
+    }
+    for (const auto& [fn, body] : source.bodies) {
+      if (reached.count(fn)) continue;
+      // The whole package for a test: nothing but calls of joined steps.
+      std::string rest = std::regex_replace(body, std::regex(R"(\s+)"), "");
+      for (const auto& step : joined) rest = std::regex_replace(rest, std::regex(step + R"(\(\);)"), "");
+      if (rest.empty() && body.find('(') != std::string::npos) continue;
+      ADD_FAILURE() << (owned.empty() ? file : owned + " (" + file + ")") << ": " << source.shown.at(fn)
+                    << " is no step of the start-up list (no VESK_START_UP line of the file names it), so it "
+                       "never runs: what it binds, resets or joins is missing from the game";
+    }
+  }
+  EXPECT_GT(files, 30) << "the installers' sources were not found under " << src;
+}
+
+// The enter-game steps' parts that the game's features join from their installers, by step
+// and running order: a part whose join, or whose installer's features line, was lost is named
+// here by its owner (boot_loader keeps no other list of them). A new part adds its row, and
+// its line in the table of boot_loader.h.
+TEST_F(service_slots, every_enter_game_part_of_the_game_is_joined_by_its_owner) {
+  vesk::service_installer::install();
+  struct part {
+    int step, order;
+    std::string owner;
+    bool operator<(const part& o) const { return std::tie(step, order, owner) < std::tie(o.step, o.order, o.owner); }
+  };
+  const std::set<part> expected = {
+      {2, 0, "hero"},       {3, 0, "equipment"}, {4, 1, "pvp"},         {5, 0, "pet"},
+      {5, 1, "dungeon"},    {6, 0, "ring_pet"},  {7, 0, "equipment"},   {9, 0, "artifact"},
+      {10, 0, "equipment"}, {11, 0, "pet"},      {12, 0, "reward_box"}, {13, 0, "skill"},
+      {14, 0, "buff_doll"}, {15, 0, "ring_pet"}, {16, 0, "equipment"},  {17, 0, "animal"},
+      {18, 0, "mission"},   {19, 0, "dungeon"},  {19, 1, "buff_doll"},  {19, 2, "dungeon_bolteron"},
+      {22, 1, "artifact"},
+  };
+  std::set<part> joined;
+  for (const auto& p : vesk::logic::game::boot_loader::getInstance().enter_game_parts())
+    joined.insert({p.step, p.order, p.owner});
+  for (const auto& p : expected)
+    EXPECT_TRUE(joined.count(p)) << p.owner << ": its part of enter-game step " << p.step << " (order " << p.order
+                                 << ") is not joined: its installer's join_enter_game_step call, or its "
+                                    "VESK_START_UP(features, ...) line, is missing";
+  for (const auto& p : joined)
+    EXPECT_TRUE(expected.count(p)) << p.owner << ": joins a part of enter-game step " << p.step << " (order " << p.order
+                                   << ") that this list does not hold: add its row here";
 }
 
 TEST_F(service_slots, null_stand_ins_answer_as_absent_features) {

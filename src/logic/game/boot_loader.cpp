@@ -296,6 +296,15 @@ bool boot_loader::run_enter_game_step(int in_step) {
   return !parts.empty();
 }
 
+std::vector<boot_loader::enter_game_part_name> boot_loader::enter_game_parts() const {
+  std::vector<enter_game_part_name> out;
+  for (const auto& part : enter_game_parts_) out.push_back({part.step, part.order, part.owner});
+  std::stable_sort(out.begin(), out.end(), [](const enter_game_part_name& a, const enter_game_part_name& b) {
+    return a.step != b.step ? a.step < b.step : a.order < b.order;
+  });
+  return out;
+}
+
 void boot_loader::clear() {
   life_.renew();
   did_load_saved_data_ = false;

@@ -98,6 +98,14 @@ class boot_loader {
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);
+  // The joined parts, by step, then in running order (a test holds them against the game's
+  // list, so that a part whose join was lost is named by its owner).
+  struct enter_game_part_name {
+    int step = 0;
+    int order = 0;
+    std::string owner;
+  };
+  std::vector<enter_game_part_name> enter_game_parts() const;
 
   // Back to before the boot (tests): states and loaders; loads still queued are dropped.
   void clear();
