@@ -114,9 +114,9 @@ class reward_type_grants : public ::testing::Test {
 // Every registered type has a name for its result row, and is granted once through the reward
 // manager, a value of 1 at the first index from 0 that it names and that takes, and the grant
 // shows in its owner's saved records. A descriptor left without its grant or its name fails
-// here by the type's name. The types the game pays or names by no descriptor are listed once,
-// each with why; a listed type that has the field after all fails too, so the list holds no
-// stale line.
+// here by the type's name, and so does one without its icon. The types the game pays, names or
+// pictures by no descriptor are listed once, each with why; a listed type that has the field
+// after all fails too, so the list holds no stale line.
 TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_records_and_named) {
   struct without {
     unsigned type;
@@ -131,10 +131,30 @@ TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_reco
       {reward_enum::TYPE_GAME_SPEED_3X, true, false, "time at the fastest speed: its result row shows no text"},
       {reward_enum::TYPE_DRAGON_STONE, false, false, "the picture a story scene drops: no good and no text"},
   };
+  // The types with no icon (.icon, a picture of the common atlas) and no picture file
+  // (.icon_path): what a window that pictures a reward by its icon shows of them instead.
+  struct without_icon {
+    unsigned type;
+    const char* why;
+  };
+  const without_icon no_icon[] = {
+      {reward_enum::TYPE_GOLD_PACK, "its own item draws the field's gold pack from the ingame atlas"},
+      {reward_enum::TYPE_EQUIPMENT, "a piece shows its equipment's own picture (its box face); the plain item none"},
+      {reward_enum::TYPE_REWARD_BOX, "its own item draws the box model in the box's grade"},
+      {reward_enum::TYPE_PET, "granted with no result popup; the pet's own screens picture it"},
+      {reward_enum::TYPE_PET_FREE, "its row is its name beside the plain item's placeholder"},
+      {reward_enum::TYPE_SKILL, "its row is its name beside the plain item's placeholder"},
+      {reward_enum::TYPE_REBIRTH_POINT, "its row is its name beside the plain item's placeholder"},
+      {reward_enum::TYPE_BLOOD_TEAR, "no grant: PvP and the shop pay it themselves"},
+      {reward_enum::TYPE_REBIRTH_POINT_USING_RATIO, "no grant: the time attack adds the points itself"},
+      {reward_enum::TYPE_GAME_SPEED_3X, "time at the fastest speed: no result row"},
+  };
   constexpr int32_t MAX_INDEX = 64;
   const auto ids = reward_type_registry::ids();
   ASSERT_FALSE(ids.empty());
   for (const auto& e : exceptions)
+    EXPECT_TRUE(std::count(ids.begin(), ids.end(), e.type)) << type_name(e.type) << " is listed but not registered";
+  for (const auto& e : no_icon)
     EXPECT_TRUE(std::count(ids.begin(), ids.end(), e.type)) << type_name(e.type) << " is listed but not registered";
   auto& rewards = reward_manager::getInstance();
   for (unsigned type : ids) {
@@ -156,6 +176,19 @@ TEST_F(reward_type_grants, every_registered_type_is_granted_into_its_owners_reco
     } else {
       EXPECT_FALSE(goods.empty()) << name << ": its name is empty for every index from 0 to " << MAX_INDEX;
     }
+    // An icon: one of the common atlas that some good of the type names, or a picture file.
+    const bool has_icon =
+        std::none_of(std::begin(no_icon), std::end(no_icon), [type](const without_icon& e) { return e.type == type; });
+    const bool icon = d->icon_path || (d->icon && std::any_of(goods.begin(), goods.end(), [&](int32_t in_index) {
+                                         return !d->icon(in_index).empty();
+                                       }));
+    if (!has_icon)
+      EXPECT_FALSE(icon) << name << " has an icon: take it off the list of types without one";
+    else
+      EXPECT_TRUE(icon) << name
+                        << (d->icon ? ": its icon (.icon) names no picture for any good of it"
+                                    : ": no icon (.icon): a window that pictures a reward by its icon (the "
+                                      "dungeon result, the attendance, the expedition) shows none");
     if (!has_take) {
       EXPECT_EQ(d->take, nullptr) << name << " has a grant: take it off the list of types without one";
       continue;
