@@ -43,7 +43,11 @@
 #include "platform/display/display_stage.h"
 #include "platform/display/geometry.h"
 #include "stages/ingame_abstract/bg/bg_list_abstract.h"
+#include "stages/ingame_abstract/bg_deco/bg_deco_list_abstract.h"
+#include "stages/ingame_abstract/brain_abstract.h"
 #include "stages/ingame_abstract/controller_abstract.h"
+#include "stages/ingame_abstract/field/field_list_abstract.h"
+#include "stages/ingame_abstract/game_data_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "stages/ingame_abstract/util/util_bg_manager_abstract.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
@@ -254,6 +258,47 @@ std::string why_not_entered(unsigned in_stage_id, const std::string& in_road) {
          std::to_string(common_lib::stage::stage_manager::getInstance().current_stage_id());
 }
 
+stages::ingame_abstract::stage_ingame_abstract* current_battle() {
+  return dynamic_cast<stages::ingame_abstract::stage_ingame_abstract*>(
+      common_lib::stage::stage_manager::getInstance().current_stage().get());
+}
+
+// Whether the current battle's fight has started: the controller's start (start_game, asked
+// for as the stage shows and again once its scenery has loaded) lifts the loading curtain and
+// puts the brain in its first state only when the kind's start check (check_enable_start) lets
+// it.
+bool fight_started() {
+  auto* stage = current_battle();
+  return stage && stage->brain_abstract() && stage->brain_abstract()->current_state_type() >= 0;
+}
+
+// Why the current battle's fight has not started, as far as the stage shows it: a card that
+// enters such a stage leaves the player waiting for ever.
+std::string why_no_fight() {
+  const std::string head = "its fight never starts: ";
+  auto* stage = current_battle();
+  if (!stage) return head + "its stage is no battle stage";
+  auto* controller = stage->controller();
+  if (!controller || !stage->brain_abstract() || !stage->game_data_abstract())
+    return head + "its stage has no " +
+           (!controller                ? "controller"
+            : !stage->brain_abstract() ? "brain"
+                                       : "run data (the brain's)");
+  if (!controller->util_bg_manager())
+    return head +
+           "its controller has no scenery chooser (init_util_bg_manager) and answers no start check of "
+           "its own (check_enable_start), so the start check refuses every start";
+  std::string loading;
+  if (stage->bg() && !stage->bg()->is_loaded()) loading += " background";
+  if (stage->field() && !stage->field()->is_loaded()) loading += " field";
+  if (stage->bg_deco() && !stage->bg_deco()->is_loaded()) loading += " decoration";
+  if (!loading.empty()) return head + "its scenery has not loaded (still loading:" + loading + ")";
+  if (loading::loading_manager::getInstance().is_show_curtain())
+    return head + "its start check (check_enable_start) refused stage level " +
+           std::to_string(stage->game_data_abstract()->stage_level()) + " (no scenery chosen for it)";
+  return head + "its brain took no start state (set_start_game_state)";
+}
+
 // The entered stage's scenery, once its run has started (the loading curtain lifts when the
 // scenery has loaded): empty when its battle shows one or when the kind has no scenery planner
 // of its own (it answers its start itself), else the fault after the kind's name. A planner
@@ -261,7 +306,7 @@ std::string why_not_entered(unsigned in_stage_id, const std::string& in_road) {
 std::string scenery_fault(whole_game& io_game, unsigned in_stage_id) {
   auto& loading = loading::loading_manager::getInstance();
   if (!io_game.frames_until([&loading] { return !loading.is_show_curtain(); }, 20000))
-    return "its stage's run did not start: the loading curtain still stands after 20 s";
+    return why_no_fight() + "; the loading curtain still stands after 20 s";
   // The stage makes its controller, and the controller its planner, once it has shown.
   auto stage = std::dynamic_pointer_cast<stages::ingame_abstract::stage_ingame_abstract>(
       common_lib::stage::stage_manager::getInstance().current_stage());
@@ -396,6 +441,8 @@ std::string enter_by_card(whole_game& io_game, const platform::display_object& i
     return name + ": " + why;
   }
   if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
+  if (whole_game::stage_id() == in_stage_id && !io_game.frames_until(fight_started, 20000))
+    return name + ": " + why_no_fight();
   return {};
 }
 
@@ -459,6 +506,8 @@ std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id) {
     return name + ": " + why;
   }
   if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
+  if (whole_game::stage_id() == in_stage_id && !io_game.frames_until(fight_started, 20000))
+    return name + ": " + why_no_fight();
   return {};
 }
 

@@ -44,24 +44,26 @@ struct card_reach {
 // tower's page, no list, is looked at as it stands.
 card_reach reach_dungeon_card(whole_game& io_game, int in_tab, unsigned in_stage_id);
 
-// Taps a card's enter button (twice for an expedition not yet started: the first tap starts it,
-// the second watches it) and a yes where the entry asks. Empty when the dungeon's stage is then
-// the current one and its battle shows its scenery, else the fault, starting with the dungeon's
-// name. A tap that did not enter says why: the kind keeps no dungeon record, the expedition has
-// no row in data/tables/expedition.json, its entry level is one no player meets (a player's best
-// of the main progression is 2001 at most), its stage is not built, its start was refused (no
-// party member, no boss), the tap played a game type that no stage or another stage plays (the
-// loading curtain then never lifts), or a window showed instead. A stage whose scenery planner
-// chose neither a background nor a field (a black field), or whose chosen background is not
-// drawn, fails; a kind with no planner of its own (it answers its start itself) is left alone.
+// Taps a card's enter button (twice for an expedition not yet started: the first tap starts it, the
+// second watches it) and a yes where the entry asks. Empty when the dungeon's stage is then the
+// current one, its battle shows its scenery and its fight starts (its brain is in a state within
+// 20 s), else the fault, starting with the dungeon's name. A tap that did not enter says why: the
+// kind keeps no dungeon record, the expedition has no row in data/tables/expedition.json, its entry
+// level is one no player meets (a player's best of the main progression is 2001 at most), its stage
+// is not built, its start was refused (no party member, no boss), the tap played a game type that
+// no stage or another stage plays (the loading curtain then never lifts), or a window showed
+// instead. A stage whose scenery planner chose neither a background nor a field (a black field), or
+// whose chosen background is not drawn, fails; a kind with no planner of its own (it answers its
+// start itself) is left alone. A fight that never starts says which start check refused (no scenery
+// chooser and no start check of the kind's own, a scenery still loading, a refused stage level).
 std::string enter_by_card(whole_game& io_game, const platform::display_object& in_enter, unsigned in_stage_id);
 
 // Enters the expedition in_stage_id from the idle lobby by the other road a player has to it:
 // the window that pays its daily reward, and that window's enter button. The expedition is
 // started first where it does not run; its reward is made due and paid as the background step
 // pays it (that step runs only with the game server), and the window is shown with it. Empty
-// when the tap enters the expedition's stage and its battle shows its scenery, else the fault,
-// starting with the dungeon's name, with why as enter_by_card says it.
+// when the tap enters the expedition's stage, its battle shows its scenery and its fight starts,
+// else the fault, starting with the dungeon's name, with why as enter_by_card says it.
 std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id);
 
 // Enters the dungeon in_stage_id from the idle lobby as a player does: the dungeon selection
