@@ -20,6 +20,7 @@
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
 #include "platform/display/button.h"
 #include "recipes/recipe_ids.h"
+#include "support/hud_walk.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
 #include "ui/gpu/list/list.h"
@@ -115,6 +116,22 @@ TEST_F(recipe_walk, a_card_past_the_normal_pages_sprites_is_built_by_a_drag_and_
   EXPECT_EQ(reach.enter, added->btn_enter() ? added->btn_enter()->btn().get() : nullptr);
   EXPECT_EQ(rows->item_sprite_count(), normal::list::SPRITES) << "the sprites are recycled";
   EXPECT_EQ(enter_by_card(game_, *reach.enter, trial), "");
+}
+
+// The recipe's stage, the smallest whole battle stage, is walked by the battle-HUD walk as the
+// game's are: its bar shows once its fight starts, and every button it joined is reached and
+// does what it is for.
+TEST(recipe_hud_walk, the_recipes_battle_bar_is_walked_as_the_games_are) {
+  whole_game game;
+  ASSERT_TRUE(game.boot({.folder = whole_game::test_folder("recipes_hud")}));
+  ASSERT_TRUE(game.to_lobby(prepare_battle_huds));
+  game.run_ms(3500);  // the entry curtain fades out
+  std::vector<std::string> walked;
+  const auto faults = walk_battle_huds(game, &walked);
+  game.shut_down();
+  EXPECT_NE(std::find(walked.begin(), walked.end(), "ID_DUNGEON_RECIPE"), walked.end());
+  for (const auto& fault : faults)
+    if (fault.rfind("ID_DUNGEON_RECIPE:", 0) == 0) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "recipes/dungeon/brain.h"
 #include "recipes/dungeon/controller.h"
 #include "recipes/recipe_ids.h"
+#include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/scene/ui_scene_abstract.h"
 
 namespace vesk::test::recipes::dungeon {
@@ -23,8 +24,40 @@ std::shared_ptr<stage_dungeon_recipe> stage_dungeon_recipe::create() {
 
 stage_dungeon_recipe::stage_dungeon_recipe() : stage_dungeon_abstract("stage_dungeon_recipe", {}) {}
 
+namespace {
+
+// The stage's battle bar: the pause menu's, the way out's and the sleep screen's buttons of the
+// bar's base, which the bar joins as it makes them. The main dungeons' bar would ask for their
+// character bar too (its level-up buttons act on it).
+class recipe_dungeon_bar : public stages::ingame_abstract::game_ui::hud::hud_btm_abstract {
+ public:
+  recipe_dungeon_bar() = default;
+
+ protected:
+  void init() override {
+    init_btn_option();
+    init_btn_back();
+    init_btn_sleep();
+  }
+};
+
+// The stage's UI layer: the base's layer holding that bar, which it shows and hides with the
+// rest of the layer (set_visible_ui).
+class recipe_dungeon_ui_scene : public stages::ingame_abstract::scene::ui_scene_abstract {
+ public:
+  recipe_dungeon_ui_scene() = default;
+
+ protected:
+  void init() override {
+    hud_btm_ = platform::make_node<recipe_dungeon_bar>();
+    add_child(hud_btm_);
+  }
+};
+
+}  // namespace
+
 std::shared_ptr<stages::ingame_abstract::scene::ui_scene_abstract> stage_dungeon_recipe::make_ui_layer() {
-  return stages::ingame_abstract::scene::ui_scene_abstract::create();
+  return platform::make_node<recipe_dungeon_ui_scene>();
 }
 
 void stage_dungeon_recipe::init_parts() { make_parts<dungeon::brain, dungeon::controller>(this); }

@@ -1,6 +1,7 @@
 #pragma once
-// The stage of the side-dungeon recipe: a dungeon on the stage base with the base's UI layer,
-// its own brain and controller, and none of the main dungeon's scene layers. Its stage id is
+// The stage of the side-dungeon recipe: a dungeon on the stage base with the base's UI layer
+// holding a battle bar of its own, its own brain and controller, and none of the main dungeon's
+// scene layers. Its stage id is
 // this program's ID_DUNGEON_RECIPE.
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include "recipes/dungeon/dungeon_recipe_enum.h"
 #include "recipes/recipe_ids.h"
 #include "stages/ingame_abstract/brain_abstract.h"
+#include "stages/ingame_abstract/controller_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -18,7 +19,12 @@ stages::ingame_abstract::brain_abstract* brain_of(common_lib::state::state_owner
 }
 }  // namespace
 
-void state_battle::enter(common_lib::state::state_owner*) { time_ = 0; }
+void state_battle::enter(common_lib::state::state_owner* in_owner) {
+  time_ = 0;
+  // The battle bar shows for the fight.
+  auto* stage = dynamic_cast<stages::ingame_abstract::stage_ingame_abstract*>(in_owner);
+  if (stage && stage->controller()) stage->controller()->set_visible_ui(true, false);
+}
 
 void state_battle::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
   time_ += in_elapsed;
