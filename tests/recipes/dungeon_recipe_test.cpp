@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common_lib/stage/stage_kind_registry.h"
@@ -69,7 +70,14 @@ TEST_F(dungeon_recipe, the_kind_is_built_a_dungeon_in_the_build_order_with_its_r
   // Its card, last in the special list.
   const auto cards = sel::dungeon_special::list::side_dungeon_card_registry::dungeons();
   ASSERT_FALSE(cards.empty());
-  EXPECT_EQ(cards.back(), static_cast<int32_t>(ID_DUNGEON_RECIPE));
+  std::string after;
+  for (auto at = std::find(cards.begin(), cards.end(), static_cast<int32_t>(ID_DUNGEON_RECIPE)); at != cards.end();)
+    if (++at != cards.end())
+      if (const auto* kind = common_lib::stage::stage_kind_registry::find(*at))
+        after += std::string(" ") + kind->constant;
+  EXPECT_EQ(cards.back(), static_cast<int32_t>(ID_DUNGEON_RECIPE))
+      << "the recipe's card (.order 30) stands last only while every game side card's .order is below 30; after it:"
+      << after;
 }
 
 TEST_F(dungeon_recipe, entered_from_its_card_a_run_ends_on_its_result_window_which_leaves_for_the_lobby) {
