@@ -179,10 +179,14 @@ std::size_t walk_bar(whole_game& io_game, const std::string& in_kind, std::size_
   }
   if (bar->buttons().empty()) out_faults.push_back(in_kind + ": its bar joined no button");
   if (in_first == 0) check_spots(in_kind, *bar, out_faults);
-  for (std::size_t i = in_first; i < bar->buttons().size(); ++i) {
+  // The count of the bar last looked up: a tap runs frames, and the fight may dispose of the bar
+  // meanwhile (a trial floor builds its own), so nothing reads the bar after a tap.
+  std::size_t count = bar->buttons().size();
+  for (std::size_t i = in_first; i < count; ++i) {
     // The fight may have rebuilt or hidden the bar: look it up again each time.
     bar = shown_bar(io_game);
     if (!bar || i >= bar->buttons().size() || !bar->buttons()[i].node->stage()) return i;
+    count = bar->buttons().size();
     // A copy: a tap may rebuild the bar's list.
     const auto b = bar->buttons()[i];
     // The window closed before lets the touches through again once it has gone.
