@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
@@ -150,13 +151,14 @@ TEST_F(kinds, every_tutorial_id_makes_its_kind_but_the_records_without_one) {
       {tutorial_enum::TYPE_EVENT_LIKE, "an event's reward, recorded by the event manager when taken"},
       {tutorial_enum::TYPE_EVENT_GH, "an event's reward, recorded by the event manager when taken"},
   };
-  std::map<int, const char*> declared;
+  std::set<int> declared;
   for (const auto& t : tutorial_enum::types) {
-    declared[t.id] = t.name;
+    declared.insert(t.id);
     auto kind = tutorial::logic::type::type_factory::getInstance().make(t.id, nullptr);
     if (auto no = without_kind.find(t.id); no != without_kind.end()) {
-      EXPECT_EQ(kind, nullptr) << t.name << " (" << t.id << ") makes a kind, yet is held here as " << no->second
-                               << ": take it off the list of ids without a kind";
+      if (kind)
+        ADD_FAILURE() << t.name << " (" << t.id << ") makes a kind, yet is held here as " << no->second
+                      << ": take it off the list of ids without a kind";
       continue;
     }
     if (!kind) {
