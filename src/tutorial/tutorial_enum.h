@@ -4,68 +4,84 @@
 // sends to the screens on show as "event_change_tuto_state".
 namespace vesk::tutorial {
 
+// NAME, id: every tutorial id, the one-off flags among them. Each constant is defined from
+// this list (tutorial_enum::TYPE_...), and tutorial_enum::types names each.
+#define VESK_TUTORIAL_TYPES(X)                                     \
+  X(TYPE_NONE, 0)                                                  \
+  X(TYPE_INTRO, 1)                                                 \
+  X(TYPE_LEVEL_UP, 2)                                              \
+  X(TYPE_SPEED_BUFF, 3)                                            \
+  X(TYPE_PET_TAKE_1, 4)                                            \
+  X(TYPE_PET_TAKE_2, 5)                                            \
+  X(TYPE_REWARD_BOX, 6)                                            \
+  X(TYPE_REBIRTH, 7)                                               \
+  X(TYPE_MISSION, 8)                                               \
+  X(TYPE_DRAGON_CLEAR, 9)                                          \
+  X(TYPE_SKILL, 10)                                                \
+  X(TYPE_MONSTER_SKILL, 11)                                        \
+  X(TYPE_ARTIFACT, 12)                                             \
+  X(TYPE_EQUIPMENT, 13)                                            \
+  X(TYPE_PET_CARD, 14)                                             \
+  X(TYPE_STAGE_100_START, 15)                                      \
+  X(TYPE_STAGE_100_END, 16)                                        \
+  X(TYPE_STAGE_200_START, 17)                                      \
+  X(TYPE_STAGE_300_START, 18)                                      \
+  X(TYPE_STAGE_400_START, 19)                                      \
+  X(TYPE_STAGE_400_END, 20)                                        \
+  X(TYPE_STAGE_500_START, 21)                                      \
+  X(TYPE_STAGE_600_START, 22)                                      \
+  X(TYPE_STAGE_700_START, 23)                                      \
+  X(TYPE_STAGE_800_START, 24)                                      \
+  X(TYPE_TRIAL_2ND_START, 25)                                      \
+  X(TYPE_TRIAL_3RD_START, 26)                                      \
+  X(TYPE_DRAGON_STONE, 28)                                         \
+  X(TYPE_STAGE_1000_START, 29)                                     \
+  X(TYPE_STAGE_1000_END, 30)                                       \
+  X(TYPE_TRIAL_INTRO, 31)                                          \
+  X(TYPE_STAGE_900_START, 32)                                      \
+  X(TYPE_STAGE_900_END, 33)                                        \
+  X(TYPE_STAGE_1100_START, 34)                                     \
+  X(TYPE_STAGE_1200_START, 35)                                     \
+  X(TYPE_STAGE_1300_START, 36)                                     \
+  X(TYPE_STAGE_1400_START, 37)                                     \
+  X(TYPE_STAGE_1500_INTRO, 38)                                     \
+  X(TYPE_STAGE_1500_START, 39)                                     \
+  X(TYPE_STAGE_1600_START, 40)                                     \
+  X(TYPE_STAGE_1700_INTRO, 41)                                     \
+  X(TYPE_STAGE_1700_START, 42)                                     \
+  X(TYPE_STAGE_1700_END, 43)                                       \
+  X(TYPE_STAGE_1800_START, 44)                                     \
+  X(TYPE_STAGE_1900_START, 45)                                     \
+  X(TYPE_STAGE_2000_INTRO, 46)                                     \
+  X(TYPE_STAGE_2000_START, 47)                                     \
+  X(TYPE_STAGE_2000_END, 48)                                       \
+  X(TYPE_STAGE_400_END2, 49)                                       \
+  X(TYPE_REINFORCEMENT, 50)                                        \
+  X(TYPE_INTRO_REMEMBRANCE, 51)                                    \
+  X(TYPE_TRIAL, 52)                                                \
+  X(TYPE_TRIAL_CLEAR, 53)                                          \
+  X(TYPE_TAP_DRAGON, 54)                                           \
+  /* Other features' flags kept in the done set, never started. */ \
+  X(TYPE_REVIEW, 1000)                                             \
+  X(TYPE_EVENT_CAFE, 1100)                                         \
+  X(TYPE_EVENT_LIKE, 1101)                                         \
+  X(TYPE_EVENT_GH, 1102)
+
 class tutorial_enum {
  public:
-  static constexpr int TYPE_NONE = 0;
-  static constexpr int TYPE_INTRO = 1;
-  static constexpr int TYPE_LEVEL_UP = 2;
-  static constexpr int TYPE_SPEED_BUFF = 3;
-  static constexpr int TYPE_PET_TAKE_1 = 4;
-  static constexpr int TYPE_PET_TAKE_2 = 5;
-  static constexpr int TYPE_REWARD_BOX = 6;
-  static constexpr int TYPE_REBIRTH = 7;
-  static constexpr int TYPE_MISSION = 8;
-  static constexpr int TYPE_DRAGON_CLEAR = 9;
-  static constexpr int TYPE_SKILL = 10;
-  static constexpr int TYPE_MONSTER_SKILL = 11;
-  static constexpr int TYPE_ARTIFACT = 12;
-  static constexpr int TYPE_EQUIPMENT = 13;
-  static constexpr int TYPE_PET_CARD = 14;
-  static constexpr int TYPE_STAGE_100_START = 15;
-  static constexpr int TYPE_STAGE_100_END = 16;
-  static constexpr int TYPE_STAGE_200_START = 17;
-  static constexpr int TYPE_STAGE_300_START = 18;
-  static constexpr int TYPE_STAGE_400_START = 19;
-  static constexpr int TYPE_STAGE_400_END = 20;
-  static constexpr int TYPE_STAGE_500_START = 21;
-  static constexpr int TYPE_STAGE_600_START = 22;
-  static constexpr int TYPE_STAGE_700_START = 23;
-  static constexpr int TYPE_STAGE_800_START = 24;
-  static constexpr int TYPE_TRIAL_2ND_START = 25;
-  static constexpr int TYPE_TRIAL_3RD_START = 26;
-  static constexpr int TYPE_DRAGON_STONE = 28;
-  static constexpr int TYPE_STAGE_1000_START = 29;
-  static constexpr int TYPE_STAGE_1000_END = 30;
-  static constexpr int TYPE_TRIAL_INTRO = 31;
-  static constexpr int TYPE_STAGE_900_START = 32;
-  static constexpr int TYPE_STAGE_900_END = 33;
-  static constexpr int TYPE_STAGE_1100_START = 34;
-  static constexpr int TYPE_STAGE_1200_START = 35;
-  static constexpr int TYPE_STAGE_1300_START = 36;
-  static constexpr int TYPE_STAGE_1400_START = 37;
-  static constexpr int TYPE_STAGE_1500_INTRO = 38;
-  static constexpr int TYPE_STAGE_1500_START = 39;
-  static constexpr int TYPE_STAGE_1600_START = 40;
-  static constexpr int TYPE_STAGE_1700_INTRO = 41;
-  static constexpr int TYPE_STAGE_1700_START = 42;
-  static constexpr int TYPE_STAGE_1700_END = 43;
-  static constexpr int TYPE_STAGE_1800_START = 44;
-  static constexpr int TYPE_STAGE_1900_START = 45;
-  static constexpr int TYPE_STAGE_2000_INTRO = 46;
-  static constexpr int TYPE_STAGE_2000_START = 47;
-  static constexpr int TYPE_STAGE_2000_END = 48;
-  static constexpr int TYPE_STAGE_400_END2 = 49;
-  static constexpr int TYPE_REINFORCEMENT = 50;
-  static constexpr int TYPE_INTRO_REMEMBRANCE = 51;
-  static constexpr int TYPE_TRIAL = 52;
-  static constexpr int TYPE_TRIAL_CLEAR = 53;
-  static constexpr int TYPE_TAP_DRAGON = 54;
-
-  // Flags of other features kept in the done set; never started as tutorials.
-  static constexpr int TYPE_REVIEW = 1000;
-  static constexpr int TYPE_EVENT_CAFE = 1100;
-  static constexpr int TYPE_EVENT_LIKE = 1101;
-  static constexpr int TYPE_EVENT_GH = 1102;
+  // Every id by its name, in the list's order, for a walk over all of them.
+  struct named_type {
+    int id;
+    const char* name;
+  };
+#define VESK_TUTORIAL_TYPE(NAME, ID) static constexpr int NAME = ID;
+  VESK_TUTORIAL_TYPES(VESK_TUTORIAL_TYPE)
+#undef VESK_TUTORIAL_TYPE
+  static constexpr named_type types[] = {
+#define VESK_TUTORIAL_TYPE_NAMED(NAME, ID) {ID, #NAME},
+      VESK_TUTORIAL_TYPES(VESK_TUTORIAL_TYPE_NAMED)
+#undef VESK_TUTORIAL_TYPE_NAMED
+  };
 
   static constexpr int STATE_INTRO_INIT = 0;
   static constexpr int STATE_INTRO_APPEAR = 1;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common_lib/font/bitmap_font_gpu.h"
@@ -280,6 +283,30 @@ TEST_F(sound_test, loading_twice_keeps_one_item_and_one_channel_per_sound) {
   // Replacing an item stops the old one's channels.
   EXPECT_TRUE(sm().load_bgm(sound::sound_enum::BGM_OUTGAME, content() + "other.mp3"));
   EXPECT_TRUE(out_->playing.empty());
+}
+
+// Every effect of sound_enum's list is loaded at boot from its file and plays it: an effect
+// whose index EFFECT_INDICES lacks (never loaded, so play_effect stays silent) or whose case
+// effect_file lacks is named, and so is an index of EFFECT_INDICES that no effect names.
+TEST_F(sound_test, every_listed_effect_is_loaded_from_its_file_and_plays) {
+  sm().load();
+  pump();
+  const auto& loaded = sound::sound_enum::EFFECT_INDICES;
+  std::set<int> listed;
+  for (const auto& e : sound::sound_enum::effects) {
+    listed.insert(e.index);
+    const std::string file = sound::sound_enum::effect_file(e.index);
+    EXPECT_FALSE(file.empty()) << e.name << " (" << e.index
+                               << ") has no file: its case in sound_enum::effect_file is missing";
+    if (std::find(std::begin(loaded), std::end(loaded), e.index) == std::end(loaded)) {
+      ADD_FAILURE() << e.name << " (" << e.index << ") is not in sound_enum::EFFECT_INDICES, so it is never loaded";
+      continue;
+    }
+    EXPECT_TRUE(sm().play_effect(e.index)) << e.name << " (" << e.index << ") does not play";
+    if (!file.empty())
+      EXPECT_EQ(out_->levels_of("sound/effect/" + file).size(), 1u) << e.name << " does not play " << file;
+  }
+  for (int i : loaded) EXPECT_TRUE(listed.count(i)) << "index " << i << " of EFFECT_INDICES is no effect of the list";
 }
 
 TEST_F(sound_test, effects_overlap_and_are_refused_as_the_options_say) {

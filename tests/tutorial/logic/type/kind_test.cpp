@@ -1,6 +1,10 @@
 // The kind bases: step numbering, what ending and the idle skip record per kind, the
-// message tool's refusal, and the story scenes' speakers and closing request.
+// message tool's refusal, and the story scenes' speakers and closing request; every
+// tutorial id the enum declares makes its kind after the real installers ran.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/display/image.h"
@@ -133,6 +137,40 @@ TEST_F(kinds, a_story_scene_speaks_through_the_party_and_shows_the_interface_at_
     EXPECT_TRUE(skip ? ending.skip() : ending.end(false));
     EXPECT_EQ(requests_, (std::vector<std::pair<int, std::string>>{{tutorial_enum::STATE_SHOW_UI, "null"}}));
   }
+}
+
+// Every id of tutorial_enum's list makes a kind of that id through the factory the real
+// installers filled (the fixture runs them), but the ids that only record something in the
+// done set: a kind whose add<> line in tutorial_installer.cpp (or whose script) is lost is
+// named here, where the game would refuse its start silently.
+TEST_F(kinds, every_tutorial_id_makes_its_kind_but_the_records_without_one) {
+  const std::map<int, const char*> without_kind = {
+      {tutorial_enum::TYPE_NONE, "no tutorial"},
+      {tutorial_enum::TYPE_REVIEW, "the main dungeon's store-review question, recorded when asked"},
+      {tutorial_enum::TYPE_EVENT_CAFE, "an event's reward, recorded by the event manager when taken"},
+      {tutorial_enum::TYPE_EVENT_LIKE, "an event's reward, recorded by the event manager when taken"},
+      {tutorial_enum::TYPE_EVENT_GH, "an event's reward, recorded by the event manager when taken"},
+  };
+  std::set<int> declared;
+  for (const auto& t : tutorial_enum::types) {
+    declared.insert(t.id);
+    auto kind = tutorial::logic::type::type_factory::getInstance().make(t.id, nullptr);
+    if (auto no = without_kind.find(t.id); no != without_kind.end()) {
+      if (kind)
+        ADD_FAILURE() << t.name << " (" << t.id << ") makes a kind, yet is held here as " << no->second
+                      << ": take it off the list of ids without a kind";
+      continue;
+    }
+    if (!kind) {
+      ADD_FAILURE() << t.name << " (" << t.id
+                    << ") makes no kind: its add<> line in tutorial_installer.cpp (add_kinds), or its script, is "
+                       "missing";
+      continue;
+    }
+    EXPECT_EQ(kind->type(), t.id) << t.name << " makes the kind of another id: " << kind->name();
+  }
+  for (const auto& [id, why] : without_kind)
+    EXPECT_TRUE(declared.count(id)) << id << " (" << why << ") is no id of tutorial_enum's list";
 }
 
 }  // namespace
