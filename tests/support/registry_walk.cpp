@@ -336,6 +336,22 @@ bool back_to_lobby(whole_game& io_game) {
   return idle;
 }
 
+// A road that did not reach the stage: why, and no window left over for the next road.
+std::string not_entered(whole_game& io_game, unsigned in_stage_id, const std::string& in_name,
+                        const std::string& in_road) {
+  const std::string why = why_not_entered(in_stage_id, in_road);
+  close_windows(io_game);
+  return in_name + ": " + why;
+}
+
+// What a player meets once a road reached the stage: its scenery, then its fight.
+std::string entered_fault(whole_game& io_game, unsigned in_stage_id, const std::string& in_name) {
+  if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return in_name + ": " + fault;
+  if (whole_game::stage_id() == in_stage_id && !io_game.frames_until(fight_started, 20000))
+    return in_name + ": " + why_no_fight();
+  return {};
+}
+
 }  // namespace
 
 std::set<unsigned> shown_windows() {
@@ -435,15 +451,8 @@ std::string enter_by_card(whole_game& io_game, const platform::display_object& i
         return stages.current_stage_id() == in_stage_id;
       },
       20000);
-  if (!entered) {
-    const std::string why = why_not_entered(in_stage_id, "the tap on its card");
-    close_windows(io_game);
-    return name + ": " + why;
-  }
-  if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
-  if (whole_game::stage_id() == in_stage_id && !io_game.frames_until(fight_started, 20000))
-    return name + ": " + why_no_fight();
-  return {};
+  if (!entered) return not_entered(io_game, in_stage_id, name, "the tap on its card");
+  return entered_fault(io_game, in_stage_id, name);
 }
 
 std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id) {
@@ -495,20 +504,11 @@ std::string enter_by_daily_reward(whole_game& io_game, unsigned in_stage_id) {
   // that is not the kind's leaves the curtain standing, or enters another stage.
   const int played = logic::game::game_manager::getInstance().game_type();
   const bool curtain = loading::loading_manager::getInstance().is_show_curtain();
-  if (!curtain || common_lib::stage::stage_kind_registry::stage_id(played) != dungeon) {
-    const std::string why = why_not_entered(in_stage_id, road);
-    close_windows(io_game);
-    return name + ": " + why;
-  }
-  if (!io_game.frames_until([&] { return whole_game::stage_id() == in_stage_id; }, 20000)) {
-    const std::string why = why_not_entered(in_stage_id, road);
-    close_windows(io_game);
-    return name + ": " + why;
-  }
-  if (auto fault = scenery_fault(io_game, in_stage_id); !fault.empty()) return name + ": " + fault;
-  if (whole_game::stage_id() == in_stage_id && !io_game.frames_until(fight_started, 20000))
-    return name + ": " + why_no_fight();
-  return {};
+  if (!curtain || common_lib::stage::stage_kind_registry::stage_id(played) != dungeon)
+    return not_entered(io_game, in_stage_id, name, road);
+  if (!io_game.frames_until([&] { return whole_game::stage_id() == in_stage_id; }, 20000))
+    return not_entered(io_game, in_stage_id, name, road);
+  return entered_fault(io_game, in_stage_id, name);
 }
 
 std::string enter_dungeon(whole_game& io_game, unsigned in_stage_id) {
