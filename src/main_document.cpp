@@ -61,10 +61,22 @@ main_document::main_document(platform::display_stage& in_stage, double in_full_w
 main_document::~main_document() { listeners_.clear(); }
 
 void main_document::set_cdn_url() {
-  if (enums::is_resource_already_loaded())
+  if (enums::is_resource_already_loaded()) {
     conf::set_cdnurl(conf::baseurl());
-  else
-    conf::set_cdnurl(platform::storage_files::getInstance().root().string() + "/" + enums::CDN_DEFAULT_PATH);
+    return;
+  }
+  conf::set_cdnurl(platform::storage_files::getInstance().root().string() + "/" + enums::CDN_DEFAULT_PATH);
+  // This row reads most of its content from its downloads: without an address to download
+  // from, a player would see placeholders, or the boot held at a popup, with no word why.
+  if (update::data_update::server_url().empty())
+    platform::trace_warning("content",
+                            "no content server given (--content-server): nothing can be downloaded, and "
+                            "this row reads its content from downloads only (storage/" +
+                                std::string(enums::CDN_DEFAULT_PATH) +
+                                ": all but the title screen, the fonts and the message boxes), so what "
+                                "no earlier run downloaded is a placeholder; a game server that answers "
+                                "without a content version, or with a newer one, holds the boot at the "
+                                "network error popup");
 }
 
 void main_document::compute_geometry() {

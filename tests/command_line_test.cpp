@@ -155,6 +155,30 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
   }
 }
 
+// The row that reads its content from downloads says once, at boot, that without a content
+// server it can download none; the rows that read the content folder, and that row given
+// a content server, say nothing of it.
+TEST_F(command_line_test, a_downloading_row_without_a_content_server_says_so_once) {
+  struct row {
+    const char* name;
+    const char* args;
+    int lines;
+  };
+  const std::string line = "[content] no content server given (--content-server): nothing can be downloaded";
+  for (const row& c : {row{"release_mobile", " --mode release_mobile", 1},
+                       row{"release_mobile_unreachable", " --mode release_mobile --server http://127.0.0.1:9/", 1},
+                       row{"with_content_server", " --mode release_mobile --content-server http://127.0.0.1:9/", 0},
+                       row{"default_row", "", 0}, row{"local_mobile", " --mode local_mobile", 0}}) {
+    SCOPED_TRACE(c.name);
+    const run_result r = run(std::string("--headless --fast --frames 300") + c.args + data_arg(c.name));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string warnings = read_all(dir_ / c.name / "vesk-warnings.log");
+    int found = 0;
+    for (std::size_t at = warnings.find(line); at != std::string::npos; at = warnings.find(line, at + 1)) ++found;
+    EXPECT_EQ(found, c.lines) << warnings;
+  }
+}
+
 // A fast run with a seed is dated from its fixed start (2026-01-01 00:00:00 UTC), the log
 // lines written before the window opens included; one without a seed from the real time.
 TEST_F(command_line_test, a_fast_run_with_a_seed_is_dated_from_its_fixed_start) {
