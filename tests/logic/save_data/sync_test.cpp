@@ -494,10 +494,12 @@ TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
     server_version_ = r.server_version;
     int answers = 0;
     bool ok = false;
-    ASSERT_TRUE(data_save_upload::start([&](bool in_ok) {
-      ++answers;
-      ok = in_ok;
-    }));
+    ASSERT_TRUE(data_save_upload::start(
+        [&](bool in_ok) {
+          ++answers;
+          ok = in_ok;
+        },
+        "a save button"));
     drive([&] { return settled() && (answers > 0 || !popups_.empty()); });
     EXPECT_EQ(server_->count("platform_version_get_req"), r.asks_version ? 1u : 0u);
     EXPECT_EQ(server_->count("save_data_save4_req"), r.uploads ? 1u : 0u);
