@@ -39,12 +39,12 @@ void util_save::warn_failed(const std::vector<std::string>& in_occasions, std::s
   platform::trace_warning(TAG, "save upload failed (" + names + "): " + std::string(in_why));
 }
 
-std::string util_save::dropped_why(std::string_view in_request) {
+std::string util_save::dropped_why(std::string_view in_request, bool in_first) {
   const auto& session = network::Session::getInstance();
   const std::string request(in_request);
   const std::string& cause = session.offline_cause();
   // The request's own failure reads as the offline switch wrote it.
-  if (cause.starts_with(request + " ")) return cause;
+  if (in_first && cause.starts_with(request + " ")) return cause;
   if (!cause.empty()) return request + " was dropped unanswered when " + cause;
   const std::string& reason = session.offline_reason();
   return request + " was dropped unanswered when the game went offline" + (reason.empty() ? "" : " (" + reason + ")");
@@ -199,6 +199,7 @@ void util_save::send_step() {
   }
   const std::uint64_t request = net.last_accepted_id();
   sent_[request] = {std::move(callers), std::move(occasions)};
+  dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
 }
@@ -213,9 +214,13 @@ void util_save::report(std::vector<tracker> in_trackers, upload_result in_result
 void util_save::on_request_dropped(std::uint64_t in_request) {
   auto it = sent_.find(in_request);
   if (it == sent_.end()) return;
+  // The transport drops in queue order, and only the head of the queue can have failed:
+  // an upload dropped after another one of the same switch was queued behind it.
+  const bool first = !dropped_since_send_;
+  dropped_since_send_ = true;
   sent_upload upload = std::move(it->second);
   sent_.erase(it);
-  if (!upload.warned) warn_failed(upload.occasions, dropped_why(SAVE_REQUEST));
+  if (!upload.warned) warn_failed(upload.occasions, dropped_why(SAVE_REQUEST, first));
   report(std::move(upload.callers), upload_result::dropped);
 }
 
@@ -281,6 +286,7 @@ void util_save::clear() {
   building_.clear();
   building_occasions_.clear();
   sent_.clear();
+  dropped_since_send_ = false;
 }
 
 }  // namespace vesk::logic::save_data::util

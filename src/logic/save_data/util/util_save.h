@@ -72,8 +72,10 @@ class util_save {
   // The one warning of a failed save: "save upload failed (<occasions>): <why>".
   static void warn_failed(const std::vector<std::string>& in_occasions, std::string_view in_why);
   // Why the transport dropped the request in_request unanswered: the offline switch's
-  // failed request and its cause (in_request's own failure, or the one it was queued behind).
-  static std::string dropped_why(std::string_view in_request);
+  // failed request and its cause (in_request's own failure, or the one it was queued
+  // behind). in_first: no request of that name was ahead of it in the queue, so a failure
+  // of that name is its own.
+  static std::string dropped_why(std::string_view in_request, bool in_first = true);
   // Adds in_occasion to io_occasions once (an empty one as UNNAMED_OCCASION).
   static void add_occasion(std::vector<std::string>& io_occasions, std::string in_occasion);
   // A server answer as a warning quotes it.
@@ -123,6 +125,9 @@ class util_save {
   std::vector<tracker> building_;
   std::vector<std::string> building_occasions_;
   std::map<std::uint64_t, sent_upload> sent_;
+  // An upload was dropped since the last one was sent: every switch drops the whole
+  // queue, so a later drop before the next send was queued behind it.
+  bool dropped_since_send_ = false;
   std::unique_ptr<logic::util::timeout_obj> timer_;
 };
 
