@@ -163,9 +163,6 @@ bool save_data_manager::save_data_to_server(bool in_force, std::source_location 
   return util_save_->save(in_force, {own_occasion(in_where)});
 }
 bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }
-bool save_data_manager::on_save_answer(const std::vector<std::string>& in_answer) {
-  return util_save_->on_answer(in_answer);
-}
 
 bool save_data_manager::load_data_from_cloud(const std::string& in_document, bool in_force) {
   return util_load_from_cloud_->load(in_document, in_force);

@@ -38,7 +38,7 @@ class save_data_manager {
   // of a save that then fails (its version request or its upload).
   bool sync(int in_state, bool in_force, std::source_location in_where = std::source_location::current());
   // sync(-1, in_force) whose upload, when the in-game version rule lets one go out,
-  // reports its own outcome to in_done (true: the server answered that it kept it). A
+  // reports its own outcome to in_done (true: the server answered it). A
   // newer server copy (duplicate login), a short version answer or a refused upload
   // report nothing: the caller keeps its own time limit. False, and no report, when
   // nothing was sent. in_occasion names the save in its warning (the button that asked).
@@ -47,8 +47,6 @@ class save_data_manager {
   bool save_data_in_login();
   bool save_data_to_server(bool in_force = false, std::source_location in_where = std::source_location::current());
   bool do_after_save();
-  // The answer of the upload request: the completion, and whether the server kept it.
-  bool on_save_answer(const std::vector<std::string>& in_answer);
   // The version request's answer carried no version: the sync ends without an upload,
   // and its warning says so.
   void on_version_missing(const std::vector<std::string>& in_answer);

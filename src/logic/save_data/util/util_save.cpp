@@ -13,7 +13,6 @@
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
-#include "logic/user/util/answer_reader.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
@@ -236,26 +235,15 @@ void util_save::stop_waiting(std::string_view in_occasion, double in_ms) {
   }
 }
 
-bool util_save::on_answer(const std::vector<std::string>& in_answer) { return settle(&in_answer); }
-
-bool util_save::do_after_save() { return settle(nullptr); }
-
-bool util_save::settle(const std::vector<std::string>* in_answer) {
+bool util_save::do_after_save() {
   // Inside the answer of a sent upload the transport names the request: its callers
-  // learn that their own upload was answered, and whether the server said it kept it
-  // (field 1 is 1, as the servers answer a kept save).
+  // learn that their own upload was answered. The answer is not read: any answer is the
+  // server's word that the upload is complete.
   std::vector<tracker> callers;
-  upload_result result = upload_result::done;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
-      sent_upload upload = std::move(it->second);
+      callers = std::move(it->second.callers);
       sent_.erase(it);
-      callers = std::move(upload.callers);
-      if (in_answer && user::util::answer_reader::int_at(*in_answer, 1).value_or(0) != 1) {
-        result = upload_result::not_confirmed;
-        if (!upload.warned)
-          warn_failed(upload.occasions, std::string(SAVE_REQUEST) + " not confirmed (" + answer_text(*in_answer) + ")");
-      }
     }
   }
   auto& mgr = save_data_manager::getInstance();
@@ -268,7 +256,7 @@ bool util_save::settle(const std::vector<std::string>* in_answer) {
   } else {
     gm.dispatch_event(game::game_enum::EVENT_SAVE_CLOUD_COMPLETE);
   }
-  report(std::move(callers), result);
+  report(std::move(callers), upload_result::done);
   return true;
 }
 

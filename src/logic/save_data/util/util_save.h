@@ -30,11 +30,10 @@ class util_save {
   static constexpr double UNFORCED_INTERVAL_MS = 60000;
 
   enum class upload_result {
-    done,           // sent, and the server answered that it kept it
-    refused,        // nothing was sent: the pets changed during the build, no account, transport refused
-    skipped,        // built but not sent: the 60-second rule (or an empty document)
-    dropped,        // sent, but the transport dropped it unanswered (offline switch)
-    not_confirmed,  // sent and answered, but the answer did not say it was kept
+    done,     // sent, and the server answered
+    refused,  // nothing was sent: the pets changed during the build, no account, transport refused
+    skipped,  // built but not sent: the 60-second rule (or an empty document)
+    dropped,  // sent, but the transport dropped it unanswered (offline switch)
   };
   using upload_id = std::uint64_t;
   using result_fn = std::function<void(upload_result)>;
@@ -57,10 +56,8 @@ class util_save {
   // An upload started while another is being built replaces that build; the replaced
   // build's callers then get the outcome of the new one, which stays forced when either was.
   upload_id save_tracked(bool in_force, result_fn in_done, std::vector<std::string> in_occasions = {});
-  // The answer of the upload (any answer): the completion event. An answer whose field 1
-  // is not 1 completes it too, but its callers learn that the server did not keep it.
-  bool on_answer(const std::vector<std::string>& in_answer);
-  // The completion event outside an answer (skipped, empty document).
+  // The completion event: the upload's answer (any answer), or a skipped send or an
+  // empty document outside one.
   bool do_after_save();
   // The transport dropped the sent upload request in_request unanswered.
   void on_request_dropped(std::uint64_t in_request);
@@ -100,7 +97,6 @@ class util_save {
   };
 
   upload_id start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions);
-  bool settle(const std::vector<std::string>* in_answer);
   void step();
   static void append_part(std::string& io_doc, const std::string& in_key, const std::string& in_text);
   void finish_build();
