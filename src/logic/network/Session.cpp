@@ -1,6 +1,7 @@
 #include "logic/network/Session.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,7 @@ void Session::clear() {
   remove_event_listeners();
   did_login_ = false;
   db_idx_ = -1;
+  offline_cause_.clear();
   make_helpers();
 }
 
@@ -121,6 +123,8 @@ bool Session::is_maintenance_state() const { return util_maintenance_->is_mainte
 // --- offline play ---
 
 bool Session::set_network_disable(bool in_add_login_count, const std::string& in_reason, const std::string& in_cause) {
+  // Kept before the switch, which drops the queued requests: their drop handlers read it.
+  offline_cause_ = in_cause;
   return util_server_->set_network_disable(in_add_login_count, in_reason, in_cause);
 }
 bool Session::connect_again(const std::string& in_reason) { return util_server_->connect_again(in_reason); }
@@ -251,10 +255,11 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
   return false;
 }
 
-bool Session::sync_manual() {
+bool Session::sync_manual(const std::string& in_occasion) {
   if (!is_server_contents_enable(true)) return false;
-  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "", [] {
-    Session::getInstance().show_popup_kind(common_lib::popup::popup_enums::POPUP_DATA_SAVE, "", "", nullptr);
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "SAVE_CONFIRM", "", [in_occasion] {
+    // The cloud-save popup names the button in the warning of a failed save.
+    services::popups().show(common_lib::popup::popup_enums::POPUP_DATA_SAVE, nlohmann::json{{"occasion", in_occasion}});
   });
   return true;
 }

@@ -78,6 +78,9 @@ class Session : public platform::event_dispatcher {
   // Why the game last went offline (the failed request, a duplicate login, ...); "" while
   // online or before it ever went offline.
   const std::string& offline_reason() const;
+  // The failed request and its cause that made the latest switch ("" for a switch made
+  // for another reason: a duplicate login, ...).
+  const std::string& offline_cause() const { return offline_cause_; }
 
   // --- platform link ---
   bool platform_get_req(int32_t in_type, const std::string& in_id);
@@ -97,7 +100,9 @@ class Session : public platform::event_dispatcher {
 
   // --- popups and gate ---
   void show_error_popup(const std::string& in_text = "", std::function<void()> in_callback = nullptr);
-  bool sync_manual();
+  // The player's save button: in_occasion names it ("the 저장 button of ...") in the
+  // warning of a save that then fails.
+  bool sync_manual(const std::string& in_occasion);
   // The function a request was asked from, taken where the call is written (a default
   // argument), so a refusal's trace names it without every caller passing its name.
   struct call_site {
@@ -132,6 +137,7 @@ class Session : public platform::event_dispatcher {
 
   bool did_login_ = false;
   int32_t db_idx_ = -1;
+  std::string offline_cause_;
 
   std::unique_ptr<util::network_checker> network_checker_;
   std::shared_ptr<util::util_platform> util_platform_;

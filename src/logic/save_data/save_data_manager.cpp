@@ -3,12 +3,15 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/stage/stage_enum.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_load_from_local.h"
@@ -50,6 +53,8 @@ void save_data_manager::clear() {
   save_force_ = false;
   did_tell_unreadable_ = false;
   sync_done_ = nullptr;
+  version_step_ = {};
+  sync_occasions_.clear();
   if (util_load_from_local_) util_load_from_local_->clear();
   if (util_save_) util_save_->clear();
   util_load_from_cloud_ = std::make_unique<util::util_load_from_cloud>();
@@ -60,21 +65,85 @@ void save_data_manager::clear() {
   util_login_stage_ = std::make_unique<util::util_login_stage>();
 }
 
-bool save_data_manager::sync(int in_state, bool in_force) {
+std::string save_data_manager::own_occasion(const std::source_location& in_where) {
+  // "void vesk::obj::pet::logic::pet_manager::add_pet(int)" -> "pet_manager::add_pet"
+  std::string name = in_where.function_name();
+  if (const auto paren = name.find('('); paren != std::string::npos) name.resize(paren);
+  if (const auto space = name.rfind(' '); space != std::string::npos) name.erase(0, space + 1);
+  if (const auto last = name.rfind("::"); last != std::string::npos && last > 0) {
+    if (const auto before = name.rfind("::", last - 1); before != std::string::npos) name.erase(0, before + 2);
+  }
+  return std::string(util::util_save::UNNAMED_OCCASION) + ", asked by " + (name.empty() ? "unknown code" : name);
+}
+
+bool save_data_manager::sync(int in_state, bool in_force, std::source_location in_where) {
+  return start_sync(in_state, in_force, own_occasion(in_where));
+}
+
+bool save_data_manager::start_sync(int in_state, bool in_force, std::string in_occasion) {
   state_version_load_ = in_state;
   save_force_ = in_force;
   sync_done_ = nullptr;
-  return network::Session::getInstance().platform_version_get_req();
+  auto& net = network::http_connect::getInstance();
+  const std::uint64_t before = net.last_accepted_id();
+  if (!network::Session::getInstance().platform_version_get_req()) {
+    // The version request still running answers with this sync's values: its upload
+    // carries this occasion too.
+    if (version_step_.request != 0) util::util_save::add_occasion(version_step_.occasions, std::move(in_occasion));
+    return false;
+  }
+  version_step_ = {};
+  if (const std::uint64_t request = net.last_accepted_id(); request != before) {
+    version_step_.request = request;
+    util::util_save::add_occasion(version_step_.occasions, std::move(in_occasion));
+    net.set_on_drop(request, [request] { save_data_manager::getInstance().on_version_dropped(request); });
+  }
+  return true;
 }
 
-bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in_done) {
-  if (!sync(STATE_NONE, in_force)) return false;
+void save_data_manager::on_version_dropped(std::uint64_t in_request) {
+  if (version_step_.request != in_request) return;
+  auto step = std::exchange(version_step_, {});
+  if (!step.warned)
+    util::util_save::warn_failed(
+        step.occasions, util::util_save::dropped_why(network::PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ));
+}
+
+void save_data_manager::on_version_missing(const std::vector<std::string>& in_answer) {
+  auto step = std::exchange(version_step_, {});
+  if (step.request == 0 || step.warned) return;
+  util::util_save::warn_failed(step.occasions, std::string(network::PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ) +
+                                                   " answered no save version (" +
+                                                   util::util_save::answer_text(in_answer) +
+                                                   "), so nothing was uploaded");
+}
+
+void save_data_manager::stop_waiting(const std::string& in_occasion, double in_ms) {
+  auto& step = version_step_;
+  bool named = false;
+  for (const auto& o : step.occasions) named = named || o == in_occasion;
+  if (step.request != 0 && named) {
+    if (step.warned) return;
+    step.warned = true;
+    util::util_save::warn_failed(step.occasions,
+                                 std::string(network::PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ) +
+                                     " had no answer within " + std::to_string(static_cast<int>(in_ms / 1000)) +
+                                     " s, so nothing was uploaded");
+    return;
+  }
+  util_save_->stop_waiting(in_occasion, in_ms);
+}
+
+bool save_data_manager::sync_tracked(bool in_force, std::function<void(bool)> in_done, const std::string& in_occasion) {
+  if (!start_sync(STATE_NONE, in_force, in_occasion)) return false;
   // The version answer never comes back within this call (it is a server reply).
   sync_done_ = std::move(in_done);
   return true;
 }
 
 bool save_data_manager::check_version(int32_t in_server_version) {
+  // The version is in: the upload that may follow carries the sync's occasions.
+  sync_occasions_ = std::exchange(version_step_, {}).occasions;
   auto done = std::move(sync_done_);
   sync_done_ = nullptr;
   if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
@@ -84,13 +153,15 @@ bool save_data_manager::check_version(int32_t in_server_version) {
 
 bool save_data_manager::save_data_in_login() {
   state_version_load_ = STATE_SAVE_DATA_IN_LOGIN;
-  if (util_save_->save(true)) return true;
+  if (util_save_->save(true, sync_occasions_)) return true;
   state_version_load_ = STATE_NONE;
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   return false;
 }
 
-bool save_data_manager::save_data_to_server(bool in_force) { return util_save_->save(in_force); }
+bool save_data_manager::save_data_to_server(bool in_force, std::source_location in_where) {
+  return util_save_->save(in_force, {own_occasion(in_where)});
+}
 bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }
 
 bool save_data_manager::load_data_from_cloud(const std::string& in_document, bool in_force) {

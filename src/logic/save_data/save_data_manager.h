@@ -4,10 +4,13 @@
 // document, download the server copy into the groups, or (in game) report a duplicate
 // login. Also the boot load of the local groups and the reset of PvP opponent copies.
 // Process-wide singleton; clear() for tests.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <source_location>
 #include <string>
+#include <vector>
 
 namespace vesk::logic::save_data::util {
 class util_load_from_cloud;
@@ -31,16 +34,29 @@ class save_data_manager {
   static save_data_manager& getInstance();
   ~save_data_manager();
 
-  bool sync(int in_state, bool in_force);
+  // in_where, the caller's place in the code, names the game's own save in the warning
+  // of a save that then fails (its version request or its upload).
+  bool sync(int in_state, bool in_force, std::source_location in_where = std::source_location::current());
   // sync(-1, in_force) whose upload, when the in-game version rule lets one go out,
-  // reports its own outcome to in_done (true: the server answered it). A newer server
-  // copy (duplicate login), a short version answer or a refused upload report nothing:
-  // the caller keeps its own time limit. False, and no report, when nothing was sent.
-  bool sync_tracked(bool in_force, std::function<void(bool in_ok)> in_done);
+  // reports its own outcome to in_done (true: the server answered it). A
+  // newer server copy (duplicate login), a short version answer or a refused upload
+  // report nothing: the caller keeps its own time limit. False, and no report, when
+  // nothing was sent. in_occasion names the save in its warning (the button that asked).
+  bool sync_tracked(bool in_force, std::function<void(bool in_ok)> in_done, const std::string& in_occasion);
   bool check_version(int32_t in_server_version);
   bool save_data_in_login();
-  bool save_data_to_server(bool in_force = false);
+  bool save_data_to_server(bool in_force = false, std::source_location in_where = std::source_location::current());
   bool do_after_save();
+  // The version request's answer carried no version: the sync ends without an upload,
+  // and its warning says so.
+  void on_version_missing(const std::vector<std::string>& in_answer);
+  // The caller of the save of in_occasion stopped waiting after in_ms: a version request
+  // or an upload of it still unanswered leaves its warning now.
+  void stop_waiting(const std::string& in_occasion, double in_ms);
+  // The occasions of the sync whose version answer is being applied (its upload's names).
+  const std::vector<std::string>& sync_occasions() const { return sync_occasions_; }
+  // "the game's own, asked by <class>::<function>" for a place in the code.
+  static std::string own_occasion(const std::source_location& in_where);
   bool load_data_from_cloud(const std::string& in_document, bool in_force = false);
   bool load_data_from_local(std::function<void()> in_callback);
   void reset_state_version_load() { state_version_load_ = STATE_NONE; }
@@ -60,11 +76,22 @@ class save_data_manager {
  private:
   save_data_manager();
   void tell_unreadable();
+  bool start_sync(int in_state, bool in_force, std::string in_occasion);
+  void on_version_dropped(std::uint64_t in_request);
+
+  // The version request of the latest sync, until it is answered or dropped.
+  struct version_step {
+    std::uint64_t request = 0;
+    std::vector<std::string> occasions;
+    bool warned = false;
+  };
 
   int state_version_load_ = STATE_NONE;
   bool save_force_ = false;
   bool did_tell_unreadable_ = false;
   std::function<void(bool)> sync_done_;
+  version_step version_step_;
+  std::vector<std::string> sync_occasions_;
   std::unique_ptr<util::util_load_from_cloud> util_load_from_cloud_;
   std::unique_ptr<util::util_load_from_local> util_load_from_local_;
   std::unique_ptr<util::util_save> util_save_;

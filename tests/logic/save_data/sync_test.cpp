@@ -20,6 +20,7 @@
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
 #include "service_installer.h"
+#include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
 #include "ui/popups/data_save/obj/data_save_upload.h"
@@ -494,10 +495,12 @@ TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
     server_version_ = r.server_version;
     int answers = 0;
     bool ok = false;
-    ASSERT_TRUE(data_save_upload::start([&](bool in_ok) {
-      ++answers;
-      ok = in_ok;
-    }));
+    ASSERT_TRUE(data_save_upload::start(
+        [&](bool in_ok) {
+          ++answers;
+          ok = in_ok;
+        },
+        "a save button"));
     drive([&] { return settled() && (answers > 0 || !popups_.empty()); });
     EXPECT_EQ(server_->count("platform_version_get_req"), r.asks_version ? 1u : 0u);
     EXPECT_EQ(server_->count("save_data_save4_req"), r.uploads ? 1u : 0u);
@@ -509,6 +512,164 @@ TEST_F(sync, cloud_save_upload_asks_the_version_first_on_mobile_rows) {
       EXPECT_EQ(popups_, (std::vector<int>{vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE}));
     }
   }
+}
+
+}  // namespace
+}  // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+using strings = std::vector<std::string>;
+
+constexpr const char* SETTINGS_SAVE = "the 저장 button of the settings window";
+// The game's own upload these tests start: a reserved document that applies is uploaded.
+constexpr const char* RESERVE_SAVE = "the game's own, asked by user_connect_manager::on_save_data_reserve";
+
+// The save warnings of a log, one per failed save.
+strings save_lines(const log_lines& in_log) {
+  strings out;
+  for (const auto& line : in_log.warnings())
+    if (line.rfind("[save_data] ", 0) == 0) out.push_back(line);
+  return out;
+}
+std::string failed(const std::string& in_occasions, const std::string& in_why) {
+  return "[save_data] save upload failed (" + in_occasions + "): " + in_why;
+}
+void start_reserve_save() {
+  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
+}
+
+// Whatever body the server answers the upload with, it is the server's word that the upload
+// is done: the button's save succeeds, the game's own completes, and neither leaves a line.
+TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  for (const char* body : {"h|1|", "h|0|", "h", "h|", "", "garbage", "<html>500|Internal Server Error</html>"}) {
+    SCOPED_TRACE(std::string("body \"") + body + '"');
+    server_->on("save_data_save4_req", [b = std::string(body)](const fake_request&) { return b; });
+    log_lines log("save_answered");
+    std::vector<bool> answers;
+    ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
+    ASSERT_TRUE(drive([&] { return !answers.empty() && settled(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    events_.clear();
+    start_reserve_save();
+    ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
+    EXPECT_EQ(save_lines(log), strings{});
+  }
+}
+
+// Nothing listens on the game server's port: the offline line names the failed request,
+// the save's line names the save and the same cause; saves refused offline add nothing.
+TEST_F(sync, an_upload_failing_on_the_wire_leaves_one_line_beside_the_offline_one) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  const std::string closed = fake_game_server().address();
+  auto& list = logic::network::server_info_manager::getInstance();
+  list.reset();
+  list.push_ip(closed);
+  log_lines log("save_on_a_closed_port");
+  std::vector<bool> answers;
+  ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
+  ASSERT_TRUE(drive([&] { return !answers.empty() && !conf::use_server(); }));
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  // Offline now: the game's own saves are refused before they are sent.
+  ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(true));
+  ASSERT_TRUE(drive([] { return !save_data_manager::getInstance().saver().is_building(); }));
+  pump_for(20);
+
+  const strings lines = log.warnings();
+  ASSERT_EQ(lines.size(), 2u) << lines.back();
+  const std::string head = "[Session] offline: ";
+  ASSERT_EQ(lines[0].rfind(head, 0), 0u) << lines[0];
+  const std::string cause = lines[0].substr(head.size(), lines[0].find("; ") - head.size());
+  EXPECT_EQ(cause.rfind("save_data_save4_req failed: ", 0), 0u) << cause;
+  EXPECT_EQ(lines[1], failed(SETTINGS_SAVE, cause));
+}
+
+// A save waiting for its answer: the button's save says so when its caller stops waiting
+// (the popup's 10 s), and the game's own upload queued behind it, dropped with it at the
+// transport's 15 s, names the request it was queued behind. One line each.
+TEST_F(sync, an_unanswered_upload_leaves_one_line_at_the_callers_time_limit_or_at_its_drop) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  server_->on_reply("save_data_reserve_reset_req", {"1"});
+  server_->set_mode(fake_game_server::mode::hold);
+  log_lines log("save_unanswered");
+  std::vector<bool> answers;
+  ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
+  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  start_reserve_save();
+  ASSERT_TRUE(drive([&] { return http_connect::getInstance().queue_size() == 3; }));
+  advance(10000);
+  data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);
+  data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);  // a second time adds nothing
+  const std::string no_answer = "save_data_save4_req had no answer within 15 s";
+  EXPECT_EQ(save_lines(log), (strings{failed(SETTINGS_SAVE, "save_data_save4_req had no answer within 10 s")}));
+  advance(http_connect::REPLY_TIMEOUT_MS);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(log.warnings(),
+            (strings{failed(SETTINGS_SAVE, "save_data_save4_req had no answer within 10 s"),
+                     "[Session] offline: " + no_answer + "; online features are refused until the server answers",
+                     failed(RESERVE_SAVE, "save_data_save4_req was dropped unanswered when " + no_answer)}));
+}
+
+// Mobile rows ask the save version first: a version request that fails, answers no
+// version or has no answer within the caller's time ends the save before any upload,
+// and its line says which.
+TEST_F(sync, on_mobile_rows_a_failed_version_request_leaves_the_saves_line) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  conf::select_mode(conf::MODE_RELEASE_MOBILE_ONE_STORE);
+  conf::set_server_base("http://" + server_->address());
+  server_->on_reply("log_add_req", {"1"});
+  auto ask = [&] { ASSERT_TRUE(data_save_upload::start([](bool) {}, SETTINGS_SAVE)); };
+  {
+    server_->on("platform_version_get_req", [](const fake_request&) { return std::string("h"); });
+    log_lines log("version_without_a_version");
+    ask();
+    ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
+    EXPECT_EQ(save_lines(log), (strings{failed(SETTINGS_SAVE,
+                                               "platform_version_get_req answered no save version (the answer \"h\"), "
+                                               "so nothing was uploaded")}));
+  }
+  {
+    server_->set_mode(fake_game_server::mode::hold);
+    log_lines log("version_unanswered");
+    ask();
+    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    advance(10000);
+    data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);
+    advance(http_connect::REPLY_TIMEOUT_MS);
+    EXPECT_EQ(save_lines(log), (strings{failed(SETTINGS_SAVE,
+                                               "platform_version_get_req had no answer within 10 s, so "
+                                               "nothing was uploaded")}))
+        << "the drop at 15 s adds none";
+  }
+}
+
+// The log request sent before the version request is the one that fails on the wire: the
+// save's line says what it was dropped behind.
+TEST_F(sync, on_mobile_rows_a_version_request_dropped_behind_the_log_request_names_both) {
+  using ui::popups::data_save::obj::data_save_upload;
+  stage_ = 1;
+  conf::select_mode(conf::MODE_RELEASE_MOBILE_ONE_STORE);
+  conf::set_server_base("http://" + server_->address());
+  auto& list = logic::network::server_info_manager::getInstance();
+  list.reset();
+  list.push_ip(fake_game_server().address());
+  log_lines log("version_behind_the_log");
+  ASSERT_TRUE(data_save_upload::start([](bool) {}, SETTINGS_SAVE));
+  ASSERT_TRUE(drive([] { return !conf::use_server(); }));
+  const strings lines = log.warnings();
+  ASSERT_EQ(lines.size(), 2u) << lines.back();
+  const std::string head = "[Session] offline: ";
+  const std::string cause = lines[0].substr(head.size(), lines[0].find("; ") - head.size());
+  EXPECT_EQ(cause.rfind("log_add_req failed: ", 0), 0u) << cause;
+  EXPECT_EQ(lines[1], failed(SETTINGS_SAVE, "platform_version_get_req was dropped unanswered when " + cause));
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ bool util_platform::platform_version_get_req() {
 void util_platform::on_version_answer(const std::vector<std::string>& in_fields) {
   version_running_ = false;
   if (in_fields.size() < 2) {
+    save_data::save_data_manager::getInstance().on_version_missing(in_fields);
     dispatch(EVENT_SYNC_COMPLETE);
     return;
   }

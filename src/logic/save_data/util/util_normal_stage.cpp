@@ -13,10 +13,14 @@ bool util_normal_stage::check_version(int32_t in_server_version, bool in_force, 
     return false;
   }
   auto& manager = save_data_manager::getInstance();
-  if (!in_done) return manager.save_data_to_server(in_force);
-  return manager.saver().save_tracked(in_force, [done = std::move(in_done)](util_save::upload_result in_result) {
-    done(in_result == util_save::upload_result::done);
-  }) != 0;
+  // The upload is named after the sync that asked for it.
+  if (!in_done) return manager.saver().save(in_force, manager.sync_occasions());
+  return manager.saver().save_tracked(
+             in_force,
+             [done = std::move(in_done)](util_save::upload_result in_result) {
+               done(in_result == util_save::upload_result::done);
+             },
+             manager.sync_occasions()) != 0;
 }
 
 }  // namespace vesk::logic::save_data::util

@@ -1,8 +1,11 @@
 #include "logic/save_data/util/util_save.h"
 
+#include <utility>
+
 #include "common_lib/save_data/save_data_abstract.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -15,6 +18,43 @@
 #include "platform/core/trace.h"
 
 namespace vesk::logic::save_data::util {
+
+namespace {
+constexpr const char* SAVE_REQUEST = network::PacketIDManager::PACKET_SAVE_DATA_SAVE_REQ;
+
+}  // namespace
+
+std::string util_save::answer_text(const std::vector<std::string>& in_answer) {
+  // A body that deciphers to nothing (garbage without a bar) has no fields, as an empty one.
+  std::string text;
+  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
+  return text.empty() ? "an empty or unreadable answer" : "the answer \"" + platform::log_excerpt(text, 80) + "\"";
+}
+
+void util_save::warn_failed(const std::vector<std::string>& in_occasions, std::string_view in_why) {
+  std::string names;
+  for (const auto& o : in_occasions) names += (names.empty() ? "" : " and ") + o;
+  if (names.empty()) names = UNNAMED_OCCASION;
+  platform::trace_warning(TAG, "save upload failed (" + names + "): " + std::string(in_why));
+}
+
+std::string util_save::dropped_why(std::string_view in_request, bool in_first) {
+  const auto& session = network::Session::getInstance();
+  const std::string request(in_request);
+  const std::string& cause = session.offline_cause();
+  // The request's own failure reads as the offline switch wrote it.
+  if (in_first && cause.starts_with(request + " ")) return cause;
+  if (!cause.empty()) return request + " was dropped unanswered when " + cause;
+  const std::string& reason = session.offline_reason();
+  return request + " was dropped unanswered when the game went offline" + (reason.empty() ? "" : " (" + reason + ")");
+}
+
+void util_save::add_occasion(std::vector<std::string>& io_occasions, std::string in_occasion) {
+  if (in_occasion.empty()) in_occasion = UNNAMED_OCCASION;
+  for (const auto& o : io_occasions)
+    if (o == in_occasion) return;
+  io_occasions.push_back(std::move(in_occasion));
+}
 
 util_save::util_save() : timer_(std::make_unique<logic::util::timeout_obj>()) {}
 util_save::~util_save() = default;
@@ -35,16 +75,18 @@ std::string util_save::build_document_text() {
   return doc;
 }
 
-bool util_save::save(bool in_force) { return start(in_force, nullptr) != 0; }
+bool util_save::save(bool in_force, std::vector<std::string> in_occasions) {
+  return start(in_force, nullptr, std::move(in_occasions)) != 0;
+}
 
-util_save::upload_id util_save::save_tracked(bool in_force, result_fn in_done) {
+util_save::upload_id util_save::save_tracked(bool in_force, result_fn in_done, std::vector<std::string> in_occasions) {
   // Nothing could reach the server: say so now rather than after a build.
   if (user::user_data::getInstance().uid().empty()) return 0;
   if (!network::http_connect::getInstance().can_send()) return 0;
-  return start(in_force, std::move(in_done));
+  return start(in_force, std::move(in_done), std::move(in_occasions));
 }
 
-util_save::upload_id util_save::start(bool in_force, result_fn in_done) {
+util_save::upload_id util_save::start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions) {
   if (!network::Session::getInstance().check_version()) return 0;
   const auto unreadable = info::save_obj_info_manager::getInstance().unreadable_keys();
   if (!unreadable.empty()) {
@@ -59,6 +101,10 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done) {
   // 60-second rule then skips: the records it was forced for would not reach the server.
   const bool replaces = index_ >= 0 || pending_send_;
   force_ = in_force || (replaces && force_);
+  // The replaced build's occasions stay with the new one, as its callers do.
+  if (!replaces) building_occasions_.clear();
+  if (in_occasions.empty()) in_occasions.emplace_back();
+  for (auto& o : in_occasions) add_occasion(building_occasions_, std::move(o));
   const upload_id id = ++next_id_;
   if (in_done) building_.push_back({id, std::move(in_done)});
   document_.clear();
@@ -103,6 +149,8 @@ void util_save::finish_build() {
     // The pets changed while the document was built: nothing is sent, no event follows.
     document_.clear();
     pets_ = nullptr;
+    warn_failed(std::exchange(building_occasions_, {}),
+                "the pets changed while the document was built, so nothing was sent");
     report(std::move(building_), upload_result::refused);
     return;
   }
@@ -126,6 +174,7 @@ void util_save::send_step() {
   pending_text_.clear();
   std::vector<tracker> callers = std::move(building_);
   building_.clear();
+  std::vector<std::string> occasions = std::exchange(building_occasions_, {});
   bool send = force_;
   if (!send) {
     const double now = game::game_manager::getInstance().current_date_time();
@@ -143,12 +192,13 @@ void util_save::send_step() {
   const std::uint64_t before = net.last_accepted_id();
   if (!network::Session::getInstance().save_data_req(text) || net.last_accepted_id() == before) {
     // No account or the transport refused: no completion event, as no answer will come.
+    // Offline the offline period's own warning says why; no line per refused upload.
     report(std::move(callers), upload_result::refused);
     return;
   }
   const std::uint64_t request = net.last_accepted_id();
-  if (callers.empty()) return;
-  sent_[request] = std::move(callers);
+  sent_[request] = {std::move(callers), std::move(occasions)};
+  dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
 }
@@ -163,18 +213,36 @@ void util_save::report(std::vector<tracker> in_trackers, upload_result in_result
 void util_save::on_request_dropped(std::uint64_t in_request) {
   auto it = sent_.find(in_request);
   if (it == sent_.end()) return;
-  auto callers = std::move(it->second);
+  // The transport drops in queue order, and only the head of the queue can have failed:
+  // an upload dropped after another one of the same switch was queued behind it.
+  const bool first = !dropped_since_send_;
+  dropped_since_send_ = true;
+  sent_upload upload = std::move(it->second);
   sent_.erase(it);
-  report(std::move(callers), upload_result::dropped);
+  if (!upload.warned) warn_failed(upload.occasions, dropped_why(SAVE_REQUEST, first));
+  report(std::move(upload.callers), upload_result::dropped);
+}
+
+void util_save::stop_waiting(std::string_view in_occasion, double in_ms) {
+  for (auto& [request, upload] : sent_) {
+    if (upload.warned) continue;
+    bool named = false;
+    for (const auto& o : upload.occasions) named = named || o == in_occasion;
+    if (!named) continue;
+    upload.warned = true;
+    warn_failed(upload.occasions, std::string(SAVE_REQUEST) + " had no answer within " +
+                                      std::to_string(static_cast<int>(in_ms / 1000)) + " s");
+  }
 }
 
 bool util_save::do_after_save() {
   // Inside the answer of a sent upload the transport names the request: its callers
-  // learn that their own upload was answered.
+  // learn that their own upload was answered. The answer is not read: any answer is the
+  // server's word that the upload is complete.
   std::vector<tracker> callers;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
-      callers = std::move(it->second);
+      callers = std::move(it->second.callers);
       sent_.erase(it);
     }
   }
@@ -204,7 +272,9 @@ void util_save::clear() {
   pending_text_.clear();
   pending_send_ = false;
   building_.clear();
+  building_occasions_.clear();
   sent_.clear();
+  dropped_since_send_ = false;
 }
 
 }  // namespace vesk::logic::save_data::util

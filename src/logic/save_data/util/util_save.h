@@ -3,7 +3,12 @@
 // pets, turns it into JSON text once and, after the 60-second rule for unforced
 // uploads, hands it to the session. Owned by save_data_manager.
 // Each upload has an id, and a caller that asks through save_tracked() learns the
-// outcome of its own upload: sent and answered, refused, skipped, or dropped unanswered.
+// outcome of its own upload: sent and kept by the server, answered without being kept,
+// refused, skipped, or dropped unanswered.
+// Each upload also names its occasions (the button that asked, or the game's own code
+// that did): an upload that fails on the wire, or whose answer does not say the server
+// kept it, leaves one warning naming them and why. One refused before anything was sent
+// because the game is offline leaves none: the offline period has its own line.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,19 +41,42 @@ class util_save {
   util_save();
   ~util_save();
 
+  // Names an upload's occasion in its warning when none is given.
+  static constexpr const char* UNNAMED_OCCASION = "the game's own";
+  // The warning's tag.
+  static constexpr const char* TAG = "save_data";
+
   // False when this client may not upload the local save (newer game version) or a
   // group could not be read at load; otherwise starts building and answers true.
-  bool save(bool in_force);
+  // in_occasions name the upload in its warning, should it fail.
+  bool save(bool in_force, std::vector<std::string> in_occasions = {});
   // The same upload, reporting its own outcome to in_done exactly once, from a later
   // step or answer. 0, and no report, when it is refused at once: besides the
   // refusals of save(), when there is no account or the transport would refuse the send.
   // An upload started while another is being built replaces that build; the replaced
   // build's callers then get the outcome of the new one, which stays forced when either was.
-  upload_id save_tracked(bool in_force, result_fn in_done);
-  // The answer of the upload (any answer): the completion event.
+  upload_id save_tracked(bool in_force, result_fn in_done, std::vector<std::string> in_occasions = {});
+  // The completion event: the upload's answer (any answer), or a skipped send or an
+  // empty document outside one.
   bool do_after_save();
   // The transport dropped the sent upload request in_request unanswered.
   void on_request_dropped(std::uint64_t in_request);
+  // The caller that asked for an upload on in_occasion stopped waiting after in_ms
+  // without an answer: a sent upload of that occasion not answered yet leaves its
+  // warning now (and none when the transport drops it later).
+  void stop_waiting(std::string_view in_occasion, double in_ms);
+
+  // The one warning of a failed save: "save upload failed (<occasions>): <why>".
+  static void warn_failed(const std::vector<std::string>& in_occasions, std::string_view in_why);
+  // Why the transport dropped the request in_request unanswered: the offline switch's
+  // failed request and its cause (in_request's own failure, or the one it was queued
+  // behind). in_first: no request of that name was ahead of it in the queue, so a failure
+  // of that name is its own.
+  static std::string dropped_why(std::string_view in_request, bool in_first = true);
+  // Adds in_occasion to io_occasions once (an empty one as UNNAMED_OCCASION).
+  static void add_occasion(std::vector<std::string>& io_occasions, std::string in_occasion);
+  // A server answer as a warning quotes it.
+  static std::string answer_text(const std::vector<std::string>& in_answer);
 
   // The whole document text at once, as the steps build it (benchmarks and tests).
   static std::string build_document_text();
@@ -61,8 +89,14 @@ class util_save {
     upload_id id = 0;
     result_fn done;
   };
+  // An upload on the wire: its callers, its occasions, and whether its warning is written.
+  struct sent_upload {
+    std::vector<tracker> callers;
+    std::vector<std::string> occasions;
+    bool warned = false;
+  };
 
-  upload_id start(bool in_force, result_fn in_done);
+  upload_id start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions);
   void step();
   static void append_part(std::string& io_doc, const std::string& in_key, const std::string& in_text);
   void finish_build();
@@ -83,9 +117,13 @@ class util_save {
   std::string pending_text_;
   bool pending_send_ = false;
   upload_id next_id_ = 0;
-  // Callers of the upload being built, and of the sent ones by transport request id.
+  // Callers and occasions of the upload being built, and the sent ones by transport request id.
   std::vector<tracker> building_;
-  std::map<std::uint64_t, std::vector<tracker>> sent_;
+  std::vector<std::string> building_occasions_;
+  std::map<std::uint64_t, sent_upload> sent_;
+  // An upload was dropped since the last one was sent: every switch drops the whole
+  // queue, so a later drop before the next send was queued behind it.
+  bool dropped_since_send_ = false;
   std::unique_ptr<logic::util::timeout_obj> timer_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/popups/data_save/data_save.h"
 
+#include <nlohmann/json.hpp>
+
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -63,6 +65,11 @@ void data_save::complete_init() {
 }
 
 bool data_save::show(const std::any& in_arg) {
+  // The button that opened it comes with the first show, which may come before the
+  // window is built; the show after the build has no argument.
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg); record && record->is_object()) {
+    if (auto it = record->find("occasion"); it != record->end() && it->is_string()) occasion_ = it->get<std::string>();
+  }
   if (!popup::show(in_arg)) return false;
   add_event();
   if (state_ == state::idle) state_ = state::saving;
@@ -114,15 +121,18 @@ void data_save::start_upload() {
     if (auto self = std::static_pointer_cast<data_save>(weak.lock()); self && !self->is_disposed())
       self->set_result(in_ok);
   };
-  const bool sent = uploader() ? uploader()(answer) : obj::data_save_upload::start(answer);
+  const bool sent = uploader() ? uploader()(answer) : obj::data_save_upload::start(answer, occasion_);
   if (!sent) {
     set_result(false);
     return;
   }
   timeout_obj_->set_timeout(
       [weak] {
-        if (auto self = std::static_pointer_cast<data_save>(weak.lock()); self && !self->is_disposed())
-          self->set_result(false);
+        auto self = std::static_pointer_cast<data_save>(weak.lock());
+        if (!self || self->is_disposed()) return;
+        // The player is told it failed: its warning says the answer did not come in time.
+        if (!uploader()) obj::data_save_upload::stop_waiting(self->occasion_, TIMEOUT_MS);
+        self->set_result(false);
       },
       TIMEOUT_MS);
 }

@@ -2,12 +2,14 @@
 // The cloud-save popup (kind 65): once shown it sends its own forced upload of the save
 // document, shows the saving text without a button, then the result with a confirm
 // button. Only this popup's own upload can report success; an upload that cannot go out
-// fails at once, and silence fails after 10 s in every build. Never on the back-key stack.
+// fails at once, and silence fails after 10 s in every build. A save that fails on the
+// wire leaves one warning naming the button that opened the popup. Never on the back-key stack.
 // Made by the popup factory, disposed after it hides.
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/popup/gpu/popup.h"
 
@@ -36,6 +38,8 @@ class data_save : public ui::popup::gpu::popup {
 
   ~data_save() override;
 
+  // in_arg: none, or a record {"occasion": text} naming the button that asked for the
+  // save, for the warning of a save that fails.
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
 
@@ -63,6 +67,7 @@ class data_save : public ui::popup::gpu::popup {
   std::shared_ptr<util::gpu::text_button> btn_confirm_;
   std::unique_ptr<logic::util::timeout_obj> timeout_obj_;
   platform::listener_handle fail_listener_;
+  std::string occasion_;
 };
 
 }  // namespace vesk::ui::popups::data_save

@@ -238,7 +238,7 @@ void pause::click_close() {
 void pause::click_save() {
   if (is_closing_) return;
   popups_util::play_click();
-  logic::network::Session::getInstance().sync_manual();
+  logic::network::Session::getInstance().sync_manual("the 저장 button of the battle menu");
 }
 
 void pause::dispose() {

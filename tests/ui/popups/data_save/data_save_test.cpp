@@ -5,15 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "conf.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
+#include "logic/network/server_info_manager.h"
+#include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "support/log_lines.h"
 #include "support/popups_fixture.h"
+#include "support/pump.h"
+#include "support/server/fake_game_server.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -109,6 +117,33 @@ TEST_F(data_save_test, a_refused_upload_fails_at_once) {
   p = open();
   logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_SAVE_CLOUD_FAIL);
   EXPECT_EQ(p->current_state(), state::fail);
+}
+
+// The button that opened the popup names its save: an upload the server holds fails at
+// the popup's 10 s, and the line says so, once.
+TEST_F(data_save_test, a_save_without_an_answer_leaves_one_line_naming_the_button) {
+  test::fake_game_server server;
+  conf::select_mode(conf::MODE_RELEASE);
+  conf::set_server_base("http://" + server.address());
+  logic::network::server_info_manager::getInstance().push_ip(server.address());
+  auto& session = logic::network::Session::getInstance();
+  ASSERT_TRUE(session.network_check_start());
+  ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
+  session.set_did_login(true);
+  logic::user::user_data::getInstance().set_uid("t1000000000000001");
+  test::log_lines log("data_save_unanswered");
+  server.set_mode(test::fake_game_server::mode::hold);
+
+  p_ = open_kind<data_save>(popup_enums::POPUP_DATA_SAVE,
+                            nlohmann::json{{"occasion", "the 저장 button of the battle menu"}});
+  ASSERT_TRUE(p_);
+  ASSERT_EQ(p_->current_state(), state::saving);
+  run(200, 1);  // the document is built one group per 1 ms step
+  ASSERT_TRUE(test::pump_until([&] { return server.held() == 1; }));
+  run(data_save::TIMEOUT_MS, 500);
+  EXPECT_EQ(p_->current_state(), state::fail);
+  EXPECT_EQ(log.warnings(), std::vector<std::string>{"[save_data] save upload failed (the 저장 button of the battle "
+                                                     "menu): save_data_save4_req had no answer within 10 s"});
 }
 
 }  // namespace

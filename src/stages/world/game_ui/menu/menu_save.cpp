@@ -27,7 +27,7 @@ void menu_save::init(const std::shared_ptr<platform::texture>& in_texture) {
 
 void menu_save::onClick() {
   play_click();
-  logic::network::Session::getInstance().sync_manual();
+  logic::network::Session::getInstance().sync_manual("the 저장 menu button");
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

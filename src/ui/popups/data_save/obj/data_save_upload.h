@@ -8,6 +8,7 @@
 // the platform save version is asked first and a newer server copy (another device)
 // stops it before anything is overwritten; other builds upload directly.
 #include <functional>
+#include <string>
 
 namespace vesk::ui::popups::data_save::obj {
 
@@ -21,8 +22,12 @@ class data_save_upload {
   // in_done then never runs. Otherwise in_done runs once: true when the server answered
   // this upload, false when it was refused after the build (the pets changed) or
   // dropped unanswered. An upload that gets no answer at all is never reported: the
-  // caller keeps its own time limit.
-  static bool start(done_fn in_done);
+  // caller keeps its own time limit. in_occasion names the button in the warning of a
+  // save that fails.
+  static bool start(done_fn in_done, const std::string& in_occasion);
+  // The caller's time limit of in_ms ran out first: the save of in_occasion leaves its
+  // warning now, saying what had no answer.
+  static void stop_waiting(const std::string& in_occasion, double in_ms);
 };
 
 }  // namespace vesk::ui::popups::data_save::obj

@@ -10,7 +10,7 @@ btn_save::btn_save() : btn_abstract(TYPE, "btn_save", popups_util::text(logic::l
 
 void btn_save::onClick() {
   // The reconnect offer without server contents, else the confirmation and the cloud save.
-  logic::network::Session::getInstance().sync_manual();
+  logic::network::Session::getInstance().sync_manual("the 저장 button of the settings window");
 }
 
 }  // namespace vesk::ui::popups::option::btn
