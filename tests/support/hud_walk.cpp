@@ -6,13 +6,18 @@
 #include <utility>
 
 #include "common_lib/ids/declared_ids.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/pvp/ui/pvp_select/obj/dungeon_tab.h"
+#include "contents/pvp/ui/pvp_select/pvp_select.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/network/Session.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -22,13 +27,18 @@
 #include "platform/display/geometry.h"
 #include "stages/ingame_abstract/game_ui/hud/hud_btm_abstract.h"
 #include "stages/ingame_abstract/stage_ingame_abstract.h"
+#include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/scene/ui_scene.h"
+#include "stages/world/stage_world.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
+#include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/data_save/data_save.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::test {
@@ -81,8 +91,98 @@ stages::ingame_abstract::stage_ingame_abstract* battle() {
       stages.get_stage(stages.current_stage_id()).get());
 }
 
+// Where the game stands: the current stage and the windows that show.
+std::string where() {
+  std::string out = " (stage " + std::to_string(stage_manager::getInstance().current_stage_id()) + ", windows";
+  for (unsigned kind : shown_windows()) out += " " + name_of_window(static_cast<int>(kind));
+  return out + ")";
+}
+
+// Taps yes on the question that shows, if one does.
+void answer_yes(whole_game& io_game) {
+  auto& popups = popup_manager::getInstance();
+  if (!popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) return;
+  auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+      popups.get_popup(popup_enums::POPUP_COMMON_CONFIRM));
+  const auto* yes = ask && ask->btn_action() ? ask->btn_action()->btn().get() : nullptr;
+  if (yes && io_game.reachable(yes)) io_game.tap(*yes);
+}
+
+// The save button's upload, as the settings window's save button runs it (its question answered
+// yes); the fault when the upload does not complete.
+std::string upload_save(whole_game& io_game, const std::string& in_kind) {
+  auto& popups = popup_manager::getInstance();
+  if (!logic::network::Session::getInstance().sync_manual())
+    return in_kind + ": the save button's upload has no server session" + where();
+  using saving = ui::popups::data_save::data_save;
+  saving::state state = saving::state::idle;
+  (void)io_game.frames_until(
+      [&] {
+        answer_yes(io_game);
+        auto w = std::dynamic_pointer_cast<saving>(popups.get_popup(popup_enums::POPUP_DATA_SAVE));
+        state = w && popups.is_show(popup_enums::POPUP_DATA_SAVE) ? w->current_state() : saving::state::idle;
+        return state == saving::state::complete || state == saving::state::fail;
+      },
+      20000);
+  close_windows(io_game);
+  if (state != saving::state::complete) return in_kind + ": the save button's upload does not complete" + where();
+  return {};
+}
+
+// Enters an arena kind as a player does: the player's save uploaded (the server's rival is a
+// mirror of the last upload), the lobby's arena menu tapped, on the PvP window the tab whose
+// enter leads to the kind's stage chosen and its enter tapped (a price question answered yes);
+// the fault when a step does not come.
+std::string enter_arena(whole_game& io_game, const stage_kind_descriptor& in_kind) {
+  namespace pvp = contents::pvp::ui::pvp_select;
+  const std::string name = in_kind.constant;
+  close_windows(io_game);
+  if (auto fault = upload_save(io_game, name); !fault.empty()) return fault;
+  auto world = whole_game::world();
+  auto* menu =
+      world && world->ui_scene() ? world->ui_scene()->get_menu(common_lib::menu::menu_enum::TYPE_PVP) : nullptr;
+  if (!menu || !menu->btn() || !io_game.frames_until([&] { return io_game.reachable(menu->btn().get()); }, 3000))
+    return name + ": a finger on the lobby's arena menu does not reach it" + where();
+  io_game.tap(*menu->btn());
+  auto& popups = popup_manager::getInstance();
+  std::shared_ptr<pvp::pvp_select> window;
+  const auto shown = [&] {
+    window = std::dynamic_pointer_cast<pvp::pvp_select>(popups.get_popup(popup_enums::POPUP_PVP_SELECT));
+    return window && popups.is_show(popup_enums::POPUP_PVP_SELECT) && window->current_part() && window->tabs();
+  };
+  if (!io_game.frames_until(shown, 3000)) return name + ": the lobby's arena menu does not open the PvP window";
+  io_game.run_ms(700);
+  const auto leads_here = [&] {
+    auto tab = window ? std::dynamic_pointer_cast<pvp::obj::dungeon_tab>(window->current_part()) : nullptr;
+    return tab && tab->dungeon_index() == static_cast<int>(in_kind.id) ? tab : nullptr;
+  };
+  // The tab bar's buttons as a finger meets them, tried in turn until a tab leads to the kind.
+  for (const auto& child : window->tabs()->children()) {
+    if (leads_here()) break;
+    auto* tab = dynamic_cast<ui::common::tab::tab_btn_abstract*>(child.get());
+    if (!tab || !tab->visible() || !io_game.reachable(tab)) continue;
+    io_game.tap(*tab);
+    io_game.run_ms(300);
+  }
+  const auto tab = leads_here();
+  if (!tab) return name + ": no tab of the PvP window enters it";
+  const auto* enter = tab->btn_enter() ? tab->btn_enter()->btn().get() : nullptr;
+  if (!enter) return name + ": its tab of the PvP window has no enter button";
+  // A finger on the enter button's place: the paid entry stands there when no free one is left.
+  io_game.tap(*enter);
+  if (io_game.frames_until(
+          [&] {
+            answer_yes(io_game);
+            return stage_manager::getInstance().current_stage_id() == in_kind.id;
+          },
+          30000))
+    return {};
+  return name + ": the enter button of its tab of the PvP window does not start its match" + where();
+}
+
 // Enters the kind's stage by its card, else through its game type; the fault when neither does.
 std::string enter(whole_game& io_game, const stage_kind_descriptor& in_kind) {
+  if (in_kind.group == common_lib::stage::stage_group::pvp) return enter_arena(io_game, in_kind);
   if (enter_dungeon(io_game, in_kind.id).empty()) return {};
   close_windows(io_game);
   logic::game::game_manager::getInstance().set_game_type(in_kind.game_type);
@@ -96,13 +196,7 @@ std::string enter(whole_game& io_game, const stage_kind_descriptor& in_kind) {
 // yes); null when it does not show.
 const hud_btm_abstract* shown_bar(whole_game& io_game) {
   const auto bar = [&io_game] {
-    auto& popups = popup_manager::getInstance();
-    if (popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) {
-      auto ask = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
-          popups.get_popup(popup_enums::POPUP_COMMON_CONFIRM));
-      const auto* yes = ask && ask->btn_action() ? ask->btn_action()->btn().get() : nullptr;
-      if (yes && io_game.reachable(yes)) io_game.tap(*yes);
-    }
+    answer_yes(io_game);
     auto* s = battle();
     auto* hud = s ? s->hud_btm() : nullptr;
     return hud && hud->is_built() && hud->visible() && hud->stage() ? hud : nullptr;
@@ -140,10 +234,17 @@ std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_b
     if (!ui::popup::gpu::popup_kind_registry::find(kind))
       return "its " + in_button.name + " button opens " + name_of_window(in_button.opens) +
              ", which nothing registered";
+    const auto before = shown_windows();
     io_game.tap(*in_button.node);
-    if (!io_game.frames_until([&] { return popups.is_show(kind); }, 3000))
-      return "a tap on its " + in_button.name + " button does not open " + name_of_window(in_button.opens);
-    return {};
+    if (io_game.frames_until([&] { return popups.is_show(kind); }, 3000)) return {};
+    // The windows that came instead, if any.
+    std::vector<std::string> instead;
+    for (unsigned shown : shown_windows())
+      if (!before.count(shown)) instead.push_back(name_of_window(static_cast<int>(shown)));
+    std::string out = "a tap on its " + in_button.name + " button does not open " + name_of_window(in_button.opens);
+    for (std::size_t i = 0; i < instead.size(); ++i) out += (i == 0 ? " (" : ", ") + instead[i];
+    if (!instead.empty()) out += instead.size() == 1 ? " shows instead)" : " show instead)";
+    return out;
   }
   if (!in_button.reading) return "its " + in_button.name + " button says neither the window it opens nor its state";
   const double before = in_button.reading();
@@ -158,13 +259,6 @@ std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_b
   }
   if (!windows.count(popup_enums::POPUP_NOTICE) && popups.is_show(popup_enums::POPUP_NOTICE)) return {};
   return "a tap on its " + in_button.name + " button changes no " + in_button.changes + " and says nothing";
-}
-
-// Where the game stands: the current stage and the windows that show.
-std::string where() {
-  std::string out = " (stage " + std::to_string(stage_manager::getInstance().current_stage_id()) + ", windows";
-  for (unsigned kind : shown_windows()) out += " " + name_of_window(static_cast<int>(kind));
-  return out + ")";
 }
 
 // The bar's buttons from in_first on, each reached and tapped; the faults, each starting with the
@@ -229,12 +323,14 @@ std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::
                                           std::vector<std::string>* out_not_entered) {
   using namespace hud_steps;
   std::vector<std::string> faults;
+  const bool online = logic::network::Session::getInstance().is_server_contents_enable(false);
   for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
     const auto* kind = common_lib::stage::stage_kind_registry::find(id);
     if (!kind || kind->group == common_lib::stage::stage_group::none) continue;
     const std::string name = kind->constant;
-    // An arena fight takes its opponent from the game server's match, which the offline game has not.
-    if (kind->game_type < 0 || kind->group == common_lib::stage::stage_group::pvp) {
+    // An arena fight takes its opponent from the game server's match, which a game without a
+    // server session has not.
+    if (kind->game_type < 0 || (kind->group == common_lib::stage::stage_group::pvp && !online)) {
       if (out_not_entered) out_not_entered->push_back(name);
       continue;
     }

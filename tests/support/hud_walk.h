@@ -22,13 +22,18 @@ void prepare_battle_huds();
 
 // Every battle stage kind with a game type is entered from the idle lobby: by a tap on its card
 // where the dungeon selection holds one (enter_dungeon), else through its game type as the
-// lobby's own entries do (the next stage after the game type is set). On its bar, once shown,
-// every button it joined stands on the screen where a finger reaches it and on no other button,
-// and a tap on each does what it is for: it
-// opens the window it names (a registered kind), or it changes the state it names (its reading
-// differs after the tap) or, where the stage keeps that state, a notice says so. Between two
-// kinds the walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by
-// name; out_not_entered the kinds without a game type, which nothing enters.
+// lobby's own entries do (the next stage after the game type is set). An arena kind (the PvP
+// group) is entered as a player starts a match, where the game has a server session (the tests'
+// loopback server gives a rival, a mirror of the player's last upload): the save button's upload,
+// the lobby's arena menu, and on the PvP window the enter button of the tab that leads to the
+// kind's stage; without a session it is one of out_not_entered. On its bar, once shown, every
+// button it joined stands on the screen where a finger reaches it and on no other button, and a
+// tap on each does what it is for: it opens the window it names (a registered kind; a fault
+// names the windows that showed instead), or it changes the state it names (its reading differs
+// after the tap) or, where the stage keeps that state, a notice says so. Between two kinds the
+// walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by name;
+// out_not_entered the kinds without a game type, which nothing enters, and the arena's without a
+// server session.
 std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked = nullptr,
                                           std::vector<std::string>* out_not_entered = nullptr);
 

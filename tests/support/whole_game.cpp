@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "com/quill/playgameservice/extensionplaygameservice.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
 #include "main_document.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
+#include "platform/core/local_game_services.h"
 #include "platform/core/storage.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
@@ -47,6 +50,14 @@ bool whole_game::boot(const options& in_options) {
   fs::create_directories(options_.folder);
   if (!platform::local_storage::getInstance().open((options_.folder / "game.db").string())) return false;
   if (options_.own_process) platform::device_services::getInstance().clear();
+  return start_document();
+}
+
+bool whole_game::start_document() {
+  if (!options_.server.empty()) {
+    conf::set_server_base(options_.server);
+    platform::local_game_services::install(com::quill::playgameservice::extensionplaygameservice::ID);
+  }
   stage_ = platform::display_stage::create(1360, 768);
   doc_ = std::make_unique<main_document>(*stage_, 1360, 768, 60, [] {});
   return doc_->init();
@@ -65,9 +76,7 @@ bool whole_game::restart() {
   if (options_.seed) platform::seed_random(*options_.seed);
   if (file.empty() || !store.open(file)) return false;
   platform::device_services::getInstance().clear();
-  stage_ = platform::display_stage::create(1360, 768);
-  doc_ = std::make_unique<main_document>(*stage_, 1360, 768, 60, [] {});
-  return doc_->init();
+  return start_document();
 }
 
 bool whole_game::saves_loaded(double in_max_ms) {

@@ -42,6 +42,10 @@ class whole_game {
     std::filesystem::path folder;
     // The seed of the one random source; none leaves the source as the process reset left it.
     std::optional<unsigned> seed = 7;
+    // The game server's base address, as the program's --server gives it, with the program's
+    // sign-in of the game services (a local player id kept in the store); empty: no server,
+    // the game offline from the start.
+    std::string server = {};
     // Whether the boot installs the fake clock and puts the process back to its start (and the
     // shut-down undoes both); false for a fixture that did so itself (shell_fixture).
     bool own_process = true;
@@ -100,6 +104,9 @@ class whole_game {
   const std::filesystem::path& folder() const { return options_.folder; }
 
  private:
+  // The display and the document started on it, with the server of the options (and its sign-in).
+  bool start_document();
+
   options options_;
   std::shared_ptr<platform::fake_clock> clock_;
   std::shared_ptr<platform::display_stage> stage_;

@@ -48,6 +48,8 @@ class dungeon_tab : public ::vesk::ui::common::part_abstract {
   void on_help();
 
   bool did_click() const { return did_click_; }
+  // The stage its enter button leads to.
+  int dungeon_index() const { return dungeon_index_; }
   std::shared_ptr<::vesk::ui::common::part_abstract> sub_part(int in_type) const;
   const std::shared_ptr<::vesk::ui::common::part_abstract>& current_sub_part() const { return current_part_; }
   const std::shared_ptr<sub_tab_list>& tabs() const { return tab_; }
