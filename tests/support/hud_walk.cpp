@@ -112,7 +112,7 @@ void answer_yes(whole_game& io_game) {
 // yes); the fault when the upload does not complete.
 std::string upload_save(whole_game& io_game, const std::string& in_kind) {
   auto& popups = popup_manager::getInstance();
-  if (!logic::network::Session::getInstance().sync_manual())
+  if (!logic::network::Session::getInstance().sync_manual("the 저장 button of the settings window"))
     return in_kind + ": the save button's upload has no server session" + where();
   using saving = ui::popups::data_save::data_save;
   saving::state state = saving::state::idle;
