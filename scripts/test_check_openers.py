@@ -236,13 +236,26 @@ class openers(unittest.TestCase):
             "made but never placed": ("  auto credit = btn::btn_abstract::make<btn::btn_credit>(atlas_);", 1),
             # Nothing outside the button makes it: its own create does not count.
             "its place line left out": ("", 1),
+            # A join names the window a button opens; it opens nothing itself.
+            "joined but never placed": (
+                '  join_opener("credit", nullptr, popup_enums::POPUP_DEVELOPER);', 1),
         }
-        for name, (lines, status) in cases.items():
-            with self.subTest(name):
-                got, report = run({**row, opt + "option.cpp": option.replace("@ROW@", lines)})
-                self.assertEqual(got, status, report)
-                if status:
-                    self.assertIn("  popup POPUP_DEVELOPER  (its opener is inside btn_credit", report)
+        # The button names its window in its show call, or in a constant of its class that its
+        # show call and its window's join read.
+        declared = {**row,
+                    opt + "btn/btn_credit.h": '#include "ui/popups/option/btn/btn_abstract.h"\n'
+                                              "class btn_credit : public btn_abstract {\n"
+                                              "  static constexpr unsigned OPENS = popup_enums::POPUP_DEVELOPER;\n"
+                                              "  void onClick() override;\n};",
+                    opt + "btn/btn_credit.cpp": row[opt + "btn/btn_credit.cpp"].replace(
+                        "show(popup_enums::POPUP_DEVELOPER)", "show(OPENS)")}
+        for named, tree in {"in its show call": row, "in its class's constant": declared}.items():
+            for name, (lines, status) in cases.items():
+                with self.subTest(named=named, case=name):
+                    got, report = run({**tree, opt + "option.cpp": option.replace("@ROW@", lines)})
+                    self.assertEqual(got, status, report)
+                    if status:
+                        self.assertIn("  popup POPUP_DEVELOPER  (its opener is inside btn_credit", report)
 
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}

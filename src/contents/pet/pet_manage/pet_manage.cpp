@@ -7,7 +7,9 @@
 #include "contents/pet/contents/compose/compose.h"
 #include "contents/pet/contents/compose/compose_events.h"
 #include "contents/pet/contents/manage/manage.h"
+#include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "contents/pet/contents/party/party.h"
+#include "contents/pet/contents/party/pet/party_pet.h"
 #include "contents/pet/contents/party/pet/party_pet_item.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
@@ -58,10 +60,36 @@ void pet_manage::init_contents() {
                          if (const auto* party = in_e.get<int32_t>(); party && in_self.manage_)
                            (void)in_self.manage_->refresh(*party);
                        })));
+  join_openers();
   complete_init();
   set_group_rect();
   (void)refresh_pos_except_stat();
   manage_->init_etc();
+}
+
+void pet_manage::join_openers() {
+  std::weak_ptr<pet_manage> weak = self<pet_manage>();
+  join_opener(
+      "party_slot",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto slots = self && self->party_ ? self->party_->party_pet() : nullptr;
+        for (int i = 0; slots && i < contents::party::pet::party_pet::COUNT; ++i)
+          if (auto* slot = slots->get_item(i); slot && slot->pet_index() >= 0)
+            return std::static_pointer_cast<platform::display_object>(slot->shared_from_this());
+        return nullptr;
+      },
+      contents::party::pet::party_pet::FILLED_OPENS);
+  join_opener(
+      "owned_pet",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto pic = self && self->manage_ ? self->manage_->get_enable_pet_item() : nullptr;
+        // The tile that takes the tap: the layer of the pet's picture and its background.
+        auto* tile = pic ? pic->parent() : nullptr;
+        return tile ? tile->shared_from_this() : nullptr;
+      },
+      contents::manage::pet_have::list::item::OWNED_OPENS);
 }
 
 bool pet_manage::show(const std::any& in_arg) {

@@ -58,6 +58,9 @@ class pet_manage : public ::vesk::ui::popup::gpu::popup {
   bool set_group_rect() override;
 
  private:
+  // The buttons that open windows: a filled party slot and an owned pet of the grid, each
+  // opening the pet's card.
+  void join_openers();
   void listen_once();
   void show_compose(int in_mode);
   void hide_compose();

@@ -1,5 +1,7 @@
 #include "ui/popup/gpu/popup.h"
 
+#include <utility>
+
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
@@ -315,8 +317,22 @@ void popup::on_touch(const platform::common_event& in_event) {
   touch_outside();
 }
 
+void popup::join_opener(std::string in_name, const std::shared_ptr<platform::display_object>& in_button,
+                        unsigned in_opens) {
+  if (!in_button) return;
+  std::weak_ptr<platform::display_object> weak = in_button;
+  openers_.push_back({std::move(in_name), in_opens, [weak] { return weak.lock(); }});
+}
+
+void popup::join_opener(std::string in_name, std::function<std::shared_ptr<platform::display_object>()> in_find,
+                        unsigned in_opens) {
+  if (!in_find) return;
+  openers_.push_back({std::move(in_name), in_opens, std::move(in_find)});
+}
+
 void popup::dispose() {
   if (is_disposed()) return;
+  openers_.clear();
   remove_event();
   if (list_obj_) {
     util_kit::clear_sprite(list_obj_);

@@ -4,12 +4,16 @@
 // centred group, shows itself on the next turn of the event loop, fades the group in and
 // out (0.5 s, main animation clock) behind an optional backdrop that dims the game and
 // blocks the touches beneath, closes on a tap outside the group and, unless it is the
-// persistent currency bar, asks the manager to dispose it once hidden. Owned by the
-// popup manager's registry (and its display layer).
+// persistent currency bar, asks the manager to dispose it once hidden. Every button the
+// window places whose tap opens another window joins the window's list of openers where it is
+// placed (join_opener), saying which window it opens. Owned by the popup manager's registry
+// (and its display layer).
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loading_data.h"
 #include "platform/display/display_object_container.h"
@@ -30,6 +34,14 @@ namespace vesk::ui::popup::gpu {
 
 class popup : public platform::display_object_container, public Ipopup {
  public:
+  // A button of the window whose tap opens another window, as the code placing it joined it:
+  // its name, the kind of the window its tap opens, and the button as it stands when asked (a
+  // list's item or a tab's button is looked up then; null while the window shows none).
+  struct opener {
+    std::string name;
+    unsigned opens = 0;
+    std::function<std::shared_ptr<platform::display_object>()> button;
+  };
   static constexpr double TWEEN_DURATION = 0.5;
   static constexpr double DARK_TWEEN_DURATION = 0.3;
   static constexpr double SHOW_DELAY_MS = 0.2;
@@ -56,6 +68,8 @@ class popup : public platform::display_object_container, public Ipopup {
   // Placed clear of the currency bar's band (refresh_pos_except_stat): the bar stays
   // bright above this window's backdrop. Any other dimmed window dims the bar as well.
   bool leaves_room_for_stat() const { return leaves_room_for_stat_; }
+  // The openers the window joined, in the order they were placed.
+  const std::vector<opener>& openers() const { return openers_; }
 
   void dispose() override;
 
@@ -92,6 +106,13 @@ class popup : public platform::display_object_container, public Ipopup {
   // the window builds over it.)
   virtual void on_atlas_fail();
   bool did_add_event() const { return did_add_event_; }
+  // Adds an opener to openers(): the one way a window says which window a button it places
+  // opens, called where the button is placed. The first form keeps the button itself (weakly),
+  // the second a look-up of it (a list's item, a button of a tab or of a part); a null button
+  // joins nothing.
+  void join_opener(std::string in_name, const std::shared_ptr<platform::display_object>& in_button, unsigned in_opens);
+  void join_opener(std::string in_name, std::function<std::shared_ptr<platform::display_object>()> in_find,
+                   unsigned in_opens);
   template <class T>
   std::shared_ptr<T> self() {
     return std::static_pointer_cast<T>(shared_from_this());
@@ -121,6 +142,7 @@ class popup : public platform::display_object_container, public Ipopup {
   // The window's own atlas request while it is in flight; detached when the window goes.
   common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;
   std::string atlas_name_;
+  std::vector<opener> openers_;
 };
 
 }  // namespace vesk::ui::popup::gpu

@@ -108,6 +108,7 @@ void option::init_contents() {
         ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_GH);
       },
       360, 372, true);
+  join_opener("banner_gh", btn_banner_, common_lib::popup::popup_enums::POPUP_GH);
   if (btn_banner_ && atlas_ && atlas_->is_placeholder()) {
     btn_banner_->set_width(240);
     btn_banner_->set_height(120);
@@ -145,6 +146,8 @@ void option::place_btn(const std::shared_ptr<btn::btn_abstract>& in_btn, double 
   in_btn->set_position(static_cast<float>(in_x), static_cast<float>(in_y));
   group_->add_child(in_btn);
   btn_vec_.push_back(in_btn);
+  if (in_btn->opens() != btn::btn_abstract::NO_WINDOW)
+    join_opener(in_btn->frame(), in_btn->btn(), static_cast<unsigned>(in_btn->opens()));
 }
 
 std::shared_ptr<btn::btn_abstract> option::get_btn(int in_type) const {

@@ -1,6 +1,7 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
+#include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "contents/pvp/ui/pvp_select/pvp_shop/list/item.h"
@@ -15,6 +16,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/close_once.h"
 #include "ui/common/part_abstract.h"
+#include "ui/common/pic/pic.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -51,8 +53,9 @@ void pvp_select::init_contents() {
   txt_title_ = kit::init_text(g, 25, 12, 500, 44, 28, 0xFFFFFF, texts::font(), "left", "center");
   kit::set_text(txt_title_.get(), pvp_select_util::text(lang_enum::PVP));
   // Kinds 0 and 1 share one place of the frame, kinds 2 and 3 another (the same here).
-  part_items_[tab::tab_list::TAB_PVP_NORMAL] =
-      pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
+  auto arena = pvp_normal::pvp_select_pvp_normal::create(tab::tab_list::TAB_PVP_NORMAL, atlas_);
+  part_items_[tab::tab_list::TAB_PVP_NORMAL] = arena;
+  join_arena_openers(arena);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
   // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
@@ -82,6 +85,24 @@ void pvp_select::init_contents() {
 void pvp_select::complete_init() {
   popup::complete_init();
   for (auto& [type, p] : part_items_) p->init_etc();
+}
+
+void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena) {
+  std::weak_ptr<pvp_normal::pvp_select_pvp_normal> weak = in_arena;
+  join_opener(
+      "arena_help",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto arena = weak.lock();
+        return arena && arena->btn_help() ? arena->btn_help()->btn() : nullptr;
+      },
+      obj::dungeon_tab::HELP_OPENS);
+  join_opener(
+      "arena_hero_setting",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto arena = weak.lock();
+        return arena && arena->hero_setting() ? arena->hero_setting()->portrait() : nullptr;
+      },
+      pvp_normal::obj::hero_setting::OPENS);
 }
 
 std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select::part(int in_type) const {

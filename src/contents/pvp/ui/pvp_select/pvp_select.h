@@ -25,6 +25,9 @@ namespace vesk::contents::pvp::ui::pvp_select {
 namespace tab {
 class tab_list;
 }
+namespace pvp_normal {
+class pvp_select_pvp_normal;
+}
 
 class pvp_select : public ::vesk::ui::popup::gpu::popup {
  public:
@@ -51,6 +54,8 @@ class pvp_select : public ::vesk::ui::popup::gpu::popup {
 
  private:
   void on_select(int in_type);
+  // The arena tab's buttons that open windows: its help and the heroine's portrait.
+  void join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena);
 
   std::shared_ptr<tab::tab_list> tab_;
   std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> part_items_;

@@ -18,7 +18,14 @@ namespace vesk::ui::popups::option::btn {
 
 class btn_abstract : public platform::display_object_container {
  public:
+  static constexpr int NO_WINDOW = -1;
+
   int type() const { return type_; }
+  // The frame the button is drawn from, which names it.
+  const std::string& frame() const { return frame_; }
+  // The kind of the window a tap opens, which the settings window joins where it places the
+  // button; NO_WINDOW for a button that opens none.
+  virtual int opens() const { return NO_WINDOW; }
   const std::shared_ptr<platform::button>& btn() const { return btn_; }
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
   void dispose() override;

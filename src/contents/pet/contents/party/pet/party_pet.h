@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -26,6 +27,8 @@ class party_pet : public platform::display_object_container {
   static constexpr int COUNT = 6;
   static constexpr int COLUMNS = 3;
   static constexpr double GAP = 14;
+  // The window a tap on a filled slot shows: the pet's card (pet_manager::show_card).
+  static constexpr unsigned FILLED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
 
   static std::shared_ptr<party_pet> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/dungeon/api/party_screens.h"
 #include "contents/equipment/api/equipment_battle_stats.h"
@@ -187,8 +186,7 @@ void dungeon_tab::start() {
 
 void dungeon_tab::on_help() {
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_PVP_HELP);
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(HELP_OPENS);
 }
 
 void dungeon_tab::dispose() {

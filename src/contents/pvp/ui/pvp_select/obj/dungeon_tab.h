@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
@@ -39,6 +40,8 @@ class dungeon_tab : public ::vesk::ui::common::part_abstract {
   // Where the enter button stands.
   static constexpr double ENTER_X = 470;
   static constexpr double ENTER_Y = 440;
+  // The window the help button shows: the PvP help.
+  static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PVP_HELP;
 
   void init_etc() override;
   bool refresh() override;

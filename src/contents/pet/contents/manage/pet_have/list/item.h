@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/gpu/list/list_item.h"
 
@@ -29,6 +30,9 @@ struct item_info {
 
 class item : public ::vesk::ui::gpu::list::sized_list_item<100, 110> {
  public:
+  // The window a tap on an owned pet shows: its card (pet_manager::show_card).
+  static constexpr unsigned OWNED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
+
   using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;

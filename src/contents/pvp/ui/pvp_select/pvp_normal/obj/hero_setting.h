@@ -4,6 +4,7 @@
 // the arena tab.
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -22,6 +23,8 @@ class hero_setting : public platform::display_object_container {
   static constexpr double SIZE = 80;
   // The heroine's PvP loadout.
   static constexpr int SET_INDEX_PVP = 3;
+  // The window a touch on the portrait shows: the heroine's PvP team screen.
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP;
   static std::shared_ptr<hero_setting> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool on_touch();
   const std::shared_ptr<::vesk::ui::common::pic::pic>& portrait() const { return pic_; }

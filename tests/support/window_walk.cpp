@@ -1,0 +1,184 @@
+#include "support/window_walk.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "common_lib/ids/declared_ids.h"
+#include "common_lib/popup/popup_enums.h"
+#include "logic/game/game_manager.h"
+#include "platform/display/display_object.h"
+#include "support/registry_walk.h"
+#include "support/whole_game.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_kind_registry.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace vesk::test {
+
+namespace {
+// The steps' own names: the unity batches put this source beside the other walks'.
+namespace window_steps {
+
+using common_lib::popup::popup_enums;
+using ui::popup::gpu::popup;
+using ui::popup::gpu::popup_manager;
+
+// One opening of a window: the argument the game shows it with, and what a player then does to
+// bring a button in reach (a tab chosen), if anything.
+struct opening {
+  std::any arg;
+  std::function<void(whole_game&, popup&)> reach = nullptr;
+};
+
+// The kinds the game opens with an argument, or whose buttons stand on another tab than the
+// first: how each is opened here. A kind not listed is shown once, with no argument.
+const std::map<unsigned, std::vector<opening>>& openings() {
+  static const std::map<unsigned, std::vector<opening>> table = {
+      // The arena's tab (the window's first), then the reset items' (its tab 3).
+      {popup_enums::POPUP_PVP_SELECT, std::vector<opening>{opening{}, opening{std::any(3), nullptr}}},
+  };
+  return table;
+}
+
+std::string name_of_window(unsigned in_kind) {
+  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
+    if (static_cast<unsigned>(k.id) == in_kind) return k.name;
+  return "window " + std::to_string(in_kind);
+}
+
+// Hides every window but the currency bar (POPUP_STAT), asking again each frame (a window still
+// being built keeps showing through a hide asked then), and lets the hidden ones fade out until
+// the game takes touches again and the lobby is idle.
+void close_windows(whole_game& io_game) {
+  auto& popups = popup_manager::getInstance();
+  (void)io_game.frames_until(
+      [&popups] {
+        auto shown = shown_windows();
+        shown.erase(popup_enums::POPUP_STAT);
+        for (unsigned kind : shown) (void)popups.hide(kind);
+        const auto& root = logic::game::game_manager::getInstance().gpu_root();
+        return shown.empty() && root && root->touchable() && whole_game::lobby_idle();
+      },
+      5000);
+  io_game.run_ms(300);
+}
+
+// The window of the kind once it shows, built and faded in, and the opening's reach done; null
+// when it does not show.
+popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
+  auto& popups = popup_manager::getInstance();
+  if (!popups.show(in_kind, in_opening.arg)) return nullptr;
+  const auto built = [&popups, in_kind] {
+    auto w = popups.get_popup(in_kind);
+    return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;
+  };
+  if (!io_game.frames_until([&] { return built() != nullptr; }, 5000)) return nullptr;
+  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  auto* w = built();
+  if (w && in_opening.reach) {
+    in_opening.reach(io_game, *w);
+    io_game.run_ms(500);
+    w = built();
+  }
+  return w;
+}
+
+// Whether the node stands in the display tree with every container above it visible.
+bool shows(const platform::display_object* in_node) {
+  if (!in_node || !in_node->stage()) return false;
+  for (const platform::display_object* n = in_node; n; n = n->parent())
+    if (!n->visible()) return false;
+  return true;
+}
+
+// A tap on the opener's button, which shows; empty when it opened the window it names.
+std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::opener& in_opener,
+                      const platform::display_object& in_button) {
+  auto& popups = popup_manager::getInstance();
+  if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
+    return "a finger on its " + in_opener.name + " button does not reach it";
+  const auto before = shown_windows();
+  io_game.tap(in_button);
+  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) return {};
+  std::string instead;
+  for (unsigned kind : shown_windows())
+    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + name_of_window(kind);
+  return "a tap on its " + in_opener.name + " button " +
+         (instead.empty() ? "does not open " + name_of_window(in_opener.opens)
+                          : "opens " + instead + " instead of " + name_of_window(in_opener.opens));
+}
+
+// Walks one kind: each of its openings, and in each every opener whose button shows, the window
+// opened afresh for each tap. Answers whether the kind showed; out_joined whether it joined any
+// opener.
+bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vector<std::string>& out_faults) {
+  static const std::vector<opening> plain(1);
+  const auto it = openings().find(in_kind);
+  const auto& list = it == openings().end() ? plain : it->second;
+  const std::string name = name_of_window(in_kind);
+  std::set<std::string> joined;
+  std::set<std::string> shown;
+  for (const auto& o : list) {
+    close_windows(io_game);
+    const auto* w = open(io_game, in_kind, o);
+    if (!w) {
+      close_windows(io_game);
+      return false;
+    }
+    const std::size_t count = w->openers().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) {
+        close_windows(io_game);
+        w = open(io_game, in_kind, o);
+        if (!w || i >= w->openers().size()) {
+          out_faults.push_back(name + ": it does not show again with its openers");
+          break;
+        }
+      }
+      // A copy: a tap may dispose of the window and its list.
+      const auto opener = w->openers()[i];
+      joined.insert(opener.name);
+      const auto button = opener.button ? opener.button() : nullptr;
+      if (!shows(button.get())) continue;
+      shown.insert(opener.name);
+      if (!ui::popup::gpu::popup_kind_registry::find(opener.opens)) {
+        out_faults.push_back(name + ": its " + opener.name + " button opens " + name_of_window(opener.opens) +
+                             ", which nothing registered");
+        continue;
+      }
+      if (auto fault = tap_opens(io_game, in_kind, opener, *button); !fault.empty())
+        out_faults.push_back(name + ": " + fault);
+    }
+  }
+  close_windows(io_game);
+  for (const auto& o : joined)
+    if (!shown.count(o)) out_faults.push_back(name + ": its " + o + " button shows in none of its openings");
+  out_joined = !joined.empty();
+  return true;
+}
+
+}  // namespace window_steps
+}  // namespace
+
+std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown,
+                                             std::vector<std::string>* out_walked) {
+  using namespace window_steps;
+  std::vector<std::string> faults;
+  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids()) {
+    if (kind == popup_enums::POPUP_STAT) continue;
+    bool joined = false;
+    if (!walk_kind(io_game, kind, joined, faults)) {
+      if (out_not_shown) out_not_shown->push_back(name_of_window(kind));
+      continue;
+    }
+    if (joined && out_walked) out_walked->push_back(name_of_window(kind));
+    if (!whole_game::lobby_idle()) faults.push_back(name_of_window(kind) + ": showing it left the idle lobby");
+  }
+  return faults;
+}
+
+}  // namespace vesk::test

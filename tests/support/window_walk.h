@@ -1,0 +1,28 @@
+#pragma once
+// Walks the buttons inside windows through the whole game, as the HUD walk walks the battle bars:
+// every window kind of the popup kinds' registry is shown from the idle lobby, and on it every
+// opener the window joined (ui::popup::gpu::popup::openers, which each button joins where it is
+// placed) is looked up and tapped. The kinds come from the registry and the openers from the
+// windows as built, so a window or a button a program adds is walked with no edit of the walk or
+// of its tests. The walk answers its faults, one line each, starting with the holding window's
+// name; an empty answer is a walk with nothing wrong.
+#include <string>
+#include <vector>
+
+namespace vesk::test {
+
+class whole_game;
+
+// Every registered kind but the currency bar is shown from the idle lobby, once for each opening
+// of the walk's own table (the argument the game passes it, and the tab that brings a button in
+// reach; a kind not listed is shown once, with none). Once its fade is over, every opener it
+// joined whose button shows stands where a finger reaches it, and a tap on it shows the window
+// it names within 3 s: a tap that shows nothing fails as "<window>: a tap on its <button> button
+// does not open <kind>", one that shows another window as "... opens <other> instead". An
+// opener whose button shows in none of the openings fails too. Between two openings every window
+// is closed and the lobby is idle again. out_not_shown receives the kinds that did not show, by
+// name; out_walked the kinds that joined openers, by name.
+std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown = nullptr,
+                                             std::vector<std::string>* out_walked = nullptr);
+
+}  // namespace vesk::test

@@ -1,0 +1,107 @@
+// The buttons inside windows walked through the whole game as a player meets them: on every
+// window kind the popup kinds' registry holds, every button the window joined as an opener
+// stands where a finger reaches it and its tap shows the window it names, whatever else opens
+// that window. The kinds come from the registry and the openers from the windows as built, so
+// a new window or button is walked by this test as it stands.
+#include "support/window_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/registry_walk.h"
+#include "support/whole_game.h"
+
+namespace {
+
+using vesk::test::whole_game;
+
+class window_walk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("window_walk")}));
+    ASSERT_TRUE(game_.to_lobby(vesk::test::prepare_dungeon_entries));
+    game_.run_ms(3500);  // the entry curtain fades out
+  }
+  void TearDown() override { game_.shut_down(); }
+
+  whole_game game_;
+};
+
+TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
+  std::vector<std::string> not_shown;
+  std::vector<std::string> walked;
+  EXPECT_EQ(vesk::test::walk_window_openers(game_, &not_shown, &walked), std::vector<std::string>{});
+  // The kinds the game shows only with an argument (a pet, an item, a reward) or from a battle,
+  // which the walk's table does not give yet: their buttons are not walked. A new kind that
+  // does not show from the lobby lands here and fails until the table opens it.
+  const std::set<std::string> unshown = {"POPUP_ANIMAL_BUFF_SELECT",
+                                         "POPUP_ARTIFACT_RESET_CONFIRM",
+                                         "POPUP_BERRY_BRIEF",
+                                         "POPUP_BUFF_DOLL_AD",
+                                         "POPUP_BUFF_DOLL_DETAIL",
+                                         "POPUP_BUFF_DOLL_SELECT",
+                                         "POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
+                                         "POPUP_DUNGEON_RESULT",
+                                         "POPUP_DUNGEON_TRIAL_RESULT",
+                                         "POPUP_EQUIPMENT_BRIEF",
+                                         "POPUP_EQUIPMENT_BRIEF_ALBUM",
+                                         "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",
+                                         "POPUP_EQUIPMENT_BRIEF_USING_VEC",
+                                         "POPUP_EQUIPMENT_CARD_CHOICE",
+                                         "POPUP_EQUIPMENT_DISASSEMBLE",
+                                         "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
+                                         "POPUP_EQUIPMENT_PICK_MULTI_RESULT",
+                                         "POPUP_EQUIPMENT_REINFORCEMENT",
+                                         "POPUP_EQUIPMENT_RESET",
+                                         "POPUP_EQUIPMENT_SET_EFFECT",
+                                         "POPUP_EXPEDITION_REWARD_CLEAR",
+                                         "POPUP_EXPEDITION_REWARD_DAILY",
+                                         "POPUP_GOODS_PERIOD_REWARD",
+                                         "POPUP_HERO_BERRY_RESET",
+                                         "POPUP_HERO_REINFORCEMENT_LV_RESET",
+                                         "POPUP_HERO_SKILL_RESTORE",
+                                         "POPUP_INFINITY_TOWER_RESULT",
+                                         "POPUP_INGREDIENT_COMPOSE",
+                                         "POPUP_MATERIAL_BRIEF",
+                                         "POPUP_MONSTER_BRIEF",
+                                         "POPUP_MONSTER_SKILL_CARD",
+                                         "POPUP_MONSTER_SKILL_SPECIAL_ABILITY",
+                                         "POPUP_NOTICE",
+                                         "POPUP_NOTICE_DAILY_MISSION",
+                                         "POPUP_NOTICE_MISSION",
+                                         "POPUP_NOTICE_WITH_TALK_IMG",
+                                         "POPUP_PAUSE",
+                                         "POPUP_PET_CARD",
+                                         "POPUP_PET_CARD_BRIEF",
+                                         "POPUP_PET_CARD_CHOICE",
+                                         "POPUP_PET_CARD_CHOICE_FOR_TRADE",
+                                         "POPUP_PET_COMPOSE_CONFIRM",
+                                         "POPUP_PET_DECK_BRIEF",
+                                         "POPUP_PET_DECK_REFUND",
+                                         "POPUP_PET_MANAGE_DUNGEON",
+                                         "POPUP_PET_PICK",
+                                         "POPUP_PET_REBIRTH_STONE_RESTORE",
+                                         "POPUP_PET_SPECIAL_ABILITY",
+                                         "POPUP_REBIRTH_BUFF",
+                                         "POPUP_REWARD_BOX_BRIEF",
+                                         "POPUP_REWARD_BOX_REWARD",
+                                         "POPUP_REWARD_BOX_REWARD_MULTI",
+                                         "POPUP_REWARD_RESULT",
+                                         "POPUP_RING_PET_BRIEF",
+                                         "POPUP_RING_PET_DISASSEMBLE",
+                                         "POPUP_RING_PET_REINFORCEMENT",
+                                         "POPUP_SKILL_DETAIL",
+                                         "POPUP_SKILL_RESET_CONFIRM",
+                                         "POPUP_STORY"};
+  EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
+  // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
+  // PvP window (the arena's help and heroine) and the pet window (a party slot, an owned pet).
+  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE"})
+    EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
+}
+
+}  // namespace
