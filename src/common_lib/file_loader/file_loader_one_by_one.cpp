@@ -96,7 +96,8 @@ void file_loader_one_by_one::on_loaded(const std::string& in_url, const bitmap_p
   request taken{file_loader_one_by_one_data("", "", nullptr, false), nullptr};
   if (take_first(in_url, &taken)) {
     if (taken.data.callback() && *taken.data.callback()) (*taken.data.callback())(in_url, in_bitmap);
-    trace_one_by_one("[file_loader_one_by_one] loaded img : " + in_url);
+    // The log prints "[tag]" and the text with no space between.
+    trace_one_by_one(" loaded img : " + in_url);
   }
   schedule_next();
 }

@@ -16,6 +16,9 @@ namespace vesk::logic::network {
 namespace {
 
 constexpr const char* TAG = "http_connect";
+// Each request and each parsed answer of a debug row: "[http S] url|fields", "[http R] text".
+constexpr const char* SEND_TAG = "http S";
+constexpr const char* REPLY_TAG = "http R";
 
 // The client's own limits sit above the game's 15 s reply timer: they only matter for a
 // request that the shared timer no longer watches (a direct answer stopped it).
@@ -71,7 +74,7 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
     // text is that short, so it is read as it stands rather than deciphered to nothing.
     if (trimmed == ANSWER_HEADER) return {trimmed};
     if (trimmed.empty()) {
-      platform::trace_warning(TAG, "[http_connect] decrypt error!");
+      platform::trace_warning(TAG, "decrypt error!");
     } else {
       text = logic::util::util_crypt::getInstance().decrypt(trimmed);
     }
@@ -187,8 +190,7 @@ bool http_connect::send_packet(packet_data& in_packet) {
   if (in_packet.url.empty()) return false;
   in_packet.did_send = true;
   if (conf::is_debug())
-    platform::trace(TAG,
-                    "[http S] " + in_packet.url + "|" + platform::log_excerpt(in_packet.origin_data, TRACE_MAX_BYTES));
+    platform::trace(SEND_TAG, in_packet.url + "|" + platform::log_excerpt(in_packet.origin_data, TRACE_MAX_BYTES));
   start_reply_timer(in_packet.url);
   // The loader id is known only after post() returns, and the client never completes
   // inside post(), so the record is matched by the id captured through this slot.
@@ -220,7 +222,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
     auto fields = parse_answer(in_text);
     // A reply may be a whole save document: the trace keeps its start and its size.
     if (conf::is_debug())
-      platform::trace(TAG, "[http R] " + platform::log_excerpt(retrieve_exception(in_text), TRACE_MAX_BYTES));
+      platform::trace(REPLY_TAG, platform::log_excerpt(retrieve_exception(in_text), TRACE_MAX_BYTES));
     const uint64_t outer = answering_id_;
     answering_id_ = id;
     cb(fields);
@@ -230,7 +232,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
 }
 
 void http_connect::on_error(uint64_t in_loader, const std::string& in_error) {
-  if (conf::is_debug()) platform::trace(TAG, "[http_connect] onError : " + in_error);
+  if (conf::is_debug()) platform::trace(TAG, "onError : " + in_error);
   std::string url;
   for (const auto& p : queue_)
     if (p.loader == in_loader) url = p.url;

@@ -123,6 +123,15 @@ void trace(std::string_view in_tag, std::string_view in_text) {
   if (g_enabled) append_to_log("T", in_tag, in_text);
 }
 
+void trace_tagged_line(std::string_view in_line, std::string_view in_tag) {
+  const auto end = in_line.find("] ");
+  if (in_line.starts_with('[') && end != std::string_view::npos) {
+    trace(in_line.substr(1, end - 1), in_line.substr(end + 2));
+    return;
+  }
+  trace(in_tag, in_line);
+}
+
 void set_trace_sink(std::function<void(const std::string&)> in_sink) { sink() = std::move(in_sink); }
 
 void trace_warning(std::string_view in_tag, std::string_view in_text) { logged("W", in_tag, in_text); }

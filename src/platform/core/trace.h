@@ -15,6 +15,9 @@ namespace vesk::platform {
 void set_trace_enabled(bool in_on);
 bool trace_enabled();
 void trace(std::string_view in_tag, std::string_view in_text);
+// A whole line that names its own tag ("[kind state] what failed"): traced under that
+// tag, so the line is printed with one tag; any other text under in_tag.
+void trace_tagged_line(std::string_view in_line, std::string_view in_tag);
 // Every trace line (also when printing is off) goes to the sink when one is set.
 void set_trace_sink(std::function<void(const std::string&)> in_sink);
 

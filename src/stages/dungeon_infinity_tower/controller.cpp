@@ -119,7 +119,7 @@ bool controller::check_enable_start(int in_floor) {
   auto maker = std::dynamic_pointer_cast<state::state_make_monster>(b->get_state(en::STATE_MAKE_MONSTER));
   if (!maker || !maker->make_floor(s, true, data->stage_level())) {
     // Nothing to wait for: traced, and the start is tried again after the rebuild time.
-    platform::trace(s->tag(), state::state_make_monster::MAKE_ERROR);
+    platform::trace_tagged_line(state::state_make_monster::MAKE_ERROR, s->tag());
     if (auto* t = timeout_obj())
       t->set_timeout([this] { (void)start_game(false); }, state::state_make_monster::REBUILD_AFTER_S * 1000);
   }

@@ -51,7 +51,9 @@ class events_fixture : public popups_test::popups_fixture {
     logic::network::server_info_manager::getInstance().push_ip(server_->address());
     ASSERT_TRUE(logic::network::Session::getInstance().network_check_start());
     ASSERT_TRUE(test::pump_until([] { return logic::network::Session::getInstance().is_network_available(); }));
+    // Signed in as a login answer signs in: with the player's database index.
     logic::network::Session::getInstance().set_did_login(true);
+    logic::network::Session::getInstance().set_db_idx(1);
     logic::user::user_data::getInstance().set_uid("u7");
     // The save upload a forced grant asks for.
     server_->on_reply("platform_version_get_req", {"0"});

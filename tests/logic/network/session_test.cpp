@@ -2,6 +2,7 @@
 // checks, the offline switch with its save-version arithmetic, and the platform link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/network/util/util_update.h"
+#include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/net_test_env.h"
 
@@ -105,18 +107,62 @@ TEST_F(session, login_notexist_asks_first_time_login_and_failure_ends_game) {
   EXPECT_FALSE(s.did_login());
 }
 
-TEST_F(session, address_list_failures_turn_server_off) {
-  for (const strings& answer : {strings{"ok", "1"}, strings{"x", "1", "a"}, strings{"ok", "0", "a"}}) {
+// A server that answers the address list without an address turns the game offline
+// through the offline switch: one warning saying what the answer lacked, no status event
+// (the boot moves on by the step's own event), and the refusals that follow name that
+// switch, never a missing game server.
+TEST_F(session, an_address_list_without_an_address_goes_offline_with_one_line_saying_why) {
+  struct row {
+    std::string body;     // the raw answer
+    std::string says;     // the warning's cause
+    strings before = {};  // the warnings the transport left before the switch's
+  };
+  const std::string garbage(200, '#');
+  const std::vector<row> rows = {
+      {"h|no|", "refused (server_ip_get_req answered \"h|no\")"},
+      {"h|ok|0|a|", "refused (server_ip_get_req answered \"h|ok|0|a\")"},
+      {"h|x|1|a", "refused (server_ip_get_req answered \"h|x|1|a\")"},
+      {"h|ok|1|", "empty (server_ip_get_req answered \"h|ok|1\")"},
+      {"h|ok|1\r\n", "empty (server_ip_get_req answered \"h|ok|1\")"},
+      {"h", "not given (server_ip_get_req answered \"h\")"},
+      {"h|", "not given (server_ip_get_req answered \"h\")"},
+      {"", "not given (server_ip_get_req answered \"\")", {"[http_connect] decrypt error!"}},
+      // Neither a bar nor a cipher text: deciphered to nothing.
+      {garbage, "not given (server_ip_get_req answered \"\")"},
+  };
+  auto& s = Session::getInstance();
+  std::vector<bool> statuses;
+  auto h_status = platform::listen(logic::game::game_manager::getInstance(), "server_status_result",
+                                   [&](const platform::common_event&) { statuses.push_back(true); });
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.body.substr(0, 20));
     conf::set_use_server(true);
     server_info_manager::getInstance().clear();
-    server_->on_reply("server_ip_get_req", answer);
+    server_->on("server_ip_get_req", [body = r.body](const fake_request&) { return body; });
     bool done = false;
-    auto h = platform::listen(Session::getInstance(), Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET,
+    auto h = platform::listen(s, Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET,
                               [&](const platform::common_event&) { done = true; });
-    ASSERT_TRUE(Session::getInstance().send_server_ip_get_req());
+    log_lines log("session_address_list");
+    strings traces;
+    platform::set_trace_sink([&traces](const std::string& in_line) { traces.push_back(in_line); });
+    ASSERT_TRUE(s.send_server_ip_get_req());
     ASSERT_TRUE(pump_until([&] { return done; }));
-    EXPECT_FALSE(conf::use_server()) << answer.size();
+    EXPECT_FALSE(conf::use_server());
     EXPECT_TRUE(server_info_manager::getInstance().addresses().empty());
+    // Asked offline: a request and a server feature are refused as after the switch.
+    EXPECT_FALSE(http_connect::getInstance().send(
+        "login_req", logic::network::form_fields{}, [](const strings&) {}, true));
+    EXPECT_FALSE(s.is_server_contents_enable(true));
+    platform::set_trace_sink(nullptr);
+    EXPECT_TRUE(statuses.empty());
+    // No login in this run and not a phone row: nothing brings the server back.
+    strings warnings = r.before;
+    warnings.push_back("[Session] offline: the game server's address list was " + r.says +
+                       "; online features are refused until the game is started again");
+    EXPECT_EQ(log.warnings(), warnings);
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "[http_connect] login_req refused: went offline (ip get)"),
+              traces.end());
+    for (const auto& line : traces) EXPECT_EQ(line.find("no game server"), std::string::npos) << line;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "logic/network/CryptoCode.h"
 #include "logic/network/PacketIDManager.h"
+#include "logic/network/util/network_checker.h"
 #include "platform/core/trace.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
@@ -270,7 +271,7 @@ TEST_F(transport, silence_goes_offline_probes_and_reconnects) {
   EXPECT_EQ(log.warnings(),
             (strings{"[Session] offline: a_req had no answer within 15 s; online features are refused until the server "
                      "answers",
-                     "[Session] online again (con): the game server answers"}));
+                     "[Session] online again: the game server answers the request queue's probe"}));
 }
 
 TEST_F(transport, game_time_waits_for_an_answer_on_the_wire_but_not_for_a_held_one) {
@@ -333,43 +334,104 @@ TEST_F(transport, io_error_goes_offline_and_forced_offline_stays) {
 }
 
 // A request that fails on the wire (nothing listens on its server's port) leaves one
-// warning, the offline switch's: the request named once, the client's cause once. The
-// debug rows' trace keeps the client's text as it came.
+// warning, the offline switch's: the request named once, the client's cause once, and
+// what ends the offline period. The request queue's probe brings back only a session that
+// signed in during this run; without one a phone row signs in again and the other rows
+// wait for a new start. The debug rows' trace keeps the client's text as it came, under
+// one tag.
 TEST_F(transport, a_request_failing_on_the_wire_leaves_one_warning_naming_it_once) {
-  // The game server's address is a port where nothing listens now: a second loopback
-  // server's, stopped. The network monitor still reaches the first one.
-  const std::string closed = fake_game_server().address();
-  auto& list = logic::network::server_info_manager::getInstance();
-  list.reset();
-  list.push_ip(closed);
-  log_lines log("transport_wire_failure");
-  strings on_error;
-  platform::set_trace_sink([&on_error](const std::string& in_line) {
-    if (in_line.find("onError") != std::string::npos) on_error.push_back(in_line);
-  });
-  ASSERT_TRUE(http_connect::getInstance().send_using_soft_encrypt2(
-      "save_data_save4_req", form_fields{{"uid", "t1"}, {"data", "{}"}}, [](const strings&) {}));
-  ASSERT_TRUE(pump_until([] { return !conf::use_server(); }));
-  // The requests refused from then on add nothing to the warnings.
-  EXPECT_FALSE(http_connect::getInstance().send(
-      "get_my_info2_req", form_fields{}, [](const strings&) {}, true));
-  platform::set_trace_sink(nullptr);
-
-  const std::string trace_head = "[http_connect] [http_connect] onError : ";
-  ASSERT_EQ(on_error.size(), 1u);
-  ASSERT_EQ(on_error[0].rfind(trace_head, 0), 0u) << on_error[0];
-  const std::string cause = on_error[0].substr(trace_head.size());
-  const auto lines = log.warnings();
-  ASSERT_EQ(lines.size(), 1u) << lines.back();
-  EXPECT_EQ(lines[0], "[Session] offline: save_data_save4_req failed: " + cause +
-                          "; online features are refused until the server answers");
-  auto count = [&lines](const std::string& in_part) {
-    std::size_t n = 0;
-    for (auto at = lines[0].find(in_part); at != std::string::npos; at = lines[0].find(in_part, at + 1)) ++n;
-    return n;
+  struct row {
+    const char* mode;
+    int db_idx;  // -1: no sign-in in this run yet
+    const char* until;
   };
-  EXPECT_EQ(count("save_data_save4_req"), 1u) << lines[0];
-  EXPECT_EQ(count("Couldn't connect to server"), 1u) << lines[0];
+  // Debug rows, for the trace: one of a computer, one of a phone.
+  for (const row& r :
+       {row{conf::MODE_LOCAL, 3, "the server answers"}, row{conf::MODE_LOCAL_MOBILE, 3, "the server answers"},
+        row{conf::MODE_LOCAL, -1, "the game is started again"},
+        row{conf::MODE_LOCAL_MOBILE, -1, "the game signs in again"}}) {
+    SCOPED_TRACE(std::string(r.mode) + " " + std::to_string(r.db_idx));
+    conf::select_mode(r.mode);
+    auto& session = Session::getInstance();
+    session.set_db_idx(r.db_idx);
+    session.set_did_login(r.db_idx != -1);
+    // The game server's address is a port where nothing listens now: a second loopback
+    // server's, stopped. The network monitor still reaches the first one.
+    const std::string closed = fake_game_server().address();
+    auto& list = logic::network::server_info_manager::getInstance();
+    list.reset();
+    list.push_ip(closed);
+    log_lines log("transport_wire_failure");
+    strings on_error;
+    platform::set_trace_sink([&on_error](const std::string& in_line) {
+      if (in_line.find("onError") != std::string::npos) on_error.push_back(in_line);
+    });
+    ASSERT_TRUE(http_connect::getInstance().send_using_soft_encrypt2(
+        "save_data_save4_req", form_fields{{"uid", "t1"}, {"data", "{}"}}, [](const strings&) {}));
+    ASSERT_TRUE(pump_until([] { return !conf::use_server(); }));
+    // The requests refused from then on add nothing to the warnings.
+    EXPECT_FALSE(http_connect::getInstance().send(
+        "get_my_info2_req", form_fields{}, [](const strings&) {}, true));
+    platform::set_trace_sink(nullptr);
+
+    const std::string trace_head = "[http_connect] onError : ";
+    ASSERT_EQ(on_error.size(), 1u);
+    ASSERT_EQ(on_error[0].rfind(trace_head, 0), 0u) << on_error[0];
+    const std::string cause = on_error[0].substr(trace_head.size());
+    EXPECT_EQ(cause.find("http_connect"), std::string::npos) << on_error[0];
+    const auto lines = log.warnings();
+    ASSERT_EQ(lines.size(), 1u) << lines.back();
+    EXPECT_EQ(lines[0], "[Session] offline: save_data_save4_req failed: " + cause +
+                            "; online features are refused until " + r.until);
+    auto count = [&lines](const std::string& in_part) {
+      std::size_t n = 0;
+      for (auto at = lines[0].find(in_part); at != std::string::npos; at = lines[0].find(in_part, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("save_data_save4_req"), 1u) << lines[0];
+    EXPECT_EQ(count("Couldn't connect to server"), 1u) << lines[0];
+  }
+}
+
+// The network monitor's reports open and close an offline period of their own: the
+// server lost after a sign-in comes back when the monitor reaches it, and the closing
+// line says that the monitor answered; before a sign-in the return it cannot make is not
+// promised.
+TEST_F(transport, the_network_monitor_closes_the_offline_period_it_opened) {
+  auto& session = Session::getInstance();
+  auto& monitor = platform::reachability_monitor::getInstance();
+  const int port = server_->port();
+  const std::string lost =
+      "[Session] offline: the game server cannot be reached: http://" + server_->address() + "/vesk/state_check.php (";
+  for (const int db_idx : {4, -1}) {
+    SCOPED_TRACE(db_idx);
+    const bool signed_in = db_idx != -1;
+    conf::set_use_server(true);
+    session.set_db_idx(db_idx);
+    session.set_did_login(signed_in);
+    log_lines log("transport_monitor");
+    strings traces;
+    platform::set_trace_sink([&traces](const std::string& in_line) { traces.push_back(in_line); });
+    // The server goes away and comes back on the same port.
+    server_.reset();
+    advance(logic::network::util::network_checker::CHECK_INTERVAL_MS);
+    ASSERT_TRUE(pump_until([&] { return !monitor.available(); }));
+    server_ = std::make_unique<fake_game_server>(port);
+    ASSERT_EQ(server_->port(), port);
+    advance(logic::network::util::network_checker::CHECK_INTERVAL_MS);
+    ASSERT_TRUE(pump_until([&] { return monitor.available(); }));
+    platform::set_trace_sink(nullptr);
+    EXPECT_EQ(session.did_login(), signed_in);
+    const auto lines = log.warnings();
+    ASSERT_EQ(lines.size(), signed_in ? 2u : 1u) << lines.back();
+    EXPECT_EQ(lines[0].rfind(lost, 0), 0u) << lines[0];
+    const std::string until = signed_in ? "the server answers" : "the game is started again";
+    EXPECT_TRUE(lines[0].ends_with("); online features are refused until " + until)) << lines[0];
+    if (signed_in) {
+      EXPECT_EQ(lines[1], "[Session] online again: the network monitor reaches the game server");
+    }
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "[Session] connection again : network"), signed_in ? 1 : 0);
+  }
 }
 
 // A debug run traces each request and reply; a large one (a save document) keeps its
@@ -393,7 +455,10 @@ TEST_F(transport, a_large_request_and_reply_are_traced_as_an_excerpt_with_their_
     EXPECT_LT(line.size(), http_connect::TRACE_MAX_BYTES + 200) << line.substr(0, 40);
     EXPECT_NE(line.find(" bytes)"), std::string::npos) << line.substr(0, 40);
   }
-  EXPECT_NE(lines[1].find("[http R] h|1|xxx"), std::string::npos);
+  // Each under its one tag.
+  EXPECT_EQ(lines[0].rfind("[http S] http://" + server_->address() + "/vesk/handler/big_req.php|data=xxx", 0), 0u)
+      << lines[0].substr(0, 80);
+  EXPECT_EQ(lines[1].rfind("[http R] h|1|xxx", 0), 0u) << lines[1].substr(0, 40);
   EXPECT_NE(lines[1].find("(" + std::to_string(big.size() + 4) + " bytes)"), std::string::npos)
       << "the full size of the reply";
 }

@@ -223,8 +223,8 @@ TEST_F(bolteron_climb, a_kill_drops_a_token_that_rests_in_the_ground_band_and_ba
 TEST_F(bolteron_climb, a_wave_not_in_after_20_seconds_is_made_again) {
   std::vector<std::string> errors;
   vesk::platform::set_trace_sink([&errors](const std::string& in_line) {
-    if (in_line.find("[dungeon_bolteron state_make_monster] make monster error!") != std::string::npos)
-      errors.push_back(in_line);
+    // The error's own text under its one tag.
+    if (in_line == "[dungeon_bolteron state_make_monster] make monster error!") errors.push_back(in_line);
   });
   enter();
   ASSERT_TRUE(until_state(e::STATE_RUN));

@@ -544,8 +544,7 @@ TEST_F(pvp_stage, the_matching_toast_stays_while_the_matching_goes_on) {
 TEST_F(pvp_stage, an_opponent_with_nothing_to_make_leaves_through_the_start_failure_message) {
   std::vector<std::string> errors;
   vp::set_trace_sink([&errors](const std::string& in_line) {
-    if (in_line.find("[dungeon_pvp state_make_monster] make monster error!") != std::string::npos)
-      errors.push_back(in_line);
+    if (in_line.find("make monster error!") != std::string::npos) errors.push_back(in_line);
   });
   json document = own_document();
   document.erase("hero");
@@ -557,7 +556,8 @@ TEST_F(pvp_stage, an_opponent_with_nothing_to_make_leaves_through_the_start_fail
                : nullptr;
   };
   ASSERT_TRUE(net_until([&] { return notice_up() != nullptr; }));
-  EXPECT_EQ(errors.size(), 1u);
+  // The error's own text under its one tag.
+  EXPECT_EQ(errors, std::vector<std::string>{"[dungeon_pvp state_make_monster] make monster error!"});
   frames_until([] { return false; }, 25000);
   EXPECT_EQ(state(), static_cast<int>(e::STATE_IDLE)) << "no fight, and no rebuild every 20 s";
   EXPECT_EQ(errors.size(), 1u);

@@ -77,7 +77,7 @@ TEST_F(pvp_tower_stage, an_opponent_with_nothing_to_make_is_traced_with_the_towe
   document.erase("hero");
   show_holding(document);
   ASSERT_TRUE(net_until([&] { return !errors.empty(); }));
-  EXPECT_NE(errors.front().find("[dungeon_tower_pvp state_make_monster] make monster error!"), std::string::npos);
+  EXPECT_EQ(errors.front(), "[dungeon_tower_pvp state_make_monster] make monster error!") << "one tag";
   vesk::platform::set_trace_sink(nullptr);
 }
 

@@ -5,9 +5,16 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
 #include "logic/network/util/util_parse.h"
+#include "logic/network/util/util_server.h"
+#include "platform/core/trace.h"
 #include "platform/core/weak_call.h"
 
 namespace vesk::logic::network::util {
+
+namespace {
+// An address list's answer is a few short fields; a page of garbage is cut in the line.
+constexpr std::size_t ANSWER_EXCERPT_BYTES = 80;
+}  // namespace
 
 bool util_ip::send_server_ip_get_req() {
   auto& session = Session::getInstance();
@@ -23,7 +30,8 @@ bool util_ip::send_server_ip_get_req() {
 
 void util_ip::on_answer(const std::vector<std::string>& in_fields) {
   auto& list = server_info_manager::getInstance();
-  bool ok = in_fields.size() >= 3 && in_fields[1] == "ok" && util_parse::to_int(in_fields[2]) == 1;
+  const bool accepted = in_fields.size() >= 3 && in_fields[1] == "ok" && util_parse::to_int(in_fields[2]) == 1;
+  bool ok = accepted;
   if (ok) {
     list.reset();
     int pushed = 0;
@@ -32,7 +40,18 @@ void util_ip::on_answer(const std::vector<std::string>& in_fields) {
     ok = pushed > 0;
     if (ok) list.set_pay_url();
   }
-  if (!ok) conf::set_use_server(false);
+  if (!ok) {
+    // A server was given and answered: the line says what its answer lacked, and the
+    // refusals that follow name this switch rather than a missing server.
+    std::string answer;
+    for (std::size_t i = 0; i < in_fields.size(); ++i) answer += (i == 0 ? "" : "|") + in_fields[i];
+    const std::string how = accepted ? "was empty" : in_fields.size() < 2 ? "was not given" : "was refused";
+    Session::getInstance().server().set_offline_without_addresses(
+        "the game server's address list " + how + " (server_ip_get_req answered \"" +
+        platform::log_excerpt(answer, ANSWER_EXCERPT_BYTES) + "\")");
+    // Also when a forced switch refused: the boot goes on without a server either way.
+    conf::set_use_server(false);
+  }
   Session::getInstance().dispatch_event(Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
 }
 

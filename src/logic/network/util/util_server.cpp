@@ -18,10 +18,42 @@ namespace vesk::logic::network::util {
 
 namespace {
 constexpr const char* SERVER_SWITCH_TAG = "Session";
+
+// The two watchers that bring a session back by themselves: the request queue probes the
+// game server after its own failures ("con response", "con : " + URL) and the network
+// monitor reports when it reaches the server again ("network").
+bool is_watched(const std::string& in_reason) {
+  return in_reason == "network" || in_reason == "con response" || in_reason.starts_with("con : ");
+}
+
+// What answered, in words, for the line that closes an offline period.
+std::string what_answered(const std::string& in_reason) {
+  if (in_reason == "con") return "the game server answers the request queue's probe";
+  if (in_reason == "network") return "the network monitor reaches the game server";
+  return "the game server answers (" + in_reason + ")";
+}
 }  // namespace
+
+std::string util_server::offline_until(const std::string& in_reason) const {
+  // A reconnect takes up the login of this run: without one, or forced offline, only a
+  // re-login (the reconnect question of an online feature) brings the server back, and
+  // the boot turns the server on again only in the phone rows.
+  if (!is_disable_force_ && Session::getInstance().db_idx() != -1 && is_watched(in_reason)) return "the server answers";
+  return conf::is_mobile() ? "the game signs in again" : "the game is started again";
+}
 
 bool util_server::set_network_disable(bool in_add_login_count, const std::string& in_reason,
                                       const std::string& in_cause) {
+  return switch_offline(in_add_login_count, in_reason, in_cause, true);
+}
+
+bool util_server::set_offline_without_addresses(const std::string& in_cause) {
+  // The boot moves on by the address-list step's own event, so no status is sent.
+  return switch_offline(true, "ip get", in_cause, false);
+}
+
+bool util_server::switch_offline(bool in_add_login_count, const std::string& in_reason, const std::string& in_cause,
+                                 bool in_send_status) {
   auto& gm = game::game_manager::getInstance();
   if (conf::is_debug()) gm.dispatch_debug_msg("network disable : " + in_reason);
   if (is_disable_force_) return false;
@@ -31,16 +63,14 @@ bool util_server::set_network_disable(bool in_add_login_count, const std::string
   if (session.did_login()) user::user_data::getInstance().login_offline(in_add_login_count);
   // Only the switch of a session that used the server is reported: a later failure while
   // already offline (a late error of a dropped request) repeats nothing.
-  if (conf::use_server()) {
-    const std::string until = is_disable_force_ ? "the game signs in again" : "the server answers";
+  if (conf::use_server())
     platform::trace_warning(SERVER_SWITCH_TAG,
                             (in_cause.empty() ? "offline (" + offline_reason_ + ")" : "offline: " + in_cause) +
-                                "; online features are refused until " + until);
-  }
+                                "; online features are refused until " + offline_until(in_reason));
   conf::set_use_server(false);
   session.set_did_login(false);
   http_connect::getInstance().reset();
-  session.dispatch_server_status(false);
+  if (in_send_status) session.dispatch_server_status(false);
   return true;
 }
 
@@ -56,7 +86,9 @@ bool util_server::connect_again(const std::string& in_reason) {
     user.set_save_version(user.save_version() - 1);
   }
   session.dispatch_server_status(true);
-  platform::trace_warning(SERVER_SWITCH_TAG, "online again (" + in_reason + "): the game server answers");
+  // The warning says in words what answered; the debug rows' trace keeps the reason word.
+  platform::trace_warning(SERVER_SWITCH_TAG, "online again: " + what_answered(in_reason));
+  if (conf::is_debug()) platform::trace(SERVER_SWITCH_TAG, "connection again : " + in_reason);
   if (conf::is_server_log_enable()) log::log_connect_manager::getInstance().log_add("connection again : " + in_reason);
   return true;
 }

@@ -43,7 +43,7 @@ void state_make_monster::enter(common_lib::state::state_owner* in_owner) {
   (void)util_make_monster_.reset_enemy();
   if (make_boss(in_owner, true)) return;
   // Without a boss there is nothing to watch: back to the world instead of waiting.
-  platform::trace(TAG, "[dungeon_expedition state_make_monster] make monster error!");
+  platform::trace(TAG, "make monster error!");
   (void)logic::game::game_etc_manager::getInstance().exit_ingame();
 }
 

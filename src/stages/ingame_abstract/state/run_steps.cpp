@@ -157,7 +157,7 @@ void wave_make_state::execute(common_lib::state::state_owner* in_owner, double i
 }
 
 void wave_make_state::make_or_trace(stage_ingame_abstract& in_stage, bool in_use_loader) {
-  if (!make_monster(&in_stage, in_use_loader)) platform::trace(in_stage.tag(), make_error(in_stage));
+  if (!make_monster(&in_stage, in_use_loader)) platform::trace_tagged_line(make_error(in_stage), in_stage.tag());
 }
 
 void wave_appear_state::enter(common_lib::state::state_owner* in_owner) {

@@ -240,8 +240,7 @@ bool asset_loader::remove_unused_db() {
   for (const auto& name : units.unit_db_names_vec()) {
     if (name.empty()) continue;
     const int count = common_lib::skeleton_loader::skeleton_factory::getInstance().get_loaded_count(name);
-    if (conf::is_debug())
-      platform::trace(TAG, "[clear_unused_db] name : " + name + ", count : " + std::to_string(count));
+    if (conf::is_debug()) platform::trace("clear_unused_db", "name : " + name + ", count : " + std::to_string(count));
     if (count > 1) continue;
     if (count == -1) {
       forget.push_back(name);

@@ -80,7 +80,7 @@ void state_make_monster_abstract::enter(common_lib::state::state_owner* in_owner
   is_move_land_ = b->prev_state_type() == dungeon_normal_enum::STATE_RUN;
   util_make_monster_.reset_enemy();
   // A wave that cannot be built is traced; the state stays and the rebuild retries.
-  if (!make_wave(in_owner, true)) platform::trace(tag_, error_);
+  if (!make_wave(in_owner, true)) platform::trace_tagged_line(error_, tag_);
 }
 
 void state_make_monster_abstract::execute(common_lib::state::state_owner* in_owner, double in_elapsed) {
@@ -98,7 +98,7 @@ void state_make_monster_abstract::execute(common_lib::state::state_owner* in_own
     cs->enemy_team()->clear_items();
     cs->enemy_team()->reset_reserve_data();
   }
-  if (!make_wave(in_owner, false)) platform::trace(tag_, error_);
+  if (!make_wave(in_owner, false)) platform::trace_tagged_line(error_, tag_);
 }
 
 }  // namespace vesk::stages::ingame_abstract::dungeon_normal::state

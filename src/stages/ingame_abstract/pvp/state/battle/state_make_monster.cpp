@@ -64,7 +64,8 @@ bool state_make_monster::make_monster(ingame_abstract::stage_ingame_abstract* in
 
 void state_make_monster::refuse(ingame_abstract::stage_ingame_abstract* in_stage) {
   const auto* pvp = dynamic_cast<const stage_pvp_abstract*>(in_stage);
-  platform::trace(in_stage ? in_stage->tag() : TAG, pvp ? pvp->make_monster_error() : "make monster error!");
+  platform::trace_tagged_line(pvp ? pvp->make_monster_error() : "make monster error!",
+                              in_stage ? in_stage->tag() : TAG);
   (void)hub().dispatch_event(logic::game::game_enum::EVENT_PAUSE);
   auto left = std::make_shared<bool>(false);
   const bool shown = logic::services::popups().show_popup(POPUP_COMMON, "PVP_START_FAIL", "", [left] {
@@ -95,7 +96,7 @@ void state_make_monster::execute(common_lib::state::state_owner* in_owner, doubl
     (void)cs->enemy_team()->clear_items();
     (void)cs->enemy_team()->reset_reserve_data();
   }
-  if (!make_monster(stage, false)) platform::trace(stage->tag(), stage->make_monster_error());
+  if (!make_monster(stage, false)) platform::trace_tagged_line(stage->make_monster_error(), stage->tag());
 }
 
 }  // namespace vesk::stages::ingame_abstract::pvp::state
