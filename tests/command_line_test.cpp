@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "support/server/fake_game_server.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,41 +125,26 @@ TEST_F(command_line_test, help_lists_every_mode_and_names_the_debug_rows) {
   EXPECT_EQ(debug_list.find("release_mobile"), std::string::npos) << debug_list;
 }
 
-// An offline start, with no server given, with one that cannot be reached or with one
-// whose address list names no game server, leaves one warning for the player to hand
-// over: why the game is offline, and what ends it. None of them signed in, so a phone row
-// (the default one) comes back only when the game signs in again. The requests the boot
-// and the lobby make offline are refused without a warning each, and a server that
-// answered is never called missing, in the debug row's traces either.
+// An offline start, with no server given or with one that cannot be reached, leaves one
+// warning for the player to hand over: why the game is offline, and what ends it. Neither
+// signed in, so a phone row (the default one) comes back only when the game signs in again.
+// The requests the boot and the lobby make offline are refused without a warning each. (The
+// address list a server answers without an address is the session's test: a fast run's
+// clock does not wait for a live server's answer.)
 TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_leaves_one_warning) {
-  vesk::test::fake_game_server server;
-  server.on_any([](const vesk::test::fake_request&) { return std::string("h"); });
-  // Long enough to reach the lobby, whose arrival sends the background requests. A fast
-  // run's clock does not wait for a live server's answers, so the rows with one keep the
-  // real pace, for the 5 s that reach the requests the boot sends as it enters the game.
-  const std::string served = " --frames 300 --mode local_mobile --server http://" + server.address() + "/";
-  const std::string fast = " --fast --frames 3000";
   struct row {
     const char* name;
-    std::string args;
-    std::string answer;  // the server's raw answer to the address list
-    std::string warning;
+    const char* args;
+    const char* warning;
   };
   const std::string until = "; online features are refused until the game signs in again";
-  for (const row& c :
-       {row{"no_server", fast, "", "[Session] offline: no game server given; online features are refused"},
-        // Nothing listens on the discard port of the loopback address.
-        row{"unreachable", fast + " --server http://127.0.0.1:9/", "",
-            "[Session] offline: the game server cannot be reached: http://127.0.0.1:9/"},
-        row{"refused_list", served, "h|no|",
-            "[Session] offline: the game server's address list was refused (server_ip_get_req answered \"h|no\")" +
-                until},
-        row{"empty_list", served, "h|ok|1|",
-            "[Session] offline: the game server's address list was empty (server_ip_get_req answered \"h|ok|1\")" +
-                until}}) {
+  for (const row& c : {row{"no_server", "", "[Session] offline: no game server given; online features are refused"},
+                       // Nothing listens on the discard port of the loopback address.
+                       row{"unreachable", " --server http://127.0.0.1:9/",
+                           "[Session] offline: the game server cannot be reached: http://127.0.0.1:9/"}}) {
     SCOPED_TRACE(c.name);
-    server.on("server_ip_get_req", [answer = c.answer](const vesk::test::fake_request&) { return answer; });
-    const run_result r = run("--headless" + c.args + data_arg(c.name));
+    // Long enough to reach the lobby, whose arrival sends the background requests.
+    const run_result r = run(std::string("--headless --fast --frames 3000") + c.args + data_arg(c.name));
     ASSERT_EQ(r.status, 0) << r.err;
     const fs::path data = dir_ / c.name;
     EXPECT_TRUE(fs::exists(data / "storage.db"));
@@ -173,13 +156,7 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     ASSERT_EQ(lines.size(), 1u) << read_all(data / "vesk-warnings.log");
     EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("refused:"), std::string::npos) << lines[0];
-    if (c.name == std::string("no_server")) continue;
-    EXPECT_TRUE(lines[0].ends_with(until)) << lines[0];
-    if (c.answer.empty()) continue;
-    EXPECT_EQ(read_all(data / "vesk.log").find("no game server"), std::string::npos);
-    EXPECT_EQ(r.err.find("no game server"), std::string::npos);
-    // The debug row traced the refusals of the lobby's requests (so the check above read them).
-    EXPECT_NE(r.err.find(" refused: went offline (ip get)"), std::string::npos) << r.err.substr(0, 2000);
+    if (c.name != std::string("no_server")) EXPECT_TRUE(lines[0].ends_with(until)) << lines[0];
   }
 }
 
