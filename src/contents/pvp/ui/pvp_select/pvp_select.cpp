@@ -103,6 +103,15 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
         return arena && arena->hero_setting() ? arena->hero_setting()->portrait() : nullptr;
       },
       pvp_normal::obj::hero_setting::OPENS);
+  // The badge on the portrait's corner, all a player sees of the button while the heroine's
+  // picture is missing.
+  join_opener(
+      "arena_hero_setting_badge",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto arena = weak.lock();
+        return arena && arena->hero_setting() ? arena->hero_setting()->badge() : nullptr;
+      },
+      pvp_normal::obj::hero_setting::OPENS);
 }
 
 std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select::part(int in_type) const {

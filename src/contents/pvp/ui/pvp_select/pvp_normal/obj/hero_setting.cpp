@@ -30,8 +30,17 @@ std::shared_ptr<hero_setting> hero_setting::create(const std::shared_ptr<platfor
                        platform::weak_call(weak, [](hero_setting& in_self, const platform::common_event& in_e) {
                          if (kit::is_touch_end(in_e, in_self.pic_.get())) (void)in_self.on_touch();
                        }));
+  // The settings badge on the portrait's corner takes the touch too: without the heroine's
+  // picture it is what the player sees of the button.
   out->img_option_ = kit::init_img_using_texture(out.get(), texts::common_texture("option"), SIZE - 26, 0);
-  if (out->img_option_) out->img_option_->set_touchable(false);
+  if (out->img_option_) {
+    out->img_option_->set_touchable(true);
+    out->option_listener_ =
+        platform::listen(*out->img_option_, platform::display_events::TOUCH,
+                         platform::weak_call(weak, [](hero_setting& in_self, const platform::common_event& in_e) {
+                           if (kit::is_touch_end(in_e, in_self.img_option_.get())) (void)in_self.on_touch();
+                         }));
+  }
   out->txt_ = kit::init_text(out.get(), -20, SIZE + 2, SIZE + 40, 24, 15, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(out->txt_.get(), pvp_select_util::text(::vesk::logic::lang::lang_enum::HERO_SETTING));
   (void)in_atlas;
@@ -46,6 +55,7 @@ bool hero_setting::on_touch() {
 void hero_setting::dispose() {
   if (is_disposed()) return;
   touch_listener_.reset();
+  option_listener_.reset();
   pic_ = kit::clear_sprite(pic_);
   img_option_ = kit::clear_img(img_option_);
   txt_ = kit::clear_text(txt_);

@@ -28,6 +28,8 @@ class hero_setting : public platform::display_object_container {
   static std::shared_ptr<hero_setting> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool on_touch();
   const std::shared_ptr<::vesk::ui::common::pic::pic>& portrait() const { return pic_; }
+  // The settings badge on the portrait's corner, which a touch reaches as the portrait.
+  const std::shared_ptr<platform::image>& badge() const { return img_option_; }
   void dispose() override;
 
  private:
@@ -35,6 +37,7 @@ class hero_setting : public platform::display_object_container {
   std::shared_ptr<platform::image> img_option_;
   std::shared_ptr<platform::text_field> txt_;
   platform::listener_handle touch_listener_;
+  platform::listener_handle option_listener_;
 };
 
 }  // namespace vesk::contents::pvp::ui::pvp_select::pvp_normal::obj
