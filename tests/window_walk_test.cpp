@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/berry/api/berry_store.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
 
@@ -23,7 +24,11 @@ class window_walk : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("window_walk")}));
-    ASSERT_TRUE(game_.to_lobby(vesk::test::prepare_dungeon_entries));
+    // The dungeons open, and a berry in the tower's box, whose rows open the berry window.
+    ASSERT_TRUE(game_.to_lobby([] {
+      vesk::test::prepare_dungeon_entries();
+      (void)vesk::contents::berry::api::store().add(0, 0.01);
+    }));
     game_.run_ms(3500);  // the entry curtain fades out
   }
   void TearDown() override { game_.shut_down(); }
@@ -99,8 +104,13 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
-  // PvP window (the arena's help and heroine) and the pet window (a party slot, an owned pet).
-  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE"})
+  // PvP window (the arena's help and heroine), the pet window (a party slot, an owned pet), the
+  // gacha's home (its gates) and pick shop (its panels' help), the dungeon selection (a berry,
+  // the tower's party, the time attack's rewards), the story replays (a seen story) and the
+  // event gifts (the message box).
+  for (const char* holder : {"POPUP_OPTION", "POPUP_PICK_SHOP", "POPUP_PICK_SHOP_HOME", "POPUP_DUNGEON_SELECT",
+                             "POPUP_REPLAY", "POPUP_EVENT_NEW_YEAR", "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
+                             "POPUP_EVENT_ART", "POPUP_EVENT_TOP", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE"})
     EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
 

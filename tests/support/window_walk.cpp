@@ -38,6 +38,11 @@ struct opening {
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
   static const std::map<unsigned, std::vector<opening>> table = {
+      // The equipment page (the window's first), then the pets' (tab 1) and the ring pets' (tab 2).
+      {popup_enums::POPUP_PICK_SHOP,
+       std::vector<opening>{opening{}, opening{std::any(1), nullptr}, opening{std::any(2), nullptr}}},
+      // The tower's tab (the window's first), then the special dungeons' (its tab 2).
+      {popup_enums::POPUP_DUNGEON_SELECT, std::vector<opening>{opening{}, opening{std::any(2), nullptr}}},
       // The arena's tab (the window's first), then the reset items' (its tab 3).
       {popup_enums::POPUP_PVP_SELECT, std::vector<opening>{opening{}, opening{std::any(3), nullptr}}},
   };

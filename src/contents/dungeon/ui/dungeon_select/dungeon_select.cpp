@@ -1,16 +1,26 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 
+#include <memory>
+
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/dungeon_select_dungeon_special.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/expedition/dungeon_select_expedition.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/dungeon_select_infinity_tower.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/list_obj.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select {
@@ -50,7 +60,55 @@ void dungeon_select::init_contents() {
                    PAGE_X, PAGE_Y);
   (void)place_part(tab_list::TAB_EXPEDITION, expedition::dungeon_select_expedition::create(3, atlas_), PAGE_X, PAGE_Y);
   add_text_close(WIDTH - 70, 14);
+  join_openers();
   complete_init();
+}
+
+void dungeon_select::join_openers() {
+  using platform::display_object;
+  std::weak_ptr<dungeon_select> weak = self<dungeon_select>();
+  const auto tower = [weak]() -> std::shared_ptr<infinity_tower::dungeon_select_infinity_tower> {
+    auto self = weak.lock();
+    return self ? std::dynamic_pointer_cast<infinity_tower::dungeon_select_infinity_tower>(
+                      self->page(tab_list::TAB_INFINITY_TOWER))
+                : nullptr;
+  };
+  join_opener(
+      "berry_row",
+      [tower]() -> std::shared_ptr<display_object> {
+        const auto page = tower();
+        const auto& rows =
+            page && page->berries() && page->berries()->list_obj() ? page->berries()->list_obj()->get_list() : nullptr;
+        const auto row =
+            rows ? std::dynamic_pointer_cast<infinity_tower::berry_inven::list::item>(rows->get_item(0)) : nullptr;
+        return row ? row->touch_area() : nullptr;
+      },
+      infinity_tower::berry_inven::list::item::OPENS);
+  join_opener(
+      "tower_party",
+      [tower]() -> std::shared_ptr<display_object> {
+        const auto page = tower();
+        return page && page->party() && page->party()->btn_change() ? page->party()->btn_change()->btn() : nullptr;
+      },
+      obj::party_overview::party_overview::OPENS);
+  join_opener(
+      "time_attack_reward",
+      [weak]() -> std::shared_ptr<display_object> {
+        auto self = weak.lock();
+        const auto page =
+            self ? std::dynamic_pointer_cast<list_page_abstract>(self->page(tab_list::TAB_SPECIAL_DUNGEON)) : nullptr;
+        const auto cards = page ? page->list() : nullptr;
+        for (std::size_t i = 0; cards && i < cards->item_count(); ++i) {
+          const auto card =
+              std::dynamic_pointer_cast<dungeon_special::list::item>(cards->get_item(static_cast<int>(i)));
+          const auto inside =
+              card ? std::dynamic_pointer_cast<dungeon_special::list::contents::contents_time_attack>(card->contents())
+                   : nullptr;
+          if (inside && inside->btn_reward()) return inside->btn_reward()->btn();
+        }
+        return nullptr;
+      },
+      dungeon_special::list::contents::contents_time_attack::REWARD_OPENS);
 }
 
 void dungeon_select::complete_init() {

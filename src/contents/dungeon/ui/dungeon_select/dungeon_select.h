@@ -25,6 +25,10 @@ class dungeon_select : public ::vesk::ui::common::tab::tab_window<tab_list> {
   void complete_init() override;
 
  private:
+  // Joins the pages' buttons that open windows: the tower's berry rows and party change
+  // (tab 0) and the time attack card's reward table (tab 2).
+  void join_openers();
+
   std::shared_ptr<platform::image> img_tab_line_;
   std::shared_ptr<platform::text_field> txt_note_;
 };

@@ -83,6 +83,14 @@ void event_gift::init_contents() {
                                      HEIGHT - 86, 0, 0, 220, 60, 22, 0xFFFFFF);
     texts::fit_placeholder(btn_action_->btn().get(), atlas_, 220, 60);
     btn_action_->set_text_valign("center");
+    // In take mode the same button only closes.
+    join_opener(
+        "action",
+        [weak]() -> std::shared_ptr<platform::display_object> {
+          auto self = weak.lock();
+          return self && !self->is_take_ && self->btn_action_ ? self->btn_action_->btn() : nullptr;
+        },
+        ACTION_OPENS);
   }
   btn_close_ = kit::init_btn_using_texture(g, texts::common_texture("btn/btn_close6_24"), nullptr,
                                            call(&event_gift::on_close), WIDTH - 64, 10, true);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
@@ -25,6 +26,9 @@ class event_gift : public ::vesk::ui::popup::gpu::popup {
  public:
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 460;
+  // The window the action button opens outside take mode: the event window on its message
+  // tab (event_manager::show_event).
+  static constexpr unsigned ACTION_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EVENT;
   // The text keys of one kind.
   struct texts_of {
     unsigned kind;

@@ -1,8 +1,11 @@
 #include "contents/event/ui/replay/replay.h"
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/event/ui/event_home/rows/row_item.h"
 #include "contents/event/ui/event_home/rows/row_list.h"
 #include "contents/event/ui/replay/list/list.h"
 #include "loading/loading_manager.h"
@@ -21,6 +24,7 @@
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::event::ui::replay {
@@ -65,6 +69,18 @@ void replay::init_contents() {
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
 
   std::weak_ptr<replay> weak = self<replay>();
+  join_opener(
+      "view",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto rows = self ? self->list() : nullptr;
+        for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+          const auto row = std::dynamic_pointer_cast<event_home::rows::row_item>(rows->get_item(static_cast<int>(i)));
+          if (row && row->info().enabled && row->btn()) return row->btn()->btn();
+        }
+        return nullptr;
+      },
+      VIEW_OPENS);
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       platform::weak_call(weak, [](replay& in_self, const platform::common_event&) { in_self.on_close(); }), WIDTH - 64,
@@ -123,7 +139,7 @@ std::shared_ptr<event_home::rows::row_list> replay::list() const {
 bool replay::view(int in_index) {
   if (!vesk::logic::services::stories().is_exist(in_index)) return false;
   auto& popups = popup_manager::getInstance();
-  (void)popups.show(popup_enums::POPUP_STORY, std::any(in_index));
+  (void)popups.show(VIEW_OPENS, std::any(in_index));
   (void)popups.hide(popup_enums::POPUP_STAT);
   return true;
 }

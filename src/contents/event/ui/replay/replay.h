@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
 
@@ -32,6 +33,8 @@ class replay : public ::vesk::ui::popup::gpu::popup {
   static constexpr double ROW_HEIGHT = 58;
   static constexpr double LIST_HEIGHT = 440;
   static constexpr int STORY_COUNT = 21;
+  // The window a seen story's view button opens: the story, played again.
+  static constexpr unsigned VIEW_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_STORY;
 
   replay(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;

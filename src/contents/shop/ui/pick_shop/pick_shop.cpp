@@ -1,12 +1,21 @@
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/equipment/pick_shop_equipment.h"
+#include "contents/shop/ui/pick_shop/obj/pick_item.h"
+#include "contents/shop/ui/pick_shop/obj/pick_list.h"
+#include "contents/shop/ui/pick_shop/obj/pick_page.h"
+#include "contents/shop/ui/pick_shop/pet/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/pet/pick_shop_pet.h"
+#include "contents/shop/ui/pick_shop/ring_pet/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/ring_pet/pick_shop_ring_pet.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -48,6 +57,22 @@ std::shared_ptr<part> make_page(int in_tab, const std::shared_ptr<platform::text
       return nullptr;
   }
 }
+
+// A look-up of the help button of the first panel of class T in the list of the window's
+// page of a tab; null while none is there.
+template <class T>
+std::function<std::shared_ptr<platform::display_object>()> first_help(std::weak_ptr<pick_shop> in_window, int in_tab) {
+  return [in_window, in_tab]() -> std::shared_ptr<platform::display_object> {
+    auto window = in_window.lock();
+    const auto page = window ? std::dynamic_pointer_cast<obj::pick_page>(window->page(in_tab)) : nullptr;
+    const auto rows = page ? page->list() : nullptr;
+    for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+      const auto row = std::dynamic_pointer_cast<obj::pick_item>(rows->get_item(static_cast<int>(i)));
+      if (auto panel = row ? std::dynamic_pointer_cast<T>(row->contents()) : nullptr) return panel->btn_help();
+    }
+    return nullptr;
+  };
+}
 }  // namespace
 
 pick_shop::pick_shop(int in_type, bool in_is_auto_remove)
@@ -70,7 +95,21 @@ void pick_shop::init_contents() {
     (void)place_part(tab, make_page(tab, atlas_), PAGE_X, PAGE_Y);
   add_tabs(24, 64);
   add_text_close(WIDTH - 70, 8);
+  join_openers();
   complete_init();
+}
+
+void pick_shop::join_openers() {
+  namespace equipment_rows = equipment::list::contents;
+  namespace pet_rows = pet::list::contents;
+  namespace ring_pet_rows = ring_pet::list::contents;
+  std::weak_ptr<pick_shop> weak = self<pick_shop>();
+  join_opener("equipment_help", first_help<equipment_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT),
+              equipment_rows::contents_abstract::HELP_OPENS);
+  join_opener("pet_help", first_help<pet_rows::contents_abstract>(weak, tab_list::TAB_PET),
+              pet_rows::contents_abstract::HELP_OPENS);
+  join_opener("ring_pet_help", first_help<ring_pet_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT_RING_PET),
+              ring_pet_rows::contents_abstract::HELP_OPENS);
 }
 
 void pick_shop::complete_init() {

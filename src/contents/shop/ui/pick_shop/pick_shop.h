@@ -37,6 +37,8 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
 
  private:
   void on_tutorial_state(const platform::common_event& in_event);
+  // Joins the pages' buttons that open windows: the help button of each page's first panel.
+  void join_openers();
 
   std::shared_ptr<platform::image> img_line_;
   platform::listener_handle tutorial_listener_;

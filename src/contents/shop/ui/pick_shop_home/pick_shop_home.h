@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/popup/gpu/popup.h"
 
@@ -29,6 +30,8 @@ class pick_shop_home : public ::vesk::ui::popup::gpu::popup {
   static constexpr int TUTORIAL_PET_TAKE_2 = 5;
   static constexpr int TUTORIAL_EQUIPMENT = 13;
   static constexpr int STATE_FIND_GATE_EQUIPMENT = 48;
+  // The window a tap on either gate opens, on the gate's page.
+  static constexpr unsigned GATE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PICK_SHOP;
 
   pick_shop_home(int in_type, bool in_is_auto_remove);
 

@@ -38,6 +38,8 @@ class pick_panel : public pick_contents {
   bool is_pick_ani_ing() const { return is_pick_ani_ing_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<platform::text_field>& txt_help() const { return txt_help_; }
+  // The help button, whose tap runs onClickHelp.
+  const std::shared_ptr<platform::button>& btn_help() const { return btn_help_; }
   bool set_info(int32_t in_goods_type) override;
   platform::display_object* btn_buy() const override { return nullptr; }
   // Runs init once the panel is owned by a shared pointer.

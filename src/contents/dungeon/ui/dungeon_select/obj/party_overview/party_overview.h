@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -22,6 +23,8 @@ class party_list;
 
 class party_overview : public platform::display_object_container {
  public:
+  // The window the change button opens for the dungeon (pet_manager::show_manage_dungeon).
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON;
   struct layout {
     double slots_x = 78;
     double slots_y = 11;

@@ -58,8 +58,7 @@ void contents_time_attack::init_btn_reward() {
 void contents_time_attack::on_reward() {
   if (is_disposed()) return;
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD);
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(REWARD_OPENS);
 }
 
 void contents_time_attack::dispose() {

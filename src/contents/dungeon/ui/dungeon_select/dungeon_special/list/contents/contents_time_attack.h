@@ -4,6 +4,7 @@
 // its intro); with a free game left it enters at once, else after a confirmation of the
 // price of shop goods 28 that the wallet covers. The new run's intro pays. Its reward
 // button opens the weekly reward table (popup 119).
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
 #include "logic/game/game_enum.h"
 
@@ -11,6 +12,8 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_time_attack : public contents_abstract {
  public:
+  // The window the reward button opens: the time attack's reward table.
+  static constexpr unsigned REWARD_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD;
   static std::shared_ptr<contents_time_attack> create(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
                                                       int32_t in_dungeon_index);
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_reward() const { return btn_reward_; }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common_lib/popup/popup_enums.h"
 #include "logic/game/UserCurrency.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/display_events.h"
@@ -55,8 +54,7 @@ bool item::refresh() {
 bool item::on_touch() {
   if (data_.index < 0 || !enable_click_list()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_BERRY_BRIEF,
-                                                                   std::any(static_cast<int>(data_.index)));
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS, std::any(static_cast<int>(data_.index)));
 }
 
 bool item::clear() {

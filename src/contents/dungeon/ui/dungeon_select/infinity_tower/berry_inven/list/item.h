@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/berry/api/berry_store.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
@@ -19,6 +20,8 @@ namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inv
 class item : public ::vesk::ui::gpu::list::sized_list_item<383, 48> {
  public:
   using berry = ::vesk::contents::berry::api::berry_entry;
+  // The window a tap on the row opens, with the row's berry.
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_BERRY_BRIEF;
 
   using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
@@ -28,6 +31,8 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<383, 48> {
   bool on_touch();
   const berry& data() const { return data_; }
   const std::shared_ptr<platform::image>& icon() const { return img_icon_; }
+  // The row's whole box, which takes the tap.
+  const std::shared_ptr<platform::image>& touch_area() const { return img_touch_; }
 
  protected:
   void init() override;

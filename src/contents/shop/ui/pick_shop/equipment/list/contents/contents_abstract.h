@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/obj/pick_panel.h"
 
 namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents::window {
@@ -14,6 +15,9 @@ namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
 
 class contents_abstract : public obj::pick_panel {
  public:
+  // The window the help button opens: the drawable equipment's brief (the equipment draws'
+  // show_card_brief).
+  static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW;
   int32_t equipment_type() const { return equipment_type_; }
   window::window* pick_window() const;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/obj/pick_panel.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -28,6 +29,9 @@ namespace vesk::contents::shop::ui::pick_shop::pet::list::contents {
 class contents_abstract : public obj::pick_panel {
  public:
   static constexpr int32_t PICK_FIX_FREE_COUNT = 15;
+  // The window the help button opens: the brief of the draw's pets (the pet picks'
+  // show_card_brief).
+  static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
   // How a kind draws.
   enum class road { paid, ticket, choice };
   struct kind {

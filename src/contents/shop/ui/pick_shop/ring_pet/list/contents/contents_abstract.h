@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/obj/pick_panel.h"
 #include "contents/shop/ui/pick_shop/obj/priced_draw.h"
 #include "platform/core/event_dispatcher.h"
@@ -19,6 +20,8 @@ namespace vesk::contents::shop::ui::pick_shop::ring_pet::list::contents {
 
 class contents_abstract : public obj::pick_panel {
  public:
+  // The window the help button opens: the pool's ring pets (the ring pets' show_card_brief).
+  static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW;
   int32_t composition_type() const { return composition_type_; }
 
  protected:
