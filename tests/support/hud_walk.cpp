@@ -216,6 +216,8 @@ void check_spots(const std::string& in_kind, const hud_btm_abstract& in_bar, std
   std::vector<std::pair<std::string, platform::rectangle>> spots;
   for (const auto& b : in_bar.buttons()) {
     const auto spot = b.node->get_bounds(nullptr);
+    if (spot.width <= 0 || spot.height <= 0)
+      out_faults.push_back(in_kind + ": its " + b.name + " button draws nothing a finger can aim at");
     if (spot.x < screen.x || spot.y < screen.y || spot.x + spot.width > screen.width ||
         spot.y + spot.height > screen.height)
       out_faults.push_back(in_kind + ": its " + b.name + " button stands off the screen");

@@ -104,6 +104,10 @@ bool shows(const platform::display_object* in_node) {
 std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::opener& in_opener,
                       const platform::display_object& in_button) {
   auto& popups = popup_manager::getInstance();
+  // A button that draws nothing (a picture missing, no stand-in) gives a player nothing to aim
+  // at, though a tap on its corner would land.
+  if (const auto spot = in_button.get_bounds(nullptr); spot.width <= 0 || spot.height <= 0)
+    return "its " + in_opener.name + " button draws nothing a finger can aim at";
   if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
     return "a finger on its " + in_opener.name + " button does not reach it";
   const auto before = shown_windows();

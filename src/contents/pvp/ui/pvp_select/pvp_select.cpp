@@ -96,17 +96,10 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
         return arena && arena->btn_help() ? arena->btn_help()->btn() : nullptr;
       },
       obj::dungeon_tab::HELP_OPENS);
+  // The heroine's setting by its badge on the portrait's corner, which shows with or without the
+  // heroine's picture (a touch on either opens it).
   join_opener(
       "arena_hero_setting",
-      [weak]() -> std::shared_ptr<platform::display_object> {
-        auto arena = weak.lock();
-        return arena && arena->hero_setting() ? arena->hero_setting()->portrait() : nullptr;
-      },
-      pvp_normal::obj::hero_setting::OPENS);
-  // The badge on the portrait's corner, all a player sees of the button while the heroine's
-  // picture is missing.
-  join_opener(
-      "arena_hero_setting_badge",
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto arena = weak.lock();
         return arena && arena->hero_setting() ? arena->hero_setting()->badge() : nullptr;

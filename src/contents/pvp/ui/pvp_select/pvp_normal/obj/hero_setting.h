@@ -27,7 +27,6 @@ class hero_setting : public platform::display_object_container {
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP;
   static std::shared_ptr<hero_setting> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool on_touch();
-  const std::shared_ptr<::vesk::ui::common::pic::pic>& portrait() const { return pic_; }
   // The settings badge on the portrait's corner, which a touch reaches as the portrait.
   const std::shared_ptr<platform::image>& badge() const { return img_option_; }
   void dispose() override;
