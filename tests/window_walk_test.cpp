@@ -105,13 +105,20 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
   // PvP window (the arena's help and heroine), the pet window (a party slot, an owned pet), the
-  // gacha's home (its gates) and pick shop (its panels' help), the dungeon selection (a berry,
-  // the tower's party, the time attack's rewards), the story replays (a seen story) and the
-  // event gifts (the message box).
-  for (const char* holder : {"POPUP_OPTION", "POPUP_PICK_SHOP", "POPUP_PICK_SHOP_HOME", "POPUP_DUNGEON_SELECT",
-                             "POPUP_REPLAY", "POPUP_EVENT_NEW_YEAR", "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
-                             "POPUP_EVENT_ART", "POPUP_EVENT_TOP", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE"})
-    EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
+  // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
+  // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
+  // bulk sale and disassembly, the recipe page's compose, an item's detail), the gacha's home
+  // (its gates) and pick shop (its panels' help), the dungeon selection (a berry, the tower's
+  // party, the time attack's rewards), the story replays (a seen story) and the event gifts
+  // (the message box).
+  const std::vector<std::string> holders = {
+      "POPUP_SKILL_HOME",     "POPUP_ARTIFACT_HOME",  "POPUP_HERO_CARD",        "POPUP_HERO_MANAGE",
+      "POPUP_OPTION",         "POPUP_PICK_SHOP",      "POPUP_PICK_SHOP_HOME",   "POPUP_DUNGEON_SELECT",
+      "POPUP_REPLAY",         "POPUP_EVENT_NEW_YEAR", "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
+      "POPUP_EVENT_ART",      "POPUP_EVENT_TOP",      "POPUP_PVP_SELECT",       "POPUP_HERO_MANAGE_PVP",
+      "POPUP_SKILL_HOME_PVP", "POPUP_PET_MANAGE",
+  };
+  for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
 
 }  // namespace

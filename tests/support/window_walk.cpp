@@ -9,10 +9,29 @@
 
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/artifact/logic/info/artifact_info_manager.h"
+#include "contents/artifact/ui/artifact_home/artifact_home.h"
+#include "contents/artifact/ui/artifact_manage/manage.h"
+#include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
+#include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
+#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
+#include "contents/equipment/ui/hero/hero_popup_abstract.h"
+#include "contents/skill/logic/info/skill_info_manager.h"
+#include "contents/skill/logic/skill_manager.h"
+#include "contents/skill/ui/skill_home/skill_home.h"
+#include "contents/skill/ui/skill_manage/skill_have.h"
+#include "contents/skill/ui/skill_manage/skill_manage.h"
+#include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "logic/game/game_manager.h"
+#include "obj/unit/skill_record/skill_enum.h"
+#include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
+#include "ui/common/align_btn/align_btn_skill_shop.h"
+#include "ui/common/tab/tab_btn_interface.h"
+#include "ui/common/tab/tab_list_abstract.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -34,10 +53,133 @@ struct opening {
   std::function<void(whole_game&, popup&)> reach = nullptr;
 };
 
+// A tap on the tab as a player's, if the bar holds it.
+void tap_tab(whole_game& io_game, ui::common::tab::tab_btn_interface* in_tab) {
+  if (auto* node = dynamic_cast<platform::display_object*>(in_tab)) io_game.tap(*node);
+}
+
+// The skill home's tab of the management panel.
+opening skill_tab(std::any in_arg, int in_tab) {
+  return opening{std::move(in_arg), [in_tab](whole_game& io_game, popup& io_window) {
+                   if (auto* home = dynamic_cast<contents::skill::ui::skill_home::skill_home_abstract*>(&io_window))
+                     tap_tab(io_game, home->manage()->tabs()->get_item(in_tab));
+                 }};
+}
+
+// The last monster skill with a special ability (the one skill of the table that has one).
+int32_t monster_skill_with_ability() {
+  auto& rules = contents::skill::logic::skill_manager::getInstance();
+  int32_t out = -1;
+  for (int32_t i = 0; i < 1000; ++i) {
+    const auto row = rules.get_skill_hero_data_using_skill_index(i);
+    if (row && row->equip_type() == obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL &&
+        rules.has_monster_skill_special_ability(i))
+      out = i;
+  }
+  return out;
+}
+
+// The skill home's shop, sorted monster skills first, with the monster skill that has a
+// special ability on offer (not learned).
+opening skill_shop_monsters_first(std::any in_arg) {
+  return opening{std::move(in_arg), [](whole_game& io_game, popup& io_window) {
+                   namespace manage = contents::skill::ui::skill_manage;
+                   auto* home = dynamic_cast<contents::skill::ui::skill_home::skill_home_abstract*>(&io_window);
+                   if (!home) return;
+                   auto& learned = contents::skill::logic::info::skill_info_manager::getInstance();
+                   if (const int32_t monster = monster_skill_with_ability(); monster >= 0 && learned.get_info(monster))
+                     (void)learned.remove_item(monster);
+                   tap_tab(io_game, home->manage()->tabs()->get_item(manage::tab_list::TAB_SHOP));
+                   io_game.run_ms(300);
+                   auto* shop =
+                       dynamic_cast<manage::skill_shop_page*>(home->manage()->page(manage::tab_list::TAB_SHOP));
+                   // The sort control's "monster skills first".
+                   constexpr int MONSTERS_FIRST = 3;
+                   if (shop && shop->align_btn()) (void)shop->align_btn()->reset(true, 1, MONSTERS_FIRST);
+                 }};
+}
+
+// The skill home with the monster skill that has a special ability learned and picked in the
+// owned list, which fills the level-up panel.
+opening skill_monster_picked(std::any in_arg) {
+  return opening{
+      std::move(in_arg), [](whole_game& io_game, popup& io_window) {
+        namespace skill = contents::skill;
+        auto* home = dynamic_cast<skill::ui::skill_home::skill_home_abstract*>(&io_window);
+        if (!home) return;
+        const int32_t monster = monster_skill_with_ability();
+        if (monster < 0) return;
+        auto& learned = skill::logic::info::skill_info_manager::getInstance();
+        if (!learned.get_info(monster)) (void)learned.add_item(monster, false, true);
+        (void)home->manage()->refresh_have();
+        io_game.run_ms(300);
+        auto* page = dynamic_cast<skill::ui::skill_manage::skill_have_page*>(
+            home->manage()->page(skill::ui::skill_manage::tab_list::TAB_HAVE));
+        auto* rows = page ? page->get_list() : nullptr;
+        const auto* row =
+            rows ? skill::ui::skill_manage::learned_list_util::find_row<skill::ui::skill_manage::skill_have::item>(
+                       *rows, monster)
+                 : nullptr;
+        if (row && row->pic()) io_game.tap(*row->pic());
+      }};
+}
+
+// The heroine's management window on the equipment panel's recipe tab.
+opening hero_recipe_tab(std::any in_arg) {
+  return opening{std::move(in_arg), [](whole_game& io_game, popup& io_window) {
+                   namespace eq = contents::equipment::ui;
+                   auto* w = dynamic_cast<eq::hero::hero_manage::hero_manage_abstract*>(&io_window);
+                   auto* panel =
+                       w ? dynamic_cast<eq::equipment_manage::equipment_manage_abstract*>(w->equipment().get())
+                         : nullptr;
+                   if (panel && panel->tab_list())
+                     tap_tab(io_game, panel->tab_list()->get_item(eq::equipment_manage::tab::tab_list::TAB_MAKE));
+                 }};
+}
+
+// A heroine's window with an owned set item (a set grade, neither unique nor locked) touched,
+// which shows its detail.
+opening hero_item_touched(std::any in_arg) {
+  return opening{std::move(in_arg), [](whole_game&, popup& io_window) {
+                   constexpr int32_t SET_ITEM = 53;
+                   auto* w = dynamic_cast<contents::equipment::ui::hero::hero_popup_abstract*>(&io_window);
+                   auto& items = contents::equipment::logic::info::equipment_info_manager::getInstance();
+                   static int32_t owned = -1;
+                   if (owned < 0 || !items.get_info_using_inventory_index(owned))
+                     owned = items.add_item_using_data_index(SET_ITEM, false, false);
+                   if (w && owned >= 0) w->on_touch(owned);
+                 }};
+}
+
+// The artifact home's reset tab with an artifact owned (its first), which a reset refunds.
+opening artifact_reset_tab() {
+  return opening{std::any(), [](whole_game& io_game, popup& io_window) {
+                   auto& owned = contents::artifact::logic::info::artifact_info_manager::getInstance();
+                   if (!owned.get_item(0)) (void)owned.add_item(0, false, false);
+                   if (auto* home = dynamic_cast<contents::artifact::ui::artifact_home::artifact_home*>(&io_window))
+                     tap_tab(io_game, home->manage()->tabs()->get_item(
+                                          contents::artifact::ui::artifact_manage::tab_list::TAB_RESET));
+                 }};
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
+  namespace skill_tabs = contents::skill::ui::skill_manage;
   static const std::map<unsigned, std::vector<opening>> table = {
+      // The owned skills' tab with a monster skill picked, the shop's (as it opens, then monster
+      // skills first), the reset's.
+      {popup_enums::POPUP_SKILL_HOME,
+       std::vector<opening>{skill_monster_picked(std::any()), skill_tab(std::any(), skill_tabs::tab_list::TAB_SHOP),
+                            skill_shop_monsters_first(std::any()),
+                            skill_tab(std::any(), skill_tabs::tab_list::TAB_RESET)}},
+      // The level-up tab (the first), then the reset tab with an artifact owned.
+      {popup_enums::POPUP_ARTIFACT_HOME, std::vector<opening>{opening{}, artifact_reset_tab()}},
+      // An item of hers touched.
+      {popup_enums::POPUP_HERO_CARD, std::vector<opening>{hero_item_touched(std::any())}},
+      // The weapon inventory (the first tab), the recipe tab, an item touched.
+      {popup_enums::POPUP_HERO_MANAGE,
+       std::vector<opening>{opening{}, hero_recipe_tab(std::any()), hero_item_touched(std::any())}},
       // The equipment page (the window's first), then the pets' (tab 1) and the ring pets' (tab 2).
       {popup_enums::POPUP_PICK_SHOP,
        std::vector<opening>{opening{}, opening{std::any(1), nullptr}, opening{std::any(2), nullptr}}},
@@ -45,6 +187,16 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       {popup_enums::POPUP_DUNGEON_SELECT, std::vector<opening>{opening{}, opening{std::any(2), nullptr}}},
       // The arena's tab (the window's first), then the reset items' (its tab 3).
       {popup_enums::POPUP_PVP_SELECT, std::vector<opening>{opening{}, opening{std::any(3), nullptr}}},
+      // On the PvP loadout (3), as the arena's heroine portrait opens it: the weapon inventory
+      // and an item touched.
+      {popup_enums::POPUP_HERO_MANAGE_PVP,
+       std::vector<opening>{opening{std::any(int32_t{3}), nullptr}, hero_item_touched(std::any(int32_t{3}))}},
+      // On the PvP skill set (3), as the PvP hero card's skill button opens it.
+      {popup_enums::POPUP_SKILL_HOME_PVP,
+       std::vector<opening>{skill_monster_picked(std::any(int32_t{3})),
+                            skill_tab(std::any(int32_t{3}), skill_tabs::tab_list::TAB_SHOP),
+                            skill_shop_monsters_first(std::any(int32_t{3})),
+                            skill_tab(std::any(int32_t{3}), skill_tabs::tab_list::TAB_RESET)}},
   };
   return table;
 }

@@ -3,6 +3,8 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/artifact/logic/artifact_manager.h"
 #include "contents/artifact/ui/artifact_home/stat.h"
+#include "contents/artifact/ui/artifact_manage/artifact_have.h"
+#include "contents/artifact/ui/artifact_manage/artifact_reset.h"
 #include "contents/artifact/ui/artifact_manage/manage.h"
 #include "contents/artifact/ui/widget/artifact_ui_util.h"
 #include "loading/loading_manager.h"
@@ -11,7 +13,9 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::artifact::ui::artifact_home {
@@ -44,6 +48,36 @@ void artifact_home::init_contents() {
       platform::weak_call(weak,
                           [](artifact_home& in_self, const platform::common_event&) { in_self.on_event_hide(); }));
   complete_init();
+  join_openers();
+}
+
+void artifact_home::join_openers() {
+  using node = std::shared_ptr<platform::display_object>;
+  std::weak_ptr<artifact_home> weak = self<artifact_home>();
+  const auto part = [weak](int in_tab) {
+    auto self = weak.lock();
+    return self && self->manage_ ? self->manage_->part(in_tab) : nullptr;
+  };
+  join_opener(
+      "blood_tear",
+      [part]() -> node {
+        auto* have = dynamic_cast<artifact_manage::artifact_have*>(part(artifact_manage::tab_list::TAB_HAVE));
+        return have ? have->btn_blood_tear() : nullptr;
+      },
+      artifact_manage::artifact_have::BLOOD_TEAR_OPENS);
+  join_opener(
+      "reset_artifact",
+      [part]() -> node {
+        auto* reset = dynamic_cast<artifact_manage::artifact_reset*>(part(artifact_manage::tab_list::TAB_RESET));
+        const auto* rows = reset ? reset->reset_list() : nullptr;
+        for (unsigned i = 0; rows && i < rows->info_index(); ++i) {
+          const auto* row =
+              dynamic_cast<const artifact_manage::reset::item*>(rows->get_item(static_cast<int>(i)).get());
+          if (row && row->btn_reset() && row->btn_reset()->visible()) return row->btn_reset()->btn();
+        }
+        return nullptr;
+      },
+      artifact_manage::reset::item::RESET_OPENS);
 }
 
 void artifact_home::complete_init() {

@@ -43,6 +43,10 @@ class artifact_home : public ::vesk::ui::popup::gpu::popup {
   bool remove_event() override;
 
  private:
+  // Joins the buttons that show windows to the window's openers: the level-up part's blood
+  // tear counter and the first reset row's reset button.
+  void join_openers();
+
   std::shared_ptr<stat> stat_;
   std::shared_ptr<artifact_manage::manage> manage_;
   std::vector<platform::listener_handle> listeners_;

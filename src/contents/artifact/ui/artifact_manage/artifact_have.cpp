@@ -143,8 +143,7 @@ void artifact_have::refresh_blood_tear() {
 
 void artifact_have::on_blood_tear() {
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL);
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(BLOOD_TEAR_OPENS);
 }
 
 platform::listener_handle artifact_have::listen_while_on() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/artifact/ui/artifact_manage/artifact_list.h"
 #include "contents/artifact/ui/artifact_manage/artifact_part.h"
 #include "contents/artifact/ui/artifact_manage/artifact_row.h"
@@ -57,6 +58,8 @@ namespace vesk::contents::artifact::ui::artifact_manage {
 class artifact_have : public artifact_part_of<have::item> {
  public:
   static constexpr std::string_view GUIDE_PIC = "full_img/guide/artifact/1.png";
+  // The window a tap on the counter shows: the blood tear detail.
+  static constexpr unsigned BLOOD_TEAR_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
   static std::shared_ptr<artifact_have> create(std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;
   // Refills the list, shows the guide only while nothing is owned, refreshes the counter.
@@ -64,6 +67,7 @@ class artifact_have : public artifact_part_of<have::item> {
   have::list* have_list() const { return rows(); }
   const std::shared_ptr<platform::display_object_container>& guide() const { return guide_; }
   const std::shared_ptr<platform::text_field>& txt_blood_tear() const { return txt_blood_tear_; }
+  const std::shared_ptr<platform::button>& btn_blood_tear() const { return btn_blood_tear_; }
   void refresh_blood_tear();
   // A tap on the counter.
   void on_blood_tear();

@@ -47,8 +47,7 @@ bool item::refresh() {
 
 void item::on_reset() {
   if (artifact_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_ARTIFACT_RESET_CONFIRM, std::any(artifact_index_));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(RESET_OPENS, std::any(artifact_index_));
 }
 
 bool item::clear() {

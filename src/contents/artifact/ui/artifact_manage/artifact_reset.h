@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/artifact/ui/artifact_manage/artifact_list.h"
 #include "contents/artifact/ui/artifact_manage/artifact_part.h"
 #include "contents/artifact/ui/artifact_manage/artifact_row.h"
@@ -23,6 +24,8 @@ namespace vesk::contents::artifact::ui::artifact_manage::reset {
 class item : public artifact_row {
  public:
   static constexpr double HEIGHT = 110;
+  // The window its reset button shows: the reset confirmation of the row's artifact.
+  static constexpr unsigned RESET_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_ARTIFACT_RESET_CONFIRM;
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   bool refresh() override;
   bool clear() override;

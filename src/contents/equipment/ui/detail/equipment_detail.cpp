@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_enum.h"
@@ -28,7 +27,6 @@
 namespace vesk::contents::equipment::ui::detail {
 
 using kit = ::vesk::ui::util::gpu::util;
-using common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
 
 namespace {
@@ -130,15 +128,14 @@ void equipment_detail::onClickLock(const platform::common_event&) { (void)eq().t
 void equipment_detail::onClickReinforcement(const platform::common_event&) {
   const auto item = item_at(inventory_index_);
   if (!item) return;
-  (void)eq().show_reinforcement_popup(item);
+  (void)eq().show_reinforcement_popup(item);  // REINFORCEMENT_OPENS
 }
 
 void equipment_detail::onClickDisassemble(const platform::common_event&) {
   if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
       !eq().check_unique_for_remove(inventory_index_, false))
     return;
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
-                                                            std::any(inventory_index_));
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(DISASSEMBLE_OPENS, std::any(inventory_index_));
 }
 
 void equipment_detail::onClickSell(const platform::common_event&) {
@@ -163,7 +160,7 @@ void equipment_detail::onClickSetEffect(const platform::common_event&) {
   const auto item = item_at(inventory_index_);
   if (!item) return;
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  brief::brief_util::show_set_effect(item->equipment_index());
+  brief::brief_util::show_set_effect(item->equipment_index());  // SET_EFFECT_OPENS
 }
 
 void equipment_detail::dispose() {

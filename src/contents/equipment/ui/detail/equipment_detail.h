@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/detail/owned_item_detail.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -19,6 +20,12 @@ namespace vesk::contents::equipment::ui::detail {
 
 class equipment_detail : public owned_item_detail {
  public:
+  // The windows its buttons show: the item's reinforcement (through the equipment
+  // manager's show_reinforcement_popup), its disassembly and its set's effect (through
+  // show_set_effect).
+  static constexpr unsigned REINFORCEMENT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_REINFORCEMENT;
+  static constexpr unsigned DISASSEMBLE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_DISASSEMBLE;
+  static constexpr unsigned SET_EFFECT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT;
   static std::shared_ptr<equipment_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   bool set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,

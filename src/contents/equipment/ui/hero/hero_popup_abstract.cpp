@@ -1,6 +1,7 @@
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
 
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/detail/equipment_detail.h"
 #include "contents/equipment/ui/hero/card/card.h"
 #include "contents/equipment/ui/hero/hero_card/stat.h"
 #include "loading/loading_manager.h"
@@ -9,6 +10,7 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::hero {
@@ -36,10 +38,30 @@ void hero_popup_abstract::set_card(std::shared_ptr<card::card_abstract> in_card)
   card_ = std::move(in_card);
   if (!card_) return;
   group_->add_child(card_);
+  if (const auto& styling = card_->btn_styling())
+    join_opener("card_styling", styling->btn(), card::card_abstract::STYLING_OPENS);
   std::weak_ptr<hero_popup_abstract> weak = self<hero_popup_abstract>();
   child_listeners_.push_back(
       platform::listen(*card_, card::card_abstract::EVENT_STAT_CLICK,
                        platform::weak_call(weak, [](hero_popup_abstract& in_self, ev) { in_self.on_stat_click(); })));
+}
+
+void hero_popup_abstract::join_detail_openers(std::function<detail::equipment_detail*()> in_find) {
+  using button_of = const std::shared_ptr<::vesk::ui::util::gpu::text_button>& (detail::equipment_detail::*)() const;
+  const auto join = [this, &in_find](const char* in_name, button_of in_button, unsigned in_kind) {
+    join_opener(
+        in_name,
+        [in_find, in_button]() -> std::shared_ptr<platform::display_object> {
+          auto* panel = in_find();
+          const auto& btn = panel ? (panel->*in_button)() : nullptr;
+          return btn && btn->visible() ? btn->btn() : nullptr;
+        },
+        in_kind);
+  };
+  join("detail_reinforcement", &detail::equipment_detail::btn_reinforcement,
+       detail::equipment_detail::REINFORCEMENT_OPENS);
+  join("detail_disassemble", &detail::equipment_detail::btn_disassemble, detail::equipment_detail::DISASSEMBLE_OPENS);
+  join("detail_set_effect", &detail::equipment_detail::btn_set, detail::equipment_detail::SET_EFFECT_OPENS);
 }
 
 void hero_popup_abstract::complete_init() {

@@ -5,6 +5,7 @@
 // from the equipment manager and the layout on "refresh_pos". Made on show, disposed
 // after hiding.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class card_abstract;
 }
 namespace vesk::contents::equipment::ui::hero::hero_card {
 class stat;
+}
+namespace vesk::contents::equipment::ui::detail {
+class equipment_detail;
 }
 
 namespace vesk::contents::equipment::ui::hero {
@@ -48,9 +52,14 @@ class hero_popup_abstract : public ::vesk::ui::popup::gpu::popup {
   bool set_group_rect() override;
   bool add_event() override;
   bool remove_event() override;
-  // Puts the card at the group's origin and listens for its stat button.
+  // Puts the card at the group's origin, joins its styling button to the window's openers
+  // and listens for its stat button.
   void set_card(std::shared_ptr<card::card_abstract> in_card);
   void lay_out();
+  // Joins the item detail's reinforcement, disassembly and set effect buttons to the
+  // window's openers; in_find answers the detail panel as it stands (null before an item
+  // is touched).
+  void join_detail_openers(std::function<::vesk::contents::equipment::ui::detail::equipment_detail*()> in_find);
   // The loadout whose stats the panel shows.
   virtual int32_t stat_set_index() const { return -1; }
   // The right edge of the panel right of the card while it is visible; negative for none.

@@ -51,6 +51,7 @@ void equipment_pick_multi_result::init_contents() {
   btn_pick_ = obj::btn_pick_multi::create(atlas_);
   btn_pick_->set_position(static_cast<float>(WIDTH / 2 + BTN_GAP / 2), static_cast<float>(BTN_Y));
   g->add_child(btn_pick_);
+  join_opener("pick_again", btn_pick_->btn(), obj::btn_pick_multi::OPENS);
   std::weak_ptr<equipment_pick_multi_result> weak = self<equipment_pick_multi_result>();
   pick_listener_ = platform::listen(
       *btn_pick_, obj::btn_pick_multi::EVENT_CLICK,
@@ -120,7 +121,7 @@ void equipment_pick_multi_result::pick_again() {
   did_click_ = true;
   texts::play_click();
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  popups.show(common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, std::any(card_type_));
+  popups.show(obj::btn_pick_multi::OPENS, std::any(card_type_));
   popups.hide(static_cast<unsigned>(type()));
 }
 

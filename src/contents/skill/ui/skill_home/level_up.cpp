@@ -227,14 +227,12 @@ void level_up::on_tap_picture() {
   if (skill_index_ < 0) return;
   const auto data = rules().get_data(skill_index_);
   if (!data || data->use_type() != ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL) return;
-  (void)popup_manager::getInstance().show(::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD,
-                                          std::any(skill_index_));
+  (void)popup_manager::getInstance().show(MONSTER_DETAIL_OPENS, std::any(skill_index_));
 }
 
 void level_up::on_special_ability() {
   if (skill_index_ < 0) return;
-  (void)popup_manager::getInstance().show(::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
-                                          std::any(skill_index_));
+  (void)popup_manager::getInstance().show(ABILITY_OPENS, std::any(skill_index_));
 }
 
 void level_up::dispose() {

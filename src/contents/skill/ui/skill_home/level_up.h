@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -35,6 +36,10 @@ class level_up : public platform::display_object_container {
   static constexpr double WIDTH = 540;
   static constexpr double HEIGHT = 230;
   static constexpr uint32_t COLOR_EMPTY_TITLE = 0xB1A280;
+  // The windows its buttons show for a monster skill: the picture and the question mark
+  // its card, the special ability button its special ability.
+  static constexpr unsigned MONSTER_DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD;
+  static constexpr unsigned ABILITY_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY;
 
   explicit level_up(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build();

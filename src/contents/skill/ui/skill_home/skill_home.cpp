@@ -1,9 +1,14 @@
 #include "contents/skill/ui/skill_home/skill_home.h"
 
+#include <functional>
+
 #include "common_lib/stage/stage_manager.h"
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/ui/skill_home/card.h"
+#include "contents/skill/ui/skill_home/level_up.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
+#include "contents/skill/ui/skill_manage/skill_reset.h"
+#include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "contents/skill/ui/widget/skill_ui_util.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
@@ -13,7 +18,9 @@
 #include "logic/services/tutorial_service.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::skill::ui::skill_home {
@@ -44,7 +51,86 @@ void skill_home_abstract::init_contents() {
       *manage_, skill_manage::skill_manage::EVENT_HIDE,
       platform::weak_call(
           weak, [](skill_home_abstract& in_self, const platform::common_event&) { in_self.on_event_hide(); }));
+  join_openers();
   complete_init();
+}
+
+namespace {
+using node = std::shared_ptr<platform::display_object>;
+
+// The first row of the list's last fill on screen for which in_button answers a button that
+// shows.
+template <class Item>
+node first_row_button(const ::vesk::ui::gpu::list::list* in_list, const std::function<node(const Item&)>& in_button) {
+  for (unsigned i = 0; in_list && i < in_list->info_index(); ++i) {
+    const auto* row = dynamic_cast<const Item*>(in_list->get_item(static_cast<int>(i)).get());
+    if (auto out = row ? in_button(*row) : nullptr; out && out->visible() && out->stage()) return out;
+  }
+  return nullptr;
+}
+
+node text_btn(const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_btn) {
+  return in_btn && in_btn->visible() ? in_btn->btn() : nullptr;
+}
+}  // namespace
+
+void skill_home_abstract::join_openers() {
+  std::weak_ptr<skill_home_abstract> weak = self<skill_home_abstract>();
+  const auto level_up_panel = [weak]() -> std::shared_ptr<level_up> {
+    auto self = weak.lock();
+    return self && self->card_ ? self->card_->level_up_panel() : nullptr;
+  };
+  join_opener(
+      "level_up_monster_card",
+      [level_up_panel]() -> node {
+        auto panel = level_up_panel();
+        return panel ? panel->btn_question() : nullptr;
+      },
+      level_up::MONSTER_DETAIL_OPENS);
+  join_opener(
+      "level_up_special_ability",
+      [level_up_panel]() -> node {
+        auto panel = level_up_panel();
+        return panel ? text_btn(panel->btn_ability()) : nullptr;
+      },
+      level_up::ABILITY_OPENS);
+  using shop_row = skill_manage::skill_shop::item;
+  const auto shop_button = [weak](std::function<node(const shop_row&)> in_button) {
+    return [weak, in_button]() -> node {
+      auto self = weak.lock();
+      auto* page =
+          self && self->manage_
+              ? dynamic_cast<skill_manage::skill_shop_page*>(self->manage_->page(skill_manage::tab_list::TAB_SHOP))
+              : nullptr;
+      return page ? first_row_button<shop_row>(page->shop_list(), in_button) : nullptr;
+    };
+  };
+  join_opener("shop_skill_detail", shop_button([](const shop_row& in_row) -> node {
+                return in_row.is_monster() ? nullptr : in_row.btn_question();
+              }),
+              shop_row::DETAIL_OPENS);
+  join_opener("shop_monster_card", shop_button([](const shop_row& in_row) -> node {
+                return in_row.is_monster() ? in_row.btn_question() : nullptr;
+              }),
+              shop_row::MONSTER_DETAIL_OPENS);
+  join_opener("shop_special_ability",
+              shop_button([](const shop_row& in_row) -> node { return text_btn(in_row.btn_ability()); }),
+              shop_row::ABILITY_OPENS);
+  using reset_row = skill_manage::skill_reset::item;
+  join_opener(
+      "reset_skill",
+      [weak]() -> node {
+        auto self = weak.lock();
+        auto* page =
+            self && self->manage_
+                ? dynamic_cast<skill_manage::skill_reset_page*>(self->manage_->page(skill_manage::tab_list::TAB_RESET))
+                : nullptr;
+        return page ? first_row_button<reset_row>(
+                          page->reset_list(),
+                          [](const reset_row& in_row) -> node { return text_btn(in_row.btn_reset()); })
+                    : nullptr;
+      },
+      reset_row::RESET_OPENS);
 }
 
 void skill_home_abstract::complete_init() {

@@ -44,6 +44,10 @@ class skill_home_abstract : public ::vesk::ui::popup::gpu::popup {
   bool add_event() override;
   bool remove_event() override;
   virtual std::shared_ptr<card_abstract> make_card() { return nullptr; }
+  // Joins the buttons that show windows to the window's openers: the level-up panel's (a
+  // monster skill picked), a skill shop row's and a reset row's, each the first row filled
+  // whose button shows.
+  void join_openers();
 
   int32_t set_index_ = -1;
 

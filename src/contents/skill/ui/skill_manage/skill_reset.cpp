@@ -102,8 +102,7 @@ bool item::refresh() {
 
 void item::on_reset() {
   if (skill_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_RESET_CONFIRM, std::any(skill_index_));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(RESET_OPENS, std::any(skill_index_));
 }
 
 bool item::clear() {

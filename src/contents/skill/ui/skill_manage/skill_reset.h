@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/ui/skill_manage/skill_have.h"
 #include "ui/gpu/list/listv.h"
 
@@ -15,11 +16,14 @@ class item : public learned_row<item> {
  public:
   static constexpr double WIDTH = 673;
   static constexpr double HEIGHT = 86;
+  // The window its reset button shows: the reset confirmation of the row's skill.
+  static constexpr unsigned RESET_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_RESET_CONFIRM;
   using learned_row::learned_row;
   bool refresh() override;
   bool clear() override;
   void on_reset();
   const std::shared_ptr<platform::text_field>& txt_name() const { return txt_name_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_reset() const { return btn_reset_; }
 
  protected:
   void init() override;

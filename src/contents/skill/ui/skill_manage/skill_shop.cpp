@@ -230,18 +230,19 @@ void item::buy() {
   }
 }
 
+bool item::is_monster() const {
+  return row_ && row_->equip_type() == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL;
+}
+
 void item::on_detail() {
   if (!row_) return;
-  const unsigned kind = row_->equip_type() == ::vesk::obj::unit::skill_record::skill_enum::EQUIP_TYPE_MONSTER_SKILL
-                            ? ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD
-                            : ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_DETAIL;
-  (void)popup_manager::getInstance().show(kind, std::any(row_->skill_index()));
+  (void)popup_manager::getInstance().show(is_monster() ? MONSTER_DETAIL_OPENS : DETAIL_OPENS,
+                                          std::any(row_->skill_index()));
 }
 
 void item::on_special_ability() {
   if (!row_) return;
-  (void)popup_manager::getInstance().show(::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
-                                          std::any(row_->skill_index()));
+  (void)popup_manager::getInstance().show(ABILITY_OPENS, std::any(row_->skill_index()));
 }
 
 bool item::clear() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
@@ -60,12 +61,20 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<673, 115>, public std
  public:
   static constexpr double DESC_WIDTH = 360;
   static constexpr double DESC_WIDTH_NARROW = 250;
+  // The windows its buttons show: the picture and the question mark a normal skill's
+  // detail or a monster skill's card, the special ability button the monster skill's
+  // special ability.
+  static constexpr unsigned DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_DETAIL;
+  static constexpr unsigned MONSTER_DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD;
+  static constexpr unsigned ABILITY_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY;
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   bool reset_for_moving() override;
   bool clear() override;
   int32_t skill_index() const;
+  // Whether the row offers a monster skill, whose detail is its card (MONSTER_DETAIL_OPENS).
+  bool is_monster() const;
   // What the buttons and a tap on the picture do.
   void on_buy();
   void buy();
@@ -131,6 +140,7 @@ class skill_shop_page : public skill_page {
   bool set_info(const std::any& in_data) override;
   skill_shop::list* shop_list() const;
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return list_obj_; }
+  const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_skill_shop>& align_btn() const { return align_btn_; }
   void dispose() override;
 
  protected:

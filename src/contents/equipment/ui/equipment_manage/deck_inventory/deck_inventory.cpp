@@ -3,7 +3,6 @@
 #include <any>
 #include <string>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/deck_data/local_data.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
@@ -25,7 +24,6 @@ namespace vesk::contents::equipment::ui::equipment_manage::deck_inventory {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
-using common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
 
 namespace {
@@ -51,8 +49,7 @@ void deck_inventory::build() {
   btn_compose_ = kit::init_text_btn(
       this, atlas_->get_texture("deck/btn_compose_10"), nullptr, true,
       [](const platform::common_event&) {
-        ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT_COMPOSE,
-                                                                  std::any(COMPOSE_TARGET));
+        ::vesk::ui::popup::gpu::popup_manager::getInstance().show(COMPOSE_OPENS, std::any(COMPOSE_TARGET));
       },
       texts::text(lang_enum::INGREDIENT_COMPOSE), WIDTH - BTN_W, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
   if (btn_compose_) texts::fit_placeholder(btn_compose_->btn().get(), atlas_, BTN_W, BTN_H);

@@ -4,6 +4,7 @@
 // it redraws a bought recipe's row and the count. Owned by the management panel.
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -29,6 +30,8 @@ class deck_inventory : public platform::display_object_container {
   static constexpr double HEIGHT = 270;
   // Preselects ingredient type 3 (grade A) in the compose popup.
   static constexpr int32_t COMPOSE_TARGET = 3;
+  // The window the compose button shows: the ingredient compose.
+  static constexpr unsigned COMPOSE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_INGREDIENT_COMPOSE;
 
   static std::shared_ptr<deck_inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool init_etc();

@@ -4,7 +4,6 @@
 #include <any>
 #include <cmath>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
@@ -29,8 +28,6 @@
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::contents::equipment::ui::equipment_manage::detail {
-
-using common_lib::popup::popup_enums;
 
 namespace {
 logic::equipment_manager& eq() { return logic::equipment_manager::getInstance(); }
@@ -209,7 +206,7 @@ void detail::onClickEquip(const platform::common_event&) {
 void detail::onClickReinforcement(const platform::common_event&) {
   const auto item = item_at(inventory_index_);
   if (!item) return;
-  (void)eq().show_reinforcement_popup(item);
+  (void)eq().show_reinforcement_popup(item);  // REINFORCEMENT_OPENS
   advance_tutorial(TUTORIAL_EQUIPMENT);
 }
 
@@ -217,8 +214,7 @@ void detail::onClickDisassemble(const platform::common_event&) {
   if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
       !eq().check_unique_for_remove(inventory_index_, false))
     return;
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
-                                                            std::any(inventory_index_));
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(DISASSEMBLE_OPENS, std::any(inventory_index_));
   advance_tutorial(TUTORIAL_EQUIPMENT);
 }
 
@@ -237,7 +233,7 @@ void detail::onClickSetEffect(const platform::common_event&) {
   const auto item = item_at(inventory_index_);
   if (!item) return;
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  (void)eq().show_set_effect(item->equipment_index(), equipment_set_index_);
+  (void)eq().show_set_effect(item->equipment_index(), equipment_set_index_);  // SET_EFFECT_OPENS
 }
 
 void detail::dispose() {

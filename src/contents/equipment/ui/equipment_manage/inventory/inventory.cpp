@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/capacity/equipment_capacity.h"
 #include "contents/equipment/ui/reset/select/list/item.h"
 #include "contents/equipment/ui/reset/select/list/list.h"
@@ -15,7 +14,6 @@ namespace vesk::contents::equipment::ui::equipment_manage::inventory {
 using kit = ::vesk::ui::util::gpu::util;
 using grid_list = reset::select::list::list;
 using grid_item = reset::select::list::item;
-using common_lib::popup::popup_enums;
 using ::vesk::ui::common::align_btn::obj::align_data;
 
 namespace {
@@ -27,9 +25,7 @@ std::shared_ptr<inventory> inventory::create(const std::shared_ptr<platform::tex
   auto out = platform::make_node<inventory>();
   out->equipment_set_index_ = in_equipment_set_index;
   out->frame_.build(
-      out.get(), in_atlas,
-      {WIDTH, HEIGHT, "equipment/", popup_enums::POPUP_EQUIPMENT_SELECT_SELL,
-       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE, false},
+      out.get(), in_atlas, {WIDTH, HEIGHT, "equipment/", SELL_OPENS, DISASSEMBLE_OPENS, false},
       [](const auto& in_bg, const auto& in_plus) { return capacity::equipment_capacity::create(in_bg, in_plus); });
   return out;
 }

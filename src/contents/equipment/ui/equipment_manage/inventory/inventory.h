@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/inventory_frame/inventory_frame.h"
 #include "platform/display/display_object_container.h"
 
@@ -24,6 +25,10 @@ class inventory : public inventory_frame::framed_inventory<platform::display_obj
  public:
   static constexpr double WIDTH = 600;
   static constexpr double HEIGHT = 270;
+  // The windows its bulk buttons show: the bulk sale's and the bulk disassembly's picks.
+  static constexpr unsigned SELL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SELECT_SELL;
+  static constexpr unsigned DISASSEMBLE_OPENS =
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE;
 
   static std::shared_ptr<inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                            int32_t in_equipment_set_index);

@@ -223,10 +223,7 @@ void card_abstract::on_button(const char* in_event) {
 
 void card_abstract::on_stat_click() { dispatch_event(platform::common_event(EVENT_STAT_CLICK)); }
 
-void card_abstract::on_styling() {
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_STYLING_ROOM);
-}
+void card_abstract::on_styling() { (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(STYLING_OPENS); }
 
 void card_abstract::add_event() {
   std::weak_ptr<card_abstract> weak = std::static_pointer_cast<card_abstract>(shared_from_this());
@@ -409,7 +406,7 @@ void card_pvp::init_btn() {
 void card_pvp::on_skill() {
   if (is_disposed()) return;
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  if (!popups.show(::vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME_PVP, equipment_set_index_)) return;
+  if (!popups.show(SKILL_OPENS, equipment_set_index_)) return;
   popups.hide(::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -66,6 +67,8 @@ class card_abstract : public platform::display_object_container {
   static constexpr double WIDTH = 500;
   static constexpr double HEIGHT = 700;
   static constexpr int32_t MISSION_FIRE_DRAGON_HUNT = 19;
+  // The window the styling button shows: the styling room.
+  static constexpr unsigned STYLING_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_STYLING_ROOM;
 
   // Builds the parts and adds the listeners.
   void construct();
@@ -174,6 +177,8 @@ class card : public card_abstract {
 // The card on a given loadout (the PvP one), with the skill button.
 class card_pvp : public card_abstract {
  public:
+  // The window the skill button shows: the skill home on the card's loadout.
+  static constexpr unsigned SKILL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_HOME_PVP;
   static std::shared_ptr<card_pvp> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                           int32_t in_set_index);
   // Opens the PvP skill home on this loadout and closes the PvP hero screen.

@@ -38,6 +38,11 @@ void hero_card::init_contents() {
       platform::listen(*made, card::card_abstract::EVENT_HIDE,
                        platform::weak_call(weak, [](hero_card& in_self, ev) { in_self.on_event_hide(); })));
   set_card(std::move(made));
+  std::weak_ptr<hero_card> self_weak = weak;
+  join_detail_openers([self_weak]() -> detail::equipment_detail* {
+    auto self = self_weak.lock();
+    return self ? self->equipment_.get() : nullptr;
+  });
   complete_init();
 }
 

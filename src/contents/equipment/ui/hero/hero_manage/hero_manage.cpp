@@ -6,7 +6,11 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
+#include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
+#include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
+#include "contents/equipment/ui/equipment_manage/inventory/inventory.h"
+#include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/card/card.h"
 #include "contents/equipment/ui/hero/hero_manage/equipment_panel.h"
 #include "logic/game/game_etc_manager.h"
@@ -16,6 +20,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::contents::equipment::ui::hero::hero_manage {
 
@@ -46,6 +51,48 @@ void hero_manage_abstract::init_contents() {
         platform::weak_call(weak, [](hero_manage_abstract& in_self, ev) { in_self.on_event_hide(); })));
   }
   complete_init();
+  join_openers();
+}
+
+void hero_manage_abstract::join_openers() {
+  using node = std::shared_ptr<platform::display_object>;
+  using ::vesk::ui::util::gpu::text_button;
+  std::weak_ptr<hero_manage_abstract> weak = self<hero_manage_abstract>();
+  const auto panel = [weak]() -> equipment_manage::equipment_manage_abstract* {
+    auto self = weak.lock();
+    return self ? dynamic_cast<equipment_manage::equipment_manage_abstract*>(self->equipment_.get()) : nullptr;
+  };
+  const auto shown = [](const std::shared_ptr<text_button>& in_btn) -> node {
+    return in_btn && in_btn->visible() ? in_btn->btn() : nullptr;
+  };
+  join_opener(
+      "select_sell",
+      [panel, shown]() -> node {
+        auto* p = panel();
+        return p && p->item_inventory() ? shown(p->item_inventory()->btn_select_sell()) : nullptr;
+      },
+      equipment_manage::inventory::inventory::SELL_OPENS);
+  join_opener(
+      "select_disassemble",
+      [panel, shown]() -> node {
+        auto* p = panel();
+        return p && p->item_inventory() ? shown(p->item_inventory()->btn_select_disassemble()) : nullptr;
+      },
+      equipment_manage::inventory::inventory::DISASSEMBLE_OPENS);
+  // The recipe page, on the panels with the recipe tab.
+  auto* made = panel();
+  if (made && made->tab_list() && made->tab_list()->get_item(equipment_manage::tab::tab_list::TAB_MAKE))
+    join_opener(
+        "ingredient_compose",
+        [panel, shown]() -> node {
+          auto* p = panel();
+          return p && p->recipe_inventory() ? shown(p->recipe_inventory()->btn_compose()) : nullptr;
+        },
+        equipment_manage::deck_inventory::deck_inventory::COMPOSE_OPENS);
+  join_detail_openers([panel]() -> detail::equipment_detail* {
+    auto* p = panel();
+    return p ? p->item_detail().get() : nullptr;
+  });
 }
 
 void hero_manage_abstract::complete_init() {
@@ -118,7 +165,9 @@ void hero_manage::after_hide() { (void)::vesk::logic::game::game_etc_manager::ge
 // --- hero_manage_pvp ---
 
 std::shared_ptr<card::card_abstract> hero_manage_pvp::make_card() {
-  return card::card_pvp::create(atlas_, equipment_set_index_);
+  auto made = card::card_pvp::create(atlas_, equipment_set_index_);
+  if (made->btn_skill()) join_opener("card_skill", made->btn_skill()->btn(), card::card_pvp::SKILL_OPENS);
+  return made;
 }
 
 std::shared_ptr<equipment_panel> hero_manage_pvp::make_equipment_manage() {

@@ -41,6 +41,9 @@ class hero_manage_abstract : public hero_popup_abstract {
   virtual std::shared_ptr<card::card_abstract> make_card() { return nullptr; }
   // The equipment management panel on the card's right; none in the base.
   virtual std::shared_ptr<equipment_panel> make_equipment_manage() { return nullptr; }
+  // Joins the management panel's buttons that show windows to the window's openers: the
+  // inventory's bulk sale and disassembly, the recipe page's compose and the item detail's.
+  void join_openers();
   // The kind's own step after a hide that took place.
   virtual void after_hide() {}
   int32_t equipment_set_index_ = -1;

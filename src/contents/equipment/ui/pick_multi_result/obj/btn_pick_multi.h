@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -20,6 +21,8 @@ class btn_pick_multi : public platform::display_object_container {
   static constexpr const char* EVENT_CLICK = "click";
   static constexpr double WIDTH = 200;
   static constexpr double HEIGHT = 70;
+  // The window a press shows (in place of the result): the confirmation of ten more picks.
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM;
   static std::shared_ptr<btn_pick_multi> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // Writes the count line; false (the line unchanged) for a count below 1.
   bool set_info(int32_t in_count);
