@@ -75,7 +75,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_NOTICE_MISSION",
                                          "POPUP_NOTICE_WITH_TALK_IMG",
                                          "POPUP_PAUSE",
-                                         "POPUP_PET_CARD",
                                          "POPUP_PET_CARD_BRIEF",
                                          "POPUP_PET_CARD_CHOICE",
                                          "POPUP_PET_CARD_CHOICE_FOR_TRADE",
@@ -99,8 +98,10 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
-  // PvP window (the arena's help and heroine) and the pet window (a party slot, an owned pet).
-  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE"})
+  // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
+  // window (a party slot, an owned pet, a deck's brief, the compose actions) and the pet card
+  // (its special abilities).
+  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE", "POPUP_PET_CARD"})
     EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
 

@@ -4,12 +4,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/pet/contents/manage/manage.h"
+#include "contents/pet/contents/manage/tab/tab_list.h"
+#include "contents/pet/pet_manage/pet_manage.h"
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
+#include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
+#include "contents/pvp/ui/pvp_select/pvp_select.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/game/game_manager.h"
+#include "obj/pet/logic/pet_enum.h"
 #include "platform/display/display_object.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
@@ -34,12 +44,55 @@ struct opening {
   std::function<void(whole_game&, popup&)> reach = nullptr;
 };
 
+// A tap on a tab of a tab bar, as a player picks it.
+void tap_tab(whole_game& io_game, const ui::common::tab::tab_list_abstract* in_bar, int in_tab) {
+  if (const auto* t = in_bar ? dynamic_cast<const platform::display_object*>(in_bar->get_item(in_tab)) : nullptr)
+    io_game.tap(*t);
+}
+
+// The pet window's management panel on one of its tabs.
+std::function<void(whole_game&, popup&)> pet_manage_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    const auto* w = dynamic_cast<contents::pet::pet_manage::pet_manage*>(&in_window);
+    if (w && w->manage_panel()) tap_tab(io_game, w->manage_panel()->tab_list().get(), in_tab);
+  };
+}
+
+// The PvP window's reset items on one of their sub tabs.
+std::function<void(whole_game&, popup&)> pvp_reset_sub_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    namespace pvp = contents::pvp::ui::pvp_select;
+    const auto* w = dynamic_cast<pvp::pvp_select*>(&in_window);
+    const auto part =
+        w ? std::dynamic_pointer_cast<pvp::obj::blood_tear_tab>(w->part(pvp::tab::tab_list::TAB_RESET)) : nullptr;
+    if (part) tap_tab(io_game, part->tabs().get(), in_tab);
+  };
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
   static const std::map<unsigned, std::vector<opening>> table = {
-      // The arena's tab (the window's first), then the reset items' (its tab 3).
-      {popup_enums::POPUP_PVP_SELECT, std::vector<opening>{opening{}, opening{std::any(3), nullptr}}},
+      // The management panel's owned pets (its first tab), its decks and its compose tab.
+      {popup_enums::POPUP_PET_MANAGE,
+       std::vector<opening>{
+           opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
+           opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
+      // A party slot's pet (the first of the current party), as its tap shows it.
+      {popup_enums::POPUP_PET_CARD,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"pet_index", 1},
+                                           {"dungeon_index", -1},
+                                           {"party_index", 0},
+                                           {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
+                   nullptr}}},
+      // The arena's tab (the window's first), the shop's (tab 2), the reset items' (tab 3) on
+      // "all", and on their ring snipers, whose choice stands past the right edge of "all".
+      {popup_enums::POPUP_PVP_SELECT,
+       std::vector<opening>{
+           opening{}, opening{std::any(2), nullptr}, opening{std::any(3), nullptr},
+           opening{std::any(3),
+                   pvp_reset_sub_tab(contents::pvp::ui::pvp_select::reset_obj::list::item::TAB_RING_SNIPER)}}},
   };
   return table;
 }
