@@ -99,9 +99,10 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
   // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
-  // window (a party slot, an owned pet, a deck's brief, the compose actions) and the pet card
-  // (its special abilities).
-  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE", "POPUP_PET_CARD"})
+  // window (a party slot, an owned pet, a deck's brief, the compose actions), the pet card (its
+  // special abilities) and the two pet choice lists (a pet's tile).
+  for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE", "POPUP_PET_CARD",
+                             "POPUP_PET_CHOICE", "POPUP_PET_CHOICE_FOR_TRADE"})
     EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
 

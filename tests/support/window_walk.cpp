@@ -86,6 +86,9 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                            {"party_index", 0},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
                    nullptr}}},
+      // A choice ticket's pets, as the pick shop's choice entry shows them.
+      {popup_enums::POPUP_PET_CHOICE,
+       std::vector<opening>{opening{std::any(static_cast<int>(obj::pet::logic::pet_enum::PICK_TYPE_CHOICE)), nullptr}}},
       // The arena's tab (the window's first), the shop's (tab 2), the reset items' (tab 3) on
       // "all", and on their ring snipers, whose choice stands past the right edge of "all".
       {popup_enums::POPUP_PVP_SELECT,
@@ -93,6 +96,10 @@ const std::map<unsigned, std::vector<opening>>& openings() {
            opening{}, opening{std::any(2), nullptr}, opening{std::any(3), nullptr},
            opening{std::any(3),
                    pvp_reset_sub_tab(contents::pvp::ui::pvp_select::reset_obj::list::item::TAB_RING_SNIPER)}}},
+      // The pets to trade for the pet reset's first slot, as its tap shows them.
+      {popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"select_slot", 0}, {"selected_pet_index", -1}}), nullptr}}},
   };
   return table;
 }
