@@ -79,7 +79,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_PET_CARD_CHOICE",
                                          "POPUP_PET_CARD_CHOICE_FOR_TRADE",
                                          "POPUP_PET_COMPOSE_CONFIRM",
-                                         "POPUP_PET_DECK_BRIEF",
                                          "POPUP_PET_DECK_REFUND",
                                          "POPUP_PET_MANAGE_DUNGEON",
                                          "POPUP_PET_PICK",
@@ -100,9 +99,9 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
   // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
   // window (a party slot, an owned pet, a deck's brief, the compose actions), the pet card (its
-  // special abilities) and the two pet choice lists (a pet's tile).
+  // special abilities), the two pet choice lists (a pet's tile) and a deck's brief (its pets).
   for (const char* holder : {"POPUP_OPTION", "POPUP_PVP_SELECT", "POPUP_PET_MANAGE", "POPUP_PET_CARD",
-                             "POPUP_PET_CHOICE", "POPUP_PET_CHOICE_FOR_TRADE"})
+                             "POPUP_PET_DECK_BRIEF", "POPUP_PET_CHOICE", "POPUP_PET_CHOICE_FOR_TRADE"})
     EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
 

@@ -86,6 +86,8 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                            {"party_index", 0},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
                    nullptr}}},
+      // The second deck (an owned pet beside pets not owned), as the deck tab's brief button shows it.
+      {popup_enums::POPUP_PET_DECK_BRIEF, std::vector<opening>{opening{std::any(1), nullptr}}},
       // A choice ticket's pets, as the pick shop's choice entry shows them.
       {popup_enums::POPUP_PET_CHOICE,
        std::vector<opening>{opening{std::any(static_cast<int>(obj::pet::logic::pet_enum::PICK_TYPE_CHOICE)), nullptr}}},
