@@ -80,12 +80,10 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_NOTICE_MISSION",
                                          "POPUP_NOTICE_WITH_TALK_IMG",
                                          "POPUP_PAUSE",
-                                         "POPUP_PET_CARD",
                                          "POPUP_PET_CARD_BRIEF",
                                          "POPUP_PET_CARD_CHOICE",
                                          "POPUP_PET_CARD_CHOICE_FOR_TRADE",
                                          "POPUP_PET_COMPOSE_CONFIRM",
-                                         "POPUP_PET_DECK_BRIEF",
                                          "POPUP_PET_DECK_REFUND",
                                          "POPUP_PET_MANAGE_DUNGEON",
                                          "POPUP_PET_PICK",
@@ -104,7 +102,9 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
-  // PvP window (the arena's help and heroine), the pet window (a party slot, an owned pet), the
+  // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
+  // window (a party slot, an owned pet, a deck's brief, the compose actions), the pet card (its
+  // special abilities), the two pet choice lists (a pet's tile), a deck's brief (its pets), the
   // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
   // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
   // bulk sale and disassembly, the recipe page's compose, an item's detail), the gacha's home
@@ -112,11 +112,17 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // party, the time attack's rewards), the story replays (a seen story) and the event gifts
   // (the message box).
   const std::vector<std::string> holders = {
-      "POPUP_SKILL_HOME",     "POPUP_ARTIFACT_HOME",  "POPUP_HERO_CARD",        "POPUP_HERO_MANAGE",
-      "POPUP_OPTION",         "POPUP_PICK_SHOP",      "POPUP_PICK_SHOP_HOME",   "POPUP_DUNGEON_SELECT",
-      "POPUP_REPLAY",         "POPUP_EVENT_NEW_YEAR", "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
-      "POPUP_EVENT_ART",      "POPUP_EVENT_TOP",      "POPUP_PVP_SELECT",       "POPUP_HERO_MANAGE_PVP",
-      "POPUP_SKILL_HOME_PVP", "POPUP_PET_MANAGE",
+      "POPUP_SKILL_HOME",       "POPUP_ARTIFACT_HOME",
+      "POPUP_HERO_CARD",        "POPUP_HERO_MANAGE",
+      "POPUP_OPTION",           "POPUP_PICK_SHOP",
+      "POPUP_PICK_SHOP_HOME",   "POPUP_DUNGEON_SELECT",
+      "POPUP_REPLAY",           "POPUP_EVENT_NEW_YEAR",
+      "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
+      "POPUP_EVENT_ART",        "POPUP_EVENT_TOP",
+      "POPUP_PVP_SELECT",       "POPUP_HERO_MANAGE_PVP",
+      "POPUP_SKILL_HOME_PVP",   "POPUP_PET_MANAGE",
+      "POPUP_PET_CARD",         "POPUP_PET_DECK_BRIEF",
+      "POPUP_PET_CHOICE",       "POPUP_PET_CHOICE_FOR_TRADE",
   };
   for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }

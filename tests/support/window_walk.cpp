@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,14 @@
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
+#include "contents/pet/contents/manage/manage.h"
+#include "contents/pet/contents/manage/tab/tab_list.h"
+#include "contents/pet/pet_manage/pet_manage.h"
+#include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
+#include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
+#include "contents/pvp/ui/pvp_select/pvp_select.h"
+#include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
@@ -24,6 +33,7 @@
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "logic/game/game_manager.h"
+#include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
@@ -162,6 +172,31 @@ opening artifact_reset_tab() {
                  }};
 }
 
+// A tap on a tab of a tab bar, as a player picks it.
+void tap_tab(whole_game& io_game, const ui::common::tab::tab_list_abstract* in_bar, int in_tab) {
+  if (const auto* t = in_bar ? dynamic_cast<const platform::display_object*>(in_bar->get_item(in_tab)) : nullptr)
+    io_game.tap(*t);
+}
+
+// The pet window's management panel on one of its tabs.
+std::function<void(whole_game&, popup&)> pet_manage_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    const auto* w = dynamic_cast<contents::pet::pet_manage::pet_manage*>(&in_window);
+    if (w && w->manage_panel()) tap_tab(io_game, w->manage_panel()->tab_list().get(), in_tab);
+  };
+}
+
+// The PvP window's reset items on one of their sub tabs.
+std::function<void(whole_game&, popup&)> pvp_reset_sub_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    namespace pvp = contents::pvp::ui::pvp_select;
+    const auto* w = dynamic_cast<pvp::pvp_select*>(&in_window);
+    const auto part =
+        w ? std::dynamic_pointer_cast<pvp::obj::blood_tear_tab>(w->part(pvp::tab::tab_list::TAB_RESET)) : nullptr;
+    if (part) tap_tab(io_game, part->tabs().get(), in_tab);
+  };
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
@@ -185,8 +220,6 @@ const std::map<unsigned, std::vector<opening>>& openings() {
        std::vector<opening>{opening{}, opening{std::any(1), nullptr}, opening{std::any(2), nullptr}}},
       // The tower's tab (the window's first), then the special dungeons' (its tab 2).
       {popup_enums::POPUP_DUNGEON_SELECT, std::vector<opening>{opening{}, opening{std::any(2), nullptr}}},
-      // The arena's tab (the window's first), then the reset items' (its tab 3).
-      {popup_enums::POPUP_PVP_SELECT, std::vector<opening>{opening{}, opening{std::any(3), nullptr}}},
       // On the PvP loadout (3), as the arena's heroine portrait opens it: the weapon inventory
       // and an item touched.
       {popup_enums::POPUP_HERO_MANAGE_PVP,
@@ -197,6 +230,35 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                             skill_tab(std::any(int32_t{3}), skill_tabs::tab_list::TAB_SHOP),
                             skill_shop_monsters_first(std::any(int32_t{3})),
                             skill_tab(std::any(int32_t{3}), skill_tabs::tab_list::TAB_RESET)}},
+      // The management panel's owned pets (its first tab), its decks and its compose tab.
+      {popup_enums::POPUP_PET_MANAGE,
+       std::vector<opening>{
+           opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
+           opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
+      // A party slot's pet (the first of the current party), as its tap shows it.
+      {popup_enums::POPUP_PET_CARD,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"pet_index", 1},
+                                           {"dungeon_index", -1},
+                                           {"party_index", 0},
+                                           {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
+                   nullptr}}},
+      // The second deck (an owned pet beside pets not owned), as the deck tab's brief button shows it.
+      {popup_enums::POPUP_PET_DECK_BRIEF, std::vector<opening>{opening{std::any(1), nullptr}}},
+      // A choice ticket's pets, as the pick shop's choice entry shows them.
+      {popup_enums::POPUP_PET_CHOICE,
+       std::vector<opening>{opening{std::any(static_cast<int>(obj::pet::logic::pet_enum::PICK_TYPE_CHOICE)), nullptr}}},
+      // The arena's tab (the window's first), the shop's (tab 2), the reset items' (tab 3) on
+      // "all", and on their ring snipers, whose choice stands past the right edge of "all".
+      {popup_enums::POPUP_PVP_SELECT,
+       std::vector<opening>{
+           opening{}, opening{std::any(2), nullptr}, opening{std::any(3), nullptr},
+           opening{std::any(3),
+                   pvp_reset_sub_tab(contents::pvp::ui::pvp_select::reset_obj::list::item::TAB_RING_SNIPER)}}},
+      // The pets to trade for the pet reset's first slot, as its tap shows them.
+      {popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"select_slot", 0}, {"selected_pet_index", -1}}), nullptr}}},
   };
   return table;
 }
@@ -306,6 +368,11 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
       const auto button = opener.button ? opener.button() : nullptr;
       if (!shows(button.get())) continue;
       shown.insert(opener.name);
+      // The holder shows after any tap, so a join naming it would pass whatever the tap does.
+      if (opener.opens == in_kind) {
+        out_faults.push_back(name + ": its " + opener.name + " button names the window that holds it");
+        continue;
+      }
       if (!ui::popup::gpu::popup_kind_registry::find(opener.opens)) {
         out_faults.push_back(name + ": its " + opener.name + " button opens " + name_of_window(opener.opens) +
                              ", which nothing registered");

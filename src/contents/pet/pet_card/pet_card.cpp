@@ -9,6 +9,7 @@
 #include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/card.h"
+#include "contents/pet/contents/card/obj/ability/ability_group.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
 #include "loading/loading_manager.h"
@@ -25,6 +26,7 @@
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/stat_obj/detail/stat_obj_detail.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_card {
@@ -56,11 +58,24 @@ void pet_card::init_contents() {
   group_->add_child(card_);
   init_card(*card_, card_->card_width(), card_->card_height() / 2);
   card_->init_etc();
+  join_openers();
   complete_init();
   // After the base completion, which centres the window on the whole screen: the card's
   // title and close button stay clear of the currency bar.
   set_group_rect();
   (void)refresh_pos_except_stat();
+}
+
+void pet_card::join_openers() {
+  std::weak_ptr<pet_card> weak = self<pet_card>();
+  join_opener(
+      "special_ability",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto& abilities = self && self->card_ ? self->card_->abilities() : nullptr;
+        return abilities && abilities->btn_special() ? abilities->btn_special()->btn() : nullptr;
+      },
+      contents::card::obj::ability::ability_group::SPECIAL_OPENS);
 }
 
 bool pet_card::show(const std::any& in_arg) {

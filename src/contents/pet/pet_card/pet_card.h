@@ -63,6 +63,8 @@ class pet_card : public util::card_popup {
   void after_arrow() override;
 
  private:
+  // The card's buttons that open windows: the special abilities'.
+  void join_openers();
   void refill_stat();
   void listen_after_show();
   void on_equip_changed(bool in_need_unselect);

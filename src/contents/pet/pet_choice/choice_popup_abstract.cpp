@@ -1,8 +1,11 @@
 #include "contents/pet/pet_choice/choice_popup_abstract.h"
 
 #include "contents/pet/contents/pet_grid/choice_panel.h"
+#include "contents/pet/contents/pet_grid/item.h"
+#include "contents/pet/contents/pet_grid/list.h"
 #include "loading/loading_manager.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/image.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pet::pet_choice {
@@ -27,6 +30,19 @@ void choice_popup_abstract::init_contents() {
   hide_listener_ = platform::listen(*panel_, choice_panel::EVENT_HIDE,
                                     platform::weak_call(self, [](choice_popup_abstract& in_self,
                                                                  const platform::common_event&) { in_self.close(); }));
+  std::weak_ptr<choice_popup_abstract> weak = self;
+  // The grid's first pet: its tile takes the tap.
+  join_opener(
+      "pet_tile",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto me = weak.lock();
+        const auto rows = me && me->panel_ ? me->panel_->grid() : nullptr;
+        const auto first = rows && rows->item_count() > 0
+                               ? std::dynamic_pointer_cast<contents::pet_grid::item>(rows->get_item(0))
+                               : nullptr;
+        return first && first->pet_index() >= 0 ? first->img_touch() : nullptr;
+      },
+      tile_opens());
   complete_init();
   // Below the top bar.
   (void)refresh_pos_except_stat();

@@ -26,6 +26,8 @@ class choice_popup_abstract : public ::vesk::ui::popup::gpu::popup {
   void init_contents() override;
   bool set_group_rect() override;
   virtual std::shared_ptr<contents::pet_grid::choice_panel> make_panel() = 0;
+  // The window a tap on a pet's tile of the panel opens.
+  virtual unsigned tile_opens() const = 0;
 
   std::shared_ptr<contents::pet_grid::choice_panel> panel_;
 

@@ -8,6 +8,8 @@ namespace vesk::contents::pet::pet_choice {
 
 std::shared_ptr<contents::pet_grid::choice_panel> pet_choice::make_panel() { return choice::choice::create(atlas_); }
 
+unsigned pet_choice::tile_opens() const { return choice::choice::TILE_OPENS; }
+
 std::shared_ptr<choice::choice> pet_choice::panel() const { return std::static_pointer_cast<choice::choice>(panel_); }
 
 bool pet_choice::show(const std::any& in_arg) {

@@ -25,6 +25,7 @@ class pet_choice : public choice_popup_abstract {
 
  protected:
   std::shared_ptr<contents::pet_grid::choice_panel> make_panel() override;
+  unsigned tile_opens() const override;
 
  private:
   int32_t pick_type_ = -1;

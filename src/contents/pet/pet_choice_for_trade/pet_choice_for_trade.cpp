@@ -7,6 +7,8 @@
 
 namespace vesk::contents::pet::pet_choice_for_trade {
 
+unsigned pet_choice_for_trade::tile_opens() const { return choice_for_trade::choice_for_trade::TILE_OPENS; }
+
 std::shared_ptr<contents::pet_grid::choice_panel> pet_choice_for_trade::make_panel() {
   return choice_for_trade::choice_for_trade::create(atlas_);
 }

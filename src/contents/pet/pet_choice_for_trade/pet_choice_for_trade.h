@@ -25,6 +25,7 @@ class pet_choice_for_trade : public pet_choice::choice_popup_abstract {
 
  protected:
   std::shared_ptr<contents::pet_grid::choice_panel> make_panel() override;
+  unsigned tile_opens() const override;
 
  private:
   int32_t select_slot_ = -1;

@@ -6,7 +6,13 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/pet/contents/compose/compose.h"
 #include "contents/pet/contents/compose/compose_events.h"
+#include "contents/pet/contents/compose/obj/action_abstract.h"
+#include "contents/pet/contents/compose/obj/btn_compose.h"
 #include "contents/pet/contents/manage/manage.h"
+#include "contents/pet/contents/manage/pet_deck/list/contents/contents_deck.h"
+#include "contents/pet/contents/manage/pet_deck/list/item.h"
+#include "contents/pet/contents/manage/pet_deck/list/list.h"
+#include "contents/pet/contents/manage/pet_deck/pet_deck.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "contents/pet/contents/party/party.h"
 #include "contents/pet/contents/party/pet/party_pet.h"
@@ -21,6 +27,7 @@
 #include "platform/display/button.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_manage {
@@ -90,6 +97,34 @@ void pet_manage::join_openers() {
         return tile ? tile->shared_from_this() : nullptr;
       },
       contents::manage::pet_have::list::item::OWNED_OPENS);
+  // The deck tab's first row: its brief button.
+  join_opener(
+      "deck_brief",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        auto* page = self && self->manage_ ? dynamic_cast<contents::manage::pet_deck::pet_deck*>(
+                                                 self->manage_->get_part(contents::manage::pet_deck::pet_deck::TYPE))
+                                           : nullptr;
+        const auto rows = page ? page->deck_list() : nullptr;
+        const auto row = rows && rows->item_count() > 0
+                             ? std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(0))
+                             : nullptr;
+        const auto& deck = row ? row->contents() : nullptr;
+        return deck && deck->btn_brief() ? deck->btn_brief()->btn() : nullptr;
+      },
+      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_OPENS);
+  // The compose panel's two actions of its mode (the upper and the lower place): their buttons.
+  for (int place = 0; place < 2; ++place)
+    join_opener(
+        place == 0 ? "compose_upper_action" : "compose_lower_action",
+        [weak, place]() -> std::shared_ptr<platform::display_object> {
+          auto self = weak.lock();
+          for (int i = place; self && self->compose_ && i < 4; i += 2)
+            if (const auto& action = self->compose_->action(i); action && action->visible() && action->btn())
+              return action->btn()->btn();
+          return nullptr;
+        },
+        contents::compose::obj::action_abstract::OPENS);
 }
 
 bool pet_manage::show(const std::any& in_arg) {

@@ -59,7 +59,8 @@ class pet_manage : public ::vesk::ui::popup::gpu::popup {
 
  private:
   // The buttons that open windows: a filled party slot and an owned pet of the grid, each
-  // opening the pet's card.
+  // opening the pet's card, the deck tab's brief button (the deck's brief) and the compose
+  // actions' buttons (the compose confirmation).
   void join_openers();
   void listen_once();
   void show_compose(int in_mode);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common_lib/popup/popup_enums.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_data.h"
@@ -63,8 +62,7 @@ bool blood_tear_count::refresh() {
 
 bool blood_tear_count::on_touch() {
   if (!img_bg_) return false;
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL);
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS);
 }
 
 void blood_tear_count::dispose() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -23,6 +24,8 @@ class blood_tear_count : public platform::display_object_container {
   static constexpr int32_t PAY_TYPE_BLOOD_TEAR = 7;
   static constexpr double WIDTH = 220;
   static constexpr double HEIGHT = 44;
+  // The window a touch on the background opens: the blood tears' detail.
+  static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
   // No touch area without a background.
   static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture>& in_bg);
   bool refresh();

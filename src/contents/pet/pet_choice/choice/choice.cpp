@@ -67,9 +67,7 @@ contents::pet_grid::make_data choice::entries() const {
   const bool drop_owned = is_not_have_type(pick_type_);
   for (int32_t pet : *pets)
     if (pet >= 0 && !(drop_owned && owned.get_item(pet))) out.pets.push_back(pet);
-  out.on_tap = [](int32_t in_pet) {
-    (void)popup_manager::getInstance().show(popup_enums::POPUP_PET_CARD_CHOICE, static_cast<int>(in_pet));
-  };
+  out.on_tap = [](int32_t in_pet) { (void)popup_manager::getInstance().show(TILE_OPENS, static_cast<int>(in_pet)); };
   return out;
 }
 

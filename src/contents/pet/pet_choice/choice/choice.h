@@ -9,12 +9,15 @@
 #include <optional>
 #include <utility>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/pet_grid/choice_panel.h"
 
 namespace vesk::contents::pet::pet_choice::choice {
 
 class choice : public contents::pet_grid::choice_panel {
  public:
+  // The window a pet's tile opens: the pet's choice card.
+  static constexpr unsigned TILE_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD_CHOICE;
   static std::shared_ptr<choice> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   using contents::pet_grid::choice_panel::refresh;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -52,8 +51,7 @@ contents::pet_grid::make_data choice_for_trade::entries() const {
     out.pets.push_back(pet);
   }
   out.on_tap = [](int32_t in_pet) {
-    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-        ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_CHOICE_FOR_TRADE, static_cast<int>(in_pet));
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(TILE_OPENS, static_cast<int>(in_pet));
   };
   return out;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/pet_grid/choice_panel.h"
 
 namespace vesk::contents::pet::pet_choice_for_trade::choice_for_trade {
@@ -14,6 +15,8 @@ namespace vesk::contents::pet::pet_choice_for_trade::choice_for_trade {
 class choice_for_trade : public contents::pet_grid::choice_panel {
  public:
   static constexpr int32_t STAR_MIN = 5;
+  // The window a pet's tile opens: the pet's trade choice card.
+  static constexpr unsigned TILE_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD_CHOICE_FOR_TRADE;
 
   static std::shared_ptr<choice_for_trade> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 

@@ -7,6 +7,7 @@
 #include "contents/pet_deck/ui/pet_deck_brief/obj/ability_group.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/ui/deck/pic_item.h"
 #include "obj/pet/ui/deck/pic_list.h"
 #include "platform/display/button.h"
@@ -56,7 +57,26 @@ void pet_deck_brief::init_contents() {
       },
       WIDTH - 56, 8, true);
   texts::fit_placeholder(btn_close_.get(), nullptr, 48, 48);
+  join_openers();
   complete_init();
+}
+
+void pet_deck_brief::join_openers() {
+  using ::vesk::obj::pet::ui::deck::pic_item;
+  std::weak_ptr<pet_deck_brief> weak = self<pet_deck_brief>();
+  for (const bool owned : {true, false})
+    join_opener(
+        owned ? "owned_pet" : "not_owned_pet",
+        [weak, owned]() -> std::shared_ptr<platform::display_object> {
+          auto me = weak.lock();
+          auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+          for (int i = 0; me && me->pic_list_ && i < ::vesk::obj::pet::ui::deck::pic_list::COUNT; ++i)
+            if (auto* pic = me->pic_list_->get_item(i);
+                pic && pic->pet_index() >= 0 && (pets.get_item(pic->pet_index()) != nullptr) == owned)
+              return std::static_pointer_cast<platform::display_object>(pic->shared_from_this());
+          return nullptr;
+        },
+        owned ? pic_item::OWNED_OPENS : pic_item::NOT_OWNED_OPENS);
 }
 
 bool pet_deck_brief::show(const std::any& in_arg) {

@@ -49,6 +49,9 @@ class pet_deck_brief : public ::vesk::ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
+  // The deck's pictures open the pet's card: the first owned pet's and the first other's.
+  void join_openers();
+
   int32_t pet_deck_index_ = -1;
   std::shared_ptr<platform::text_field> txt_name_;
   std::shared_ptr<platform::text_field> txt_help_;

@@ -14,9 +14,13 @@
 #include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
+#include "ui/common/blood_tear/btn_buy.h"
 #include "ui/common/close_once.h"
+#include "ui/common/list_obj.h"
 #include "ui/common/part_abstract.h"
 #include "ui/common/pic/pic.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -28,6 +32,7 @@ namespace vesk::contents::pvp::ui::pvp_select {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
+using node = std::shared_ptr<platform::display_object>;
 
 pvp_select::pvp_select(int in_type, bool in_is_auto_remove) : popup(in_type, in_is_auto_remove, true, true) {}
 
@@ -67,6 +72,8 @@ void pvp_select::init_contents() {
   part_items_[tab::tab_list::TAB_RESET] = obj::blood_tear_tab::create<reset_obj::list::item>(
       tab::tab_list::TAB_RESET, atlas_, {lang::ALL, lang::PET_RESET, lang::EQUIPMENT_RESET, lang::EQUIPMENT_TITLE153},
       &reset_obj::list::item::rows_of, false);
+  join_blood_tear_openers();
+  join_reset_openers();
   for (auto& [type, p] : part_items_) {
     p->set_position(static_cast<float>(PART_X), static_cast<float>(PART_Y));
     g->add_child(p);
@@ -105,6 +112,61 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
         return arena && arena->hero_setting() ? arena->hero_setting()->badge() : nullptr;
       },
       pvp_normal::obj::hero_setting::OPENS);
+}
+
+void pvp_select::join_blood_tear_openers() {
+  std::weak_ptr<pvp_select> weak = self<pvp_select>();
+  for (const auto& [tab, name] :
+       {std::pair{tab::tab_list::TAB_SHOP, "shop_blood_tear"}, std::pair{tab::tab_list::TAB_RESET, "reset_blood_tear"}})
+    join_opener(
+        name,
+        [weak, tab]() -> node {
+          auto self = weak.lock();
+          const auto part = self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(tab)) : nullptr;
+          return part && part->blood_tear() ? part->blood_tear()->img_bg() : nullptr;
+        },
+        ::vesk::ui::common::blood_tear::blood_tear_count::OPENS);
+}
+
+void pvp_select::join_reset_openers() {
+  using row = reset_obj::list::item;
+  std::weak_ptr<pvp_select> weak = self<pvp_select>();
+  // The row of the kind among the reset tab's rows, while it stands in the list's view (the
+  // rows scroll sideways: the last ones of "all" wait past its right edge).
+  const auto find_row = [weak](int in_kind) -> std::shared_ptr<row> {
+    auto self = weak.lock();
+    const auto part =
+        self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(tab::tab_list::TAB_RESET)) : nullptr;
+    const auto* view = part ? part->list_holder().get() : nullptr;
+    const auto& rows = view ? view->get_list() : nullptr;
+    for (int i = 0; rows && i < static_cast<int>(rows->item_count()); ++i) {
+      auto r = std::dynamic_pointer_cast<row>(rows->get_item(i));
+      const auto* layer = r && r->kind() == in_kind ? r->layer().get() : nullptr;
+      if (!layer || !layer->stage()) continue;
+      const auto at = layer->get_bounds(view);
+      const double middle = at.x + at.width / 2;
+      return middle > 0 && middle < obj::blood_tear_tab::LIST_WIDTH ? r : nullptr;
+    }
+    return nullptr;
+  };
+  for (int slot = 0; slot < 2; ++slot)
+    join_opener(
+        slot == 0 ? "reset_pet_slot_1" : "reset_pet_slot_2",
+        [find_row, slot]() -> node {
+          const auto r = find_row(row::TYPE_PET_RESET);
+          return r && r->btn_slot(slot) ? r->btn_slot(slot)->btn() : nullptr;
+        },
+        row::SLOT_OPENS);
+  const auto buy = [find_row](int in_kind) {
+    return [find_row, in_kind]() -> node {
+      const auto r = find_row(in_kind);
+      return r && r->btn_buy() && r->btn_buy()->btn() ? r->btn_buy()->btn()->btn() : nullptr;
+    };
+  };
+  join_opener("reset_equipment_sp", buy(row::TYPE_EQUIPMENT_RESET_SP), row::EQUIPMENT_RESET_OPENS);
+  join_opener("reset_equipment_basic_1", buy(row::TYPE_EQUIPMENT_RESET_BASIC_1), row::EQUIPMENT_RESET_OPENS);
+  join_opener("reset_equipment_basic_2", buy(row::TYPE_EQUIPMENT_RESET_BASIC_2), row::EQUIPMENT_RESET_OPENS);
+  join_opener("reset_ring_sniper_choice", buy(row::TYPE_RING_SNIPER_CHOICE), row::RING_SNIPER_CHOICE_OPENS);
 }
 
 std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select::part(int in_type) const {

@@ -56,6 +56,13 @@ class pvp_select : public ::vesk::ui::popup::gpu::popup {
   void on_select(int in_type);
   // The arena tab's buttons that open windows: its help and the heroine's portrait.
   void join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena);
+  // The blood-tear tabs' balances (the shop's and the reset items'), which open the blood tears'
+  // detail.
+  void join_blood_tear_openers();
+  // The reset items' buttons that open windows: the pet reset's two slots (the trade pet list),
+  // the equipment resets' and the ring-sniper choice's buy buttons. The random ring sniper's
+  // buy button draws and shows its ring or a refusal, no window of its own.
+  void join_reset_openers();
 
   std::shared_ptr<tab::tab_list> tab_;
   std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> part_items_;

@@ -84,10 +84,10 @@ void pic_item::touch() {
   if (pet_index_ < 0 || (owner_ && !owner_->enable_click())) return;
   auto& pets = logic::pet_manager::getInstance();
   if (logic::info::pet_info_manager::getInstance().get_item(pet_index_)) {
-    (void)pets.show_card(pet_index_, -1, party_index_, 0);
+    (void)pets.show_card(pet_index_, -1, party_index_, 0);  // OWNED_OPENS
     return;
   }
-  (void)pets.show_card_brief(pet_index_, 0);
+  (void)pets.show_card_brief(pet_index_, 0);  // NOT_OWNED_OPENS
   // The test builds hand out the deck's pets on a tap.
   if (conf::is_test()) (void)pets.take(pet_index_, false);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -23,6 +24,10 @@ class pic_item : public platform::display_object_container {
  public:
   static constexpr double SIZE = 80;
   static constexpr float STAR_HEIGHT = 18;
+  // The windows a tap opens (through the pet manager): an owned pet's card, a brief card for a
+  // pet not owned.
+  static constexpr unsigned OWNED_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD;
+  static constexpr unsigned NOT_OWNED_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
 
   static std::shared_ptr<pic_item> create(pic_list* in_owner);
 

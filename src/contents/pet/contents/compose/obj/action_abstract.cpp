@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/compose/compose_events.h"
 #include "contents/pet/contents/compose/obj/btn_compose.h"
 #include "contents/pet/pet_compose_confirm/compose_confirm_data.h"
@@ -56,12 +55,11 @@ void action_abstract::set_info(int in_card_count) {
 void action_abstract::on_click() {
   std::weak_ptr<action_abstract> weak = std::static_pointer_cast<action_abstract>(shared_from_this());
   (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_PET_COMPOSE_CONFIRM,
-      std::any(pet_compose_confirm::compose_confirm_data{pick_type_, [weak] {
-                                                           if (auto self = weak.lock())
-                                                             self->dispatch_event(
-                                                                 platform::common_event(EVENT_DO_ACTION));
-                                                         }}));
+      OPENS, std::any(pet_compose_confirm::compose_confirm_data{pick_type_, [weak] {
+                                                                  if (auto self = weak.lock())
+                                                                    self->dispatch_event(
+                                                                        platform::common_event(EVENT_DO_ACTION));
+                                                                }}));
 }
 
 std::shared_ptr<action_normal_to_normal> action_normal_to_normal::create(

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -27,6 +28,8 @@ class action_abstract : public platform::display_object_container {
   static constexpr const char* EVENT_DO_ACTION = "do_action";
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 120;
+  // The window a tap on the compose button opens: the compose confirmation.
+  static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_PET_COMPOSE_CONFIRM;
 
   // Redraws the description for that many filled slots.
   void set_info(int in_card_count);

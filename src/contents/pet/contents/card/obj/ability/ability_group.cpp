@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/card/obj/ability/ability_item.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
@@ -123,8 +122,7 @@ double ability_group::text_height() const {
 
 void ability_group::on_special_ability() {
   if (pet_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY, std::any(pet_index_));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(SPECIAL_OPENS, std::any(pet_index_));
 }
 
 void ability_group::dispose() {

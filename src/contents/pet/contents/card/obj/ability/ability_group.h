@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/display/display_object_container.h"
 
 namespace vesk::platform {
@@ -30,6 +31,8 @@ class ability_group : public platform::display_object_container {
  public:
   static constexpr int LINE_COUNT = 4;
   static constexpr double TITLE_HEIGHT = 30;
+  // The window the special-ability button opens: the pet's special abilities.
+  static constexpr unsigned SPECIAL_OPENS = common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY;
 
   static std::shared_ptr<ability_group> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                const std::string& in_icon_name, const std::string& in_btn_name,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common_lib/event/common_event.h"
-#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_draws.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
 #include "logic/game/game_enum.h"
@@ -28,7 +27,6 @@ namespace vesk::contents::pvp::ui::pvp_select::reset_obj::list {
 
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
-using ::vesk::common_lib::popup::popup_enums;
 using ::vesk::logic::lang::lang_enum;
 using owner_list = item;
 
@@ -208,8 +206,7 @@ bool item::on_slot(int in_slot) {
                                       ::vesk::logic::game::game_enum::EVENT_PET_CHOICE_FOR_TRADE,
                                       [this](const platform::common_event& in_e) { on_pet_chosen(in_e); });
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
-      nlohmann::json{{"select_slot", in_slot}, {"selected_pet_index", trade_pets_[1 - in_slot]}});
+      SLOT_OPENS, nlohmann::json{{"select_slot", in_slot}, {"selected_pet_index", trade_pets_[1 - in_slot]}});
 }
 
 void item::on_pet_chosen(const platform::common_event& in_event) {
@@ -229,12 +226,12 @@ bool item::on_press() {
     case owner_list::TYPE_EQUIPMENT_RESET_SP:
     case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
     case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
-      return popups.show(popup_enums::POPUP_EQUIPMENT_RESET, reset_type_of(kind_));
+      return popups.show(EQUIPMENT_RESET_OPENS, reset_type_of(kind_));
     case owner_list::TYPE_RING_SNIPER_SUMMON:
       // The draw pays, grants and shows its ring (or its refusal) itself.
       return ::vesk::contents::equipment::api::draws().pick_ring_sniper() == 99;
     case owner_list::TYPE_RING_SNIPER_CHOICE:
-      return popups.show(popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE);
+      return popups.show(RING_SNIPER_CHOICE_OPENS);
     default: {
       // Two pets, or the first empty slot's list.
       if (trade_pets_[0] < 0) return on_slot(0);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pvp/ui/pvp_select/obj/goods_row.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -38,6 +39,13 @@ class item : public obj::goods_row {
   static constexpr int TYPE_RING_SNIPER_CHOICE = 4;
   static constexpr int TYPE_PET_RESET = 5;
   static constexpr double WIDTH = 260;
+  // The windows its buttons open: an equipment reset's buy button the equipment reset of its
+  // reset type, the ring-sniper choice's buy button the choice, a pet reset slot the trade pet
+  // list.
+  static constexpr unsigned EQUIPMENT_RESET_OPENS = common_lib::popup::popup_enums::POPUP_EQUIPMENT_RESET;
+  static constexpr unsigned RING_SNIPER_CHOICE_OPENS =
+      common_lib::popup::popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE;
+  static constexpr unsigned SLOT_OPENS = common_lib::popup::popup_enums::POPUP_PET_CHOICE_FOR_TRADE;
   // The row kinds (int) of a sub tab, in order: the pet reset, the three equipment resets,
   // the two ring snipers, or for "all" (and any other) all six, pet reset first.
   static std::vector<std::any> rows_of(int in_tab);

@@ -1,6 +1,5 @@
 #include "contents/pet/contents/manage/pet_deck/list/contents/contents_deck.h"
 
-#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -71,8 +70,7 @@ bool contents_deck::show_brief() {
   const int32_t index = pet_deck_index();
   if (index < 0 || !enable_click()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_PET_DECK_BRIEF, index);
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(BRIEF_OPENS, index);
 }
 
 void contents_deck::dispose() {

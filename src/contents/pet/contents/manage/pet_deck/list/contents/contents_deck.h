@@ -3,6 +3,7 @@
 // button (offered only for a deck not owned) and the button that opens the deck brief.
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/manage/pet_deck/list/contents/contents_abstract.h"
 
 namespace vesk::platform {
@@ -19,6 +20,8 @@ class contents_deck : public contents_abstract {
   static constexpr int TYPE = 0;
   static constexpr double WIDTH = 600;
   static constexpr double HEIGHT = 140;
+  // The window the brief button opens: the deck's brief.
+  static constexpr unsigned BRIEF_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_DECK_BRIEF;
 
   static std::shared_ptr<contents_deck> create(::vesk::ui::gpu::list::list_item* in_owner,
                                                const std::shared_ptr<platform::texture_atlas>& in_atlas);
