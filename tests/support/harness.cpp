@@ -18,6 +18,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/buff/logic/data/local_data.h"
+#include "obj/monster/logic/data/local_data.h"
 #include "obj/pet/logic/data/local_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/event_loop.h"
@@ -53,13 +54,15 @@ void reset_all() {
     if (auto* own = dynamic_cast<test_save_group*>(item.instance())) own->clear();
   }
   common_lib::file_loader::particle::particle_loader::getInstance().dispose();
-  // The tables stay loaded for the process, but two of them answer by how they were
+  // The tables stay loaded for the process, but three of them answer by how they were
   // loaded: the battle's asset loader asks for the skeleton of each buff of the buff table
-  // as loaded so far, and the pet table merges its unlock lists only when it loads itself
-  // (a test loading it directly leaves them out). Both unloaded, as in a new process, a
-  // test sees the same rows and assets whatever ran before it.
+  // as loaded so far, and the pet table merges its unlock lists and the monster table its
+  // special abilities only when it loads itself (a test loading it directly leaves them
+  // out). All unloaded, as in a new process, a test sees the same rows and assets whatever
+  // ran before it.
   obj::buff::logic::data::local_data::getInstance().clear();
   obj::pet::logic::data::local_data::getInstance().clear();
+  obj::monster::logic::data::local_data::getInstance().clear();
   platform::placeholder::clear();
   stages::login::boot_services::reset();
   update::data_update::set_server_url("");
