@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "contents/berry/api/berry_store.h"
+#include "contents/equipment/api/equipment_card_grants.h"
+#include "contents/equipment/logic/ring_pet/card/ring_pet_card_info_manager.h"
+#include "logic/services/pet_grant_service.h"
+#include "logic/services/registry.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
 
@@ -25,9 +29,19 @@ class window_walk : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("window_walk")}));
     // The dungeons open, and a berry in the tower's box, whose rows open the berry window.
+    // The tickets and cards the gacha's choice and ten-draw panels stand for: a pet choice
+    // ticket, a ring-pet choice card, an equipment choice card and ten equipment cards.
     ASSERT_TRUE(game_.to_lobby([] {
       vesk::test::prepare_dungeon_entries();
       (void)vesk::contents::berry::api::store().add(0, 0.01);
+      constexpr int32_t PET_CHOICE_TICKET = 2;
+      constexpr int32_t EQUIPMENT_CHOICE_CARD = 12;
+      constexpr int32_t EQUIPMENT_CARD = 3;
+      (void)vesk::logic::services::pet_grants().add_free_count(PET_CHOICE_TICKET, 1);
+      using ring_pet_cards = vesk::contents::equipment::logic::ring_pet::card::ring_pet_card_info_manager;
+      (void)ring_pet_cards::getInstance().take_card(0, 1, true);
+      (void)vesk::contents::equipment::api::card_grants().take_card(EQUIPMENT_CHOICE_CARD, 1, true);
+      (void)vesk::contents::equipment::api::card_grants().take_card(EQUIPMENT_CARD, 10, true);
     }));
     game_.run_ms(3500);  // the entry curtain fades out
   }
@@ -101,28 +115,41 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_SKILL_RESET_CONFIRM",
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
-  // The windows whose buttons open windows: the settings window (credits, coupon, banner), the
+  // The windows whose buttons open windows: the shop (the blood tear balance, a special
+  // equipment's question, the dolls' buttons), the settings window (credits, coupon, banner), the
   // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
   // window (a party slot, an owned pet, a deck's brief, the compose actions), the pet card (its
   // special abilities), the two pet choice lists (a pet's tile), a deck's brief (its pets), the
   // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
   // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
   // bulk sale and disassembly, the recipe page's compose, an item's detail), the gacha's home
-  // (its gates) and pick shop (its panels' help), the dungeon selection (a berry, the tower's
-  // party, the time attack's rewards), the story replays (a seen story) and the event gifts
-  // (the message box).
+  // (its gates) and pick shop (its panels' help, the choice and ten-draw panels), the dungeon
+  // selection (a berry, the tower's party, the time attack's rewards), the story replays (a seen
+  // story) and the event gifts (the message box).
   const std::vector<std::string> holders = {
-      "POPUP_SKILL_HOME",       "POPUP_ARTIFACT_HOME",
-      "POPUP_HERO_CARD",        "POPUP_HERO_MANAGE",
-      "POPUP_OPTION",           "POPUP_PICK_SHOP",
-      "POPUP_PICK_SHOP_HOME",   "POPUP_DUNGEON_SELECT",
-      "POPUP_REPLAY",           "POPUP_EVENT_NEW_YEAR",
-      "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
-      "POPUP_EVENT_ART",        "POPUP_EVENT_TOP",
-      "POPUP_PVP_SELECT",       "POPUP_HERO_MANAGE_PVP",
-      "POPUP_SKILL_HOME_PVP",   "POPUP_PET_MANAGE",
-      "POPUP_PET_CARD",         "POPUP_PET_DECK_BRIEF",
-      "POPUP_PET_CHOICE",       "POPUP_PET_CHOICE_FOR_TRADE",
+      "POPUP_SHOP",
+      "POPUP_SKILL_HOME",
+      "POPUP_ARTIFACT_HOME",
+      "POPUP_HERO_CARD",
+      "POPUP_HERO_MANAGE",
+      "POPUP_OPTION",
+      "POPUP_PICK_SHOP",
+      "POPUP_PICK_SHOP_HOME",
+      "POPUP_DUNGEON_SELECT",
+      "POPUP_REPLAY",
+      "POPUP_EVENT_NEW_YEAR",
+      "POPUP_EVENT_CAFE_10000",
+      "POPUP_EVENT_STORY",
+      "POPUP_EVENT_ART",
+      "POPUP_EVENT_TOP",
+      "POPUP_PVP_SELECT",
+      "POPUP_HERO_MANAGE_PVP",
+      "POPUP_SKILL_HOME_PVP",
+      "POPUP_PET_MANAGE",
+      "POPUP_PET_CARD",
+      "POPUP_PET_DECK_BRIEF",
+      "POPUP_PET_CHOICE",
+      "POPUP_PET_CHOICE_FOR_TRADE",
   };
   for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }

@@ -26,6 +26,8 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
+#include "contents/shop/logic/util/util_cash_item.h"
+#include "contents/shop/ui/shop/tab_list.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
 #include "contents/skill/logic/skill_manager.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
@@ -33,6 +35,8 @@
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/buff_doll_service.h"
+#include "logic/services/registry.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
@@ -197,11 +201,31 @@ std::function<void(whole_game&, popup&)> pvp_reset_sub_tab(int in_tab) {
   };
 }
 
+// The shop's buff doll page with a month's period of the dolls bought (as the period goods
+// grant it), which owns the gold and knight dolls.
+opening shop_dolls_period() {
+  namespace shop = contents::shop;
+  return opening{std::any(static_cast<int>(shop::ui::shop::tab_list::TAB_BUFF_DOLL)), [](whole_game&, popup&) {
+                   constexpr int32_t DOLL_PERIOD = 3;
+                   auto& dolls = logic::services::buff_dolls();
+                   if (!dolls.has_item(DOLL_PERIOD))
+                     (void)dolls.buy_period(shop::logic::util::util_cash_item::BUFF_DOLL_PERIOD_SECONDS);
+                 }};
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
   namespace skill_tabs = contents::skill::ui::skill_manage;
+  namespace shop_tabs = contents::shop::ui::shop;
   static const std::map<unsigned, std::vector<opening>> table = {
+      // The blood tear page, the special equipment page, the buff doll page with no doll
+      // owned and with the dolls of a period owned, as shop_manager::show_shop opens them.
+      {popup_enums::POPUP_SHOP,
+       std::vector<opening>{opening{std::any(static_cast<int>(shop_tabs::tab_list::TAB_BLOOD_TEAR)), nullptr},
+                            opening{std::any(static_cast<int>(shop_tabs::tab_list::TAB_SPECIAL_EQUIPMENT)), nullptr},
+                            opening{std::any(static_cast<int>(shop_tabs::tab_list::TAB_BUFF_DOLL)), nullptr},
+                            shop_dolls_period()}},
       // The owned skills' tab with a monster skill picked, the shop's (as it opens, then monster
       // skills first), the reset's.
       {popup_enums::POPUP_SKILL_HOME,

@@ -64,8 +64,7 @@ std::string blood_tear_count::count_text() const { return txt_count_ ? txt_count
 
 void blood_tear_count::on_touch() {
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL);
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS);
 }
 
 void blood_tear_count::dispose() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -26,6 +27,8 @@ class blood_tear_count : public platform::display_object_container {
   static constexpr double HEIGHT = 44;
 
   static constexpr double ICON_SIZE = 32;
+  // The window a touch opens.
+  static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
 
   // Built on the atlas's "goods_bg"; null without that texture.
   static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);

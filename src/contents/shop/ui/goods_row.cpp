@@ -260,15 +260,28 @@ bool goods_row::purchase(int32_t in_goods_type) {
 
 bool goods_row::show_doll(int32_t in_doll_type) {
   texts::play_click();
-  using common_lib::popup::popup_enums;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(doll_opens(in_doll_type),
+                                                                   std::any(static_cast<int>(in_doll_type)));
+}
+
+unsigned goods_row::doll_opens(int32_t in_doll_type) {
   auto& dolls = vesk::logic::services::buff_dolls();
   // An owned doll opens the window its icon opens (its time and extension, or the ability
   // choice of a period's knight); a doll not owned is offered for an advert.
-  unsigned kind = popup_enums::POPUP_BUFF_DOLL_AD;
-  if (dolls.has_item(in_doll_type))
-    kind = in_doll_type == DOLL_KNIGHT && dolls.has_item(DOLL_PERIOD) ? popup_enums::POPUP_BUFF_DOLL_SELECT
-                                                                      : popup_enums::POPUP_BUFF_DOLL_DETAIL;
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(kind, std::any(static_cast<int>(in_doll_type)));
+  if (!dolls.has_item(in_doll_type)) return DOLL_AD_OPENS;
+  return in_doll_type == DOLL_KNIGHT && dolls.has_item(DOLL_PERIOD) ? DOLL_SELECT_OPENS : DOLL_DETAIL_OPENS;
+}
+
+int32_t goods_row::doll_type() const {
+  if (tab_ != 4) return -1;
+  if (info_.type == goods_rows::TYPE_BUFF_DOLL_KNIGHT) return DOLL_KNIGHT;
+  if (info_.type == goods_rows::TYPE_BUFF_DOLL_GOLD) return DOLL_GOLD;
+  return -1;
+}
+
+int goods_row::doll_opens() const {
+  const int32_t doll = doll_type();
+  return doll < 0 ? -1 : static_cast<int>(doll_opens(doll));
 }
 
 bool goods_row::show_advert() {

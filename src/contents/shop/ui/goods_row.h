@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/goods_rows.h"
 #include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
@@ -25,6 +26,12 @@ class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   // The body: what the goods give or do, between the title and the bonus line.
   static constexpr double BODY_Y = 96;
   static constexpr double BODY_HEIGHT = 190;
+  // The windows the button of a knight or gold doll's row opens: the advert offer of a doll
+  // not owned, the owned doll's time and extension, or the ability choice of a period's
+  // knight.
+  static constexpr unsigned DOLL_AD_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_AD;
+  static constexpr unsigned DOLL_DETAIL_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_DETAIL;
+  static constexpr unsigned DOLL_SELECT_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_SELECT;
 
   goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner, int32_t in_tab);
   // A goods_row_info; anything else is refused.
@@ -45,6 +52,9 @@ class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   bool buy();
   // A row of the free page, which sells adverts rather than goods.
   bool is_advert_row() const;
+  // The window a tap on the button opens as the dolls stand now (one of the DOLL_ kinds);
+  // -1 on a row whose button buys or asks for a confirmation.
+  int doll_opens() const;
 
  protected:
   void init() override;
@@ -64,6 +74,9 @@ class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   // when the wallet is short.
   static bool purchase(int32_t in_goods_type);
   bool show_doll(int32_t in_doll_type);
+  static unsigned doll_opens(int32_t in_doll_type);
+  // The doll of a knight or gold doll's row; -1 on every other row.
+  int32_t doll_type() const;
 
   int32_t tab_;
   goods_row_info info_;

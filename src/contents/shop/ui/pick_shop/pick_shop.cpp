@@ -9,6 +9,7 @@
 #include "common_lib/event/common_event.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 #include "contents/shop/ui/pick_shop/equipment/pick_shop_equipment.h"
 #include "contents/shop/ui/pick_shop/obj/pick_item.h"
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
@@ -73,6 +74,24 @@ std::function<std::shared_ptr<platform::display_object>()> first_help(std::weak_
     return nullptr;
   };
 }
+
+// A look-up of the first button in_button answers on a panel of class T in the list of the
+// window's page of a tab; null while none is there.
+template <class T>
+std::function<std::shared_ptr<platform::display_object>()> first_button(
+    std::weak_ptr<pick_shop> in_window, int in_tab, std::function<platform::display_object*(const T&)> in_button) {
+  return [in_window, in_tab, in_button]() -> std::shared_ptr<platform::display_object> {
+    auto window = in_window.lock();
+    const auto page = window ? std::dynamic_pointer_cast<obj::pick_page>(window->page(in_tab)) : nullptr;
+    const auto rows = page ? page->list() : nullptr;
+    for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+      const auto row = std::dynamic_pointer_cast<obj::pick_item>(rows->get_item(static_cast<int>(i)));
+      const auto panel = row ? std::dynamic_pointer_cast<T>(row->contents()) : nullptr;
+      if (auto* b = panel ? in_button(*panel) : nullptr) return b->shared_from_this();
+    }
+    return nullptr;
+  };
+}
 }  // namespace
 
 pick_shop::pick_shop(int in_type, bool in_is_auto_remove)
@@ -110,6 +129,32 @@ void pick_shop::join_openers() {
               pet_rows::contents_abstract::HELP_OPENS);
   join_opener("ring_pet_help", first_help<ring_pet_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT_RING_PET),
               ring_pet_rows::contents_abstract::HELP_OPENS);
+  // The panels of the tickets and cards held: a choice ticket or card opens its choice, a
+  // card of ten draws its confirmation.
+  join_opener("equipment_pick_multi",
+              first_button<equipment_rows::contents_pick_equipment_card>(
+                  weak, tab_list::TAB_EQUIPMENT,
+                  [](const equipment_rows::contents_pick_equipment_card& in_panel) -> platform::display_object* {
+                    return in_panel.btn_pick_multi() ? in_panel.btn_pick_multi()->btn().get() : nullptr;
+                  }),
+              equipment_rows::contents_pick_equipment_card::PICK_MULTI_OPENS);
+  join_opener(
+      "equipment_choice",
+      first_button<equipment_rows::contents_pick_equipment_card_choice>(
+          weak, tab_list::TAB_EQUIPMENT,
+          [](const equipment_rows::contents_pick_equipment_card_choice& in_panel) { return in_panel.btn_buy(); }),
+      equipment_rows::contents_pick_equipment_card_choice::CHOICE_OPENS);
+  join_opener("pet_choice",
+              first_button<pet_rows::contents_abstract>(weak, tab_list::TAB_PET,
+                                                        [](const pet_rows::contents_abstract& in_panel) {
+                                                          return in_panel.is_choice() ? in_panel.btn_buy() : nullptr;
+                                                        }),
+              pet_rows::contents_abstract::CHOICE_OPENS);
+  join_opener("ring_pet_choice",
+              first_button<ring_pet_rows::contents_pick_ring_pet_card_choice>(
+                  weak, tab_list::TAB_EQUIPMENT_RING_PET,
+                  [](const ring_pet_rows::contents_pick_ring_pet_card_choice& in_panel) { return in_panel.btn_buy(); }),
+              ring_pet_rows::contents_pick_ring_pet_card_choice::CHOICE_OPENS);
 }
 
 void pick_shop::complete_init() {

@@ -37,7 +37,8 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
 
  private:
   void on_tutorial_state(const platform::common_event& in_event);
-  // Joins the pages' buttons that open windows: the help button of each page's first panel.
+  // Joins the pages' buttons that open windows: the help button of each page's first panel, and
+  // the choice and ten-draw buttons of the first panel of a ticket or card held.
   void join_openers();
 
   std::shared_ptr<platform::image> img_line_;

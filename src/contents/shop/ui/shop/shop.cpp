@@ -1,11 +1,20 @@
 #include "contents/shop/ui/shop/shop.h"
 
+#include <cstddef>
+#include <functional>
+
 #include "contents/shop/logic/shop_manager.h"
+#include "contents/shop/ui/blood_tear_count.h"
+#include "contents/shop/ui/goods_row.h"
+#include "contents/shop/ui/special_equipment/list/item.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/popups_util.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::shop::ui::shop {
@@ -20,6 +29,43 @@ constexpr double PAGE_Y = 124;
 constexpr int PAGE_ORDER[] = {
     tab_list::TAB_PACKAGE, tab_list::TAB_STAR_STONE, tab_list::TAB_BLOOD_TEAR, tab_list::TAB_SPECIAL_EQUIPMENT,
     tab_list::TAB_ITEM,    tab_list::TAB_BUFF_DOLL,  tab_list::TAB_FREE};
+
+using button_of = std::function<std::shared_ptr<platform::display_object>(const std::shared_ptr<ui::shop_page>&)>;
+
+// A look-up of a button on the window's page of a tab; null while the page or the button is
+// not there.
+std::function<std::shared_ptr<platform::display_object>()> on_page(std::weak_ptr<shop> in_window, int in_tab,
+                                                                   button_of in_button) {
+  return [in_window, in_tab, in_button]() -> std::shared_ptr<platform::display_object> {
+    auto window = in_window.lock();
+    auto page = window ? window->page(in_tab) : nullptr;
+    return page ? in_button(page) : nullptr;
+  };
+}
+
+// The first row of class T in the page's list that answers a button.
+template <class T>
+std::shared_ptr<platform::display_object> first_row_button(
+    const std::shared_ptr<ui::shop_page>& in_page,
+    const std::function<std::shared_ptr<platform::display_object>(const T&)>& in_button) {
+  const auto rows = in_page->list();
+  for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+    const auto row = std::dynamic_pointer_cast<T>(rows->get_item(static_cast<int>(i)));
+    if (auto b = row ? in_button(*row) : nullptr) return b;
+  }
+  return nullptr;
+}
+
+// The button of the first doll row whose tap opens the kind.
+button_of doll_button(unsigned in_kind) {
+  return [in_kind](const std::shared_ptr<ui::shop_page>& in_page) {
+    return first_row_button<ui::goods_row>(
+        in_page, [in_kind](const ui::goods_row& in_row) -> std::shared_ptr<platform::display_object> {
+          if (in_row.doll_opens() != static_cast<int>(in_kind)) return nullptr;
+          return in_row.btn_buy();
+        });
+  };
+}
 }  // namespace
 
 shop::shop(int in_type, bool in_is_auto_remove) : tab_window(in_type, in_is_auto_remove, tab_list::TAB_PACKAGE, true) {}
@@ -40,7 +86,34 @@ void shop::init_contents() {
             {.x = 24, .y = 8, .height = 48, .size = 28, .outlined = false, .width = 500, .align = "left"});
   for (int tab : PAGE_ORDER) (void)place_part(tab, ui::shop_page::create(tab, atlas_), PAGE_X, PAGE_Y);
   add_text_close(WIDTH - 70, 8);
+  join_openers();
   complete_init();
+}
+
+void shop::join_openers() {
+  namespace special = ui::special_equipment::list;
+  std::weak_ptr<shop> weak = self<shop>();
+  join_opener("blood_tear",
+              on_page(weak, tab_list::TAB_BLOOD_TEAR,
+                      [](const std::shared_ptr<ui::shop_page>& in_page) -> std::shared_ptr<platform::display_object> {
+                        return in_page->blood_tear() ? in_page->blood_tear()->btn_bg() : nullptr;
+                      }),
+              ui::blood_tear_count::OPENS);
+  join_opener("special_equipment_question",
+              on_page(weak, tab_list::TAB_SPECIAL_EQUIPMENT,
+                      [](const std::shared_ptr<ui::shop_page>& in_page) {
+                        return first_row_button<special::item>(
+                            in_page, [](const special::item& in_row) -> std::shared_ptr<platform::display_object> {
+                              return in_row.btn_question() ? in_row.btn_question()->btn() : nullptr;
+                            });
+                      }),
+              special::item::QUESTION_OPENS);
+  join_opener("doll_advert", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_AD_OPENS)),
+              ui::goods_row::DOLL_AD_OPENS);
+  join_opener("doll_detail", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_DETAIL_OPENS)),
+              ui::goods_row::DOLL_DETAIL_OPENS);
+  join_opener("doll_select", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_SELECT_OPENS)),
+              ui::goods_row::DOLL_SELECT_OPENS);
 }
 
 void shop::complete_init() {

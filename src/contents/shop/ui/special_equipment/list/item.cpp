@@ -148,6 +148,7 @@ bool item::refresh_model() {
 
 bool item::click_question() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
+  // QUESTION_OPENS.
   return ::vesk::contents::equipment::api::screens().show_detail_popup_equipment(equipment_index_, -1);
 }
 

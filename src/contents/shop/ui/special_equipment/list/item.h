@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
@@ -41,6 +42,9 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   static constexpr double SLOT_Y = 110;
   // The reason reported with the currency change.
   static constexpr const char* REASON = "buy armor";
+  // The window the question button opens: the brief of an equipment not owned, which
+  // equipment's screens show_detail_popup_equipment opens without an inventory index.
+  static constexpr unsigned QUESTION_OPENS = common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE;
 
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   // A goods_row_info with equipment_index and goods_type; false for anything else.
@@ -52,6 +56,7 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   int32_t goods_type() const { return goods_type_; }
   const std::shared_ptr<platform::text_field>& txt_title() const { return txt_title_; }
   const std::shared_ptr<buy_btn>& btn_buy() const { return btn_buy_; }
+  const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_question() const { return btn_question_; }
   const std::shared_ptr<::vesk::ui::common::pic::pic>& pic_symbol() const { return pic_symbol_; }
   // The display-only heroine and the dress she was last put in (-1 before any).
   const std::shared_ptr<::vesk::obj::hero::ui::hero>& hero() const { return hero_; }

@@ -72,9 +72,8 @@ void contents_pick_equipment_card::init() {
 void contents_pick_equipment_card::onClickPickMulti() {
   if (!enable_click()) return;
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM,
-      std::any(static_cast<int>(equipment_card_type_)));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(PICK_MULTI_OPENS,
+                                                                  std::any(static_cast<int>(equipment_card_type_)));
 }
 
 void contents_pick_equipment_card::on_pick_multi(int32_t in_card_type) {
@@ -142,8 +141,8 @@ std::string contents_pick_equipment_card_choice::help_text() const {
 void contents_pick_equipment_card_choice::onPick() {
   if (inventory().check_inventory_max(true)) return;
   if (!has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE, std::any(static_cast<int>(equipment_card_type_)));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS,
+                                                                  std::any(static_cast<int>(equipment_card_type_)));
 }
 
 void contents_pick_equipment_card_choice::on_choice(int32_t in_index) {

@@ -19,6 +19,9 @@ namespace vesk::contents::shop::ui::pick_shop::equipment::list::contents {
 class contents_pick_equipment_card : public contents_abstract {
  public:
   static constexpr int TUTORIAL_EQUIPMENT = 13;
+  // The window the ten-card control opens: the confirmation of ten draws.
+  static constexpr unsigned PICK_MULTI_OPENS =
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM;
 
   contents_pick_equipment_card(::vesk::ui::gpu::list::list_item* in_owner,
                                std::shared_ptr<platform::texture_atlas> in_atlas, int32_t in_type,
@@ -59,6 +62,8 @@ class contents_pick_equipment_card : public contents_abstract {
 
 class contents_pick_equipment_card_choice : public contents_pick_equipment_card {
  public:
+  // The window the button opens: the choice of the item drawn.
+  static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE;
   using contents_pick_equipment_card::contents_pick_equipment_card;
   int32_t choice_equipment_index() const { return choice_equipment_index_; }
   void dispose() override;

@@ -180,8 +180,7 @@ void contents_abstract::onPick() {
     return;
   }
   if (!has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_PET_CHOICE,
-                                                                  std::any(static_cast<int>(pick_type_)));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS, std::any(static_cast<int>(pick_type_)));
 }
 
 bool contents_abstract::has_enough_cost() {

@@ -32,6 +32,8 @@ class contents_abstract : public obj::pick_panel {
   // The window the help button opens: the brief of the draw's pets (the pet picks'
   // show_card_brief).
   static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
+  // The window the button of a choice ticket's panel opens: the choice of the pet drawn.
+  static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CHOICE;
   // How a kind draws.
   enum class road { paid, ticket, choice };
   struct kind {
@@ -48,6 +50,8 @@ class contents_abstract : public obj::pick_panel {
   static const kind* find_kind(int32_t in_list_type);
 
   int32_t pick_type() const { return pick_type_; }
+  // A choice ticket's panel, whose button opens CHOICE_OPENS.
+  bool is_choice() const { return kind_.way == road::choice; }
   int32_t choice_pet_index() const { return choice_pet_index_; }
   const std::shared_ptr<platform::text_field>& txt_fix_count() const { return txt_fix_count_; }
   window::window* pick_window() const;

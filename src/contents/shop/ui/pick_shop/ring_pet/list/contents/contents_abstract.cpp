@@ -87,8 +87,7 @@ bool contents_pick_ring_pet_card_choice::has_enough_cost() { return ring_pets().
 
 void contents_pick_ring_pet_card_choice::onPick() {
   if (ring_pets().check_inventory_max(true) || !has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_RING_PET_CHOICE,
-                                                                  std::any(static_cast<int>(card_type_)));
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS, std::any(static_cast<int>(card_type_)));
 }
 
 void contents_pick_ring_pet_card_choice::on_choice(int32_t in_index) {

@@ -50,6 +50,8 @@ class contents_pick_ring_pet : public obj::priced_draw<contents_abstract> {
 
 class contents_pick_ring_pet_card_choice : public contents_abstract {
  public:
+  // The window the button opens: the choice of the ring pet drawn.
+  static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_CHOICE;
   contents_pick_ring_pet_card_choice(::vesk::ui::gpu::list::list_item* in_owner,
                                      std::shared_ptr<platform::texture_atlas> in_atlas, int32_t in_type,
                                      int32_t in_composition_type, int32_t in_card_type)
