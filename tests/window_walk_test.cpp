@@ -52,11 +52,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
                                          "POPUP_DUNGEON_RESULT",
                                          "POPUP_DUNGEON_TRIAL_RESULT",
-                                         "POPUP_EQUIPMENT_BRIEF",
-                                         "POPUP_EQUIPMENT_BRIEF_ALBUM",
-                                         "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",
-                                         "POPUP_EQUIPMENT_BRIEF_USING_VEC",
-                                         "POPUP_EQUIPMENT_CARD_CHOICE",
                                          "POPUP_EQUIPMENT_DISASSEMBLE",
                                          "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
                                          "POPUP_EQUIPMENT_PICK_MULTI_RESULT",
@@ -107,16 +102,40 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // PvP window (the arena's help and heroine), the pet window (a party slot, an owned pet), the
   // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
   // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
-  // bulk sale and disassembly, the recipe page's compose, an item's detail), the gacha's home
+  // bulk sale and disassembly, the recipe page's compose, an item's detail), the item briefs
+  // and album items (the set effect, the reinforcement), the choice lists (a cell) and the
+  // choice card (the set effect), the gacha's home
   // (its gates) and pick shop (its panels' help), the dungeon selection (a berry, the tower's
   // party, the time attack's rewards), the story replays (a seen story) and the event gifts
   // (the message box).
   const std::vector<std::string> holders = {
-      "POPUP_SKILL_HOME",     "POPUP_ARTIFACT_HOME",  "POPUP_HERO_CARD",        "POPUP_HERO_MANAGE",
-      "POPUP_OPTION",         "POPUP_PICK_SHOP",      "POPUP_PICK_SHOP_HOME",   "POPUP_DUNGEON_SELECT",
-      "POPUP_REPLAY",         "POPUP_EVENT_NEW_YEAR", "POPUP_EVENT_CAFE_10000", "POPUP_EVENT_STORY",
-      "POPUP_EVENT_ART",      "POPUP_EVENT_TOP",      "POPUP_PVP_SELECT",       "POPUP_HERO_MANAGE_PVP",
-      "POPUP_SKILL_HOME_PVP", "POPUP_PET_MANAGE",
+      "POPUP_SKILL_HOME",
+      "POPUP_ARTIFACT_HOME",
+      "POPUP_HERO_CARD",
+      "POPUP_HERO_MANAGE",
+      "POPUP_EQUIPMENT_BRIEF",
+      "POPUP_EQUIPMENT_BRIEF_NOT_HAVE",
+      "POPUP_EQUIPMENT_BRIEF_WITH_ARROW",
+      "POPUP_EQUIPMENT_BRIEF_USING_VEC",
+      "POPUP_EQUIPMENT_CHOICE",
+      "POPUP_EQUIPMENT_CARD_CHOICE",
+      "POPUP_RING_PET_CHOICE",
+      "POPUP_EQUIPMENT_BRIEF_ALBUM",
+      "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",
+      "POPUP_OPTION",
+      "POPUP_PICK_SHOP",
+      "POPUP_PICK_SHOP_HOME",
+      "POPUP_DUNGEON_SELECT",
+      "POPUP_REPLAY",
+      "POPUP_EVENT_NEW_YEAR",
+      "POPUP_EVENT_CAFE_10000",
+      "POPUP_EVENT_STORY",
+      "POPUP_EVENT_ART",
+      "POPUP_EVENT_TOP",
+      "POPUP_PVP_SELECT",
+      "POPUP_HERO_MANAGE_PVP",
+      "POPUP_SKILL_HOME_PVP",
+      "POPUP_PET_MANAGE",
   };
   for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }
