@@ -66,11 +66,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
                                          "POPUP_DUNGEON_RESULT",
                                          "POPUP_DUNGEON_TRIAL_RESULT",
-                                         "POPUP_EQUIPMENT_BRIEF",
-                                         "POPUP_EQUIPMENT_BRIEF_ALBUM",
-                                         "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",
-                                         "POPUP_EQUIPMENT_BRIEF_USING_VEC",
-                                         "POPUP_EQUIPMENT_CARD_CHOICE",
                                          "POPUP_EQUIPMENT_DISASSEMBLE",
                                          "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
                                          "POPUP_EQUIPMENT_PICK_MULTI_RESULT",
@@ -122,16 +117,27 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // special abilities), the two pet choice lists (a pet's tile), a deck's brief (its pets), the
   // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
   // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
-  // bulk sale and disassembly, the recipe page's compose, an item's detail), the gacha's home
-  // (its gates) and pick shop (its panels' help, the choice and ten-draw panels), the dungeon
-  // selection (a berry, the tower's party, the time attack's rewards), the story replays (a seen
-  // story) and the event gifts (the message box).
+  // bulk sale and disassembly, the recipe page's compose, an item's detail), the item briefs
+  // and album items (the set effect, the reinforcement), the choice lists (a cell) and the
+  // choice card (the set effect), the gacha's home (its gates) and pick shop (its panels' help,
+  // the choice and ten-draw panels), the dungeon selection (a berry, the tower's party, the
+  // time attack's rewards), the story replays (a seen story) and the event gifts (the message
+  // box).
   const std::vector<std::string> holders = {
       "POPUP_SHOP",
       "POPUP_SKILL_HOME",
       "POPUP_ARTIFACT_HOME",
       "POPUP_HERO_CARD",
       "POPUP_HERO_MANAGE",
+      "POPUP_EQUIPMENT_BRIEF",
+      "POPUP_EQUIPMENT_BRIEF_NOT_HAVE",
+      "POPUP_EQUIPMENT_BRIEF_WITH_ARROW",
+      "POPUP_EQUIPMENT_BRIEF_USING_VEC",
+      "POPUP_EQUIPMENT_CHOICE",
+      "POPUP_EQUIPMENT_CARD_CHOICE",
+      "POPUP_RING_PET_CHOICE",
+      "POPUP_EQUIPMENT_BRIEF_ALBUM",
+      "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",
       "POPUP_OPTION",
       "POPUP_PICK_SHOP",
       "POPUP_PICK_SHOP_HOME",

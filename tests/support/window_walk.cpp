@@ -1,5 +1,6 @@
 #include "support/window_walk.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <map>
@@ -13,6 +14,11 @@
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_manage/manage.h"
+#include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
+#include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
+#include "contents/equipment/logic/equipment_enum.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
@@ -65,6 +71,9 @@ using ui::popup::gpu::popup_manager;
 struct opening {
   std::any arg;
   std::function<void(whole_game&, popup&)> reach = nullptr;
+  // The argument made as the window opens, in place of arg: one naming what the walk makes
+  // owned then (an item of the save).
+  std::function<std::any()> arg_now = nullptr;
 };
 
 // A tap on the tab as a player's, if the bar holds it.
@@ -151,17 +160,58 @@ opening hero_recipe_tab(std::any in_arg) {
                  }};
 }
 
-// A heroine's window with an owned set item (a set grade, neither unique nor locked) touched,
-// which shows its detail.
+// The set item (a set grade, neither unique nor locked) the walk owns, added once.
+constexpr int32_t SET_ITEM = 53;
+std::shared_ptr<contents::equipment::logic::info::equipment_info> owned_set_item() {
+  auto& items = contents::equipment::logic::info::equipment_info_manager::getInstance();
+  static int32_t owned = -1;
+  if (owned < 0 || !items.get_info_using_inventory_index(owned))
+    owned = items.add_item_using_data_index(SET_ITEM, false, false);
+  return owned >= 0 ? items.get_info_using_inventory_index(owned) : nullptr;
+}
+
+// A heroine's window with the owned set item touched, which shows its detail.
 opening hero_item_touched(std::any in_arg) {
   return opening{std::move(in_arg), [](whole_game&, popup& io_window) {
-                   constexpr int32_t SET_ITEM = 53;
                    auto* w = dynamic_cast<contents::equipment::ui::hero::hero_popup_abstract*>(&io_window);
-                   auto& items = contents::equipment::logic::info::equipment_info_manager::getInstance();
-                   static int32_t owned = -1;
-                   if (owned < 0 || !items.get_info_using_inventory_index(owned))
-                     owned = items.add_item_using_data_index(SET_ITEM, false, false);
-                   if (w && owned >= 0) w->on_touch(owned);
+                   if (const auto item = owned_set_item(); w && item) w->on_touch(item->inventory_index());
+                 }};
+}
+
+// The new item's brief of the owned set item, as a reward shows it: its flags beside the item.
+opening set_item_brief() {
+  return opening{std::any(), nullptr, [] {
+                   const auto item = owned_set_item();
+                   const nlohmann::json flags = {
+                       {"equipment_index", SET_ITEM}, {"need_ani", false},     {"is_take", false},
+                       {"is_enable_equip", true},     {"pick_grade_type", -1}, {"pick_equipment_type", -1}};
+                   return std::any(std::make_pair(flags, std::any(item)));
+                 }};
+}
+
+// The album index of the set item, put in the album once.
+int32_t album_set_item() {
+  auto& album = contents::equipment::logic::equipment_album_info::equipment_album_info_manager::getInstance();
+  for (int32_t index : album.index_vec())
+    if (const auto entry = album.get_info_using_inventory_index(index); entry && entry->equipment_index() == SET_ITEM)
+      return index;
+  const auto item = owned_set_item();
+  return item ? album.add_item(item.get(), false, false) : -1;
+}
+
+// The album page that holds the set item, and the item, as the album's slot opens it.
+opening album_page_at_set_item() {
+  return opening{std::any(), nullptr, [] {
+                   (void)album_set_item();
+                   auto& eq = contents::equipment::logic::equipment_manager::getInstance();
+                   for (int32_t page = 0; page < 1000; ++page) {
+                     const auto data = eq.get_album_data(page);
+                     if (!data) break;
+                     const auto& slots = data->slot_vec();
+                     if (std::find(slots.begin(), slots.end(), SET_ITEM) != slots.end())
+                       return std::any(nlohmann::json{{"album_index", page}, {"equipment_index", SET_ITEM}});
+                   }
+                   return std::any();
                  }};
 }
 
@@ -239,6 +289,36 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       // The weapon inventory (the first tab), the recipe tab, an item touched.
       {popup_enums::POPUP_HERO_MANAGE,
        std::vector<opening>{opening{}, hero_recipe_tab(std::any()), hero_item_touched(std::any())}},
+      // The new item's brief of the owned set item (its set effect button).
+      {popup_enums::POPUP_EQUIPMENT_BRIEF, std::vector<opening>{set_item_brief()}},
+      // The unowned set item's brief, as a reward icon opens it (its record index).
+      {popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::vector<opening>{opening{std::any(int32_t{SET_ITEM})}}},
+      // The premium draws' list of the set item's type, at the set item.
+      {popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 const auto item = owned_set_item();
+                 return std::any(
+                     nlohmann::json{{"equipment_index", SET_ITEM},
+                                    {"equipment_type", item ? item->type() : -1},
+                                    {"grade_type", contents::equipment::logic::equipment_enum::GRADE_TYPE_PREMIUM}});
+               }}}},
+      // A list of records holding the set item.
+      {popup_enums::POPUP_EQUIPMENT_BRIEF_USING_VEC,
+       std::vector<opening>{opening{std::any(std::vector<int32_t>{SET_ITEM})}}},
+      // The list of a choice card (type 12), as the pick shop's card opens it.
+      {popup_enums::POPUP_EQUIPMENT_CHOICE, std::vector<opening>{opening{std::any(int{12})}}},
+      // The set item offered on a choice card, as the choice list's cell opens it.
+      {popup_enums::POPUP_EQUIPMENT_CARD_CHOICE, std::vector<opening>{opening{std::any(int{SET_ITEM})}}},
+      // The list of a ring pet choice card (type 0), as the pick shop's card opens it.
+      {popup_enums::POPUP_RING_PET_CHOICE, std::vector<opening>{opening{std::any(int{0})}}},
+      // The set item in the album, as the album's list opens it (its album index).
+      {popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM,
+       std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(nlohmann::json(album_set_item())); }}}},
+      // The album page holding the set item, at the set item, as the page's slot opens it.
+      {popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW, std::vector<opening>{album_page_at_set_item()}},
       // The equipment page (the window's first), then the pets' (tab 1) and the ring pets' (tab 2).
       {popup_enums::POPUP_PICK_SHOP,
        std::vector<opening>{opening{}, opening{std::any(1), nullptr}, opening{std::any(2), nullptr}}},
@@ -314,7 +394,7 @@ void close_windows(whole_game& io_game) {
 // when it does not show.
 popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
   auto& popups = popup_manager::getInstance();
-  if (!popups.show(in_kind, in_opening.arg)) return nullptr;
+  if (!popups.show(in_kind, in_opening.arg_now ? in_opening.arg_now() : in_opening.arg)) return nullptr;
   const auto built = [&popups, in_kind] {
     auto w = popups.get_popup(in_kind);
     return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;

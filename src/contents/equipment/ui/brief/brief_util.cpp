@@ -48,6 +48,7 @@ std::shared_ptr<vesk::ui::util::gpu::text_button> brief_util::make_caption_btn(
 }
 
 bool brief_util::show_set_effect(int32_t in_equipment_index) {
+  // SET_EFFECT_OPENS
   return logic::equipment_manager::getInstance().show_set_effect(in_equipment_index, -1);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
+
 namespace vesk::platform {
 class button;
 struct common_event;
@@ -27,6 +29,9 @@ struct brief_util {
   static constexpr const char* ATLAS_FOLDER = "contents/hero_card/";
   static constexpr double BTN_W = 150;
   static constexpr double BTN_H = 46;
+  // The windows the briefs' set effect and reinforcement buttons open.
+  static constexpr unsigned SET_EFFECT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT;
+  static constexpr unsigned REINFORCEMENT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_REINFORCEMENT;
 
   using click_fn = std::function<void(const platform::common_event&)>;
 
@@ -38,7 +43,7 @@ struct brief_util {
   static std::shared_ptr<vesk::ui::util::gpu::text_button> make_caption_btn(
       platform::display_object_container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas,
       const std::string& in_name, const std::string& in_caption, click_fn in_fn, double in_x, double in_y);
-  // The set effect popup (kind 40) of the item's record, above the brief.
+  // The set effect popup (SET_EFFECT_OPENS) of the item's record, above the brief.
   static bool show_set_effect(int32_t in_equipment_index);
   // Whether the record of the index is a SET item.
   static bool is_set_grade(int32_t in_equipment_index);

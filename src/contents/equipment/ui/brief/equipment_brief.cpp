@@ -53,6 +53,7 @@ void equipment_brief::init_contents() {
       platform::weak_call(weak,
                           [](equipment_brief& in_self, const platform::common_event&) { in_self.on_set_effect(); }),
       w / 2 + 8, BTN_Y);
+  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
   complete_init();
   refresh_pos_except_stat();
 }

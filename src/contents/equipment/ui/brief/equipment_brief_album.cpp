@@ -4,6 +4,7 @@
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "platform/core/weak_call.h"
@@ -50,6 +51,8 @@ void equipment_brief_album::build_contents() {
   btn_reinforcement_ = add_btn<equipment_brief_album>(
       "equipment_info/btn_reinforcement", screen_text::text("REINFORCEMENT_S"), WIDTH - 20 - BTN_W, y, BTN_W, BTN_H,
       [](equipment_brief_album& s) { s.click_reinforcement(); });
+  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
+  join_opener("reinforcement", btn_reinforcement_, brief_util::REINFORCEMENT_OPENS);
 }
 
 void equipment_brief_album::take_arg(const std::any& in_arg) { album_index_ = screen_text::int_arg(in_arg); }
@@ -99,13 +102,14 @@ int32_t equipment_brief_album::shown_equipment_index() const { return item_ ? it
 
 void equipment_brief_album::click_set() {
   texts::play_click();
+  // brief_util::SET_EFFECT_OPENS
   (void)eq::equipment_manager::getInstance().show_set_effect(shown_equipment_index(), -1);
 }
 
 void equipment_brief_album::click_reinforcement() {
   if (!item_) return;
   texts::play_click();
-  (void)eq::equipment_manager::getInstance().show_reinforcement_popup(item_);
+  (void)eq::equipment_manager::getInstance().show_reinforcement_popup(item_);  // brief_util::REINFORCEMENT_OPENS
 }
 
 void equipment_brief_album::dispose() {

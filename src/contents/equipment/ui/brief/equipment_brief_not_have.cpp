@@ -27,6 +27,7 @@ void equipment_brief_not_have::init_foot() {
       platform::weak_call(
           weak, [](equipment_brief_not_have& in_self, const platform::common_event&) { in_self.on_set_effect(); }),
       (equipment_content_not_have::WIDTH - brief_util::BTN_W) / 2, equipment_content_not_have::HEIGHT - 58);
+  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
 }
 
 bool equipment_brief_not_have::refresh() {

@@ -45,6 +45,7 @@ void equipment_card_choice::init_contents() {
   btn_pick_ = add_btn<equipment_card_choice>("equipment_info/btn_equip2", screen_text::text("EQUIPMENT_PICK"),
                                              WIDTH - 20 - BTN_W, y, BTN_W, BTN_H,
                                              [](equipment_card_choice& s) { s.click_pick(); });
+  join_opener("set_effect", btn_set_, brief::brief_util::SET_EFFECT_OPENS);
   complete_init();
 }
 
@@ -65,6 +66,7 @@ bool equipment_card_choice::build() {
 
 void equipment_card_choice::click_set() {
   texts::play_click();
+  // brief::brief_util::SET_EFFECT_OPENS
   (void)logic::equipment_manager::getInstance().show_set_effect(equipment_index_, -1);
 }
 

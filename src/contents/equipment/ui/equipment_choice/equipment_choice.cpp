@@ -1,8 +1,11 @@
 #include "contents/equipment/ui/equipment_choice/equipment_choice.h"
 
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/equipment_choice/list/item.h"
 #include "contents/equipment/ui/equipment_choice/list/list.h"
 #include "contents/equipment/ui/screen_text.h"
+#include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
@@ -34,6 +37,17 @@ void equipment_choice::init_contents() {
   auto rows = make_grid(viewport);
   list_obj_->set_list(rows);
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
+  std::weak_ptr<equipment_choice> weak = self<equipment_choice>();
+  join_opener(
+      "cell",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        const auto self = weak.lock();
+        const auto cells = self ? self->grid() : nullptr;
+        const auto first =
+            cells && cells->item_count() > 0 ? std::dynamic_pointer_cast<list::item>(cells->get_item(0)) : nullptr;
+        return first ? first->btn_pic() : nullptr;
+      },
+      cell_opens());
   complete_init();
 }
 
@@ -55,6 +69,8 @@ std::shared_ptr<::vesk::ui::gpu::list::list> equipment_choice::make_grid(
 void equipment_choice::on_built(bool in_is_listed) {
   if (in_is_listed) logic::equipment_manager::getInstance().set_temp_pick_card_type(card_type_);
 }
+
+unsigned equipment_choice::cell_opens() const { return list::item::OPENS; }
 
 std::shared_ptr<::vesk::ui::gpu::list::list> equipment_choice::grid() const {
   return list_obj_ ? list_obj_->get_list() : nullptr;

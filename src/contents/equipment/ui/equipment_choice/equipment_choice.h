@@ -40,6 +40,8 @@ class equipment_choice : public screen_popup {
       std::shared_ptr<platform::display_object_container> in_viewport);
   // After the grid's build: the equipment's record keeps the card type only when listed.
   virtual void on_built(bool in_is_listed);
+  // The window a tap on a cell of the grid opens.
+  virtual unsigned cell_opens() const;
 
  private:
   int32_t card_type_ = -1;

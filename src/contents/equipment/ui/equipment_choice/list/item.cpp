@@ -47,8 +47,7 @@ bool item::refresh() {
 bool item::click() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_EQUIPMENT_CARD_CHOICE, std::any(static_cast<int>(equipment_index_)));
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS, std::any(static_cast<int>(equipment_index_)));
 }
 
 bool item::clear() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
 
@@ -24,6 +25,8 @@ class item : public ::vesk::ui::gpu::list::list_item {
  public:
   static constexpr double WIDTH = 150;
   static constexpr double HEIGHT = 130;
+  // The window a tap on the picture opens.
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_CARD_CHOICE;
   using list_item::list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;

@@ -21,6 +21,7 @@ class ring_pet_choice : public equipment_choice::equipment_choice {
   std::shared_ptr<::vesk::ui::gpu::list::list> make_grid(
       std::shared_ptr<platform::display_object_container> in_viewport) override;
   void on_built(bool in_is_listed) override;
+  unsigned cell_opens() const override;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice

@@ -38,8 +38,8 @@ uint32_t item::name_color(const rp::data::ring_pet_data& in_data) const {
 bool item::click() {
   if (ring_pet_index() < 0 || !enable_click_list()) return false;
   ::vesk::ui::popups::popups_util::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      common_lib::popup::popup_enums::POPUP_RING_PET_CARD_CHOICE, std::any(static_cast<int32_t>(ring_pet_index())));
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS,
+                                                                   std::any(static_cast<int32_t>(ring_pet_index())));
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice::list

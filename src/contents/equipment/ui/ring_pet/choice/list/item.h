@@ -16,6 +16,8 @@ namespace vesk::contents::equipment::ui::ring_pet::choice::list {
 
 class item : public equipment_choice::list::item {
  public:
+  // The window a tap on the picture opens.
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_CARD_CHOICE;
   using equipment_choice::list::item::item;
   int32_t ring_pet_index() const { return equipment_index(); }
   bool refresh() override;
