@@ -14,6 +14,7 @@
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"

@@ -10,6 +10,7 @@
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 

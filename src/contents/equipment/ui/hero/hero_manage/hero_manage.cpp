@@ -16,6 +16,7 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
