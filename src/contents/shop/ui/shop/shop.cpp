@@ -5,6 +5,7 @@
 
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/blood_tear_count.h"
+#include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_row.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
 #include "loading/loading_manager.h"
