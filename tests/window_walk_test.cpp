@@ -68,7 +68,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_DUNGEON_TRIAL_RESULT",
                                          "POPUP_EQUIPMENT_DISASSEMBLE",
                                          "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
-                                         "POPUP_EQUIPMENT_PICK_MULTI_RESULT",
                                          "POPUP_EQUIPMENT_REINFORCEMENT",
                                          "POPUP_EQUIPMENT_RESET",
                                          "POPUP_EQUIPMENT_SET_EFFECT",
@@ -122,7 +121,7 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // choice card (the set effect), the gacha's home (its gates) and pick shop (its panels' help,
   // the choice and ten-draw panels), the dungeon selection (a berry, the tower's party, the
   // time attack's rewards), the story replays (a seen story) and the event gifts (the message
-  // box).
+  // box), a ten-draw's results (its pick again).
   const std::vector<std::string> holders = {
       "POPUP_SHOP",
       "POPUP_SKILL_HOME",
@@ -135,6 +134,7 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
       "POPUP_EQUIPMENT_BRIEF_USING_VEC",
       "POPUP_EQUIPMENT_CHOICE",
       "POPUP_EQUIPMENT_CARD_CHOICE",
+      "POPUP_EQUIPMENT_PICK_MULTI_RESULT",
       "POPUP_RING_PET_CHOICE",
       "POPUP_EQUIPMENT_BRIEF_ALBUM",
       "POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW",

@@ -14,8 +14,14 @@
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_manage/manage.h"
+#include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/data/local_data.h"
+#include "contents/equipment/logic/deck_data/equipment_deck_data.h"
 #include "contents/equipment/logic/equipment_album_data/equipment_album_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
+#include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
+#include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
@@ -40,6 +46,7 @@
 #include "contents/skill/ui/skill_manage/skill_have.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/registry.h"
@@ -157,6 +164,30 @@ opening hero_recipe_tab(std::any in_arg) {
                          : nullptr;
                    if (panel && panel->tab_list())
                      tap_tab(io_game, panel->tab_list()->get_item(eq::equipment_manage::tab::tab_list::TAB_MAKE));
+                 }};
+}
+
+// The first crafting recipe whose product is of the set grade.
+int32_t set_recipe() {
+  namespace eq = contents::equipment::logic;
+  auto& recipes = eq::equipment_deck::equipment_deck_manager::getInstance();
+  auto& records = eq::data::local_data::getInstance();
+  for (int32_t i = 0; i < 1000; ++i) {
+    const auto recipe = recipes.get_data(i);
+    const auto record = recipe ? records.get_data(recipe->equipment_index()) : nullptr;
+    if (record && record->grade() == static_cast<int32_t>(eq::equipment_enum::GRADE_SET)) return i;
+  }
+  return -1;
+}
+
+// The heroine's management window on the recipe tab with a set recipe's detail shown, as a
+// recipe row's tap announces it.
+opening hero_set_recipe_detail(std::any in_arg) {
+  return opening{std::move(in_arg), [](whole_game& io_game, popup& io_window) {
+                   hero_recipe_tab(std::any()).reach(io_game, io_window);
+                   io_game.run_ms(300);
+                   (void)logic::game::game_manager::getInstance().dispatch_event(
+                       logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(set_recipe()));
                  }};
 }
 
@@ -286,9 +317,11 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       {popup_enums::POPUP_ARTIFACT_HOME, std::vector<opening>{opening{}, artifact_reset_tab()}},
       // An item of hers touched.
       {popup_enums::POPUP_HERO_CARD, std::vector<opening>{hero_item_touched(std::any())}},
-      // The weapon inventory (the first tab), the recipe tab, an item touched.
+      // The weapon inventory (the first tab), the recipe tab, a set recipe's detail, an item
+      // touched.
       {popup_enums::POPUP_HERO_MANAGE,
-       std::vector<opening>{opening{}, hero_recipe_tab(std::any()), hero_item_touched(std::any())}},
+       std::vector<opening>{opening{}, hero_recipe_tab(std::any()), hero_set_recipe_detail(std::any()),
+                            hero_item_touched(std::any())}},
       // The new item's brief of the owned set item (its set effect button).
       {popup_enums::POPUP_EQUIPMENT_BRIEF, std::vector<opening>{set_item_brief()}},
       // The unowned set item's brief, as a reward icon opens it (its record index).
@@ -312,6 +345,23 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       {popup_enums::POPUP_EQUIPMENT_CHOICE, std::vector<opening>{opening{std::any(int{12})}}},
       // The set item offered on a choice card, as the choice list's cell opens it.
       {popup_enums::POPUP_EQUIPMENT_CARD_CHOICE, std::vector<opening>{opening{std::any(int{SET_ITEM})}}},
+      // A ten-draw of the set item's premium card, with ten of the cards held (which shows its
+      // pick-again button), as the draw shows its results.
+      {popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 namespace cards = contents::equipment::logic::equipment_card;
+                 const auto item = owned_set_item();
+                 const int32_t card = cards::equipment_card_enum::get_type_premium(item ? item->type() : -1);
+                 constexpr auto COUNT = cards::equipment_card_enum::PICK_MULTI_COUNT;
+                 auto& held = cards::equipment_card_info_manager::getInstance();
+                 if (const int32_t short_by = static_cast<int32_t>(COUNT) - held.get_count(card); short_by > 0)
+                   (void)held.take_card(card, short_by, false);
+                 return std::any(nlohmann::json{{"equipment_card_type", card},
+                                                {"result_vec", std::vector<int32_t>(COUNT, SET_ITEM)}});
+               }}}},
       // The list of a ring pet choice card (type 0), as the pick shop's card opens it.
       {popup_enums::POPUP_RING_PET_CHOICE, std::vector<opening>{opening{std::any(int{0})}}},
       // The set item in the album, as the album's list opens it (its album index).

@@ -209,6 +209,7 @@ void deck_detail::on_set_effect() {
   if (make_index_ < 0) return;
   const auto recipe = deck_manager::getInstance().get_data(make_index_);
   if (!recipe) return;
+  // The manager shows SET_OPENS with the product's record.
   (void)eq().show_set_effect(recipe->equipment_index(), -1);
 }
 

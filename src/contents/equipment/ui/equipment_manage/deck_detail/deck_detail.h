@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -47,6 +48,8 @@ class deck_detail : public platform::display_object_container {
   static constexpr double STAT_SCALE = 0.72;
   // The ingredient types whose stock the strip shows (grades D to A).
   static constexpr int32_t INGREDIENT_TYPE_COUNT = 4;
+  // The window the set effect button opens (a set grade product's).
+  static constexpr unsigned SET_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT;
 
   static std::shared_ptr<deck_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // False, with nothing changed, for a negative index or a recipe, product or base that

@@ -6,6 +6,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
+#include "contents/equipment/ui/equipment_manage/deck_detail/deck_detail.h"
 #include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
@@ -82,7 +83,7 @@ void hero_manage_abstract::join_openers() {
       equipment_manage::inventory::inventory::DISASSEMBLE_OPENS);
   // The recipe page, on the panels with the recipe tab.
   auto* made = panel();
-  if (made && made->tab_list() && made->tab_list()->get_item(equipment_manage::tab::tab_list::TAB_MAKE))
+  if (made && made->tab_list() && made->tab_list()->get_item(equipment_manage::tab::tab_list::TAB_MAKE)) {
     join_opener(
         "ingredient_compose",
         [panel, shown]() -> node {
@@ -90,6 +91,15 @@ void hero_manage_abstract::join_openers() {
           return p && p->recipe_inventory() ? shown(p->recipe_inventory()->btn_compose()) : nullptr;
         },
         equipment_manage::deck_inventory::deck_inventory::COMPOSE_OPENS);
+    // The recipe detail's set effect, while a set grade product shows.
+    join_opener(
+        "recipe_set_effect",
+        [panel, shown]() -> node {
+          auto* p = panel();
+          return p && p->recipe_detail() ? shown(p->recipe_detail()->btn_set()) : nullptr;
+        },
+        equipment_manage::deck_detail::deck_detail::SET_OPENS);
+  }
   join_detail_openers([panel]() -> detail::equipment_detail* {
     auto* p = panel();
     return p ? p->item_detail().get() : nullptr;
