@@ -65,18 +65,17 @@ void save_data_manager::clear() {
   util_login_stage_ = std::make_unique<util::util_login_stage>();
 }
 
-std::string save_data_manager::own_occasion(const std::source_location& in_where) {
-  // "void vesk::obj::pet::logic::pet_manager::add_pet(int)" -> "pet_manager::add_pet"
-  std::string name = in_where.function_name();
-  if (const auto paren = name.find('('); paren != std::string::npos) name.resize(paren);
-  if (const auto space = name.rfind(' '); space != std::string::npos) name.erase(0, space + 1);
-  if (const auto last = name.rfind("::"); last != std::string::npos && last > 0) {
-    if (const auto before = name.rfind("::", last - 1); before != std::string::npos) name.erase(0, before + 2);
-  }
+std::string save_data_manager::own_occasion(const asked_from& in_where) {
+  // ".../obj/pet/logic/pet_manager.cpp" and "add_pet" -> "pet_manager::add_pet"
+  std::string file = in_where.file ? in_where.file : "";
+  if (const auto slash = file.find_last_of("/\\"); slash != std::string::npos) file.erase(0, slash + 1);
+  if (const auto dot = file.find('.'); dot != std::string::npos) file.resize(dot);
+  const std::string function = in_where.function ? in_where.function : "";
+  std::string name = file.empty() ? function : function.empty() ? file : file + "::" + function;
   return std::string(util::util_save::UNNAMED_OCCASION) + ", asked by " + (name.empty() ? "unknown code" : name);
 }
 
-bool save_data_manager::sync(int in_state, bool in_force, std::source_location in_where) {
+bool save_data_manager::sync(int in_state, bool in_force, asked_from in_where) {
   return start_sync(in_state, in_force, own_occasion(in_where));
 }
 
@@ -159,7 +158,7 @@ bool save_data_manager::save_data_in_login() {
   return false;
 }
 
-bool save_data_manager::save_data_to_server(bool in_force, std::source_location in_where) {
+bool save_data_manager::save_data_to_server(bool in_force, asked_from in_where) {
   return util_save_->save(in_force, {own_occasion(in_where)});
 }
 bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }

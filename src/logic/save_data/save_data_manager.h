@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,20 @@ class save_data_manager {
   static save_data_manager& getInstance();
   ~save_data_manager();
 
+  // Where a save was asked from: the caller's source file and function, taken where the call
+  // is written (a default argument), so no caller passes its name.
+  struct asked_from {
+    const char* file = "";
+    const char* function = "";
+    static constexpr asked_from here(const char* in_file = __builtin_FILE(),
+                                     const char* in_function = __builtin_FUNCTION()) {
+      return {in_file, in_function};
+    }
+  };
+
   // in_where, the caller's place in the code, names the game's own save in the warning
   // of a save that then fails (its version request or its upload).
-  bool sync(int in_state, bool in_force, std::source_location in_where = std::source_location::current());
+  bool sync(int in_state, bool in_force, asked_from in_where = asked_from::here());
   // sync(-1, in_force) whose upload, when the in-game version rule lets one go out,
   // reports its own outcome to in_done (true: the server answered it). A
   // newer server copy (duplicate login), a short version answer or a refused upload
@@ -45,7 +55,7 @@ class save_data_manager {
   bool sync_tracked(bool in_force, std::function<void(bool in_ok)> in_done, const std::string& in_occasion);
   bool check_version(int32_t in_server_version);
   bool save_data_in_login();
-  bool save_data_to_server(bool in_force = false, std::source_location in_where = std::source_location::current());
+  bool save_data_to_server(bool in_force = false, asked_from in_where = asked_from::here());
   bool do_after_save();
   // The version request's answer carried no version: the sync ends without an upload,
   // and its warning says so.
@@ -55,8 +65,9 @@ class save_data_manager {
   void stop_waiting(const std::string& in_occasion, double in_ms);
   // The occasions of the sync whose version answer is being applied (its upload's names).
   const std::vector<std::string>& sync_occasions() const { return sync_occasions_; }
-  // "the game's own, asked by <class>::<function>" for a place in the code.
-  static std::string own_occasion(const std::source_location& in_where);
+  // "the game's own, asked by <file's name>::<function>" for a place in the code (a source
+  // is named after its class).
+  static std::string own_occasion(const asked_from& in_where);
   bool load_data_from_cloud(const std::string& in_document, bool in_force = false);
   bool load_data_from_local(std::function<void()> in_callback);
   void reset_state_version_load() { state_version_load_ = STATE_NONE; }
