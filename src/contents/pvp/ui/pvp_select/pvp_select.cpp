@@ -116,16 +116,18 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
 
 void pvp_select::join_blood_tear_openers() {
   std::weak_ptr<pvp_select> weak = self<pvp_select>();
-  for (const auto& [tab, name] :
-       {std::pair{tab::tab_list::TAB_SHOP, "shop_blood_tear"}, std::pair{tab::tab_list::TAB_RESET, "reset_blood_tear"}})
+  for (const auto& entry : {std::pair{tab::tab_list::TAB_SHOP, "shop_blood_tear"},
+                            std::pair{tab::tab_list::TAB_RESET, "reset_blood_tear"}}) {
+    const int on_tab = entry.first;
     join_opener(
-        name,
-        [weak, tab]() -> node {
+        entry.second,
+        [weak, on_tab]() -> node {
           auto self = weak.lock();
-          const auto part = self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(tab)) : nullptr;
+          const auto part = self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(on_tab)) : nullptr;
           return part && part->blood_tear() ? part->blood_tear()->img_bg() : nullptr;
         },
         ::vesk::ui::common::blood_tear::blood_tear_count::OPENS);
+  }
 }
 
 void pvp_select::join_reset_openers() {
