@@ -11,6 +11,7 @@
 
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_manage/manage.h"
@@ -30,9 +31,16 @@
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
+#include "contents/pet/contents/card/card.h"
+#include "contents/pet/contents/growth/growth.h"
+#include "contents/pet/contents/growth/tab/tab_list.h"
 #include "contents/pet/contents/manage/manage.h"
 #include "contents/pet/contents/manage/tab/tab_list.h"
+#include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
+#include "contents/pet/contents/manage_dungeon/tab/tab_list.h"
+#include "contents/pet/pet_card/pet_card.h"
 #include "contents/pet/pet_manage/pet_manage.h"
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
@@ -50,6 +58,8 @@
 #include "logic/game/game_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/registry.h"
+#include "obj/pet/logic/info/pet_info.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
@@ -271,6 +281,23 @@ std::function<void(whole_game&, popup&)> pet_manage_tab(int in_tab) {
   };
 }
 
+// The pet card's growth panel on one of its tabs.
+std::function<void(whole_game&, popup&)> pet_card_growth_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    const auto* w = dynamic_cast<contents::pet::pet_card::pet_card*>(&in_window);
+    const auto& card = w ? w->card() : nullptr;
+    if (card && card->growth_panel()) tap_tab(io_game, card->growth_panel()->tab_list().get(), in_tab);
+  };
+}
+
+// The dungeon party window's list panel on one of its tabs.
+std::function<void(whole_game&, popup&)> pet_manage_dungeon_tab(int in_tab) {
+  return [in_tab](whole_game& io_game, popup& in_window) {
+    const auto* w = dynamic_cast<contents::pet::pet_manage_dungeon::pet_manage_dungeon*>(&in_window);
+    if (w && w->manage()) tap_tab(io_game, w->manage()->tab_list().get(), in_tab);
+  };
+}
+
 // The PvP window's reset items on one of their sub tabs.
 std::function<void(whole_game&, popup&)> pvp_reset_sub_tab(int in_tab) {
   return [in_tab](whole_game& io_game, popup& in_window) {
@@ -389,14 +416,33 @@ const std::map<unsigned, std::vector<opening>>& openings() {
        std::vector<opening>{
            opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
-      // A party slot's pet (the first of the current party), as its tap shows it.
+      // A party slot's pet (the first of the current party), as its tap shows it, then on its
+      // reinforcement page with a level bought.
       {popup_enums::POPUP_PET_CARD,
        std::vector<opening>{
            opening{std::any(nlohmann::json{{"pet_index", 1},
                                            {"dungeon_index", -1},
                                            {"party_index", 0},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
-                   nullptr}}},
+                   nullptr},
+           opening{std::any(), pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_REINFORCEMENT),
+                   [] {
+                     // A level bought, which the restore gives back.
+                     if (auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(1);
+                         pet && pet->reinforcement_lv() < 1)
+                       pet->set_reinforcement_lv(1);
+                     return std::any(nlohmann::json{{"pet_index", 1},
+                                                    {"dungeon_index", -1},
+                                                    {"party_index", 0},
+                                                    {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}});
+                   }}}},
+      // The infinity tower's party, as its party change button shows it: the owned pets (the first
+      // tab), then all pets.
+      {popup_enums::POPUP_PET_MANAGE_DUNGEON,
+       std::vector<opening>{
+           opening{std::any(int{common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER}), nullptr},
+           opening{std::any(int{common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER}),
+                   pet_manage_dungeon_tab(contents::pet::contents::manage_dungeon::tab::tab_list::TAB_ALL)}}},
       // The second deck (an owned pet beside pets not owned), as the deck tab's brief button shows it.
       {popup_enums::POPUP_PET_DECK_BRIEF, std::vector<opening>{opening{std::any(1), nullptr}}},
       // A choice ticket's pets, as the pick shop's choice entry shows them.

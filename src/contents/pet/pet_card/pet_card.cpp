@@ -10,6 +10,8 @@
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
+#include "contents/pet/contents/growth/growth.h"
+#include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
 #include "loading/loading_manager.h"
@@ -19,6 +21,7 @@
 #include "logic/services/ring_pet_service.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
+#include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
@@ -76,6 +79,22 @@ void pet_card::join_openers() {
         return abilities && abilities->btn_special() ? abilities->btn_special()->btn() : nullptr;
       },
       contents::card::obj::ability::ability_group::SPECIAL_OPENS);
+  // The reinforcement page's restore (while a level has been bought: before, its tap only says
+  // there is nothing to give back) and its help.
+  using contents::growth::reinforcement::reinforcement;
+  for (const bool help : {false, true})
+    join_opener(
+        help ? "reinforcement_help" : "reinforcement_restore",
+        [weak, help]() -> std::shared_ptr<platform::display_object> {
+          auto self = weak.lock();
+          const auto& growth = self && self->card_ ? self->card_->growth_panel() : nullptr;
+          auto* page = growth ? dynamic_cast<reinforcement*>(growth->current_part()) : nullptr;
+          if (!page) return nullptr;
+          if (help) return page->btn_help();
+          const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(self->pet_index_);
+          return info && info->reinforcement_lv() > 0 && page->btn_restore() ? page->btn_restore()->btn() : nullptr;
+        },
+        reinforcement::RESTORE_OPENS);
 }
 
 bool pet_card::show(const std::any& in_arg) {

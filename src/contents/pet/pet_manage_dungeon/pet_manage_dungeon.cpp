@@ -4,13 +4,18 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
+#include "contents/pet/contents/manage_dungeon/pet_all/pet_all.h"
+#include "contents/pet/contents/manage_dungeon/pet_have/pet_have.h"
 #include "contents/pet/contents/party/party_dungeon.h"
+#include "contents/pet/contents/party/pet/party_pet_dungeon.h"
+#include "contents/pet/contents/party/pet/party_pet_item.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
@@ -47,8 +52,42 @@ void pet_manage_dungeon::init_contents() {
   hide_listener_ = platform::listen(
       *manage_, contents::manage_dungeon::manage_dungeon::EVENT_HIDE,
       platform::weak_call(self, [](pet_manage_dungeon& in_self, const platform::common_event&) { in_self.close(); }));
+  join_openers();
   complete_init();
   manage_->init_etc();
+}
+
+void pet_manage_dungeon::join_openers() {
+  namespace pages = contents::manage_dungeon;
+  std::weak_ptr<pet_manage_dungeon> weak = self<pet_manage_dungeon>();
+  join_opener(
+      "party_slot",
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto me = weak.lock();
+        const auto& slots = me && me->party_ ? me->party_->party_pet() : nullptr;
+        for (int i = 0; slots && i < slots->slot_count(); ++i)
+          if (auto* slot = slots->get_item(i); slot && slot->visible() && slot->pet_index() >= 0)
+            return std::static_pointer_cast<platform::display_object>(slot->shared_from_this());
+        return nullptr;
+      },
+      contents::party::pet::party_pet::FILLED_OPENS);
+  // A grid page's first cell (of an owned pet, or of one not owned) in view, on the page shown.
+  const auto tile = [weak](int in_page, bool in_owned) {
+    return [weak, in_page, in_owned]() -> std::shared_ptr<platform::display_object> {
+      auto me = weak.lock();
+      const auto page = me && me->manage_ && me->manage_->page_shown() == me->manage_->page(in_page)
+                            ? std::dynamic_pointer_cast<contents::pet_grid::grid_page>(me->manage_->page(in_page))
+                            : nullptr;
+      return page ? page->tile_in_view([in_owned](int32_t in_pet) {
+        return (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet) != nullptr) == in_owned;
+      })
+                  : nullptr;
+    };
+  };
+  join_opener("owned_pet", tile(pages::pet_have::pet_have::TYPE, true), pages::pet_have::pet_have::OPENS);
+  join_opener("all_owned_pet", tile(pages::pet_all::pet_all::TYPE, true), pages::pet_all::pet_all::OWNED_OPENS);
+  join_opener("all_not_owned_pet", tile(pages::pet_all::pet_all::TYPE, false),
+              pages::pet_all::pet_all::NOT_OWNED_OPENS);
 }
 
 bool pet_manage_dungeon::set_group_rect() {

@@ -46,6 +46,8 @@ class pet_manage_dungeon : public ::vesk::ui::popup::gpu::popup {
   bool set_group_rect() override;
 
  private:
+  void join_openers();
+
   std::shared_ptr<contents::party::party_dungeon> party_;
   std::shared_ptr<contents::manage_dungeon::manage_dungeon> manage_;
   platform::listener_handle hide_listener_;

@@ -1,7 +1,9 @@
 #include "contents/pet/contents/pet_grid/grid_page.h"
 
+#include "contents/pet/contents/pet_grid/item.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/list_obj.h"
@@ -43,6 +45,20 @@ bool grid_page::make_grid() {
 }
 
 std::shared_ptr<list> grid_page::grid() const { return ::vesk::ui::common::rows_of<list>(list_obj_); }
+
+std::shared_ptr<platform::display_object> grid_page::tile_in_view(const std::function<bool(int32_t)>& in_which) const {
+  const auto rows = grid();
+  const auto* view = rows ? rows->mask() : nullptr;
+  for (int i = 0; view && i < static_cast<int>(rows->item_count()); ++i) {
+    const auto cell = std::dynamic_pointer_cast<item>(rows->get_item(i));
+    const auto& area = cell ? cell->img_touch() : nullptr;
+    if (!area || !area->stage() || cell->pet_index() < 0 || !in_which(cell->pet_index())) continue;
+    const auto at = area->get_bounds(view);
+    const double middle = at.y + at.height / 2;
+    if (middle > 0 && middle < list_height()) return area;
+  }
+  return nullptr;
+}
 
 bool grid_page::add_event() {
   if (!part_abstract::add_event()) return false;

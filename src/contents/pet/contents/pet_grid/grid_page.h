@@ -6,6 +6,7 @@
 // does (make_data). It borrows its window's atlas. Built with its window and disposed with it.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "contents/pet/contents/pet_grid/list.h"
@@ -32,6 +33,9 @@ class grid_page : public ::vesk::ui::common::part_abstract {
   // Rebuilds the grid with the control's kind and direction.
   bool make_grid();
   std::shared_ptr<list> grid() const;
+  // The tap area of the first cell whose pet in_which takes while the cell's middle lies in the
+  // grid's view; null when none does.
+  std::shared_ptr<platform::display_object> tile_in_view(const std::function<bool(int32_t)>& in_which) const;
   const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet>& align() const { return align_; }
   void dispose() override;
 

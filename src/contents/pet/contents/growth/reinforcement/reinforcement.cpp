@@ -81,7 +81,7 @@ void reinforcement::init() {
 bool reinforcement::on_restore(bool in_is_help) {
   if (pet_index_ < 0 || !growth_util::owned(pet_index_)) return false;
   ui::popups::popups_util::play_click();
-  return pet_manager::getInstance().show_rebirth_stone_restore_popup(pet_index_, in_is_help);
+  return pet_manager::getInstance().show_rebirth_stone_restore_popup(pet_index_, in_is_help);  // RESTORE_OPENS
 }
 
 bool reinforcement::add_event() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/growth/growth_page.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -35,6 +36,8 @@ class reinforcement : public growth_page {
   static constexpr int TUTORIAL_REINFORCEMENT = 50;
   static constexpr int STATE_FIND_REINFORCEMENT_BTN = 36;
   static constexpr int32_t PAY_REBIRTH_POINT = 3;
+  // The window the restore button and its help show (pet_manager::show_rebirth_stone_restore_popup).
+  static constexpr unsigned RESTORE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE;
 
   static std::shared_ptr<reinforcement> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 

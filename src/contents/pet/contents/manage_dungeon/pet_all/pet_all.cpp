@@ -34,9 +34,9 @@ pet_grid::make_data pet_all::entries() const {
   out.on_tap = [dungeon](int32_t in_pet) {
     auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
     if (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet))
-      (void)pets.show_card(in_pet, dungeon, -1, pet_enum::CARD_SHOW_TYPE_ALL);
+      (void)pets.show_card(in_pet, dungeon, -1, pet_enum::CARD_SHOW_TYPE_ALL);  // OWNED_OPENS
     else
-      (void)pets.show_card_brief(in_pet, pet_enum::CARD_SHOW_TYPE_ALL);
+      (void)pets.show_card_brief(in_pet, pet_enum::CARD_SHOW_TYPE_ALL);  // NOT_OWNED_OPENS
   };
   return out;
 }

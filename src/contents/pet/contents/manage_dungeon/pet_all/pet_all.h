@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/pet_grid/grid_page.h"
 
 namespace vesk::contents::pet::contents::manage_dungeon::pet_all {
@@ -12,6 +13,10 @@ namespace vesk::contents::pet::contents::manage_dungeon::pet_all {
 class pet_all : public pet_grid::grid_page {
  public:
   static constexpr int TYPE = 1;
+  // The windows a tap shows (through the pet manager): an owned pet's card, a brief card for a
+  // pet not owned.
+  static constexpr unsigned OWNED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
+  static constexpr unsigned NOT_OWNED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
   static std::shared_ptr<pet_all> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   // The dungeon id (an int) is kept for the cards; the grid does not depend on it.

@@ -72,7 +72,7 @@ pet_grid::make_data pet_have::entries() const {
   const int32_t dungeon = dungeon_index_;
   out.on_tap = [dungeon](int32_t in_pet) {
     (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_card(
-        in_pet, dungeon, -1, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_HAVE);
+        in_pet, dungeon, -1, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_HAVE);  // OPENS
   };
   return out;
 }

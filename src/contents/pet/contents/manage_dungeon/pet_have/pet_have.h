@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/pet_grid/grid_page.h"
 
 namespace vesk::platform {
@@ -18,6 +19,8 @@ namespace vesk::contents::pet::contents::manage_dungeon::pet_have {
 class pet_have : public pet_grid::grid_page {
  public:
   static constexpr int TYPE = 0;
+  // The window a tap on a pet shows: its card (pet_manager::show_card).
+  static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
   static std::shared_ptr<pet_have> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   // The dungeon id (an int); false without one.
