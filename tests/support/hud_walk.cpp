@@ -62,29 +62,6 @@ constexpr int PET_LEVEL = 10;
 constexpr int MAX_ENTRIES = 4;
 constexpr std::size_t WALKED = static_cast<std::size_t>(-1);
 
-std::string name_of_window(int in_kind) {
-  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
-    if (static_cast<int>(k.id) == in_kind) return k.name;
-  return "window " + std::to_string(in_kind);
-}
-
-// Hides every window but the currency bar (POPUP_STAT), asking again each frame (a window
-// still being built keeps showing through a hide asked then), and lets the hidden ones fade out
-// until the game takes touches again.
-void close_windows(whole_game& io_game) {
-  auto& popups = popup_manager::getInstance();
-  (void)io_game.frames_until(
-      [&popups] {
-        auto shown = shown_windows();
-        shown.erase(popup_enums::POPUP_STAT);
-        for (unsigned kind : shown) (void)popups.hide(kind);
-        const auto& root = logic::game::game_manager::getInstance().gpu_root();
-        return shown.empty() && root && root->touchable();
-      },
-      3000);
-  io_game.run_ms(300);
-}
-
 stages::ingame_abstract::stage_ingame_abstract* battle() {
   auto& stages = stage_manager::getInstance();
   return dynamic_cast<stages::ingame_abstract::stage_ingame_abstract*>(
@@ -94,7 +71,7 @@ stages::ingame_abstract::stage_ingame_abstract* battle() {
 // Where the game stands: the current stage and the windows that show.
 std::string where() {
   std::string out = " (stage " + std::to_string(stage_manager::getInstance().current_stage_id()) + ", windows";
-  for (unsigned kind : shown_windows()) out += " " + name_of_window(static_cast<int>(kind));
+  for (unsigned kind : shown_windows()) out += " " + window_name(static_cast<int>(kind));
   return out + ")";
 }
 
@@ -234,16 +211,15 @@ std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_b
   if (in_button.opens != hud_btm_abstract::hud_button::NO_WINDOW) {
     const auto kind = static_cast<unsigned>(in_button.opens);
     if (!ui::popup::gpu::popup_kind_registry::find(kind))
-      return "its " + in_button.name + " button opens " + name_of_window(in_button.opens) +
-             ", which nothing registered";
+      return "its " + in_button.name + " button opens " + window_name(in_button.opens) + ", which nothing registered";
     const auto before = shown_windows();
     io_game.tap(*in_button.node);
     if (io_game.frames_until([&] { return popups.is_show(kind); }, 3000)) return {};
     // The windows that came instead, if any.
     std::vector<std::string> instead;
     for (unsigned shown : shown_windows())
-      if (!before.count(shown)) instead.push_back(name_of_window(static_cast<int>(shown)));
-    std::string out = "a tap on its " + in_button.name + " button does not open " + name_of_window(in_button.opens);
+      if (!before.count(shown)) instead.push_back(window_name(static_cast<int>(shown)));
+    std::string out = "a tap on its " + in_button.name + " button does not open " + window_name(in_button.opens);
     for (std::size_t i = 0; i < instead.size(); ++i) out += (i == 0 ? " (" : ", ") + instead[i];
     if (!instead.empty()) out += instead.size() == 1 ? " shows instead)" : " show instead)";
     return out;

@@ -138,30 +138,6 @@ card card_on_page(int in_tab, int32_t in_dungeon) {
   return {nullptr, list};
 }
 
-// No window shows but the currency bar (POPUP_STAT), which stands over every screen.
-bool no_window() {
-  auto shown = shown_windows();
-  shown.erase(popup_enums::POPUP_STAT);
-  return shown.empty();
-}
-
-// Hides every window as its own close does (a window's loading circle goes with it) and lets
-// the hidden ones fade out, until the game takes touches again.
-void close_windows(whole_game& io_game) {
-  auto& popups = popup_manager::getInstance();
-  // The hide is asked again every frame: a window still being built (one without an atlas
-  // of its own, in its first frame) keeps showing through a hide asked then.
-  (void)io_game.frames_until(
-      [&popups] {
-        for (unsigned kind : shown_windows())
-          if (kind != popup_enums::POPUP_STAT) (void)popups.hide(kind);
-        const auto& root = logic::game::game_manager::getInstance().gpu_root();
-        return no_window() && root && root->touchable();
-      },
-      3000);
-  io_game.run_ms(300);
-}
-
 // Opens the selection on the tab; false when its page does not come up.
 bool open_tab(whole_game& io_game, int in_tab) {
   if (!popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SELECT, std::any(in_tab))) return false;
@@ -360,6 +336,26 @@ std::set<unsigned> shown_windows() {
   for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids())
     if (popups.is_show(kind)) out.insert(kind);
   return out;
+}
+
+std::string window_name(int in_kind) {
+  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
+    if (static_cast<int>(k.id) == in_kind) return k.name;
+  return "window " + std::to_string(in_kind);
+}
+
+void close_windows(whole_game& io_game, bool in_until_lobby_idle, double in_max_ms) {
+  auto& popups = popup_manager::getInstance();
+  (void)io_game.frames_until(
+      [&popups, in_until_lobby_idle] {
+        auto shown = shown_windows();
+        shown.erase(popup_enums::POPUP_STAT);
+        for (unsigned kind : shown) (void)popups.hide(kind);
+        const auto& root = logic::game::game_manager::getInstance().gpu_root();
+        return shown.empty() && root && root->touchable() && (!in_until_lobby_idle || whole_game::lobby_idle());
+      },
+      in_max_ms);
+  io_game.run_ms(300);
 }
 
 void prepare_dungeon_entries() {

@@ -28,6 +28,15 @@ void prepare_dungeon_entries();
 // The windows of registered kinds that show now.
 std::set<unsigned> shown_windows();
 
+// The constant's name of a window kind ("window N" for a kind no list names).
+std::string window_name(int in_kind);
+
+// Hides every window but the currency bar (POPUP_STAT) as its own close does, asking again each
+// frame (a window still being built keeps showing through a hide asked then), and lets the
+// hidden ones fade out until the game takes touches again and, with in_until_lobby_idle, the
+// lobby is idle (for in_max_ms at most); then 300 ms more.
+void close_windows(whole_game& io_game, bool in_until_lobby_idle = false, double in_max_ms = 3000);
+
 // How a dungeon's card was sought on the page of one tab: its enter button where a finger
 // reaches it (null when it was not brought there), whether the page built the card at all, and
 // the drags of the page's list it took.

@@ -463,29 +463,6 @@ const std::map<unsigned, std::vector<opening>>& openings() {
   return table;
 }
 
-std::string name_of_window(unsigned in_kind) {
-  for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
-    if (static_cast<unsigned>(k.id) == in_kind) return k.name;
-  return "window " + std::to_string(in_kind);
-}
-
-// Hides every window but the currency bar (POPUP_STAT), asking again each frame (a window still
-// being built keeps showing through a hide asked then), and lets the hidden ones fade out until
-// the game takes touches again and the lobby is idle.
-void close_windows(whole_game& io_game) {
-  auto& popups = popup_manager::getInstance();
-  (void)io_game.frames_until(
-      [&popups] {
-        auto shown = shown_windows();
-        shown.erase(popup_enums::POPUP_STAT);
-        for (unsigned kind : shown) (void)popups.hide(kind);
-        const auto& root = logic::game::game_manager::getInstance().gpu_root();
-        return shown.empty() && root && root->touchable() && whole_game::lobby_idle();
-      },
-      5000);
-  io_game.run_ms(300);
-}
-
 // The window of the kind once it shows, built and faded in, and the opening's reach done; null
 // when it does not show.
 popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
@@ -529,10 +506,10 @@ std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::open
   if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) return {};
   std::string instead;
   for (unsigned kind : shown_windows())
-    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + name_of_window(kind);
+    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + window_name(kind);
   return "a tap on its " + in_opener.name + " button " +
-         (instead.empty() ? "does not open " + name_of_window(in_opener.opens)
-                          : "opens " + instead + " instead of " + name_of_window(in_opener.opens));
+         (instead.empty() ? "does not open " + window_name(in_opener.opens)
+                          : "opens " + instead + " instead of " + window_name(in_opener.opens));
 }
 
 // Walks one kind: each of its openings, and in each every opener whose button shows, the window
@@ -542,20 +519,20 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
   static const std::vector<opening> plain(1);
   const auto it = openings().find(in_kind);
   const auto& list = it == openings().end() ? plain : it->second;
-  const std::string name = name_of_window(in_kind);
+  const std::string name = window_name(in_kind);
   std::set<std::string> joined;
   std::set<std::string> shown;
   for (const auto& o : list) {
-    close_windows(io_game);
+    close_windows(io_game, true, 5000);
     const auto* w = open(io_game, in_kind, o);
     if (!w) {
-      close_windows(io_game);
+      close_windows(io_game, true, 5000);
       return false;
     }
     const std::size_t count = w->openers().size();
     for (std::size_t i = 0; i < count; ++i) {
       if (i > 0) {
-        close_windows(io_game);
+        close_windows(io_game, true, 5000);
         w = open(io_game, in_kind, o);
         if (!w || i >= w->openers().size()) {
           out_faults.push_back(name + ": it does not show again with its openers");
@@ -574,7 +551,7 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
         continue;
       }
       if (!ui::popup::gpu::popup_kind_registry::find(opener.opens)) {
-        out_faults.push_back(name + ": its " + opener.name + " button opens " + name_of_window(opener.opens) +
+        out_faults.push_back(name + ": its " + opener.name + " button opens " + window_name(opener.opens) +
                              ", which nothing registered");
         continue;
       }
@@ -582,7 +559,7 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
         out_faults.push_back(name + ": " + fault);
     }
   }
-  close_windows(io_game);
+  close_windows(io_game, true, 5000);
   for (const auto& o : joined)
     if (!shown.count(o)) out_faults.push_back(name + ": its " + o + " button shows in none of its openings");
   out_joined = !joined.empty();
@@ -600,11 +577,11 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
     if (kind == popup_enums::POPUP_STAT) continue;
     bool joined = false;
     if (!walk_kind(io_game, kind, joined, faults)) {
-      if (out_not_shown) out_not_shown->push_back(name_of_window(kind));
+      if (out_not_shown) out_not_shown->push_back(window_name(kind));
       continue;
     }
-    if (joined && out_walked) out_walked->push_back(name_of_window(kind));
-    if (!whole_game::lobby_idle()) faults.push_back(name_of_window(kind) + ": showing it left the idle lobby");
+    if (joined && out_walked) out_walked->push_back(window_name(kind));
+    if (!whole_game::lobby_idle()) faults.push_back(window_name(kind) + ": showing it left the idle lobby");
   }
   return faults;
 }
