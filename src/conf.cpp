@@ -91,6 +91,28 @@ bool conf::select_mode(const std::string& in_name) {
 
 const std::string& conf::version() { return selected().name; }
 
+std::string conf::build_name() {
+  std::string out = std::string(CURRENT_VERSION) + " (";
+#ifdef __OPTIMIZE__
+  out += "optimised";
+#else
+  out += "unoptimised";
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+  out += ", sanitized";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  out += ", sanitized";
+#endif
+#endif
+#if defined(__clang__)
+  out += ", clang " __clang_version__;
+#elif defined(__GNUC__)
+  out += ", gcc " __VERSION__;
+#endif
+  return out + ")";
+}
+
 std::vector<std::string> conf::mode_names() {
   std::vector<std::string> out;
   for (const auto& [name, r] : table()) out.push_back(name);

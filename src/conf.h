@@ -64,6 +64,10 @@ class conf {
   // values; false (nothing changed) for a name the table does not have.
   static bool select_mode(const std::string& in_name);
   static const std::string& version();
+  // This binary as a run's start line names it: the client version and how it was built
+  // (optimised or not, sanitized, the compiler), so that runs of two builds in one data
+  // folder can be told apart.
+  static std::string build_name();
   static std::vector<std::string> mode_names();
   // Whether the named row is a debug row (false for a name the table does not have).
   static bool is_debug_mode(const std::string& in_name);

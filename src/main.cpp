@@ -199,6 +199,13 @@ int main(int argc, char** argv) {
   }
   // Warnings and errors are kept in every mode, for a player to hand over.
   (void)vesk::platform::open_log_file(vesk::platform::data_root() / vesk::platform::LOG_FILE_NAME);
+  // Runs in one data folder write into the same files: each begins with a line naming the
+  // row, the build and the game server, so that one run can be told from the next.
+  vesk::platform::log_note("main", "start: row " + vesk::conf::version() + ", build " + vesk::conf::build_name() +
+                                       ", game server " +
+                                       (server.empty()             ? std::string("none given")
+                                        : vesk::conf::use_server() ? server
+                                                                   : server + " (this row plays offline)"));
   vesk::platform::analytics_client::getInstance().set_log_path(vesk::platform::data_root().string());
   // The store itself must take writes too (opened after the log, so that a damaged file
   // moved aside is logged): a read-only storage.db in a writable folder opens, then fails

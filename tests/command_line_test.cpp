@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "conf.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,7 +127,8 @@ TEST_F(command_line_test, help_lists_every_mode_and_names_the_debug_rows) {
   EXPECT_EQ(debug_list.find("release_mobile"), std::string::npos) << debug_list;
 }
 
-// An offline start, with no server given or with one that cannot be reached, leaves one
+// Every run's first line names its row, its build and the game server given. An offline
+// start, with no server given or with one that cannot be reached, then leaves one
 // warning for the player to hand over: why the game is offline, and what ends it. Neither
 // signed in, so a phone row (the default one) comes back only when the game signs in again.
 // The requests the boot and the lobby make offline are refused without a warning each. (The
@@ -136,12 +139,15 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     const char* name;
     const char* args;
     const char* warning;
+    const char* server;  // how the start line names the game server
   };
   const std::string until = "; online features are refused until the game signs in again";
-  for (const row& c : {row{"no_server", "", "[Session] offline: no game server given; online features are refused"},
+  for (const row& c : {row{"no_server", "", "[Session] offline: no game server given; online features are refused",
+                           ", game server none given"},
                        // Nothing listens on the discard port of the loopback address.
                        row{"unreachable", " --server http://127.0.0.1:9/",
-                           "[Session] offline: the game server cannot be reached: http://127.0.0.1:9/"}}) {
+                           "[Session] offline: the game server cannot be reached: http://127.0.0.1:9/",
+                           ", game server http://127.0.0.1:9/"}}) {
     SCOPED_TRACE(c.name);
     // Long enough to reach the lobby, whose arrival sends the background requests.
     const run_result r = run(std::string("--headless --fast --frames 3000") + c.args + data_arg(c.name));
@@ -153,10 +159,16 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     std::istringstream warnings(read_all(data / "vesk-warnings.log"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(warnings, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u) << read_all(data / "vesk-warnings.log");
-    EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("refused:"), std::string::npos) << lines[0];
-    if (c.name != std::string("no_server")) EXPECT_TRUE(lines[0].ends_with(until)) << lines[0];
+    // The run's start line, then its one warning.
+    ASSERT_EQ(lines.size(), 2u) << read_all(data / "vesk-warnings.log");
+    EXPECT_NE(lines[0].find(std::string(" I [main] start: row release_mobile_one_store, build ") +
+                            vesk::conf::CURRENT_VERSION + " ("),
+              std::string::npos)
+        << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(c.server)) << lines[0];
+    EXPECT_NE(lines[1].find(c.warning), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find("refused:"), std::string::npos) << lines[1];
+    if (c.name != std::string("no_server")) EXPECT_TRUE(lines[1].ends_with(until)) << lines[1];
   }
 }
 
@@ -209,7 +221,8 @@ TEST_F(command_line_test, a_fast_run_with_a_seed_is_dated_from_its_fixed_start) 
     EXPECT_LE(first_hit, c.from + c.late_by + 10'000) << c.name;
   }
   const std::string log = read_all(dir_ / "seeded" / "vesk.log");
-  EXPECT_EQ(log.rfind("2026-01-01T00:00:00Z T [main] content folder ", 0), 0u) << log.substr(0, 200);
+  EXPECT_EQ(log.rfind("2026-01-01T00:00:00Z I [main] start: row local, ", 0), 0u) << log.substr(0, 200);
+  EXPECT_NE(log.find("\n2026-01-01T00:00:00Z T [main] content folder "), std::string::npos) << log.substr(0, 300);
 }
 
 TEST_F(command_line_test, the_window_carries_the_games_korean_name) {

@@ -120,10 +120,10 @@ class hooks_test : public shell_test::shell_fixture {
   int quits_ = 0;
 };
 
-// Offline, the reconnect question is put once: a confirm without a network ends with the
-// error message, whose button only closes it; the back key and the close button refuse
-// it. A tutorial cut short by the gate says that the rest needs a connection.
-TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnect_ends_with_the_message) {
+// Offline, a confirm of the reconnect question without a network shows the error message,
+// whose button puts the question again; the back key and the close button refuse it. A
+// tutorial cut short by the gate asks the same question.
+TEST_F(hooks_test, the_reconnect_offer_offline_asks_again_after_the_error_message_until_refused) {
   boot();
   // A game server is set but cannot be reached: there is one to reconnect to. (With none
   // set the refusal is the plain "server needed" message.)
@@ -146,10 +146,28 @@ TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnec
   EXPECT_TRUE(error->btn(common_popup::BTN_CONFIRM)->visible());
   EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 1u);
 
-  tap(*error->btn(common_popup::BTN_CONFIRM));
+  // The error's button puts the question again, and a second confirm meets the same message.
+  for (int round = 0; round < 2; ++round) {
+    tap(*error->btn(common_popup::BTN_CONFIRM));
+    frames(40);
+    EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON)) << round;
+    offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
+    ASSERT_TRUE(offer) << "the question is put again, round " << round;
+    EXPECT_NE(offer->txt_desc()->text().find(text_of("NETWORK_CONNECT_CONFIRM")), std::string::npos);
+    if (round == 1) break;
+    tap(*offer->btn_action());
+    frames(40);
+    error = shown<common_popup>(popup_enums::POPUP_COMMON);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->txt_desc()->text().find(text_of("NETWORK_ERROR")), std::string::npos);
+  }
+  // Refused by its close button: nothing more.
+  ASSERT_TRUE(offer->btn_close());
+  tap(*offer->btn_close());
   frames(40);
+  EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
   EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
-  EXPECT_FALSE(shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM)) << "the question is not put again";
+  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 1u);
   EXPECT_EQ(quits_, 0);
 
   // Refused by the back key (the offer is stacked) or by its close button: nothing more.
@@ -170,7 +188,7 @@ TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnec
   EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
 
   // A tutorial that leads to a server action (the first pet draw's free draw) ends there,
-  // and the question says why.
+  // and the reconnect question is put as anywhere else.
   auto& tutorial = vesk::logic::services::tutorial();
   vesk::tutorial::tutorial_data_manager::getInstance().reset(false);
   ASSERT_TRUE(tutorial.start(vesk::tutorial::tutorial_enum::TYPE_PET_TAKE_1));
@@ -180,7 +198,7 @@ TEST_F(hooks_test, the_reconnect_offer_offline_is_put_once_and_a_failed_reconnec
   frames(40);
   offer = shown<common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
   ASSERT_TRUE(offer);
-  EXPECT_NE(offer->txt_desc()->text().find(text_of("TUTORIAL_NEEDS_NETWORK").substr(0, 30)), std::string::npos)
+  EXPECT_NE(offer->txt_desc()->text().find(text_of("NETWORK_CONNECT_CONFIRM")), std::string::npos)
       << offer->txt_desc()->text();
   EXPECT_EQ(quits_, 0);
 }

@@ -207,13 +207,14 @@ bool Session::show_popup_kind(int in_kind, const std::string& in_key, const std:
   return services::popups().show_popup(in_kind, in_key, in_text, std::move(in_on_confirm));
 }
 
-void Session::show_reconnect_popup(const std::string& in_key) {
-  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, in_key, "", [] {
+void Session::show_reconnect_popup() {
+  show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM, "NETWORK_CONNECT_CONFIRM", "", [] {
     auto& session = Session::getInstance();
-    // The question is put once: a reconnect that cannot be made ends with the message,
-    // whose button only closes it, rather than asking again.
+    // Without a network the re-login cannot start: the error message says so, and its
+    // button puts the question again (the question's own close and the back key refuse it).
     if (!session.is_network_available()) {
-      session.show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_ERROR", "", nullptr);
+      session.show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_ERROR", "",
+                              [] { Session::getInstance().show_reconnect_popup(); });
       return;
     }
     session.re_login();
@@ -235,9 +236,6 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
                             : !is_network_available() ? std::string("offline")
                                                       : std::string("not signed in to the game server");
     platform::trace(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
-    // A tutorial that led here (a free draw, a free purchase) cannot go on: the question
-    // says so instead of the tutorial ending in silence.
-    const bool cuts_tutorial = services::tutorial().is_playing(0);
     services::tutorial().end();
     if (conf::server_info_ip().empty()) {
       // No game server to reconnect to: the plain message, as the arena and the boards say it.
@@ -249,8 +247,7 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
           1);
       return false;
     }
-    const std::string key = cuts_tutorial ? "TUTORIAL_NEEDS_NETWORK" : "NETWORK_CONNECT_CONFIRM";
-    platform::event_loop::getInstance().set_timeout([key] { Session::getInstance().show_reconnect_popup(key); }, 1);
+    platform::event_loop::getInstance().set_timeout([] { Session::getInstance().show_reconnect_popup(); }, 1);
   }
   return false;
 }

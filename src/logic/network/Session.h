@@ -129,9 +129,9 @@ class Session : public platform::event_dispatcher {
  private:
   Session();
   void make_helpers();
-  // The reconnect question with the text of in_key; confirmed, it logs in again, or,
-  // without a network, says so and ends there.
-  void show_reconnect_popup(const std::string& in_key);
+  // The reconnect question; confirmed, it logs in again, or, without a network, says so in
+  // the error message, whose button puts the question again.
+  void show_reconnect_popup();
   bool show_popup_kind(int in_kind, const std::string& in_key, const std::string& in_text,
                        std::function<void()> in_on_confirm);
 

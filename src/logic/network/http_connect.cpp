@@ -224,9 +224,12 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
     if (conf::is_debug())
       platform::trace(REPLY_TAG, platform::log_excerpt(retrieve_exception(in_text), TRACE_MAX_BYTES));
     const uint64_t outer = answering_id_;
+    const std::string_view outer_text = answering_text_;
     answering_id_ = id;
+    answering_text_ = in_text;
     cb(fields);
     answering_id_ = outer;
+    answering_text_ = outer_text;
   }
   kick();
 }
@@ -328,6 +331,7 @@ void http_connect::clear() {
   life_.renew();
   queue_.clear();
   answering_id_ = 0;
+  answering_text_ = {};
   stop_reply_timer();
   stop_probe_timer();
   scheme_ = "http";

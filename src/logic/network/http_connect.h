@@ -57,6 +57,9 @@ class http_connect {
   uint64_t last_accepted_id() const { return last_id_; }
   // The id of the request whose callback is running now; 0 outside a callback.
   uint64_t answering_id() const { return answering_id_; }
+  // The body of the answer being handled, as the server sent it (before any cipher or split),
+  // for a line that quotes it; empty outside an answer's callback.
+  std::string_view answer_text() const { return answering_text_; }
   // Runs in_fn if the queued request in_id is dropped unanswered (offline switch, a
   // completed probe). False when in_id is not queued.
   bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
@@ -133,6 +136,7 @@ class http_connect {
   platform::owner_token life_;
   uint64_t last_id_ = 0;
   uint64_t answering_id_ = 0;
+  std::string_view answering_text_;
   std::string scheme_ = "http";
   std::string prefix_ = DEFAULT_SOFT_ENCRYPT_PREFIX;
 };

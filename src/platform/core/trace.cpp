@@ -136,6 +136,7 @@ void set_trace_sink(std::function<void(const std::string&)> in_sink) { sink() = 
 
 void trace_warning(std::string_view in_tag, std::string_view in_text) { logged("W", in_tag, in_text); }
 void trace_error(std::string_view in_tag, std::string_view in_text) { logged("E", in_tag, in_text); }
+void log_note(std::string_view in_tag, std::string_view in_text) { logged("I", in_tag, in_text); }
 
 std::string log_excerpt(std::string_view in_text, std::size_t in_max_bytes) {
   static constexpr char HEX[] = "0123456789abcdef";

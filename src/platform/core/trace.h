@@ -25,6 +25,9 @@ void set_trace_sink(std::function<void(const std::string&)> in_sink);
 // trace line, and a line in the log file.
 void trace_warning(std::string_view in_tag, std::string_view in_text);
 void trace_error(std::string_view in_tag, std::string_view in_text);
+// A line that is neither a warning nor an error but belongs beside them, such as the line
+// that starts a run: traced, and written to both files with its own level mark ("I").
+void log_note(std::string_view in_tag, std::string_view in_text);
 
 // At most in_max_bytes of outside text (a server answer, a damaged record) as one
 // printable line: other bytes and the backslash become \xNN; a longer text ends with
@@ -36,7 +39,7 @@ inline constexpr const char* LOG_FILE_NAME = "vesk.log";
 inline constexpr std::size_t LOG_FILE_MAX_BYTES = 256 * 1024;
 // Beside the log, the warnings and errors alone: the debug rows' traces fill the log
 // and rotate its first lines away within minutes, and this file keeps a play's
-// warnings. It is made with the first warning (a play without one leaves none) and
+// warnings. It is made with the first line written to it (the game's start line) and
 // rotates the same way, to "<name>.1".
 inline constexpr const char* WARNINGS_FILE_NAME = "vesk-warnings.log";
 // Appends warnings and errors to in_path from now on (its folder is made), and to the

@@ -11,6 +11,7 @@
 #include "logic/network/util/util_account.h"
 #include "logic/network/util/util_maintenance.h"
 #include "logic/network/util/util_platform.h"
+#include "logic/network/util/util_server.h"
 #include "logic/network/util/util_update.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
@@ -78,6 +79,37 @@ TEST_F(session, login_online_with_address_list) {
   EXPECT_FALSE(s.connect());
 }
 
+// A login that ends an offline period (the reconnect question's re-login in a phone row)
+// closes it with one line, as a reconnect does; a login with no offline period before it,
+// or a second one after the line, leaves none.
+TEST_F(session, a_sign_in_after_an_offline_period_leaves_one_online_again_line) {
+  auto& s = Session::getInstance();
+  use_address_list();
+  user_data::getInstance().set_uid("t1234567890123456");
+  server_->on_reply("login_req", {"ok", "7"});
+  log_lines log("session_sign_in_again");
+  ASSERT_TRUE(s.initialize());
+  ASSERT_TRUE(pump_until([&] { return s.did_login(); }));
+  EXPECT_EQ(log.warnings(), strings{}) << "the first sign-in ends no offline period";
+
+  // Forced offline (as the sync popup's offline choice does): only a re-login brings it back.
+  ASSERT_TRUE(s.set_network_disable(false, "sync offline"));
+  EXPECT_FALSE(s.connect_again("network"));
+  s.server().re_login();
+  conf::set_use_server(true);
+  ASSERT_TRUE(s.initialize());
+  ASSERT_TRUE(pump_until([&] { return s.did_login(); }));
+  const strings expected = {
+      "[Session] offline (sync offline); online features are refused until the game is started again",
+      "[Session] online again: the game signed in again, which ends the offline period"};
+  EXPECT_EQ(log.warnings(), expected);
+
+  s.reset_connect();
+  ASSERT_TRUE(s.initialize());
+  ASSERT_TRUE(pump_until([&] { return s.did_login(); }));
+  EXPECT_EQ(log.warnings(), expected) << "one line for the period";
+}
+
 TEST_F(session, login_notexist_asks_first_time_login_and_failure_ends_game) {
   auto& s = Session::getInstance();
   use_address_list();
@@ -119,16 +151,16 @@ TEST_F(session, an_address_list_without_an_address_goes_offline_with_one_line_sa
   };
   const std::string garbage(200, '#');
   const std::vector<row> rows = {
-      {"h|no|", "refused (server_ip_get_req answered \"h|no\")"},
-      {"h|ok|0|a|", "refused (server_ip_get_req answered \"h|ok|0|a\")"},
+      {"h|no|", "refused (server_ip_get_req answered \"h|no|\")"},
+      {"h|ok|0|a|", "refused (server_ip_get_req answered \"h|ok|0|a|\")"},
       {"h|x|1|a", "refused (server_ip_get_req answered \"h|x|1|a\")"},
-      {"h|ok|1|", "empty (server_ip_get_req answered \"h|ok|1\")"},
-      {"h|ok|1\r\n", "empty (server_ip_get_req answered \"h|ok|1\")"},
+      {"h|ok|1|", "empty (server_ip_get_req answered \"h|ok|1|\")"},
+      {"h|ok|1\r\n", "empty (server_ip_get_req answered \"h|ok|1\\x0d\\x0a\")"},
       {"h", "not given (server_ip_get_req answered \"h\")"},
-      {"h|", "not given (server_ip_get_req answered \"h\")"},
+      {"h|", "not given (server_ip_get_req answered \"h|\")"},
       {"", "not given (server_ip_get_req answered \"\")", {"[http_connect] decrypt error!"}},
-      // Neither a bar nor a cipher text: deciphered to nothing.
-      {garbage, "not given (server_ip_get_req answered \"\")"},
+      // Neither a bar nor a cipher text: deciphered to nothing, and quoted as it came, cut.
+      {garbage, "not given (server_ip_get_req answered \"" + std::string(80, '#') + "... (200 bytes)\")"},
   };
   auto& s = Session::getInstance();
   std::vector<bool> statuses;

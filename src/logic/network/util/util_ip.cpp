@@ -43,12 +43,10 @@ void util_ip::on_answer(const std::vector<std::string>& in_fields) {
   if (!ok) {
     // A server was given and answered: the line says what its answer lacked, and the
     // refusals that follow name this switch rather than a missing server.
-    std::string answer;
-    for (std::size_t i = 0; i < in_fields.size(); ++i) answer += (i == 0 ? "" : "|") + in_fields[i];
     const std::string how = accepted ? "was empty" : in_fields.size() < 2 ? "was not given" : "was refused";
     Session::getInstance().server().set_offline_without_addresses(
         "the game server's address list " + how + " (server_ip_get_req answered \"" +
-        platform::log_excerpt(answer, ANSWER_EXCERPT_BYTES) + "\")");
+        platform::log_excerpt(http_connect::getInstance().answer_text(), ANSWER_EXCERPT_BYTES) + "\")");
     // Also when a forced switch refused: the boot goes on without a server either way.
     conf::set_use_server(false);
   }

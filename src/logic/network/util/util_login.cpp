@@ -6,6 +6,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
+#include "logic/network/util/util_server.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
@@ -32,6 +33,7 @@ void util_login::on_answer(const std::vector<std::string>& in_fields) {
   if (in_fields.size() >= 2 && in_fields[1] == "ok") {
     session.set_db_idx(in_fields.size() >= 3 ? util_parse::to_int(in_fields[2]) : 0);
     session.set_did_login(true);
+    session.server().signed_in();
     session.dispatch_event(Session::EVENT_SERVER_LOGIN_COMPLETE);
     return;
   }

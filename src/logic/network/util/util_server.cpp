@@ -93,6 +93,12 @@ bool util_server::connect_again(const std::string& in_reason) {
   return true;
 }
 
+void util_server::signed_in() {
+  if (offline_reason_.empty()) return;
+  offline_reason_.clear();
+  platform::trace_warning(SERVER_SWITCH_TAG, "online again: the game signed in again, which ends the offline period");
+}
+
 bool util_server::re_login() {
   is_disable_force_ = false;
   auto& gm = game::game_manager::getInstance();

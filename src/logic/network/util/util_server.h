@@ -18,6 +18,9 @@ class util_server {
   bool set_offline_without_addresses(const std::string& in_cause);
   // Back online leaves a line too, closing the period: what answered, in words.
   bool connect_again(const std::string& in_reason);
+  // A login answered ok. When it ends an offline period (a re-login from the reconnect
+  // question), one line says the sign-in ended it, as a reconnect's line does.
+  void signed_in();
   bool re_login();
   bool is_disable_force() const { return is_disable_force_; }
   // Why the game last went offline ("" while online or before it ever went offline).

@@ -3,12 +3,13 @@
 // pets, turns it into JSON text once and, after the 60-second rule for unforced
 // uploads, hands it to the session. Owned by save_data_manager.
 // Each upload has an id, and a caller that asks through save_tracked() learns the
-// outcome of its own upload: sent and kept by the server, answered without being kept,
-// refused, skipped, or dropped unanswered.
+// outcome of its own upload: sent and answered (any answer completes it, whatever its
+// fields), refused, skipped, or dropped unanswered.
 // Each upload also names its occasions (the button that asked, or the game's own code
-// that did): an upload that fails on the wire, or whose answer does not say the server
-// kept it, leaves one warning naming them and why. One refused before anything was sent
-// because the game is offline leaves none: the offline period has its own line.
+// that did): an upload that fails on the wire, is dropped unanswered, or is refused
+// before it is sent (the pets changed while it was built, no save version) leaves one
+// warning naming them and why. One refused because the game is offline leaves none: the
+// offline period has its own line.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
