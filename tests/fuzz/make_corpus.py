@@ -80,7 +80,7 @@ def zip_seeds():
     put("zip", "deflated_in_folder", zip_archive([("dir/", b"", False), ("dir/b.json", b'{"k":[1,2,3]}' * 8, True)]))
     put("zip", "two_entries", zip_archive([("x/y/z.bin", bytes(range(64)), True), ("top.txt", b"top", False)]))
     put("zip", "climbs_out", zip_archive([("../../../../out.txt", b"no", False)]))
-    put("zip", "absolute", zip_archive([("/tmp/vesk-fuzz-absolute.txt", b"no", False)]))
+    put("zip", "absolute", zip_archive([("/tmp/vesk-fuzz-absolute.txt", b"no", False)]))  # absolute path on purpose: refused
     put("zip", "empty_archive", zip_archive([]))
 
 

@@ -94,7 +94,7 @@ TEST_F(ZipReaderTest, HostileAndDamagedArchivesAreBadAndWriteNothing) {
   } rows[] = {
       {"parent escape", build_zip({{"ok.txt", "fine"}, {"../evil.txt", "x"}})},
       {"inner escape", build_zip({{"a/../../evil.txt", "x"}})},
-      {"absolute", build_zip({{"/tmp/evil.txt", "x"}})},
+      {"absolute", build_zip({{"/tmp/evil.txt", "x"}})},  // absolute path on purpose: an entry the reader refuses
       {"backslash", build_zip({{"..\\evil.txt", "x"}})},
       {"directory escape", build_zip({{"../dir/", ""}})},
       {"truncated content", good.substr(0, 38)},

@@ -74,7 +74,7 @@ TEST_F(FilesTest, DataRootFollowsOverrideThenXdgThenHome) {
   {
     scoped_env xdg("XDG_DATA_HOME", nullptr);
     scoped_env home("HOME", "/home/h");
-    EXPECT_EQ(data_root(), fs::path("/home/h/.local/share/vesk"));
+    EXPECT_EQ(data_root(), fs::path("/home/h/.local/share/vesk"));  // absolute path on purpose: from the HOME above
     set_data_root("/given");
     EXPECT_EQ(data_root(), fs::path("/given"));
     EXPECT_EQ(files().root(), fs::path("/given/storage"));
@@ -141,14 +141,14 @@ TEST_F(FilesTest, WriteReadOverwriteAndRemove) {
 TEST_F(FilesTest, BadNamesAndFailedWritesTouchNothing) {
   ASSERT_TRUE(files().write("keep/x", "kept"));
   ASSERT_TRUE(write_file(dir_ / "outside", "secret"));
-  for (const char* bad : {"../../outside", "/tmp/vesk-escape", "..\\x", "C:/x"}) {
+  for (const char* bad : {"../../outside", "/tmp/vesk-escape", "..\\x", "C:/x"}) {  // absolute path on purpose: refused
     SCOPED_TRACE(bad);
     EXPECT_FALSE(files().write(bad, "evil"));
     EXPECT_EQ(files().read(bad), std::nullopt);
     EXPECT_FALSE(files().exists(bad));
     EXPECT_FALSE(files().remove(bad));
   }
-  EXPECT_FALSE(fs::exists("/tmp/vesk-escape"));
+  EXPECT_FALSE(fs::exists("/tmp/vesk-escape"));  // absolute path on purpose: where an escape would land
   EXPECT_EQ(read_file(dir_ / "outside"), "secret");
 
   // A write that cannot land (the name is an existing folder; a parent is a file)

@@ -93,7 +93,7 @@ TEST(sound_output_probe_test, finds_a_sound_server_or_an_alsa_playback_device) {
   std::ofstream(snd / "pcmC0D0c") << "";  // capture only
   EXPECT_FALSE(audio_device::has_sound_output(snd, run, nullptr));
   EXPECT_FALSE(audio_device::has_sound_output(root / "missing", "", ""));
-  EXPECT_TRUE(audio_device::has_sound_output(snd, run, "unix:/tmp/pulse"));
+  EXPECT_TRUE(audio_device::has_sound_output(snd, run, "unix:/tmp/pulse"));  // absolute path on purpose: a socket
   fs::create_directories(run / "pulse");
   std::ofstream(run / "pulse" / "native") << "";
   EXPECT_TRUE(audio_device::has_sound_output(snd, run, nullptr));
