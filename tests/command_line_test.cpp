@@ -156,7 +156,9 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     ASSERT_EQ(lines.size(), 1u) << read_all(data / "vesk-warnings.log");
     EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("refused:"), std::string::npos) << lines[0];
-    if (c.name != std::string("no_server")) EXPECT_TRUE(lines[0].ends_with(until)) << lines[0];
+    if (c.name != std::string("no_server")) {
+      EXPECT_TRUE(lines[0].ends_with(until)) << lines[0];
+    }
   }
 }
 
