@@ -168,7 +168,9 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     EXPECT_TRUE(lines[0].ends_with(c.server)) << lines[0];
     EXPECT_NE(lines[1].find(c.warning), std::string::npos) << lines[1];
     EXPECT_EQ(lines[1].find("refused:"), std::string::npos) << lines[1];
-    if (c.name != std::string("no_server")) EXPECT_TRUE(lines[1].ends_with(until)) << lines[1];
+    if (c.name != std::string("no_server")) {
+      EXPECT_TRUE(lines[1].ends_with(until)) << lines[1];
+    }
   }
 }
 

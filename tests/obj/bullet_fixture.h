@@ -27,7 +27,7 @@ class bullet_fixture : public battle_units_test::unit_battle_fixture {
     // The monster rows and the skill rows the skill objects and on-hit skills read.
     ASSERT_TRUE(vesk::obj::monster::logic::data::local_data::getInstance().load_data());
     vesk::test::load_skill_tables();
-    vesk::conf::set_cdnurl(std::string(VESK_BINARY_DIR) + "/bullet_test_content/");
+    vesk::conf::set_cdnurl(std::string(VESK_BINARY_DIR "/bullet_test_content/"));
     list_ = vb::ui::bullet_list::create();
     sky_->add_child(list_);
     auto& bm = vb::logic::bullet_manager::getInstance();

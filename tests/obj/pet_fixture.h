@@ -153,9 +153,8 @@ class pet_field : public battle_units_test::unit_battle_fixture {
     return out;
   }
   void save_png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(
-        vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
 };
 

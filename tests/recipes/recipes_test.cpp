@@ -121,7 +121,9 @@ TEST_F(recipe_registrations, a_recipe_left_without_its_registration_is_named_by_
     EXPECT_EQ(r.missing(), std::vector<std::string>{r.left_out});
     put_back();
     EXPECT_EQ(lines.size(), 1u);
-    if (!lines.empty()) EXPECT_NE(lines[0].find(r.left_out), std::string::npos) << lines[0];
+    if (!lines.empty()) {
+      EXPECT_NE(lines[0].find(r.left_out), std::string::npos) << lines[0];
+    }
     EXPECT_TRUE(r.report());
   }
 }

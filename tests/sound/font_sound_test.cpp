@@ -303,8 +303,9 @@ TEST_F(sound_test, every_listed_effect_is_loaded_from_its_file_and_plays) {
       continue;
     }
     EXPECT_TRUE(sm().play_effect(e.index)) << e.name << " (" << e.index << ") does not play";
-    if (!file.empty())
+    if (!file.empty()) {
       EXPECT_EQ(out_->levels_of("sound/effect/" + file).size(), 1u) << e.name << " does not play " << file;
+    }
   }
   for (int i : loaded) EXPECT_TRUE(listed.count(i)) << "index " << i << " of EFFECT_INDICES is no effect of the list";
 }

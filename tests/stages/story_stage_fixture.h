@@ -121,7 +121,7 @@ class story_stage_fixture : public ::testing::Test {
     return steps_.empty() ? nullptr : std::any_cast<T>(&steps_.back());
   }
   bool save_png(const std::string& in_name) {
-    const std::string dir = std::string(VESK_BINARY_DIR) + "/screens/";
+    const std::string dir = std::string(VESK_BINARY_DIR "/screens/");
     std::filesystem::create_directories(dir);
     return vesk::platform::render_stage_to_png(*display_, dir + in_name);
   }

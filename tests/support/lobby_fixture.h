@@ -53,7 +53,7 @@ using vesk::stages::world::stage_world;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
-inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR "/screens/"); }
 
 // Counts the hub events of the given names as they are sent.
 struct event_log {

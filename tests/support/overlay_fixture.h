@@ -46,7 +46,7 @@ namespace svc = vesk::logic::services;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
-inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR "/screens/"); }
 
 // Service doubles that answer what the test set.
 struct rebirth_double : svc::null_rebirth_service {

@@ -34,7 +34,7 @@ inline void tap_stage(platform::display_stage& in_stage, const platform::display
 // A PNG of the whole stage under build/screens/; true when it has drawn pixels besides
 // the stage colour.
 inline bool capture_stage(platform::display_stage& in_stage, const std::string& in_name) {
-  const std::string dir = std::string(VESK_BINARY_DIR) + "/screens";
+  const std::string dir = std::string(VESK_BINARY_DIR "/screens");
   std::filesystem::create_directories(dir);
   if (!platform::capture_png(in_stage, dir + "/" + in_name)) return false;
   const auto px = platform::capture_pixels(in_stage);

@@ -45,10 +45,10 @@ namespace ui_test {
 namespace fs = std::filesystem;
 using namespace vesk;
 
-inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR "/screens/"); }
 // One content folder per test process: CTest runs the cases of this binary side by side.
 inline std::string content_dir() {
-  return std::string(VESK_BINARY_DIR) + "/ui_test_content_" + std::to_string(::getpid()) + "/";
+  return std::string(VESK_BINARY_DIR "/ui_test_content_") + std::to_string(::getpid()) + "/";
 }
 
 // Writes a PNG of one solid colour (0xRRGGBB) through the software renderer.

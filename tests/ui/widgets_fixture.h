@@ -36,7 +36,7 @@ namespace ui2_test {
 namespace vp = vesk::platform;
 
 inline std::string screen_path(const std::string& in_name) {
-  return std::string(VESK_BINARY_DIR) + "/screens/ui2_" + in_name + ".png";
+  return std::string(VESK_BINARY_DIR "/screens/ui2_") + in_name + ".png";
 }
 
 // A stand-in "common" atlas: each region a box of its own colour.

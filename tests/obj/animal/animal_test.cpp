@@ -478,9 +478,8 @@ TEST_F(animal_field, animals_on_placeholders_draw) {
   my_->refresh_animal();
   run(20);
   for (int i = 0; i < 10; ++i) frame();
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/animals.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/animals.png")));
 }
 
 }  // namespace

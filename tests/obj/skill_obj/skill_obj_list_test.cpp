@@ -255,8 +255,8 @@ TEST_F(skill_obj_list_test, picture_of_skill_objects) {
   ASSERT_TRUE(cast(74, a_, {c_}, fixed(27, 1)));      // an explosion on c
   ASSERT_TRUE(cast(6, a_, {b_}, fixed(6, 1)));        // the one picture in the middle
   for (int i = 0; i < 2; ++i) frame_all();
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/skill_objects.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR "/screens/skill_objects.png")));
 }
 
 TEST_F(skill_obj_list_test, pictures_are_placed_by_the_rows_offsets_and_the_casters_side) {

@@ -176,8 +176,8 @@ TEST_F(w_skill_wiring, a_launched_skill_runs_on_the_stage_clock_hits_shows_its_n
     EXPECT_EQ(numbers[0]->text()->text(), "10");
     while (rain->spear_vec().size() < 10) frame();
     if (layer_type == 0) {
-      std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-      EXPECT_TRUE(vp::capture_png(*root_, std::string(VESK_BINARY_DIR) + "/screens/w_skill_wiring.png"));
+      std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+      EXPECT_TRUE(vp::capture_png(*root_, std::string(VESK_BINARY_DIR "/screens/w_skill_wiring.png")));
     }
     for (int i = 0; i < 900 && !list->obj_vec().empty(); ++i) frame();
     EXPECT_TRUE(list->obj_vec().empty()) << "completed and left the list";

@@ -16,6 +16,6 @@ inline std::string read_fixture(const std::string& in_name) {
 }
 
 // Where a screenshot of that name goes.
-inline std::string screen(const std::string& in_name) { return std::string(VESK_BINARY_DIR) + "/screens/" + in_name; }
+inline std::string screen(const std::string& in_name) { return std::string(VESK_BINARY_DIR "/screens/") + in_name; }
 
 }  // namespace vesk::platform::display_anim_test

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string screens(const std::string& in_name) { return std::string(VESK_BINARY_DIR) + "/screens/" + in_name; }
+std::string screens(const std::string& in_name) { return std::string(VESK_BINARY_DIR "/screens/") + in_name; }
 
 std::shared_ptr<quad> add_quad(display_object_container& in_parent, float in_x, float in_y, float in_w, float in_h,
                                uint32_t in_rgb) {

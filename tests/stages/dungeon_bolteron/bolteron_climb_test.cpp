@@ -376,7 +376,7 @@ TEST_F(bolteron_climb, the_giant_walks_in_behind_the_party_without_its_gauge_on_
   EXPECT_GT(layer->layer_monster_big_obj_btm()->num_children(), 0);
   EXPECT_EQ(layer->layer_monster_big_obj()->num_children(), 0) << "nothing of the giant in front of the party";
   EXPECT_TRUE(vesk::platform::render_stage_to_png(*display_,
-                                                  std::string(VESK_BINARY_DIR) + "/screens/bolteron_giant_battle.png"));
+                                                  std::string(VESK_BINARY_DIR "/screens/bolteron_giant_battle.png")));
 }
 
 TEST_F(bolteron_climb, the_hud_counts_the_reserve_and_offers_the_return) {
@@ -386,8 +386,8 @@ TEST_F(bolteron_climb, the_hud_counts_the_reserve_and_offers_the_return) {
   const auto& counter = stage()->goods_soul_stone();
   ASSERT_TRUE(counter && stage()->btn_return());
   EXPECT_EQ(counter->txt_value()->text(), "1,234");
-  EXPECT_TRUE(vesk::platform::render_stage_to_png(*display_,
-                                                  std::string(VESK_BINARY_DIR) + "/screens/bolteron_hud_battle.png"));
+  EXPECT_TRUE(
+      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/bolteron_hud_battle.png")));
   ASSERT_TRUE(dungeon_bolteron_info_manager::getInstance().add_reserved_soul_stone(5));
   EXPECT_EQ(counter->txt_value()->text(), "1,239");
   dungeon_bolteron_info_manager::getInstance().set_is_enable_return(false);
@@ -417,7 +417,7 @@ TEST_F(bolteron_climb, a_lost_level_is_fought_again_and_banks_nothing) {
   EXPECT_EQ(stage()->goods_soul_stone()->parent(), stage()->hud_btm()) << "the counter hides with the bottom bar";
   EXPECT_FALSE(stage()->hud_btm()->visible() && stage()->hud_btm()->alpha() > 0);
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/bolteron_hud_fail.png"));
+      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/bolteron_hud_fail.png")));
   bool word_in_run = false;
   ASSERT_TRUE(frames_until(
       [&] {

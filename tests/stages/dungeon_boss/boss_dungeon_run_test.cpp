@@ -90,8 +90,8 @@ class boss_dungeon_run : public dungeon_battle_test::battle_stage_fixture {
     return result() && popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT);
   }
   void png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
 };
 

@@ -81,8 +81,8 @@ class dragon_run : public dungeon_battle_test::battle_stage_fixture {
         vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(popup_enums::POPUP_DUNGEON_DRAGON_RESULT).get());
   }
   void png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
   bool popup_ready() {
     return frames_until(

@@ -120,8 +120,7 @@ TEST_F(expedition_stage, the_party_fights_the_saved_boss_under_the_expedition_pa
   EXPECT_TRUE(gauge->visible());
   EXPECT_GE(gauge->get_bounds(nullptr).y, 50) << "below the currency bar, not under it";
   EXPECT_FALSE(door->light()->visible()) << "without its skeleton the light shows no stand-in figure";
-  EXPECT_TRUE(
-      vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/expedition_stage_28.png"));
+  EXPECT_TRUE(vesk::platform::capture_png(*display_, std::string(VESK_BINARY_DIR "/screens/expedition_stage_28.png")));
 }
 
 // The watched fight runs on automatic: entering it puts a manual choice back to

@@ -152,8 +152,8 @@ TEST_F(infinity_run, a_boss_stage_resets_its_formation_and_gets_ready_before_the
   EXPECT_NE(hud->profile()->txt_btm()->text().find("100"), std::string::npos);
   EXPECT_NE(hud->profile()->txt_btm()->text().find("FFFF00"), std::string::npos);
   frames_until([] { return false; }, 500);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/infinity_boss_battle.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/infinity_boss_battle.png")));
 }
 
 TEST_F(infinity_run, a_fail_goes_one_stage_back_saved_at_once_and_stage_one_stays) {

@@ -116,8 +116,8 @@ class tower_run : public dungeon_battle_test::battle_stage_fixture {
     ASSERT_TRUE(until_state(e::STATE_RESULT, 20000)) << "state " << state();
   }
   void png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
 
   static bool result_popup_filled() {

@@ -115,8 +115,8 @@ class pvp_stage : public pvp_stage_fixture {
       if (u && u->data()) u->data()->set_hp(in_hp);
   }
   void png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
   std::vector<std::string> end_results() const {
     std::vector<std::string> out;

@@ -237,9 +237,9 @@ TEST_F(story_run, the_review_prompt_comes_once_from_stage_205_on_and_holds_the_b
   frames_until([] { return false; }, 3000);
   EXPECT_EQ(state(), held);
   EXPECT_TRUE(stage()->game_data_abstract()->is_pause());
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
   EXPECT_TRUE(
-      vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/story_review_prompt_paused.png"));
+      vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/story_review_prompt_paused.png")));
   popups.hide(vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM);
   frames_until([] { return false; }, 1000);
   EXPECT_FALSE(stage()->game_data_abstract()->is_pause()) << "the battle goes on once it closes";

@@ -192,7 +192,7 @@ TEST_F(time_attack_run, time_up_records_the_distance_and_added_time_resumes_the_
   ASSERT_TRUE(stage()->update_distance());
   EXPECT_EQ(hud()->txt_distance()->text(), "/6m");
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/time_attack_hud.png"));
+      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/time_attack_hud.png")));
   spend_clock(0.001);
   ASSERT_TRUE(until_state(e::STATE_RESULT, 2000));
   EXPECT_EQ(record().record_this_week(), 6);
@@ -203,7 +203,7 @@ TEST_F(time_attack_run, time_up_records_the_distance_and_added_time_resumes_the_
   EXPECT_EQ(popup->txt_record()->text(), "기록 6m");
   EXPECT_EQ(popup->txt_add_time_cost()->text(), "200");
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/time_attack_result.png"));
+      vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/time_attack_result.png")));
   // The last enemies fell on the time-up frame: the act counts once time is added.
   if (auto side = vesk::logic::battle::battle_manager::getInstance().enemy_team()) (void)side->clear_items();
   EXPECT_EQ(data()->act(), 6);

@@ -132,8 +132,8 @@ class trial_run : public dungeon_battle_test::battle_stage_fixture {
     return sum;
   }
   void png(const std::string& in_name) {
-    std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+    EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
   std::string text(uint32_t in_key) const { return vesk::logic::lang::lang_manager::getInstance().get_text(in_key); }
 

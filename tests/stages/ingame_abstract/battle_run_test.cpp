@@ -215,7 +215,7 @@ TEST_F(ingame_battle_run, two_acts_are_won_with_one_clear_each_and_the_stage_sav
           most_drops = std::max(most_drops, live->reward_list()->data().size());
         if (!png && s->character_scene() && s->character_scene()->enemy_team() &&
             s->character_scene()->enemy_team()->unit_items_alive().size() >= 5) {
-          png = vp::capture_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/ingame_battle_run.png");
+          png = vp::capture_png(*display_, std::string(VESK_BINARY_DIR "/screens/ingame_battle_run.png"));
         }
         if (!curtain_seen && vesk::loading::loading_manager::getInstance().is_show_curtain()) {
           curtain_seen = true;

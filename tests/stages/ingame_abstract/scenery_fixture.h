@@ -24,9 +24,9 @@ namespace scenery_test {
 
 namespace fs = std::filesystem;
 
-inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR "/screens/"); }
 inline std::string content_dir() {
-  return std::string(VESK_BINARY_DIR) + "/scenery_content_" + std::to_string(::getpid()) + "/";
+  return std::string(VESK_BINARY_DIR "/scenery_content_") + std::to_string(::getpid()) + "/";
 }
 
 class ingame_scene_fixture : public ::testing::Test {

@@ -118,8 +118,8 @@ TEST_F(story_scene, the_bottom_hud_shows_after_the_intro_and_answers_taps) {
   frames_until([] { return false; }, 100);
   EXPECT_EQ(settings.control_type(), 1);
 
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/story_battle_hud.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vp::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/story_battle_hud.png")));
 }
 
 TEST_F(story_scene, a_clear_shows_the_clear_word_and_the_next_number_and_the_next_reset_hides_them) {

@@ -36,7 +36,7 @@ void tap(vp::display_stage& in_stage, vp::display_object& in_node) {
 
 TEST_F(common_widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_and_completes_once) {
   // No such files: the loader answers with a placeholder effect, which plays like any other.
-  auto p = particle_obj::create(std::string(VESK_BINARY_DIR) + "/no_such_particle/", "fog");
+  auto p = particle_obj::create(std::string(VESK_BINARY_DIR "/no_such_particle/"), "fog");
   int loaded = 0, completed = 0;
   p->hold(vesk::platform::listen(*p, particle_obj::EVENT_LOADED, [&](const vp::common_event&) { ++loaded; }));
   p->hold(vesk::platform::listen(*p, particle_obj::EVENT_COMPLETE, [&](const vp::common_event&) { ++completed; }));
@@ -93,7 +93,7 @@ TEST_F(common_widgets_test, particle_sprite_loads_on_stage_plays_for_its_time_an
 }
 
 TEST_F(common_widgets_test, two_particle_sprites_of_one_effect_get_their_own_emitters) {
-  const std::string path = std::string(VESK_BINARY_DIR) + "/no_such_particle/";
+  const std::string path = std::string(VESK_BINARY_DIR "/no_such_particle/");
   auto a = particle_obj::create(path, "rain");
   auto b = particle_obj::create(path, "rain");
   stage_->add_child(a);

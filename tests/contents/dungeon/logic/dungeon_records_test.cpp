@@ -73,8 +73,11 @@ TEST_F(dungeon_records, a_fresh_table_holds_every_record_in_table_order) {
   EXPECT_EQ(records().get_normal_dungeon_index(), 20);
   EXPECT_EQ(stages(20), (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(stages(21), (std::vector<int>{0, 0, 0}));
-  for (int id : records().index_vec())
-    if (id != 20 && id != 21) EXPECT_EQ(stages(id), (std::vector<int>{1, 1, 1})) << id;
+  for (int id : records().index_vec()) {
+    if (id != 20 && id != 21) {
+      EXPECT_EQ(stages(id), (std::vector<int>{1, 1, 1})) << id;
+    }
+  }
   EXPECT_EQ(records().get_party_data(20), nullptr);
   EXPECT_EQ(records().get_party_data(27)->size(), 5u);
   EXPECT_EQ(records().get_party_data(31)->size(), 6u);

@@ -148,11 +148,11 @@ TEST_F(buff_mark_test, time_slow_text_and_game_effects_off) {
   EXPECT_EQ(slow->text()->color(), 0x00FF00u);
   EXPECT_FALSE(std::dynamic_pointer_cast<buff_time_slow>(marks_->get_buff(12)));
   steps(0.3);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
   auto field = vesk::platform::make_node<vesk::platform::display_object_container>();
   field->add_child(vesk::platform::quad::create(800, 600, 0x203040));
   field->add_child(holder_);
-  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/buff_marks.png"));
+  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR "/screens/buff_marks.png")));
   field->remove_child(holder_.get());
 
   vesk::logic::game::save_data::getInstance().set_use_game_effect(false);

@@ -332,6 +332,6 @@ TEST_F(bullet_list_test, picture_of_shots_in_flight) {
   field->add_child(list_);
   for (int type : {0, 7, 36, 45, 13}) ASSERT_TRUE(shoot(a_, b_, type));
   steps(0.25);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/bullets_in_flight.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR "/screens/bullets_in_flight.png")));
 }

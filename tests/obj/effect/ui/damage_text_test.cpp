@@ -223,6 +223,6 @@ TEST_F(damage_text_test, picture_of_numbers_misses_and_gains) {
   damage_.make(scene_, 350, 300, 0, 0, -1, 0);
   buff_.make(scene_, 550, 300, 250, 0xFFFF00, 45);
   pass(0.35);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/damage_numbers.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(platform::capture_png(*field, std::string(VESK_BINARY_DIR "/screens/damage_numbers.png")));
 }

@@ -265,8 +265,8 @@ TEST_F(effect_group_test, picture_of_effects) {
   ASSERT_TRUE(group_->make_damage_string(scene_, 700, 600, 1234, 0, -1, 1));
   for (int i = 0; i < 3; ++i) run(1);
   step(0.1);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR) + "/screens/effects.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vesk::platform::capture_png(*field, std::string(VESK_BINARY_DIR "/screens/effects.png")));
 }
 
 TEST_F(effect_group_test, the_bubble_shows_before_its_file_is_in_plays_and_hides_itself) {

@@ -375,9 +375,9 @@ TEST_F(monster_kinds, the_kinds_on_placeholders_draw) {
     x += 95;
   }
   for (int i = 0; i < 10; ++i) frame();
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_kinds.png"));
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/monster_kinds.png")));
 }
 
 }  // namespace

@@ -216,9 +216,9 @@ TEST_F(monster_lists, a_wave_on_placeholders_draws) {
   }
   run(300);
   for (const auto& u : enemy_list_->data()) EXPECT_TRUE(u->did_reset()) << u->index();
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_wave.png"));
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/monster_wave.png")));
 }
 
 }  // namespace

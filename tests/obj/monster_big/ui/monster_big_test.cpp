@@ -188,7 +188,7 @@ TEST_F(monster_bigs, bolteron_giant_fights_a_seeded_battle_to_its_end) {
   start_battle();
   double sec = fight_until([] { return false; }, 5);
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_big.png"));
+      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/monster_big.png")));
   sec += fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 600);
   double my_hp = 0;
   for (const auto& m : mine) my_hp += m->hp() / m->max_hp();
@@ -505,8 +505,8 @@ TEST_F(handed_bosses, each_fights_a_seeded_battle_to_its_end_and_only_tarak_coun
     start_battle();
     fight_until([&] { return alive(1) == 0 || boss->is_dead(); }, 900);
     if (index == 1) {
-      EXPECT_TRUE(vesk::platform::render_stage_to_png(
-          *battle_root_, std::string(VESK_BINARY_DIR) + "/screens/monster_big_dragon.png"));
+      EXPECT_TRUE(vesk::platform::render_stage_to_png(*battle_root_,
+                                                      std::string(VESK_BINARY_DIR "/screens/monster_big_dragon.png")));
     }
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_TRUE(boss->is_dead()) << index << " alive " << alive(1);

@@ -120,9 +120,8 @@ TEST_F(pet_list, the_fighting_party_is_drawn_on_the_field) {
   for (const auto& u : pets().data()) EXPECT_TRUE(u->did_init()) << u->index();
   // A field-coloured backdrop, so that dark stand-ins show.
   battle_root_->set_color(0x6E8C5A);
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
-  EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR) + "/screens/pet_list.png"));
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
+  EXPECT_TRUE(vesk::platform::render_stage_to_png(*battle_root_, std::string(VESK_BINARY_DIR "/screens/pet_list.png")));
 }
 
 }  // namespace

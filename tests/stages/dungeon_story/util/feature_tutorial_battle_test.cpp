@@ -122,7 +122,7 @@ class feature_tutorial_battle : public dungeon_battle_test::battle_stage_fixture
   }
   void shot(const std::string& in_name) {
     std::filesystem::create_directories(std::filesystem::path(VESK_BINARY_DIR) / "screens");
-    EXPECT_TRUE(vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR) + "/screens/" + in_name));
+    EXPECT_TRUE(vesk::platform::render_stage_to_png(*display_, std::string(VESK_BINARY_DIR "/screens/") + in_name));
   }
   std::vector<int> seen_;
 };

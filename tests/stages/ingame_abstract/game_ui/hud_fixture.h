@@ -20,7 +20,7 @@
 
 namespace hud_test {
 
-inline std::string screens_dir() { return std::string(VESK_BINARY_DIR) + "/screens/"; }
+inline std::string screens_dir() { return std::string(VESK_BINARY_DIR "/screens/"); }
 
 class hud_fixture : public battle_units_test::unit_hub_fixture {
  public:

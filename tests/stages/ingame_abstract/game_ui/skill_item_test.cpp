@@ -93,7 +93,7 @@ class ingame_skill_item : public hud_test::hud_fixture {
     hud_fixture::TearDown();
   }
   static std::string icon_dir() {
-    return std::string(VESK_BINARY_DIR) + "/skill_icons_" + std::to_string(::getpid()) + "/";
+    return std::string(VESK_BINARY_DIR "/skill_icons_") + std::to_string(::getpid()) + "/";
   }
   static void reset_skills() {
     (void)skill_info_manager::getInstance().reset();

@@ -38,7 +38,7 @@ class pic_test : public ui2_fixture {
   void SetUp() override {
     ui2_fixture::SetUp();
     // One folder per test process: ctest runs the cases of this file side by side.
-    dir_ = std::string(VESK_BINARY_DIR) + "/ui2_pics_" + std::to_string(::getpid()) + "/";
+    dir_ = std::string(VESK_BINARY_DIR "/ui2_pics_") + std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(dir_);
     write_png("a", 40, 30, 0xFF0000);
     write_png("b", 50, 20, 0x00FF00);

@@ -77,7 +77,7 @@ class story_test : public popups_fixture {
     popups_fixture::TearDown();
   }
   static std::string content_dir() {
-    return std::string(VESK_BINARY_DIR) + "/story_pictures_" + std::to_string(::getpid()) + "/";
+    return std::string(VESK_BINARY_DIR "/story_pictures_") + std::to_string(::getpid()) + "/";
   }
   // Writes picture in_name of a story folder, in_width wide, so that a page tells which
   // picture it shows.

@@ -63,7 +63,7 @@ class dungeon_time_attack_result : public ::vesk::ui::popup::gpu::popup {
   void onHide() override;
 
  private:
-  bool refresh();
+  bool refresh() override;
   void refresh_deal_list();
   void leave(int in_state);
 

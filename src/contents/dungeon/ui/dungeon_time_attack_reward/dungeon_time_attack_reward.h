@@ -57,7 +57,7 @@ class dungeon_time_attack_reward : public ::vesk::ui::popup::gpu::popup {
   bool remove_event() override;
 
  private:
-  bool refresh();
+  bool refresh() override;
 
   std::shared_ptr<platform::text_field> txt_title_;
   std::shared_ptr<platform::text_field> txt_help_;

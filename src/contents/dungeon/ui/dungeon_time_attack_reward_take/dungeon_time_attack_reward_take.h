@@ -43,7 +43,7 @@ class dungeon_time_attack_reward_take : public ::vesk::ui::popup::gpu::popup {
   void init_contents() override;
 
  private:
-  bool refresh();
+  bool refresh() override;
 
   int record_ = -1;
   double reward_value_ = 0;

@@ -98,13 +98,12 @@ class inventory_frame {
 };
 
 // An inventory that holds the frame (Base: the node it is): shown and hidden with the
-// frame's events, its parts let go with it, and the frame's buttons, sort control and
-// list holder at hand.
+// frame's events (its show and hide call show_frame and hide_frame: an inventory whose
+// Base declares show and hide overrides them, one whose Base does not just has them), its
+// parts let go with it, and the frame's buttons, sort control and list holder at hand.
 template <class Base>
 class framed_inventory : public Base {
  public:
-  void show() { frame_.show(this); }
-  void hide() { frame_.hide(this); }
   void dispose() override {
     if (this->is_disposed()) return;
     frame_.dispose(this);
@@ -122,6 +121,8 @@ class framed_inventory : public Base {
 
  protected:
   framed_inventory() = default;
+  void show_frame() { frame_.show(this); }
+  void hide_frame() { frame_.hide(this); }
 
   inventory_frame frame_;
 };

@@ -36,7 +36,7 @@ class pet_screen : public ::testing::Test {
     vesk::test::reset_all();
   }
   bool save_stage(const std::string& in_name) {
-    const std::string dir = std::string(VESK_BINARY_DIR) + "/screens/";
+    const std::string dir = std::string(VESK_BINARY_DIR "/screens/");
     std::filesystem::create_directories(dir);
     return vesk::platform::render_stage_to_png(*stage_, dir + in_name);
   }

@@ -191,10 +191,10 @@ TEST_F(growth_pages, transcendence_shows_its_price_and_checks_stars_cards_then_r
   EXPECT_FALSE(trans_->txt_level_next()->visible());
   EXPECT_FALSE(trans_->btn_transcedence()->visible());
 
-  std::filesystem::create_directories(std::string(VESK_BINARY_DIR) + "/screens");
+  std::filesystem::create_directories(std::string(VESK_BINARY_DIR "/screens"));
   ASSERT_TRUE(fill(0));
   EXPECT_TRUE(
-      vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR) + "/screens/pet_star_up_pages.png"));
+      vesk::platform::render_stage_to_png(*stage_, std::string(VESK_BINARY_DIR "/screens/pet_star_up_pages.png")));
 }
 
 }  // namespace

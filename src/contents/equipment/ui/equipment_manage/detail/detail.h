@@ -50,6 +50,9 @@ class detail : public equipment::ui::detail::equipment_detail {
   bool remove_event() override;
 
  private:
+  // The base's fill for any unit stays reachable through the base alone: this detail shows
+  // the heroine's items, filled by set_info above.
+  using equipment_detail::set_info;
   // Sizes and places the reinforcement badge for letters readable at in_screen_scale.
   void place_badge(float in_screen_scale);
   // The buttons of the right column at their places, then the view.

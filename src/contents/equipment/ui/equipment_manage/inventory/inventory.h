@@ -33,6 +33,8 @@ class inventory : public inventory_frame::framed_inventory<platform::display_obj
   static std::shared_ptr<inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                            int32_t in_equipment_set_index);
   bool init_etc();
+  void show() { show_frame(); }
+  void hide() { hide_frame(); }
   // Rebuilds the grid for the type in the sort control's order and redraws the capacity.
   bool refresh(int32_t in_equipment_type);
   bool refresh_item(int32_t in_inventory_index);

@@ -28,6 +28,8 @@ class ring_pet_inventory : public inventory_frame::framed_inventory<::vesk::cont
   bool set_list_info(int32_t in_pet_index, int32_t in_dungeon_index) override;
   bool unselect_item() override;
   void reset_list_rect() override;
+  void show() override { show_frame(); }
+  void hide() override { hide_frame(); }
 
   kind list_kind() const { return kind_; }
   int32_t pet_index() const { return pet_index_; }
