@@ -32,6 +32,8 @@ BASE = {
     "stages/dungeon_fire/stage_dungeon_fire.cpp": "VESK_STAGE_KIND(ID_DUNGEON_FIRE, .game_type = 4,\n"
                                                   "                .make = []() { return stage_dungeon_fire::create(); })",
     "stages/dungeon_fire/controller.cpp": "void h() { stages().change_stage(stage_enum::ID_WORLD); }",
+    # The fixtures' functions are called, so that what they show is reached.
+    "main.cpp": "int main() { f(); g(); h(); m(); s(); e(); p(); a(); o(); r(); init(); init_btns(); }",
 }
 
 
@@ -236,9 +238,8 @@ class openers(unittest.TestCase):
             "made but never placed": ("  auto credit = btn::btn_abstract::make<btn::btn_credit>(atlas_);", 1),
             # Nothing outside the button makes it: its own create does not count.
             "its place line left out": ("", 1),
-            # A join names the window a button opens; it opens nothing itself.
-            "joined but never placed": (
-                '  join_opener("credit", nullptr, popup_enums::POPUP_DEVELOPER);', 1),
+            # A join opens the window it names at the button's tap, whatever places the button.
+            "joined": ('  join_opener("credit", nullptr, popup_enums::POPUP_DEVELOPER);', 0),
         }
         # The button names its window in its show call, or in a constant of its class that its
         # show call and its window's join read.
@@ -256,6 +257,52 @@ class openers(unittest.TestCase):
                     self.assertEqual(got, status, report)
                     if status:
                         self.assertIn("  popup POPUP_DEVELOPER  (its opener is inside btn_credit", report)
+
+    def test_a_show_counts_only_in_a_function_that_some_code_reaches(self):
+        # The shop's manager shows it; the lobby's menu is the only one that could reach that.
+        logic = {**OPENED, "contents/shop/ui/menu.cpp": None,
+                 "contents/shop/logic/shop_manager.h": "class shop_manager {\n public:\n"
+                                                       "  static shop_manager& getInstance();\n"
+                                                       "  [[nodiscard]] bool show_shop(int in_tab) const;\n};",
+                 "contents/shop/logic/shop_manager.cpp":
+                     "bool shop_manager::show_shop(int in_tab) const {\n"
+                     "  return popups().show(popup_enums::POPUP_SHOP, std::any(in_tab));\n}\n",
+                 "contents/shop/ui/menu.h": "class menu : public tab {\n  void on_tap() override;\n};"}
+        dead = "  popup POPUP_SHOP  (its only opener, shop_manager::show_shop, is called by nothing)"
+        cases = {
+            "called by nothing": ("", dead),
+            "called from a reached function": (
+                "void m() { (void)shop_manager::getInstance().show_shop(1); }", None),
+            "passed as a callback by a reached function": (
+                "void m() { weak_call(this, &shop_manager::show_shop); }", None),
+            "called from an override that only its base's callers call": (
+                "void menu::on_tap() {\n  if (shop_manager::getInstance().show_shop(1)) play();\n}", None),
+            "called only from a function nothing calls": (
+                "void relay() { (void)shop_manager::getInstance().show_shop(1); }",
+                "  popup POPUP_SHOP  (its only opener, shop_manager::show_shop, is called only by relay, "
+                "which nothing reaches)"),
+            "called only by two functions calling each other": (
+                "void relay() { shop_manager::getInstance().show_shop(1); ring(); }\nvoid ring() { relay(); }",
+                "is called only by relay, which nothing reaches"),
+            # A join opens its window at the button's tap, with an argument and a step or not.
+            "joined by a reached function": (
+                'void m() {\n  join_opener("shop", [this] { return btn_shop_; }, popup_enums::POPUP_SHOP,\n'
+                "              [] { return std::any(2); }, 1);\n}", None),
+            "joined by a function nothing calls": (
+                'void menu::place_shop() { join_opener("shop", btn_shop_, POPUP_SHOP); }',
+                "  popup POPUP_SHOP  (its openers: menu::place_shop is called by nothing; shop_manager::show_shop "
+                "is called by nothing)"),
+        }
+        for name, (menu, fails) in cases.items():
+            with self.subTest(name):
+                status, report = run({**logic, "contents/shop/ui/menu.cpp": menu})
+                self.assertEqual(status, 1 if fails else 0, report)
+                if fails:
+                    self.assertIn(fails, report)
+        # A stage entered only from a function nothing calls.
+        status, report = run({**OPENED, "stages/world/btn.cpp": "void retry() { change_stage(25); }"})
+        self.assertEqual(status, 1, report)
+        self.assertIn("  stage dungeon_fire  (its only opener, retry, is called by nothing)", report)
 
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
