@@ -236,9 +236,9 @@ class openers(unittest.TestCase):
             "made but never placed": ("  auto credit = btn::btn_abstract::make<btn::btn_credit>(atlas_);", 1),
             # Nothing outside the button makes it: its own create does not count.
             "its place line left out": ("", 1),
-            # A join names the window a button opens; it opens nothing itself.
-            "joined but never placed": (
-                '  join_opener("credit", nullptr, popup_enums::POPUP_DEVELOPER);', 1),
+            # A join shows the window it names when its button is tapped.
+            "joined by the window": (
+                '  join_opener("credit", credit_, popup_enums::POPUP_DEVELOPER);', 0),
         }
         # The button names its window in its show call, or in a constant of its class that its
         # show call and its window's join read.
