@@ -1,5 +1,6 @@
 #include "ui/popup/gpu/popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
@@ -318,16 +319,44 @@ void popup::on_touch(const platform::common_event& in_event) {
 }
 
 void popup::join_opener(std::string in_name, const std::shared_ptr<platform::display_object>& in_button,
-                        unsigned in_opens) {
+                        unsigned in_opens, std::function<std::any()> in_arg, opener_step in_before) {
   if (!in_button) return;
   std::weak_ptr<platform::display_object> weak = in_button;
-  openers_.push_back({std::move(in_name), in_opens, [weak] { return weak.lock(); }});
+  openers_.push_back(
+      {std::move(in_name), in_opens, [weak] { return weak.lock(); }, std::move(in_arg), std::move(in_before)});
 }
 
 void popup::join_opener(std::string in_name, std::function<std::shared_ptr<platform::display_object>()> in_find,
-                        unsigned in_opens) {
+                        unsigned in_opens, std::function<std::any()> in_arg, opener_step in_before) {
   if (!in_find) return;
-  openers_.push_back({std::move(in_name), in_opens, std::move(in_find)});
+  openers_.push_back({std::move(in_name), in_opens, std::move(in_find), std::move(in_arg), std::move(in_before)});
+}
+
+bool popup::open_joined(const std::string& in_name) {
+  auto it = std::find_if(openers_.begin(), openers_.end(), [&](const opener& o) { return o.name == in_name; });
+  if (it == openers_.end()) {
+    platform::trace("popup",
+                    "kind " + std::to_string(type_) + " joined no opener " + in_name + ": its tap opens nothing");
+    return false;
+  }
+  // The step may outlive the window (a confirm answered after it closed): the show keeps what
+  // it needs by value.
+  auto show = [opens = it->opens, arg = it->arg] {
+    popup_manager::getInstance().show(opens, arg ? arg() : std::any{});
+  };
+  if (it->before)
+    it->before(show);
+  else
+    show();
+  return true;
+}
+
+bool open_joined(const platform::display_object& in_from, const std::string& in_name) {
+  for (platform::display_object_container* node = in_from.parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<popup*>(node)) return window->open_joined(in_name);
+  }
+  platform::trace("popup", "no window holds the node of opener " + in_name + ": its tap opens nothing");
+  return false;
 }
 
 void popup::dispose() {

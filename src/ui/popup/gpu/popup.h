@@ -6,8 +6,9 @@
 // blocks the touches beneath, closes on a tap outside the group and, unless it is the
 // persistent currency bar, asks the manager to dispose it once hidden. Every button the
 // window places whose tap opens another window joins the window's list of openers where it is
-// placed (join_opener), saying which window it opens. Owned by the popup manager's registry
-// (and its display layer).
+// placed (join_opener), saying which window it opens, what that window is given and the step a
+// tap takes first; the button's tap runs its join (open_joined), which shows the window. Owned
+// by the popup manager's registry (and its display layer).
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -34,13 +35,20 @@ namespace vesk::ui::popup::gpu {
 
 class popup : public platform::display_object_container, public Ipopup {
  public:
+  // The step a join takes before it shows its window: it calls in_show to go on (at once, or
+  // from a confirm's answer), or refuses by not calling it.
+  using opener_step = std::function<void(const std::function<void()>& in_show)>;
   // A button of the window whose tap opens another window, as the code placing it joined it:
-  // its name, the kind of the window its tap opens, and the button as it stands when asked (a
-  // list's item or a tab's button is looked up then; null while the window shows none).
+  // its name, the kind of the window its tap opens, the button as it stands when asked (a
+  // list's item or a tab's button is looked up then; null while the window shows none), the
+  // argument the window is given, computed at the tap (empty: none), and the step the tap
+  // takes first (empty: the window shows at once).
   struct opener {
     std::string name;
     unsigned opens = 0;
     std::function<std::shared_ptr<platform::display_object>()> button;
+    std::function<std::any()> arg;
+    opener_step before;
   };
   static constexpr double TWEEN_DURATION = 0.5;
   static constexpr double DARK_TWEEN_DURATION = 0.3;
@@ -70,6 +78,10 @@ class popup : public platform::display_object_container, public Ipopup {
   bool leaves_room_for_stat() const { return leaves_room_for_stat_; }
   // The openers the window joined, in the order they were placed.
   const std::vector<opener>& openers() const { return openers_; }
+  // Runs the opener joined as in_name, as a tap on its button does: its step, then the show of
+  // its window with its argument. False (and a trace naming it) for a name nothing joined;
+  // true once the step ran, whether or not it went on to the show.
+  bool open_joined(const std::string& in_name);
 
   void dispose() override;
 
@@ -106,13 +118,16 @@ class popup : public platform::display_object_container, public Ipopup {
   // the window builds over it.)
   virtual void on_atlas_fail();
   bool did_add_event() const { return did_add_event_; }
-  // Adds an opener to openers(): the one way a window says which window a button it places
-  // opens, called where the button is placed. The first form keeps the button itself (weakly),
-  // the second a look-up of it (a list's item, a button of a tab or of a part); a null button
-  // joins nothing.
-  void join_opener(std::string in_name, const std::shared_ptr<platform::display_object>& in_button, unsigned in_opens);
+  // Adds an opener to openers(): the one way a button the window places opens a window, called
+  // where the button is placed; the button's tap handler runs it by its name (open_joined). The
+  // first form keeps the button itself (weakly), the second a look-up of it (a list's item, a
+  // button of a tab or of a part); a null button joins nothing. in_arg computes, at the tap,
+  // what the window is given; in_before is the step the tap takes first (a lock, a price, a
+  // confirm), which calls its in_show to go on to the window.
+  void join_opener(std::string in_name, const std::shared_ptr<platform::display_object>& in_button, unsigned in_opens,
+                   std::function<std::any()> in_arg = {}, opener_step in_before = {});
   void join_opener(std::string in_name, std::function<std::shared_ptr<platform::display_object>()> in_find,
-                   unsigned in_opens);
+                   unsigned in_opens, std::function<std::any()> in_arg = {}, opener_step in_before = {});
   template <class T>
   std::shared_ptr<T> self() {
     return std::static_pointer_cast<T>(shared_from_this());
@@ -144,5 +159,10 @@ class popup : public platform::display_object_container, public Ipopup {
   std::string atlas_name_;
   std::vector<opener> openers_;
 };
+
+// Runs the join named in_name of the nearest window holding in_from: the way a tap handler of a part, a tab, a list's
+// row or a button class inside a window opens the window its join names. False when no window holds the node or it
+// joined no such name.
+bool open_joined(const platform::display_object& in_from, const std::string& in_name);
 
 }  // namespace vesk::ui::popup::gpu

@@ -103,9 +103,9 @@ void option::init_contents() {
   init_btns();
   btn_banner_ = kit::init_btn(
       g, atlas_, "banner_gh", "",
-      [](const platform::common_event&) {
+      [weak](const platform::common_event&) {
         popups_util::play_click();
-        ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_GH);
+        if (auto self = std::static_pointer_cast<option>(weak.lock())) self->open_joined("banner_gh");
       },
       360, 372, true);
   join_opener("banner_gh", btn_banner_, common_lib::popup::popup_enums::POPUP_GH);

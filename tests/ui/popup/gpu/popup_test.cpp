@@ -660,6 +660,60 @@ TEST_F(popup_test, currency_bar_builds_a_moment_later_and_follows_the_wallet) {
   EXPECT_EQ(bar->gold()->txt_num()->text(), expect_gold());
 }
 
+// A window that joins its buttons' openers as the code placing them does.
+class joining_window : public ui::popup::gpu::popup {
+ public:
+  using popup::join_opener;
+
+ protected:
+  joining_window() : popup(popup_enums::POPUP_OPTION, false, false, false) {}
+};
+
+// A tap handler deep inside a window runs its join by name: the join's step comes first and
+// may refuse or go on later, the argument is computed at the tap, and a name nothing joined
+// (or a node no window holds) opens nothing.
+TEST_F(popup_test, a_join_runs_its_step_then_shows_its_window_with_the_argument_of_the_tap) {
+  const auto as_test_window = test::test_window::make_kind_as_test_window(popup_enums::POPUP_GH);
+  auto window = platform::make_node<joining_window>();
+  auto part = platform::make_node<platform::display_object_container>();
+  auto button = platform::make_node<platform::display_object_container>();
+  window->add_child(part);
+  part->add_child(button);
+  int page = 1;
+  bool refuse = true;
+  std::function<void()> answer;
+  window->join_opener("paged", button, popup_enums::POPUP_GH, [&] { return std::any(page); });
+  window->join_opener("asked", button, popup_enums::POPUP_GH, {}, [&](const std::function<void()>& in_show) {
+    if (!refuse) answer = in_show;
+  });
+  auto shown = [&] { return std::dynamic_pointer_cast<test::test_window>(pm().get_popup(popup_enums::POPUP_GH)); };
+
+  EXPECT_FALSE(ui::popup::gpu::open_joined(*button, "missing"));
+  EXPECT_FALSE(ui::popup::gpu::open_joined(*platform::make_node<platform::display_object_container>(), "paged"));
+  EXPECT_TRUE(ui::popup::gpu::open_joined(*button, "asked")) << "the step ran and refused";
+  pump(10);
+  EXPECT_FALSE(shown()) << "a name nothing joined, a node outside any window or a refusing step opens nothing";
+
+  refuse = false;
+  EXPECT_TRUE(ui::popup::gpu::open_joined(*button, "asked"));
+  pump(10);
+  EXPECT_FALSE(shown()) << "nothing shows before the step goes on";
+  ASSERT_TRUE(answer);
+  answer();
+  pump(10);
+  ASSERT_TRUE(shown());
+  EXPECT_FALSE(shown()->arg().has_value());
+  pm().hide_all();
+  pump(10);
+
+  page = 3;
+  EXPECT_TRUE(window->open_joined("paged"));
+  pump(10);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(std::any_cast<int>(shown()->arg()), 3) << "the argument as it stands at the tap";
+  window->dispose();
+}
+
 TEST_F(popup_test, rebirth_slot_tap_clicks_and_opens_kind_24) {
   pm().show(1);
   pump(10);

@@ -7,6 +7,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -39,6 +40,10 @@ void btn_abstract::init(const std::shared_ptr<platform::texture_atlas>& in_atlas
     txt_ = kit::init_text(this, (bw - 124) / 2, bh + 2, 124, 24, 16, 0xFFFFFF, popups_util::font(), "center", "top");
   }
   kit::set_text(txt_.get(), caption_);
+}
+
+void btn_abstract::onClick() {
+  if (opens() != NO_WINDOW) ui::popup::gpu::open_joined(*this, frame_);
 }
 
 void btn_abstract::dispose() {

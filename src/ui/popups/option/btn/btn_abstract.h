@@ -1,7 +1,8 @@
 #pragma once
 // Base of the options popup's service buttons: a button from a frame of the popup's
 // atlas (darkened while pressed) with its caption under it, or laid on it for the wide
-// account buttons. A tap plays the click sound and then runs the kind's onClick. Owned
+// account buttons. A tap plays the click sound and then runs the kind's onClick, by default
+// the join of the button by the window that placed it. Owned
 // by the options popup.
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ class btn_abstract : public platform::display_object_container {
   // The frame the button is drawn from, which names it.
   const std::string& frame() const { return frame_; }
   // The kind of the window a tap opens, which the settings window joins where it places the
-  // button; NO_WINDOW for a button that opens none.
+  // button (by its frame's name); NO_WINDOW for a button that opens none.
   virtual int opens() const { return NO_WINDOW; }
   const std::shared_ptr<platform::button>& btn() const { return btn_; }
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
@@ -45,7 +46,9 @@ class btn_abstract : public platform::display_object_container {
         caption_(std::move(in_caption)),
         caption_on_button_(in_caption_on_button) {}
   virtual void init(const std::shared_ptr<platform::texture_atlas>& in_atlas);
-  virtual void onClick() {}
+  // A tap: by default the settings window's join of the button, which shows the window opens()
+  // names (a button the window placed without its join opens nothing).
+  virtual void onClick();
   // Opens a page of the game's links; where there is none to open (no address, as on the
   // desktop, which has no web view) a toast says so instead of nothing happening.
   static void open_webpage(const std::string& in_url);

@@ -15,7 +15,6 @@ class btn_coupon : public btn_abstract {
 
  protected:
   btn_coupon();
-  void onClick() override;
 };
 
 }  // namespace vesk::ui::popups::option::btn

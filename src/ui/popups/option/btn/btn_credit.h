@@ -15,7 +15,6 @@ class btn_credit : public btn_abstract {
 
  protected:
   btn_credit();
-  void onClick() override;
 };
 
 }  // namespace vesk::ui::popups::option::btn
