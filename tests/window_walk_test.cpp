@@ -89,7 +89,6 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_REWARD_BOX_BRIEF",
                                          "POPUP_REWARD_BOX_REWARD",
                                          "POPUP_REWARD_BOX_REWARD_MULTI",
-                                         "POPUP_REWARD_RESULT",
                                          "POPUP_SKILL_RESET_CONFIRM",
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);

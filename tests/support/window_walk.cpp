@@ -64,6 +64,7 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
@@ -75,6 +76,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/reward_result/reward_result.h"
 
 namespace vesk::test {
 
@@ -563,6 +565,22 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       {popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT,
        std::vector<opening>{opening{std::any(int32_t{10}), nullptr}}},
       {popup_enums::POPUP_BERRY_BRIEF, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // A reward's results, gold and the set item, as the reward manager shows what a reward gave.
+      {popup_enums::POPUP_REWARD_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 using obj::reward::logic::reward_enum;
+                 auto& rewards = obj::reward::logic::reward_manager::getInstance();
+                 obj::reward::logic::reward_manager::reward_list made;
+                 (void)rewards.make_reward(reward_enum::TYPE_GOLD, 0, 100, &made);
+                 (void)rewards.make_reward(reward_enum::TYPE_EQUIPMENT, SET_ITEM, 1, &made);
+                 ui::popups::reward_result::reward_result::argument arg{"", {}};
+                 for (const auto& r : made)
+                   if (r) arg.reward.emplace_back(r);
+                 return std::any(std::move(arg));
+               }}}},
       // The heroine's first skill's detail, as a battle's passive skill icon shows it.
       {popup_enums::POPUP_SKILL_DETAIL, std::vector<opening>{opening{std::any(nlohmann::json(0)), nullptr}}},
       // The pets to trade for the pet reset's first slot, as its tap shows them.
