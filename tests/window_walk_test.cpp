@@ -54,57 +54,41 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   std::vector<std::string> not_shown;
   std::vector<std::string> walked;
   EXPECT_EQ(vesk::test::walk_window_openers(game_, &not_shown, &walked), std::vector<std::string>{});
-  // The kinds the game shows only with an argument (a pet, an item, a reward) or from a battle,
-  // which the walk's table does not give yet: their buttons are not walked. A new kind that
-  // does not show from the lobby lands here and fails until the table opens it.
+  // The kinds the walk does not show, so their buttons are not walked: the pause menu, which
+  // shows only over a battle, and the kinds the game shows only with an argument (a reward, a
+  // refund, a purchase) that the walk's table does not give yet. A new kind that does not show
+  // from the lobby lands here and fails until the table opens it.
   const std::set<std::string> unshown = {"POPUP_ANIMAL_BUFF_SELECT",
                                          "POPUP_ARTIFACT_RESET_CONFIRM",
-                                         "POPUP_BERRY_BRIEF",
                                          "POPUP_BUFF_DOLL_AD",
                                          "POPUP_BUFF_DOLL_DETAIL",
                                          "POPUP_BUFF_DOLL_SELECT",
-                                         "POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
-                                         "POPUP_DUNGEON_RESULT",
-                                         "POPUP_DUNGEON_TRIAL_RESULT",
                                          "POPUP_EQUIPMENT_DISASSEMBLE",
                                          "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
-                                         "POPUP_EQUIPMENT_REINFORCEMENT",
                                          "POPUP_EQUIPMENT_RESET",
-                                         "POPUP_EQUIPMENT_SET_EFFECT",
                                          "POPUP_EXPEDITION_REWARD_CLEAR",
                                          "POPUP_EXPEDITION_REWARD_DAILY",
                                          "POPUP_GOODS_PERIOD_REWARD",
                                          "POPUP_HERO_BERRY_RESET",
                                          "POPUP_HERO_REINFORCEMENT_LV_RESET",
                                          "POPUP_HERO_SKILL_RESTORE",
-                                         "POPUP_INFINITY_TOWER_RESULT",
                                          "POPUP_INGREDIENT_COMPOSE",
                                          "POPUP_MATERIAL_BRIEF",
                                          "POPUP_MONSTER_BRIEF",
-                                         "POPUP_MONSTER_SKILL_CARD",
-                                         "POPUP_MONSTER_SKILL_SPECIAL_ABILITY",
                                          "POPUP_NOTICE",
                                          "POPUP_NOTICE_DAILY_MISSION",
                                          "POPUP_NOTICE_MISSION",
                                          "POPUP_NOTICE_WITH_TALK_IMG",
                                          "POPUP_PAUSE",
-                                         "POPUP_PET_CARD_BRIEF",
                                          "POPUP_PET_CARD_CHOICE",
                                          "POPUP_PET_CARD_CHOICE_FOR_TRADE",
                                          "POPUP_PET_COMPOSE_CONFIRM",
                                          "POPUP_PET_DECK_REFUND",
-                                         "POPUP_PET_PICK",
                                          "POPUP_PET_REBIRTH_STONE_RESTORE",
-                                         "POPUP_PET_SPECIAL_ABILITY",
                                          "POPUP_REBIRTH_BUFF",
                                          "POPUP_REWARD_BOX_BRIEF",
                                          "POPUP_REWARD_BOX_REWARD",
                                          "POPUP_REWARD_BOX_REWARD_MULTI",
-                                         "POPUP_REWARD_RESULT",
-                                         "POPUP_RING_PET_BRIEF",
-                                         "POPUP_RING_PET_DISASSEMBLE",
-                                         "POPUP_RING_PET_REINFORCEMENT",
-                                         "POPUP_SKILL_DETAIL",
                                          "POPUP_SKILL_RESET_CONFIRM",
                                          "POPUP_STORY"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);

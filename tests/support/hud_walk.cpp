@@ -35,6 +35,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -214,7 +215,28 @@ std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_b
       return "its " + in_button.name + " button opens " + window_name(in_button.opens) + ", which nothing registered";
     const auto before = shown_windows();
     io_game.tap(*in_button.node);
-    if (io_game.frames_until([&] { return popups.is_show(kind); }, 3000)) return {};
+    if (io_game.frames_until([&] { return popups.is_show(kind); }, 3000)) {
+      (void)io_game.frames_until(
+          [&] {
+            const auto w = popups.get_popup(kind);
+            return !w || w->is_built();
+          },
+          3000);
+      // A running fight shows its toasts and notices (windows that hold no pause) on its own at
+      // any time: only a window that holds the pause counts beside the named one.
+      auto after = shown_windows();
+      std::erase_if(after, [](unsigned in_shown) {
+        const auto* d = ui::popup::gpu::popup_kind_registry::find(in_shown);
+        return d && !d->holds_pause;
+      });
+      if (extra_windows(before, after, kind, -1, {}).empty()) return {};
+      // Windows beside it: those the named window brings as it shows alone in this battle are its
+      // own.
+      const auto extra = extra_windows(before, after, kind, -1, companions_of(io_game, kind));
+      if (extra.empty()) return {};
+      return "a tap on its " + in_button.name + " button opens " + extra + " as well as " +
+             window_name(in_button.opens);
+    }
     // The windows that came instead, if any.
     std::vector<std::string> instead;
     for (unsigned shown : shown_windows())

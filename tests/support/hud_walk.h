@@ -29,11 +29,12 @@ void prepare_battle_huds();
 // kind's stage; without a session it is one of out_not_entered. On its bar, once shown, every
 // button it joined stands on the screen where a finger reaches it and on no other button, and a
 // tap on each does what it is for: it opens the window it names (a registered kind; a fault
-// names the windows that showed instead), or it changes the state it names (its reading differs
-// after the tap) or, where the stage keeps that state, a notice says so. Between two kinds the
-// walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by name;
-// out_not_entered the kinds without a game type, which nothing enters, and the arena's without a
-// server session.
+// names the windows that showed instead) and no window beside it that holds the pause but those
+// it brings as it shows alone in that battle ("<kind>: a tap on its <button> button opens <other>
+// as well as <window>"; a fight's toasts and notices, which hold none, come on their own), or it changes the state it
+// names (its reading differs after the tap) or, where the stage keeps that state, a notice says so. Between two kinds
+// the walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by name; out_not_entered the
+// kinds without a game type, which nothing enters, and the arena's without a server session.
 std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked = nullptr,
                                           std::vector<std::string>* out_not_entered = nullptr);
 

@@ -58,6 +58,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -342,6 +343,33 @@ std::string window_name(int in_kind) {
   for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
     if (static_cast<int>(k.id) == in_kind) return k.name;
   return "window " + std::to_string(in_kind);
+}
+
+std::set<unsigned> companions_of(whole_game& io_game, unsigned in_kind, const std::any& in_arg) {
+  auto& popups = popup_manager::getInstance();
+  close_windows(io_game);
+  const auto before = shown_windows();
+  std::set<unsigned> out;
+  const auto built = [&popups, in_kind] {
+    auto w = popups.get_popup(in_kind);
+    return popups.is_show(in_kind) && w && w->is_built();
+  };
+  if (popups.show(in_kind, in_arg) && io_game.frames_until(built, 5000)) {
+    io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
+    for (unsigned kind : shown_windows())
+      if (kind != in_kind && !before.count(kind)) out.insert(kind);
+  }
+  close_windows(io_game);
+  return out;
+}
+
+std::string extra_windows(const std::set<unsigned>& in_before, const std::set<unsigned>& in_after, unsigned in_named,
+                          int in_holder, const std::set<unsigned>& in_companions) {
+  std::string out;
+  for (unsigned kind : in_after)
+    if (kind != in_named && static_cast<int>(kind) != in_holder && !in_before.count(kind) && !in_companions.count(kind))
+      out += (out.empty() ? "" : ", ") + window_name(static_cast<int>(kind));
+  return out;
 }
 
 void close_windows(whole_game& io_game, bool in_until_lobby_idle, double in_max_ms) {

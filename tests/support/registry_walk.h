@@ -4,6 +4,7 @@
 // come from the registries, so a kind a program adds is walked with no edit of the walk or of
 // its tests. Each walk answers its faults, one line each, starting with the kind's name; an
 // empty answer is a walk with nothing wrong.
+#include <any>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,18 @@ std::set<unsigned> shown_windows();
 
 // The constant's name of a window kind ("window N" for a kind no list names).
 std::string window_name(int in_kind);
+
+// The windows that showing the kind alone brings beside it, its companions (the currency bar it
+// shows, a window it shows itself as it opens): every window is closed, the kind is shown with
+// in_arg and, once it is built and faded in, the windows that came with it are answered; then
+// every window is closed again. Empty when the kind does not show.
+std::set<unsigned> companions_of(whole_game& io_game, unsigned in_kind, const std::any& in_arg = {});
+
+// The windows a tap opened beyond the one it names: those that show in in_after and did not in
+// in_before, but the named window, the window that holds the button (in_holder) and the named
+// window's companions; by name, comma-separated, empty when there are none.
+std::string extra_windows(const std::set<unsigned>& in_before, const std::set<unsigned>& in_after, unsigned in_named,
+                          int in_holder, const std::set<unsigned>& in_companions);
 
 // Hides every window but the currency bar (POPUP_STAT) as its own close does, asking again each
 // frame (a window still being built keeps showing through a hide asked then), and lets the

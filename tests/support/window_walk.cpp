@@ -27,6 +27,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
@@ -61,6 +62,9 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
+#include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_manager.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
@@ -72,6 +76,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/reward_result/reward_result.h"
 
 namespace vesk::test {
 
@@ -321,6 +326,39 @@ opening shop_dolls_period() {
                  }};
 }
 
+// The monster skill with a special ability, learned, as the heroine holds the skill whose card a
+// touch on a monster shows.
+std::any learned_monster_skill() {
+  const int32_t monster = monster_skill_with_ability();
+  auto& learned = contents::skill::logic::info::skill_info_manager::getInstance();
+  if (monster >= 0 && !learned.get_info(monster)) (void)learned.add_item(monster, false, true);
+  return std::any(int{monster});
+}
+
+// The inventory index of a ring pet the walk owns (the first of the table), added once.
+std::any owned_ring_pet() {
+  auto& owned = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
+  static int32_t index = -1;
+  if (index < 0 || !owned.get_info_using_inventory_index(index))
+    index = owned.add_item_using_data_index(0, false, false);
+  return std::any(int32_t{index});
+}
+
+// A fight's gains as its end passes them to the result windows (gained_rewards_json): gold and
+// the set item.
+nlohmann::json fight_gains() {
+  using obj::reward::logic::reward_data;
+  using obj::reward::logic::reward_enum;
+  return nlohmann::json::array({{{reward_data::KEY_TYPE, reward_enum::TYPE_GOLD},
+                                 {reward_data::KEY_INDEX, 0},
+                                 {reward_data::KEY_VALUE, 100},
+                                 {reward_data::KEY_RATIO, 1}},
+                                {{reward_data::KEY_TYPE, reward_enum::TYPE_EQUIPMENT},
+                                 {reward_data::KEY_INDEX, SET_ITEM},
+                                 {reward_data::KEY_VALUE, 1},
+                                 {reward_data::KEY_RATIO, 1}}});
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
@@ -455,6 +493,96 @@ const std::map<unsigned, std::vector<opening>>& openings() {
            opening{}, opening{std::any(2), nullptr}, opening{std::any(3), nullptr},
            opening{std::any(3),
                    pvp_reset_sub_tab(contents::pvp::ui::pvp_select::reset_obj::list::item::TAB_RING_SNIPER)}}},
+      // The card of the learned monster skill with a special ability, as a touch on a monster in
+      // the lobby shows the heroine's, and that skill's special abilities, as the card's button
+      // shows them.
+      {popup_enums::POPUP_MONSTER_SKILL_CARD,
+       std::vector<opening>{opening{std::any(), nullptr, learned_monster_skill}}},
+      {popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY,
+       std::vector<opening>{opening{std::any(), nullptr, learned_monster_skill}}},
+      // An owned pet's brief, as the owned list's pet shows it (all pets' show type).
+      {popup_enums::POPUP_PET_CARD_BRIEF,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"pet_index", 1},
+                                           {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL},
+                                           {"pet_index_vec", std::vector<int32_t>{}}}),
+                   nullptr}}},
+      // The first pet's special abilities, as its card's button shows them, and its draw, as a
+      // pick shows the pet it gave.
+      {popup_enums::POPUP_PET_SPECIAL_ABILITY, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      {popup_enums::POPUP_PET_PICK, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // An owned ring pet's reinforcement and disassembly, as its detail's buttons show them.
+      {popup_enums::POPUP_RING_PET_REINFORCEMENT, std::vector<opening>{opening{std::any(), nullptr, owned_ring_pet}}},
+      {popup_enums::POPUP_RING_PET_DISASSEMBLE, std::vector<opening>{opening{std::any(), nullptr, owned_ring_pet}}},
+      // The owned set item's reinforcement, as its detail's button shows it, and its set's effect,
+      // as its brief's button shows it.
+      {popup_enums::POPUP_EQUIPMENT_REINFORCEMENT,
+       std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(owned_set_item()); }}}},
+      {popup_enums::POPUP_EQUIPMENT_SET_EFFECT,
+       std::vector<opening>{
+           opening{std::any(nlohmann::json{{"equipment_index", SET_ITEM}, {"set_index", -1}}), nullptr}}},
+      // The results a fight's end shows with its gains: an act dungeon's cleared (the fire
+      // mountain, act 1), the trial's, the infinity tower's floor.
+      {popup_enums::POPUP_DUNGEON_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 return std::any(
+                     nlohmann::json{{"dungeon_index", common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN},
+                                    {"reward", fight_gains()},
+                                    {"act", 1},
+                                    {"is_clear", true}});
+               }}}},
+      {popup_enums::POPUP_DUNGEON_TRIAL_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 return std::any(nlohmann::json{{"reward", fight_gains()}, {"act", 1}, {"is_succ", true}});
+               }}}},
+      {popup_enums::POPUP_INFINITY_TOWER_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 return std::any(nlohmann::json{{"reward", fight_gains()}, {"stage_lv", 1}});
+               }}}},
+      // An owned ring pet's brief, as a reward shows it: its flags beside the ring pet.
+      {popup_enums::POPUP_RING_PET_BRIEF,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 auto& owned = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
+                 const auto item = owned.get_info_using_inventory_index(std::any_cast<int32_t>(owned_ring_pet()));
+                 const nlohmann::json flags = {
+                     {"ring_pet_index", 0}, {"need_ani", false}, {"is_take", false}, {"is_enable_equip", true}};
+                 return std::any(std::make_pair(flags, std::any(item)));
+               }}}},
+      // The soul stones the bolteron tower's return pays, as the return shows them; a tower
+      // berry's brief, as the berry box's row shows it.
+      {popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT,
+       std::vector<opening>{opening{std::any(int32_t{10}), nullptr}}},
+      {popup_enums::POPUP_BERRY_BRIEF, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // A reward's results, gold and the set item, as the reward manager shows what a reward gave.
+      {popup_enums::POPUP_REWARD_RESULT,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 using obj::reward::logic::reward_enum;
+                 auto& rewards = obj::reward::logic::reward_manager::getInstance();
+                 obj::reward::logic::reward_manager::reward_list made;
+                 (void)rewards.make_reward(reward_enum::TYPE_GOLD, 0, 100, &made);
+                 (void)rewards.make_reward(reward_enum::TYPE_EQUIPMENT, SET_ITEM, 1, &made);
+                 ui::popups::reward_result::reward_result::argument arg{"", {}};
+                 for (const auto& r : made)
+                   if (r) arg.reward.emplace_back(r);
+                 return std::any(std::move(arg));
+               }}}},
+      // The heroine's first skill's detail, as a battle's passive skill icon shows it.
+      {popup_enums::POPUP_SKILL_DETAIL, std::vector<opening>{opening{std::any(nlohmann::json(0)), nullptr}}},
       // The pets to trade for the pet reset's first slot, as its tap shows them.
       {popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
        std::vector<opening>{
@@ -467,7 +595,9 @@ const std::map<unsigned, std::vector<opening>>& openings() {
 // when it does not show.
 popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
   auto& popups = popup_manager::getInstance();
-  if (!popups.show(in_kind, in_opening.arg_now ? in_opening.arg_now() : in_opening.arg)) return nullptr;
+  // The currency bar is the idle lobby's own: it is walked where the lobby shows it.
+  const bool lobby_shows = in_kind == popup_enums::POPUP_STAT && popups.is_show(in_kind);
+  if (!lobby_shows && !popups.show(in_kind, in_opening.arg_now ? in_opening.arg_now() : in_opening.arg)) return nullptr;
   const auto built = [&popups, in_kind] {
     auto w = popups.get_popup(in_kind);
     return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;
@@ -491,7 +621,17 @@ bool shows(const platform::display_object* in_node) {
   return true;
 }
 
-// A tap on the opener's button, which shows; empty when it opened the window it names.
+// The windows the kind brings as it shows alone from the idle lobby with its first opening's
+// argument (companions_of); every window is closed after.
+std::set<unsigned> companions(whole_game& io_game, unsigned in_kind) {
+  const auto it = openings().find(in_kind);
+  const opening first = it == openings().end() || it->second.empty() ? opening{} : it->second.front();
+  close_windows(io_game, true, 5000);
+  return companions_of(io_game, in_kind, first.arg_now ? first.arg_now() : first.arg);
+}
+
+// A tap on the opener's button, which shows; empty when it opened the window it names and no
+// other: a window beside it that is not one of its companions is a fault.
 std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::opener& in_opener,
                       const platform::display_object& in_button) {
   auto& popups = popup_manager::getInstance();
@@ -503,7 +643,23 @@ std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::open
     return "a finger on its " + in_opener.name + " button does not reach it";
   const auto before = shown_windows();
   io_game.tap(in_button);
-  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) return {};
+  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) {
+    // The windows the tap brought once the named one is in (built and faded in).
+    (void)io_game.frames_until(
+        [&] {
+          const auto w = popups.get_popup(in_opener.opens);
+          return !w || w->is_built();
+        },
+        3000);
+    io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+    const auto after = shown_windows();
+    if (extra_windows(before, after, in_opener.opens, static_cast<int>(in_holder), {}).empty()) return {};
+    // Windows beside it: those the named window brings as it shows alone are its own.
+    const auto extra = extra_windows(before, after, in_opener.opens, static_cast<int>(in_holder),
+                                     companions(io_game, in_opener.opens));
+    if (extra.empty()) return {};
+    return "a tap on its " + in_opener.name + " button opens " + extra + " as well as " + window_name(in_opener.opens);
+  }
   std::string instead;
   for (unsigned kind : shown_windows())
     if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + window_name(kind);
@@ -574,7 +730,6 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
   using namespace window_steps;
   std::vector<std::string> faults;
   for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids()) {
-    if (kind == popup_enums::POPUP_STAT) continue;
     bool joined = false;
     if (!walk_kind(io_game, kind, joined, faults)) {
       if (out_not_shown) out_not_shown->push_back(window_name(kind));

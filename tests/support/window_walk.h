@@ -13,12 +13,16 @@ namespace vesk::test {
 
 class whole_game;
 
-// Every registered kind but the currency bar is shown from the idle lobby, once for each opening
-// of the walk's own table (the argument the game passes it, and the tab that brings a button in
-// reach; a kind not listed is shown once, with none). Once its fade is over, every opener it
-// joined whose button shows stands where a finger reaches it, and a tap on it shows the window
-// it names within 3 s: a tap that shows nothing fails as "<window>: a tap on its <button> button
-// does not open <kind>", one that shows another window as "... opens <other> instead". An
+// Every registered kind is shown from the idle lobby, once for each opening of the walk's own
+// table (the argument the game passes it, and the tab that brings a button in reach; a kind not
+// listed is shown once, with none); the currency bar is walked where the idle lobby shows it.
+// Once its fade is over, every opener it joined whose button shows stands where a finger reaches
+// it, and a tap on it shows the window it names within 3 s and no other: a tap that shows nothing
+// fails as "<window>: a tap on its <button> button does not open <kind>", one that shows another
+// window as "... opens <other> instead", one that shows a window beside the named one as "...
+// opens <other> as well as <kind>", but for the windows the named one brings as it shows alone
+// from the idle lobby with its first opening (its companions: the currency bar, a window it
+// shows itself). An
 // opener whose button shows in none of the openings fails too. Between two openings every window
 // is closed and the lobby is idle again. out_not_shown receives the kinds that did not show, by
 // name; out_walked the kinds that joined openers, by name.
