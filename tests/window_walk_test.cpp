@@ -59,22 +59,13 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // refund, a purchase) that the walk's table does not give yet. A new kind that does not show
   // from the lobby lands here and fails until the table opens it.
   const std::set<std::string> unshown = {"POPUP_ANIMAL_BUFF_SELECT",
-                                         "POPUP_ARTIFACT_RESET_CONFIRM",
                                          "POPUP_BUFF_DOLL_AD",
-                                         "POPUP_BUFF_DOLL_DETAIL",
                                          "POPUP_BUFF_DOLL_SELECT",
-                                         "POPUP_EQUIPMENT_DISASSEMBLE",
                                          "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
-                                         "POPUP_EQUIPMENT_RESET",
-                                         "POPUP_EXPEDITION_REWARD_CLEAR",
-                                         "POPUP_EXPEDITION_REWARD_DAILY",
                                          "POPUP_GOODS_PERIOD_REWARD",
                                          "POPUP_HERO_BERRY_RESET",
                                          "POPUP_HERO_REINFORCEMENT_LV_RESET",
                                          "POPUP_HERO_SKILL_RESTORE",
-                                         "POPUP_INGREDIENT_COMPOSE",
-                                         "POPUP_MATERIAL_BRIEF",
-                                         "POPUP_MONSTER_BRIEF",
                                          "POPUP_NOTICE",
                                          "POPUP_NOTICE_DAILY_MISSION",
                                          "POPUP_NOTICE_MISSION",
@@ -85,12 +76,7 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
                                          "POPUP_PET_COMPOSE_CONFIRM",
                                          "POPUP_PET_DECK_REFUND",
                                          "POPUP_PET_REBIRTH_STONE_RESTORE",
-                                         "POPUP_REBIRTH_BUFF",
-                                         "POPUP_REWARD_BOX_BRIEF",
-                                         "POPUP_REWARD_BOX_REWARD",
-                                         "POPUP_REWARD_BOX_REWARD_MULTI",
-                                         "POPUP_SKILL_RESET_CONFIRM",
-                                         "POPUP_STORY"};
+                                         "POPUP_REBIRTH_BUFF"};
   EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
   // The windows whose buttons open windows: the shop (the blood tear balance, a special
   // equipment's question, the dolls' buttons), the settings window (credits, coupon, banner), the
