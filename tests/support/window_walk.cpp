@@ -690,6 +690,25 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                     [] { return std::any(int32_t{std::any_cast<int>(learned_monster_skill())}); }}}},
       // The first story, as the story replays show a seen one.
       {popup_enums::POPUP_STORY, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // The gold doll's advert offer, as a tap on the lobby's doll shows it (its type).
+      {popup_enums::POPUP_BUFF_DOLL_AD, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // The ten-draw's question for the equipment cards the walk holds ten of, as the pick shop's
+      // card panel shows it (the card type).
+      {popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, std::vector<opening>{opening{std::any(int{3}), nullptr}}},
+      // The first pet's card with its choose button, as a tile of the choice ticket's list shows
+      // it (its pet index).
+      {popup_enums::POPUP_PET_CARD_CHOICE, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // The first pet's rebirth stone restore with a level bought, as its card's restore shows it.
+      {popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 if (auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(1);
+                     pet && pet->reinforcement_lv() < 1)
+                   pet->set_reinforcement_lv(1);
+                 return std::any(nlohmann::json{{"pet_index", 1}, {"is_help", false}});
+               }}}},
   };
   return table;
 }
