@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,44 +55,29 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   std::vector<std::string> not_shown;
   std::vector<std::string> walked;
   EXPECT_EQ(vesk::test::walk_window_openers(game_, &not_shown, &walked), std::vector<std::string>{});
-  // The kinds the walk does not show, so their buttons are not walked: the pause menu, which
-  // shows only over a battle, and the kinds the game shows only with an argument (a reward, a
-  // refund, a purchase) that the walk's table does not give yet. A new kind that does not show
-  // from the lobby lands here and fails until the table opens it.
-  const std::set<std::string> unshown = {"POPUP_ANIMAL_BUFF_SELECT",
-                                         "POPUP_ARTIFACT_RESET_CONFIRM",
-                                         "POPUP_BUFF_DOLL_AD",
-                                         "POPUP_BUFF_DOLL_DETAIL",
-                                         "POPUP_BUFF_DOLL_SELECT",
-                                         "POPUP_EQUIPMENT_DISASSEMBLE",
-                                         "POPUP_EQUIPMENT_PICK_MULTI_CONFIRM",
-                                         "POPUP_EQUIPMENT_RESET",
-                                         "POPUP_EXPEDITION_REWARD_CLEAR",
-                                         "POPUP_EXPEDITION_REWARD_DAILY",
-                                         "POPUP_GOODS_PERIOD_REWARD",
-                                         "POPUP_HERO_BERRY_RESET",
-                                         "POPUP_HERO_REINFORCEMENT_LV_RESET",
-                                         "POPUP_HERO_SKILL_RESTORE",
-                                         "POPUP_INGREDIENT_COMPOSE",
-                                         "POPUP_MATERIAL_BRIEF",
-                                         "POPUP_MONSTER_BRIEF",
-                                         "POPUP_NOTICE",
-                                         "POPUP_NOTICE_DAILY_MISSION",
-                                         "POPUP_NOTICE_MISSION",
-                                         "POPUP_NOTICE_WITH_TALK_IMG",
-                                         "POPUP_PAUSE",
-                                         "POPUP_PET_CARD_CHOICE",
-                                         "POPUP_PET_CARD_CHOICE_FOR_TRADE",
-                                         "POPUP_PET_COMPOSE_CONFIRM",
-                                         "POPUP_PET_DECK_REFUND",
-                                         "POPUP_PET_REBIRTH_STONE_RESTORE",
-                                         "POPUP_REBIRTH_BUFF",
-                                         "POPUP_REWARD_BOX_BRIEF",
-                                         "POPUP_REWARD_BOX_REWARD",
-                                         "POPUP_REWARD_BOX_REWARD_MULTI",
-                                         "POPUP_SKILL_RESET_CONFIRM",
-                                         "POPUP_STORY"};
-  EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), unshown);
+  // The kinds the walk does not show, each with why no button of it needs walking: the pause
+  // menu shows only over a battle, and the others hold no button that opens a window. A new kind
+  // that does not show from the lobby lands here and fails until the table opens it.
+  const std::map<std::string, std::string> unshown = {
+      {"POPUP_ANIMAL_BUFF_SELECT", "its rows pick the animal's buff and its one button closes it"},
+      {"POPUP_BUFF_DOLL_SELECT", "its rows pick the doll's ability and its one button closes it"},
+      {"POPUP_GOODS_PERIOD_REWARD", "it lists the period goods' daily pay; its one button closes it"},
+      {"POPUP_HERO_BERRY_RESET", "a refund's notice: its one button closes it"},
+      {"POPUP_HERO_REINFORCEMENT_LV_RESET", "a refund's notice: its one button closes it"},
+      {"POPUP_HERO_SKILL_RESTORE", "a refund's notice: its one button closes it"},
+      {"POPUP_NOTICE", "a message that fades by itself, with no button"},
+      {"POPUP_NOTICE_DAILY_MISSION", "a message that fades by itself, with no button"},
+      {"POPUP_NOTICE_MISSION", "a message that fades by itself, with no button"},
+      {"POPUP_NOTICE_WITH_TALK_IMG", "a message that fades by itself, with no button"},
+      {"POPUP_PAUSE", "it refuses to show outside a battle"},
+      {"POPUP_PET_CARD_CHOICE_FOR_TRADE", "its trade button hands the pet to the reset slot and closes it"},
+      {"POPUP_PET_COMPOSE_CONFIRM", "its yes runs the compose tab's own action and closes it; no closes it"},
+      {"POPUP_PET_DECK_REFUND", "a refund's notice: its one button closes it"},
+      {"POPUP_REBIRTH_BUFF", "it shows the rebirth bonus; its one button closes it"},
+  };
+  std::set<std::string> expected_unshown;
+  for (const auto& [kind, reason] : unshown) expected_unshown.insert(kind);
+  EXPECT_EQ(std::set<std::string>(not_shown.begin(), not_shown.end()), expected_unshown);
   // The windows whose buttons open windows: the shop (the blood tear balance, a special
   // equipment's question, the dolls' buttons), the settings window (credits, coupon, banner), the
   // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet

@@ -47,6 +47,9 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/reset_obj/list/item.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
+#include "contents/reward_box/logic/info/reward_box_info.h"
+#include "contents/reward_box/logic/info/reward_box_info_manager.h"
+#include "contents/reward_box/logic/reward_box_manager.h"
 #include "contents/shop/logic/util/util_cash_item.h"
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/skill/logic/info/skill_info_manager.h"
@@ -63,8 +66,10 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/reward/logic/reward_data.h"
+#include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
@@ -359,6 +364,45 @@ nlohmann::json fight_gains() {
                                  {reward_data::KEY_RATIO, 1}}});
 }
 
+// The expeditions the walk's pay comes from: the gold room and the slime cave.
+constexpr int32_t GOLD_ROOM = 28;
+constexpr int32_t SLIME_CAVE = 29;
+
+// What the expeditions of the dungeons paid, as the background play holds it: gold each.
+std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>> expedition_pay(
+    const std::vector<int32_t>& in_dungeons) {
+  std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>> out;
+  for (int32_t dungeon : in_dungeons) {
+    auto holding = std::make_shared<obj::reward::logic::reward_dungeon_data>(dungeon);
+    (void)holding->push_reward(obj::reward::logic::reward_enum::TYPE_GOLD, 0, 100);
+    out.push_back(std::move(holding));
+  }
+  return out;
+}
+
+// The index of a reward box the walk owns (of the first grade), still cooling down, added once.
+std::any owned_reward_box() {
+  auto& boxes = contents::reward_box::logic::info::reward_box_info_manager::getInstance();
+  for (int32_t index : boxes.index_vec())
+    if (const auto box = boxes.get_info(index); box && box->remain_cooltime_sec() > 0) return std::any(int{index});
+  (void)boxes.add(0, 1, false);
+  return boxes.index_vec().empty() ? std::any() : std::any(int{boxes.index_vec().back()});
+}
+
+// What opening reward boxes (of the first grade) gave: gold, and with in_several the set item too.
+contents::reward_box::logic::reward_box_result box_receipt(bool in_several) {
+  using obj::reward::logic::reward_enum;
+  auto& rewards = obj::reward::logic::reward_manager::getInstance();
+  obj::reward::logic::reward_manager::reward_list made;
+  (void)rewards.make_reward(reward_enum::TYPE_GOLD, 0, 100, &made);
+  if (in_several) (void)rewards.make_reward(reward_enum::TYPE_EQUIPMENT, SET_ITEM, 1, &made);
+  contents::reward_box::logic::reward_box_result out;
+  for (const auto& r : made)
+    if (r) out.reward.emplace_back(r);
+  out.grade = 0;
+  return out;
+}
+
 // The kinds the game opens with an argument, or whose buttons stand on another tab than the
 // first: how each is opened here. A kind not listed is shown once, with no argument.
 const std::map<unsigned, std::vector<opening>>& openings() {
@@ -587,6 +631,84 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       {popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
        std::vector<opening>{
            opening{std::any(nlohmann::json{{"select_slot", 0}, {"selected_pet_index", -1}}), nullptr}}},
+      // The expeditions' daily pay, as the background play shows it: one dungeon's (the slime
+      // cave's gold), then two dungeons' (the gold room's too); a boss beaten, as its clear shows
+      // what it paid.
+      {popup_enums::POPUP_EXPEDITION_REWARD_DAILY,
+       std::vector<opening>{
+           opening{std::any(), nullptr, [] { return std::any(expedition_pay({SLIME_CAVE})); }},
+           opening{
+               std::any(), nullptr,
+               [] {
+                 return std::any(expedition_pay({SLIME_CAVE, GOLD_ROOM}));
+               }}}},
+      {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR,
+       std::vector<opening>{
+           opening{std::any(), nullptr, [] { return std::any(expedition_pay({SLIME_CAVE}).front()); }}}},
+      // An owned reward box still cooling down, as its row in the box inventory shows it; what
+      // opening boxes gave, one reward and several, as the receipt shows it.
+      {popup_enums::POPUP_REWARD_BOX_BRIEF, std::vector<opening>{opening{std::any(), nullptr, owned_reward_box}}},
+      {popup_enums::POPUP_REWARD_BOX_REWARD,
+       std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(box_receipt(false)); }}}},
+      {popup_enums::POPUP_REWARD_BOX_REWARD_MULTI,
+       std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(box_receipt(true)); }}}},
+      // A boss's brief (monster 3 at level 7), as the boss bar's portrait shows it.
+      {popup_enums::POPUP_MONSTER_BRIEF,
+       std::vector<opening>{opening{
+           std::any(std::vector<obj::team::data::unit_index_lv_data>{obj::team::data::unit_index_lv_data(2, 3, 7)}),
+           nullptr}}},
+      // A material a boss drops, as a reward's icon shows its detail.
+      {popup_enums::POPUP_MATERIAL_BRIEF, std::vector<opening>{opening{std::any(int{3}), nullptr}}},
+      // The basic reset of the equipment, as the PvP window's reset row shows it (its reset type).
+      {popup_enums::POPUP_EQUIPMENT_RESET, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // The owned set item's disassembly, as its detail's button shows it (its inventory index).
+      {popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 const auto item = owned_set_item();
+                 return std::any(int32_t{item ? item->inventory_index() : -1});
+               }}}},
+      // The ingredients' compose for the recipe page's target, as its compose button shows it.
+      {popup_enums::POPUP_INGREDIENT_COMPOSE, std::vector<opening>{opening{std::any(int32_t{3}), nullptr}}},
+      // The gold doll's detail, as its icon in the shop shows it (its type).
+      {popup_enums::POPUP_BUFF_DOLL_DETAIL, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // The owned first artifact's reset, as its reset row shows it; the learned monster skill's
+      // reset, as its reset row shows it.
+      {popup_enums::POPUP_ARTIFACT_RESET_CONFIRM,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 auto& owned = contents::artifact::logic::info::artifact_info_manager::getInstance();
+                 if (!owned.get_item(0)) (void)owned.add_item(0, false, false);
+                 return std::any(int32_t{0});
+               }}}},
+      {popup_enums::POPUP_SKILL_RESET_CONFIRM,
+       std::vector<opening>{opening{std::any(), nullptr,
+                                    [] { return std::any(int32_t{std::any_cast<int>(learned_monster_skill())}); }}}},
+      // The first story, as the story replays show a seen one.
+      {popup_enums::POPUP_STORY, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // The gold doll's advert offer, as a tap on the lobby's doll shows it (its type).
+      {popup_enums::POPUP_BUFF_DOLL_AD, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // The ten-draw's question for the equipment cards the walk holds ten of, as the pick shop's
+      // card panel shows it (the card type).
+      {popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM, std::vector<opening>{opening{std::any(int{3}), nullptr}}},
+      // The first pet's card with its choose button, as a tile of the choice ticket's list shows
+      // it (its pet index).
+      {popup_enums::POPUP_PET_CARD_CHOICE, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // The first pet's rebirth stone restore with a level bought, as its card's restore shows it.
+      {popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
+       std::vector<opening>{
+           opening{
+               std::any(), nullptr,
+               [] {
+                 if (auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(1);
+                     pet && pet->reinforcement_lv() < 1)
+                   pet->set_reinforcement_lv(1);
+                 return std::any(nlohmann::json{{"pet_index", 1}, {"is_help", false}});
+               }}}},
   };
   return table;
 }
