@@ -298,7 +298,10 @@ bool boot_loader::run_enter_game_step(int in_step) {
 
 std::vector<boot_loader::enter_game_part_name> boot_loader::enter_game_parts() const {
   std::vector<enter_game_part_name> out;
-  for (const auto& part : enter_game_parts_) out.push_back({part.step, part.order, part.owner});
+  // A part joined again with no function runs nothing, as run_enter_game_step skips it: it
+  // is no longer a part of its step.
+  for (const auto& part : enter_game_parts_)
+    if (part.run) out.push_back({part.step, part.order, part.owner});
   std::stable_sort(out.begin(), out.end(), [](const enter_game_part_name& a, const enter_game_part_name& b) {
     return a.step != b.step ? a.step < b.step : a.order < b.order;
   });

@@ -98,8 +98,9 @@ class boot_loader {
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);
-  // The joined parts, by step, then in running order (a test holds them against the game's
-  // list, so that a part whose join was lost is named by its owner).
+  // The joined parts that run, by step, then in running order (a test holds them against the
+  // game's list, so that a part whose join was lost is named by its owner); a part joined
+  // again with no function is left out.
   struct enter_game_part_name {
     int step = 0;
     int order = 0;
