@@ -63,6 +63,7 @@ void pvp_select::init_contents() {
   join_arena_openers(arena);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
+  join_help_openers();
   // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
   // on a purchase.
   using lang = lang_enum;
@@ -96,13 +97,6 @@ void pvp_select::complete_init() {
 
 void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena) {
   std::weak_ptr<pvp_normal::pvp_select_pvp_normal> weak = in_arena;
-  join_opener(
-      "arena_help",
-      [weak]() -> std::shared_ptr<platform::display_object> {
-        auto arena = weak.lock();
-        return arena && arena->btn_help() ? arena->btn_help()->btn() : nullptr;
-      },
-      obj::dungeon_tab::HELP_OPENS);
   // The heroine's setting by its badge on the portrait's corner, which shows with or without the
   // heroine's picture (a touch on either opens it).
   join_opener(
@@ -112,6 +106,22 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
         return arena && arena->hero_setting() ? arena->hero_setting()->badge() : nullptr;
       },
       pvp_normal::obj::hero_setting::OPENS);
+}
+
+void pvp_select::join_help_openers() {
+  // The tower's tab has no button in the tab row (nothing shows it), so only the arena's help
+  // is joined; the tower's help opens nothing while its tab cannot show.
+  for (const int on_tab : {tab::tab_list::TAB_PVP_NORMAL}) {
+    std::weak_ptr<obj::dungeon_tab> weak = std::dynamic_pointer_cast<obj::dungeon_tab>(part(on_tab));
+    join_opener(
+        obj::dungeon_tab::help_join(on_tab),
+        [weak]() -> node {
+          // Only the tab on show: the other's button takes no touch.
+          auto match = weak.lock();
+          return match && match->visible() && match->btn_help() ? match->btn_help()->btn() : nullptr;
+        },
+        obj::dungeon_tab::HELP_OPENS);
+  }
 }
 
 void pvp_select::join_blood_tear_openers() {
