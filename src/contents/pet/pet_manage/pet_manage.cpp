@@ -26,6 +26,8 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/deck/pic_item.h"
+#include "obj/pet/ui/deck/pic_list.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/pic/pic_pet.h"
@@ -167,6 +169,39 @@ void pet_manage::join_openers() {
         const auto* page = deck_page();
         return std::any(page ? page->tapped_deck() : -1);
       });
+  // The deck rows' pet pictures: an owned pet's card, a pet not owned its brief, of the
+  // picture tapped (its row's list keeps it).
+  using deck_pic = ::vesk::obj::pet::ui::deck::pic_item;
+  const auto deck_lists = [deck_page] {
+    std::vector<std::shared_ptr<::vesk::obj::pet::ui::deck::pic_list>> out;
+    auto* page = deck_page();
+    const auto rows = page ? page->deck_list() : nullptr;
+    for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+      const auto row =
+          std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(static_cast<int>(i)));
+      const auto& deck = row ? row->contents() : nullptr;
+      if (deck && deck->pic_list()) out.push_back(deck->pic_list());
+    }
+    return out;
+  };
+  for (const bool owned : {true, false})
+    join_opener(
+        owned ? deck_pic::OWNED_JOIN : deck_pic::NOT_OWNED_JOIN,
+        [deck_lists, owned]() -> std::shared_ptr<platform::display_object> {
+          auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+          for (const auto& pics : deck_lists())
+            for (int i = 0; i < ::vesk::obj::pet::ui::deck::pic_list::COUNT; ++i)
+              if (auto* pic = pics->get_item(i);
+                  pic && pic->pet_index() >= 0 && (pets.get_item(pic->pet_index()) != nullptr) == owned)
+                return std::static_pointer_cast<platform::display_object>(pic->shared_from_this());
+          return nullptr;
+        },
+        owned ? deck_pic::OWNED_OPENS : deck_pic::NOT_OWNED_OPENS,
+        [deck_lists, owned] {
+          for (const auto& pics : deck_lists())
+            if (auto arg = owned ? pics->take_card_arg() : pics->take_brief_arg(); arg.has_value()) return arg;
+          return std::any();
+        });
   // The compose panel's two actions of its mode (the upper and the lower place): their buttons.
   // The confirmation is the tapped action's.
   for (int place = 0; place < 2; ++place)
