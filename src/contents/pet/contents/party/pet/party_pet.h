@@ -49,7 +49,7 @@ class party_pet : public platform::display_object_container {
   int32_t change_dest_pet_index() const { return change_dest_pet_index_; }
   // The card's argument for the filled slot tapped last, which the window's join gives the
   // card; empty before a filled slot is tapped.
-  std::any tapped_card_arg() const;
+  virtual std::any tapped_card_arg() const;
   void dispose() override;
 
  protected:
