@@ -5,6 +5,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
+#include "platform/display/button.h"
 #include "platform/display/display_events.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -44,6 +45,13 @@ void stat::init_contents() {
   group_->add_child(star_stone_);
   group_->add_child(rebirth_point_);
   group_->add_child(ruby_);
+  // Each slot's plus button (and a tap on the slot) opens the slot's window.
+  for_each_slot([this](stat_abstract& in_slot) {
+    std::function<std::any()> arg;
+    if (auto given = in_slot.opens_arg(); given.has_value()) arg = [given] { return given; };
+    join_opener(in_slot.join_name(), std::shared_ptr<platform::display_object>(in_slot.btn_plus()), in_slot.opens(),
+                std::move(arg));
+  });
   complete_init();
 }
 

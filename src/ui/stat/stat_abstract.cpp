@@ -4,8 +4,6 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/services/registry.h"
-#include "logic/services/shop_service.h"
 #include "logic/util/util.h"
 #include "platform/display/button.h"
 #include "platform/display/display_events.h"
@@ -15,6 +13,7 @@
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/tween/tween_text.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
@@ -135,9 +134,9 @@ void stat_abstract::listen_shake() {
       });
 }
 
-void stat_abstract::open_shop(int in_tab) {
+void stat_abstract::onClickPlus() {
   sound::sound_manager::getInstance().play_effect(0);
-  (void)logic::services::shop().show_shop(in_tab);
+  (void)popup::gpu::open_joined(*this, join_name());
 }
 
 void stat_abstract::dispose() {

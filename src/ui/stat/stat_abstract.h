@@ -1,8 +1,9 @@
 #pragma once
 // One slot of the currency bar: background (takes the taps), icon, number and plus
-// button. A touch that ends on the slot, or the plus button's trigger, runs the slot's
-// action. Slot kinds make their parts in init, show their value in refresh and act in
-// onClickPlus.
+// button. A touch that ends on the slot, or the plus button's trigger, plays the click and
+// runs the bar's join of the plus button, which opens the slot's window. Slot kinds make
+// their parts in init, show their value in refresh and name their window in opens.
+#include <any>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,14 @@ class stat_abstract : public platform::display_object_container {
   bool add_event();
   bool remove_event();
   virtual bool refresh() { return false; }
-  virtual void onClickPlus() {}
+  // The click, then the bar's join of the plus button by the slot's name (a slot placed
+  // without its join opens nothing).
+  void onClickPlus();
+  // The name the bar joins the plus button by, the window it opens and what that window
+  // is given (empty: nothing).
+  virtual const char* join_name() const = 0;
+  virtual unsigned opens() const = 0;
+  virtual std::any opens_arg() const { return {}; }
   // The nearest whole number (halves up) with "," every three digits, shown at once.
   bool set_text(double in_value);
   // The number's text field (inside the counting text).
@@ -55,8 +63,6 @@ class stat_abstract : public platform::display_object_container {
   // Shakes the icon whenever the hub sends in_event (the slots whose currency the
   // battle hands out).
   void init_icon_shake(const std::string& in_event);
-  // The plus button's answer for the shop currencies: a click sound and the shop on a tab.
-  void open_shop(int in_tab);
 
   std::shared_ptr<platform::image> img_bg_;
   std::shared_ptr<platform::image> img_icon_;

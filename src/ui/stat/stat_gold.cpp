@@ -24,6 +24,4 @@ bool stat_gold::refresh() {
   return true;
 }
 
-void stat_gold::onClickPlus() { open_shop(3); }
-
 }  // namespace vesk::ui::stat

@@ -6,8 +6,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
-#include "sound/sound_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/shake.h"
 #include "ui/util/gpu/util.h"
 
@@ -29,11 +27,6 @@ void stat_rebirth_point::init() {
 bool stat_rebirth_point::refresh() {
   set_text(logic::user::user_data::getInstance().rebirth_point());
   return true;
-}
-
-void stat_rebirth_point::onClickPlus() {
-  sound::sound_manager::getInstance().play_effect(0);
-  popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_REBIRTH);
 }
 
 }  // namespace vesk::ui::stat

@@ -22,6 +22,4 @@ bool stat_ruby::refresh() {
   return true;
 }
 
-void stat_ruby::onClickPlus() { open_shop(0); }
-
 }  // namespace vesk::ui::stat

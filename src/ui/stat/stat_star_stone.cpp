@@ -24,6 +24,4 @@ bool stat_star_stone::refresh() {
   return true;
 }
 
-void stat_star_stone::onClickPlus() { open_shop(1); }
-
 }  // namespace vesk::ui::stat

@@ -59,6 +59,7 @@ void animal_home::init_contents() {
     soul_stone_ = obj::soul_stone_count::create(bg);
     soul_stone_->set_position(static_cast<float>(WIDTH - 240), 66);
     g->add_child(soul_stone_);
+    join_opener(obj::soul_stone_count::JOIN, soul_stone_, obj::soul_stone_count::OPENS);
   }
   add_tabs(30, 60);
   add_part(card::card::TYPE, card::card::create(atlas_), 20, 116);

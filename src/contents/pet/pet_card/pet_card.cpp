@@ -1,5 +1,6 @@
 #include "contents/pet/pet_card/pet_card.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/event/common_event.h"
@@ -71,14 +72,27 @@ void pet_card::init_contents() {
 
 void pet_card::join_openers() {
   std::weak_ptr<pet_card> weak = self<pet_card>();
+  using contents::card::obj::ability::ability_group;
+  const auto abilities = [weak]() -> const ability_group* {
+    auto self = weak.lock();
+    return self && self->card_ ? self->card_->abilities().get() : nullptr;
+  };
+  // The special ability of the pet the abilities show; nothing before they show one.
   join_opener(
-      "special_ability",
+      ability_group::SPECIAL_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto self = weak.lock();
-        const auto& abilities = self && self->card_ ? self->card_->abilities() : nullptr;
-        return abilities && abilities->btn_special() ? abilities->btn_special()->btn() : nullptr;
+        const auto& group = self && self->card_ ? self->card_->abilities() : nullptr;
+        return group && group->btn_special() ? group->btn_special()->btn() : nullptr;
       },
-      contents::card::obj::ability::ability_group::SPECIAL_OPENS);
+      ability_group::SPECIAL_OPENS,
+      [abilities] {
+        const auto* group = abilities();
+        return std::any(group ? group->pet_index() : -1);
+      },
+      [abilities](const std::function<void()>& in_show) {
+        if (const auto* group = abilities(); group && group->pet_index() >= 0) in_show();
+      });
   // The reinforcement page's restore (while a level has been bought: before, its tap only says
   // there is nothing to give back) and its help.
   using contents::growth::reinforcement::reinforcement;

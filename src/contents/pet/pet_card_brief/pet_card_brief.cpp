@@ -9,7 +9,9 @@
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/display/button.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::pet_card_brief {
@@ -32,6 +34,18 @@ void pet_card_brief::init_contents() {
   init_group();
   card_ = contents::card_brief::card_brief::create(atlas_, contents::card_brief::card_brief::TYPE_SHOW);
   group_->add_child(card_);
+  // The card's party button opens the pet window, to put the card's pet in the party.
+  std::weak_ptr<contents::card_brief::card_brief> card = card_;
+  if (const auto& party = card_->btn_party())
+    join_opener(
+        contents::card_brief::card_brief::PARTY_JOIN, party->btn(), contents::card_brief::card_brief::PARTY_OPENS,
+        [card] {
+          auto shown = card.lock();
+          return shown ? shown->party_arg() : std::any();
+        },
+        [card](const std::function<void()>& in_show) {
+          if (auto shown = card.lock()) shown->party_step(in_show);
+        });
   init_card(*card_, card_->card_width(), card_->height() / 2);
   complete_init();
   set_group_rect();

@@ -14,6 +14,7 @@
 #include "contents/pet/contents/manage/pet_deck/list/list.h"
 #include "contents/pet/contents/manage/pet_deck/pet_deck.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
+#include "contents/pet/contents/manage/pet_have/pet_have.h"
 #include "contents/pet/contents/party/party.h"
 #include "contents/pet/contents/party/pet/party_pet.h"
 #include "contents/pet/contents/party/pet/party_pet_item.h"
@@ -22,9 +23,14 @@
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/services/tutorial_service.h"
+#include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "obj/pet/ui/deck/pic_item.h"
+#include "obj/pet/ui/deck/pic_list.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "ui/common/pic/pic_pet.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -76,35 +82,81 @@ void pet_manage::init_contents() {
 
 void pet_manage::join_openers() {
   std::weak_ptr<pet_manage> weak = self<pet_manage>();
+  const auto slots = [weak]() -> std::shared_ptr<contents::party::pet::party_pet> {
+    auto self = weak.lock();
+    return self && self->party_ ? self->party_->party_pet() : nullptr;
+  };
   join_opener(
-      "party_slot",
-      [weak]() -> std::shared_ptr<platform::display_object> {
-        auto self = weak.lock();
-        const auto slots = self && self->party_ ? self->party_->party_pet() : nullptr;
-        for (int i = 0; slots && i < contents::party::pet::party_pet::COUNT; ++i)
-          if (auto* slot = slots->get_item(i); slot && slot->pet_index() >= 0)
+      contents::party::pet::party_pet::FILLED_JOIN,
+      [slots]() -> std::shared_ptr<platform::display_object> {
+        const auto shown = slots();
+        for (int i = 0; shown && i < contents::party::pet::party_pet::COUNT; ++i)
+          if (auto* slot = shown->get_item(i); slot && slot->pet_index() >= 0)
             return std::static_pointer_cast<platform::display_object>(slot->shared_from_this());
         return nullptr;
       },
-      contents::party::pet::party_pet::FILLED_OPENS);
+      contents::party::pet::party_pet::FILLED_OPENS,
+      [slots] {
+        const auto shown = slots();
+        return shown ? shown->tapped_card_arg() : std::any();
+      });
+  // The owned and the all tab keep the tile tapped last; the card or the brief shows its pet.
+  using tile = contents::manage::pet_have::list::item;
+  const auto tapped = [weak]() -> contents::manage::pet_have::list::item_info {
+    auto self = weak.lock();
+    const auto* page = self && self->manage_
+                           ? dynamic_cast<const contents::manage::pet_have::pet_have*>(self->manage_->current())
+                           : nullptr;
+    return page ? page->tapped() : contents::manage::pet_have::list::item_info{};
+  };
   join_opener(
-      "owned_pet",
+      tile::OWNED_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto self = weak.lock();
         const auto pic = self && self->manage_ ? self->manage_->get_enable_pet_item() : nullptr;
         // The tile that takes the tap: the layer of the pet's picture and its background.
-        auto* tile = pic ? pic->parent() : nullptr;
-        return tile ? tile->shared_from_this() : nullptr;
+        auto* layer = pic ? pic->parent() : nullptr;
+        return layer ? layer->shared_from_this() : nullptr;
       },
-      contents::manage::pet_have::list::item::OWNED_OPENS);
-  // The deck tab's first row: its brief button.
+      tile::OWNED_OPENS,
+      [tapped] {
+        const auto info = tapped();
+        return ::vesk::obj::pet::logic::pet_manager::card_arg(info.pet_index, -1, info.party_index, info.show_type);
+      });
+  // The all tab's first pet not owned: its tile.
   join_opener(
-      "deck_brief",
+      tile::NOT_OWNED_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto self = weak.lock();
-        auto* page = self && self->manage_ ? dynamic_cast<contents::manage::pet_deck::pet_deck*>(
-                                                 self->manage_->get_part(contents::manage::pet_deck::pet_deck::TYPE))
-                                           : nullptr;
+        const auto* page = self && self->manage_
+                               ? dynamic_cast<const contents::manage::pet_have::pet_have*>(self->manage_->current())
+                               : nullptr;
+        const auto rows =
+            page && page->type() == contents::manage::pet_have::pet_have::TYPE_ALL ? page->grid() : nullptr;
+        for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+          const auto row = std::dynamic_pointer_cast<tile>(rows->get_item(static_cast<int>(i)));
+          if (row && row->pet_index() >= 0 && row->pic() &&
+              !::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(row->pet_index()))
+            if (auto* layer = row->pic()->parent()) return layer->shared_from_this();
+        }
+        return nullptr;
+      },
+      tile::NOT_OWNED_OPENS,
+      [tapped] {
+        return ::vesk::obj::pet::logic::pet_manager::card_brief_arg(
+            tapped().pet_index, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL);
+      });
+  // The deck tab's first row: its brief button.
+  const auto deck_page = [weak]() -> contents::manage::pet_deck::pet_deck* {
+    auto self = weak.lock();
+    return self && self->manage_ ? dynamic_cast<contents::manage::pet_deck::pet_deck*>(
+                                       self->manage_->get_part(contents::manage::pet_deck::pet_deck::TYPE))
+                                 : nullptr;
+  };
+  join_opener(
+      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_JOIN,
+      [deck_page]() -> std::shared_ptr<platform::display_object> {
+        auto* page = deck_page();
         const auto rows = page ? page->deck_list() : nullptr;
         const auto row = rows && rows->item_count() > 0
                              ? std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(0))
@@ -112,11 +164,50 @@ void pet_manage::join_openers() {
         const auto& deck = row ? row->contents() : nullptr;
         return deck && deck->btn_brief() ? deck->btn_brief()->btn() : nullptr;
       },
-      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_OPENS);
+      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_OPENS,
+      [deck_page] {
+        const auto* page = deck_page();
+        return std::any(page ? page->tapped_deck() : -1);
+      });
+  // The deck rows' pet pictures: an owned pet's card, a pet not owned its brief, of the
+  // picture tapped (its row's list keeps it).
+  using deck_pic = ::vesk::obj::pet::ui::deck::pic_item;
+  const auto deck_lists = [deck_page] {
+    std::vector<std::shared_ptr<::vesk::obj::pet::ui::deck::pic_list>> out;
+    auto* page = deck_page();
+    const auto rows = page ? page->deck_list() : nullptr;
+    for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+      const auto row =
+          std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(static_cast<int>(i)));
+      const auto& deck = row ? row->contents() : nullptr;
+      if (deck && deck->pic_list()) out.push_back(deck->pic_list());
+    }
+    return out;
+  };
+  for (const bool owned : {true, false})
+    join_opener(
+        owned ? deck_pic::OWNED_JOIN : deck_pic::NOT_OWNED_JOIN,
+        [deck_lists, owned]() -> std::shared_ptr<platform::display_object> {
+          auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
+          for (const auto& pics : deck_lists())
+            for (int i = 0; i < ::vesk::obj::pet::ui::deck::pic_list::COUNT; ++i)
+              if (auto* pic = pics->get_item(i);
+                  pic && pic->pet_index() >= 0 && (pets.get_item(pic->pet_index()) != nullptr) == owned)
+                return std::static_pointer_cast<platform::display_object>(pic->shared_from_this());
+          return nullptr;
+        },
+        owned ? deck_pic::OWNED_OPENS : deck_pic::NOT_OWNED_OPENS,
+        [deck_lists, owned] {
+          for (const auto& pics : deck_lists())
+            if (auto arg = owned ? pics->take_card_arg() : pics->take_brief_arg(); arg.has_value()) return arg;
+          return std::any();
+        });
   // The compose panel's two actions of its mode (the upper and the lower place): their buttons.
+  // The confirmation is the tapped action's.
   for (int place = 0; place < 2; ++place)
     join_opener(
-        place == 0 ? "compose_upper_action" : "compose_lower_action",
+        place == 0 ? contents::compose::obj::action_abstract::UPPER_JOIN
+                   : contents::compose::obj::action_abstract::LOWER_JOIN,
         [weak, place]() -> std::shared_ptr<platform::display_object> {
           auto self = weak.lock();
           for (int i = place; self && self->compose_ && i < 4; i += 2)
@@ -124,7 +215,13 @@ void pet_manage::join_openers() {
               return action->btn()->btn();
           return nullptr;
         },
-        contents::compose::obj::action_abstract::OPENS);
+        contents::compose::obj::action_abstract::OPENS,
+        [weak] {
+          auto self = weak.lock();
+          const int i = self && self->compose_ ? self->compose_->tapped_action() : -1;
+          const auto& action = i >= 0 ? self->compose_->action(i) : nullptr;
+          return action ? action->confirm_arg() : std::any();
+        });
 }
 
 bool pet_manage::show(const std::any& in_arg) {

@@ -61,7 +61,7 @@ void pet_manage_dungeon::join_openers() {
   namespace pages = contents::manage_dungeon;
   std::weak_ptr<pet_manage_dungeon> weak = self<pet_manage_dungeon>();
   join_opener(
-      "party_slot",
+      contents::party::pet::party_pet::FILLED_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto me = weak.lock();
         const auto& slots = me && me->party_ ? me->party_->party_pet() : nullptr;
@@ -70,7 +70,12 @@ void pet_manage_dungeon::join_openers() {
             return std::static_pointer_cast<platform::display_object>(slot->shared_from_this());
         return nullptr;
       },
-      contents::party::pet::party_pet::FILLED_OPENS);
+      contents::party::pet::party_pet::FILLED_OPENS,
+      [weak] {
+        auto me = weak.lock();
+        const auto& slots = me && me->party_ ? me->party_->party_pet() : nullptr;
+        return slots ? slots->tapped_card_arg() : std::any();
+      });
   // A grid page's first cell (of an owned pet, or of one not owned) in view, on the page shown.
   const auto tile = [weak](int in_page, bool in_owned) {
     return [weak, in_page, in_owned]() -> std::shared_ptr<platform::display_object> {
@@ -84,10 +89,29 @@ void pet_manage_dungeon::join_openers() {
                   : nullptr;
     };
   };
-  join_opener("owned_pet", tile(pages::pet_have::pet_have::TYPE, true), pages::pet_have::pet_have::OPENS);
-  join_opener("all_owned_pet", tile(pages::pet_all::pet_all::TYPE, true), pages::pet_all::pet_all::OWNED_OPENS);
-  join_opener("all_not_owned_pet", tile(pages::pet_all::pet_all::TYPE, false),
-              pages::pet_all::pet_all::NOT_OWNED_OPENS);
+  const auto page = [weak](int in_page) -> std::shared_ptr<::vesk::ui::common::part_abstract> {
+    auto me = weak.lock();
+    return me && me->manage_ ? me->manage_->page(in_page) : nullptr;
+  };
+  join_opener(pages::pet_have::pet_have::JOIN, tile(pages::pet_have::pet_have::TYPE, true),
+              pages::pet_have::pet_have::OPENS, [page] {
+                const auto have =
+                    std::dynamic_pointer_cast<pages::pet_have::pet_have>(page(pages::pet_have::pet_have::TYPE));
+                return have ? have->tapped_card_arg() : std::any();
+              });
+  const auto all = [page] {
+    return std::dynamic_pointer_cast<pages::pet_all::pet_all>(page(pages::pet_all::pet_all::TYPE));
+  };
+  join_opener(pages::pet_all::pet_all::OWNED_JOIN, tile(pages::pet_all::pet_all::TYPE, true),
+              pages::pet_all::pet_all::OWNED_OPENS, [all] {
+                const auto shown = all();
+                return shown ? shown->tapped_card_arg() : std::any();
+              });
+  join_opener(pages::pet_all::pet_all::NOT_OWNED_JOIN, tile(pages::pet_all::pet_all::TYPE, false),
+              pages::pet_all::pet_all::NOT_OWNED_OPENS, [all] {
+                const auto shown = all();
+                return shown ? shown->tapped_brief_arg() : std::any();
+              });
 }
 
 bool pet_manage_dungeon::set_group_rect() {

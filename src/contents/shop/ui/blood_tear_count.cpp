@@ -13,7 +13,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -64,7 +64,7 @@ std::string blood_tear_count::count_text() const { return txt_count_ ? txt_count
 
 void blood_tear_count::on_touch() {
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS);
+  if (btn_bg_) (void)::vesk::ui::popup::gpu::open_joined(*btn_bg_, JOIN);
 }
 
 void blood_tear_count::dispose() {

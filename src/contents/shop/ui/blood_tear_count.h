@@ -29,6 +29,8 @@ class blood_tear_count : public platform::display_object_container {
   static constexpr double ICON_SIZE = 32;
   // The window a touch opens.
   static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
+  // The name its window joins it by, which a touch runs.
+  static constexpr const char* JOIN = "blood_tear";
 
   // Built on the atlas's "goods_bg"; null without that texture.
   static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);

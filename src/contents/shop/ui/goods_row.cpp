@@ -9,6 +9,7 @@
 #include "contents/shop/logic/shop_item_data/shop_item_data.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
+#include "contents/shop/ui/shop_page.h"
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
@@ -25,6 +26,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -259,9 +261,20 @@ bool goods_row::purchase(int32_t in_goods_type) {
 }
 
 bool goods_row::show_doll(int32_t in_doll_type) {
+  // The page keeps the tapped doll, which the shop's join gives the doll's window.
+  for (auto* node = btn_buy_ ? btn_buy_->parent() : nullptr; node; node = node->parent()) {
+    if (auto* page = dynamic_cast<shop_page*>(node)) {
+      page->set_tapped_doll(in_doll_type);
+      break;
+    }
+  }
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(doll_opens(in_doll_type),
-                                                                   std::any(static_cast<int>(in_doll_type)));
+  return btn_buy_ && ::vesk::ui::popup::gpu::open_joined(*btn_buy_, doll_join(doll_opens(in_doll_type)));
+}
+
+const char* goods_row::doll_join(unsigned in_opens) {
+  if (in_opens == DOLL_AD_OPENS) return "doll_advert";
+  return in_opens == DOLL_SELECT_OPENS ? "doll_select" : "doll_detail";
 }
 
 unsigned goods_row::doll_opens(int32_t in_doll_type) {

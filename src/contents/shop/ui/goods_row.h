@@ -32,6 +32,9 @@ class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   static constexpr unsigned DOLL_AD_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_AD;
   static constexpr unsigned DOLL_DETAIL_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_DETAIL;
   static constexpr unsigned DOLL_SELECT_OPENS = common_lib::popup::popup_enums::POPUP_BUFF_DOLL_SELECT;
+  // The name the shop joins the doll rows' buttons that open the kind by (the advert, the
+  // detail or the select), which a doll row's tap runs.
+  static const char* doll_join(unsigned in_opens);
 
   goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner, int32_t in_tab);
   // A goods_row_info; anything else is refused.

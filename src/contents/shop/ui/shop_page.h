@@ -48,6 +48,10 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }
   // The blood tear page's balance; null on the other pages.
   const std::shared_ptr<blood_tear_count>& blood_tear() const { return blood_tear_; }
+  // The doll of the doll row tapped last (-1: none yet), which the shop's join gives the
+  // doll's window.
+  int32_t tapped_doll() const { return tapped_doll_; }
+  void set_tapped_doll(int32_t in_doll) { tapped_doll_ = in_doll; }
 
  protected:
   shop_page(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas);
@@ -63,6 +67,7 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<blood_tear_count> blood_tear_;
   platform::listener_handle purchase_listener_;
   int build_count_ = 0;
+  int32_t tapped_doll_ = -1;
 };
 
 }  // namespace vesk::contents::shop::ui

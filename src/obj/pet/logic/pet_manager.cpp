@@ -370,34 +370,47 @@ std::optional<data::pet_make_data> pet_manager::make_default_make_data(int32_t i
 
 // ---- Popups ----
 
+std::any pet_manager::manage_arg(int32_t in_member_change_pet_index, int32_t in_member_change_party_index) {
+  return nlohmann::json{{"member_change_pet_index", in_member_change_pet_index},
+                        {"member_change_party_index", in_member_change_party_index}};
+}
+
 bool pet_manager::show_manage(int32_t in_member_change_pet_index, int32_t in_member_change_party_index) {
   return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE,
-                       nlohmann::json{{"member_change_pet_index", in_member_change_pet_index},
-                                      {"member_change_party_index", in_member_change_party_index}});
+                       manage_arg(in_member_change_pet_index, in_member_change_party_index));
 }
 
 bool pet_manager::show_manage_dungeon(int32_t in_dungeon_index) {
   return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
 }
 
+std::any pet_manager::card_arg(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
+                               int32_t in_show_type) {
+  const int32_t party =
+      in_party_index == -1 ? pet_party_info_manager::getInstance().current_party_index() : in_party_index;
+  return nlohmann::json{{"pet_index", in_pet_index},
+                        {"dungeon_index", in_dungeon_index},
+                        {"party_index", party},
+                        {"show_type", in_show_type}};
+}
+
+std::any pet_manager::card_brief_arg(int32_t in_pet_index, int32_t in_show_type,
+                                     const std::vector<int32_t>& in_pet_index_vec) {
+  return nlohmann::json{{"pet_index", in_pet_index}, {"show_type", in_show_type}, {"pet_index_vec", in_pet_index_vec}};
+}
+
 bool pet_manager::show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
                             int32_t in_show_type) {
   if (in_pet_index < 0) return false;
-  const int32_t party =
-      in_party_index == -1 ? pet_party_info_manager::getInstance().current_party_index() : in_party_index;
   return popups().show(common_lib::popup::popup_enums::POPUP_PET_CARD,
-                       nlohmann::json{{"pet_index", in_pet_index},
-                                      {"dungeon_index", in_dungeon_index},
-                                      {"party_index", party},
-                                      {"show_type", in_show_type}});
+                       card_arg(in_pet_index, in_dungeon_index, in_party_index, in_show_type));
 }
 
 bool pet_manager::show_card_brief(int32_t in_pet_index, int32_t in_show_type,
                                   const std::vector<int32_t>& in_pet_index_vec) {
   if (in_pet_index < 0) return false;
-  return popups().show(
-      common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF,
-      nlohmann::json{{"pet_index", in_pet_index}, {"show_type", in_show_type}, {"pet_index_vec", in_pet_index_vec}});
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF,
+                       card_brief_arg(in_pet_index, in_show_type, in_pet_index_vec));
 }
 
 bool pet_manager::show_message(std::uint32_t in_text_key) const {

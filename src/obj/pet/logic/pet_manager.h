@@ -6,6 +6,7 @@
 // and the pet texts, pictures and popups. Sends "refresh", "refresh_party",
 // "refresh_party_count", "refresh_free_count" and "refresh_after_trade" on itself.
 // Keeps almost no state. Process-wide.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -140,6 +141,13 @@ class pet_manager : public platform::event_dispatcher {
   bool show_manage_dungeon(int32_t in_dungeon_index);
   bool show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index, int32_t in_show_type);
   bool show_card_brief(int32_t in_pet_index, int32_t in_show_type, const std::vector<int32_t>& in_pet_index_vec = {});
+  // The arguments show_manage, show_card and show_card_brief give their windows, for a window's join
+  // that opens the card or the brief on a tap (a party of -1: the current party).
+  static std::any manage_arg(int32_t in_member_change_pet_index, int32_t in_member_change_party_index);
+  static std::any card_arg(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
+                           int32_t in_show_type);
+  static std::any card_brief_arg(int32_t in_pet_index, int32_t in_show_type,
+                                 const std::vector<int32_t>& in_pet_index_vec = {});
 
   // ---- Parties ----
   // The slots of the party that fights in a dungeon (-1: the stage shown now).

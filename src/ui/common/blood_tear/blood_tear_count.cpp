@@ -10,6 +10,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -20,8 +21,10 @@ using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::user::user_data;
 
-std::shared_ptr<blood_tear_count> blood_tear_count::create(const std::shared_ptr<platform::texture>& in_bg) {
+std::shared_ptr<blood_tear_count> blood_tear_count::create(const std::shared_ptr<platform::texture>& in_bg,
+                                                           std::string in_join) {
   auto out = platform::make_node<blood_tear_count>();
+  out->join_ = std::move(in_join);
   std::weak_ptr<blood_tear_count> weak = out;
   if (in_bg) {
     out->img_bg_ = kit::init_img_using_texture(out.get(), in_bg);
@@ -62,6 +65,7 @@ bool blood_tear_count::refresh() {
 
 bool blood_tear_count::on_touch() {
   if (!img_bg_) return false;
+  if (!join_.empty()) return ::vesk::ui::popup::gpu::open_joined(*img_bg_, join_);
   return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The blood-tear balance: the owner's background picture (touchable: a touch that ends on
-// it opens popup 131), the currency icon and the balance with thousands separators (a
-// negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
+// it opens popup 131, through its window's join when it was given the join's name), the currency icon and the balance
+// with thousands separators (a negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
 // creation to its disposal. Owned by the screen that shows it.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
@@ -26,10 +27,13 @@ class blood_tear_count : public platform::display_object_container {
   static constexpr double HEIGHT = 44;
   // The window a touch on the background opens: the blood tears' detail.
   static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
-  // No touch area without a background.
-  static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture>& in_bg);
+  // No touch area without a background. in_join is the name its window joins the background
+  // by, which a touch runs; without one a touch shows the detail itself.
+  static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture>& in_bg,
+                                                  std::string in_join = {});
   bool refresh();
   bool on_touch();
+  const std::string& join_name() const { return join_; }
   const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   const std::shared_ptr<platform::text_field>& txt_count() const { return txt_count_; }
   void dispose() override;
@@ -41,6 +45,7 @@ class blood_tear_count : public platform::display_object_container {
   platform::listener_handle wallet_listener_;
   platform::listener_handle touch_listener_;
   bool did_add_event_ = false;
+  std::string join_;
 };
 
 }  // namespace vesk::ui::common::blood_tear

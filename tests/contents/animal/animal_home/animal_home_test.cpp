@@ -33,6 +33,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
+#include "platform/display/texture_atlas.h"
 #include "support/popups_fixture.h"
 #include "ui/common/card/lv/lv_abstract.h"
 #include "ui/common/list_obj.h"
@@ -271,6 +272,13 @@ TEST_F(animal_home_test, the_soul_stone_counter_opens_the_soul_stone_window) {
   run(700);
   EXPECT_TRUE(gone(detail));
   EXPECT_FALSE(gone(w));
+  // A counter that no window joined opens nothing.
+  auto loose = contents::animal::animal_home::obj::soul_stone_count::create(w->atlas()->get_texture("goods_bg"));
+  stage_->add_child(loose);
+  tap(*loose);
+  run(700);
+  EXPECT_TRUE(gone(detail));
+  loose->dispose();
 }
 
 }  // namespace

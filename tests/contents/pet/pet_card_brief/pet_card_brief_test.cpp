@@ -18,6 +18,7 @@
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/stat.h"
 #include "contents/pet/pet_card/util/util_show_type.h"
+#include "contents/pet/pet_manage/pet_manage.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "obj/pet/logic/data/pet_data.h"
@@ -147,7 +148,7 @@ TEST_F(pet_card_brief_screens, an_owned_pet_shows_its_count_and_the_party_button
   EXPECT_FALSE(card->set_info(nullptr, nullptr));
   EXPECT_EQ(card->pet_index(), 3);
 
-  // The party button opens the management popup with this pet to place, then closes.
+  // A card no window joined: its party button opens nothing and the card stays.
   ASSERT_TRUE(card->set_info(data19.get(), pet_info_manager::getInstance().get_item(19)));
   int hides = 0;
   auto handle =
@@ -156,9 +157,31 @@ TEST_F(pet_card_brief_screens, an_owned_pet_shows_its_count_and_the_party_button
   EXPECT_TRUE(capture("pet_card_brief_owned.png"));
   tap(*card->btn_party());
   run(700);
-  EXPECT_TRUE(registered(popup_enums::POPUP_PET_MANAGE));
-  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(registered(popup_enums::POPUP_PET_MANAGE));
+  EXPECT_EQ(hides, 0);
   card->dispose();
+}
+
+// The brief window's join of the party button opens the pet window set to place the card's
+// pet in the current party, and the card closes.
+TEST_F(pet_card_brief_screens, the_party_button_opens_the_pet_window_through_the_windows_join) {
+  own(19, 5, 2);
+  pet_party_info_manager::getInstance().set_current_party_index(1);
+  auto w = open(19, 0);
+  ASSERT_TRUE(w && !gone(w));
+  const auto& card = w->card();
+  ASSERT_TRUE(card && card->btn_party() && card->btn_party()->visible());
+  int hides = 0;
+  auto handle =
+      vesk::platform::listen(*card, card_brief::EVENT_HIDE, [&](const vesk::platform::common_event&) { ++hides; });
+  tap(*card->btn_party());
+  run(700);
+  auto manage =
+      std::dynamic_pointer_cast<vesk::contents::pet::pet_manage::pet_manage>(registered(popup_enums::POPUP_PET_MANAGE));
+  ASSERT_TRUE(manage && !gone(manage));
+  EXPECT_EQ(manage->member_change_pet_index(), 19);
+  EXPECT_EQ(manage->member_change_party_index(), 1);
+  EXPECT_EQ(hides, 1);
 }
 
 TEST_F(pet_card_brief_screens, arrows_walk_the_given_list_and_follow_the_new_pet) {

@@ -158,6 +158,22 @@ TEST_F(reward_box_windows_test, a_box_added_while_the_inventory_is_open_shows_at
   EXPECT_TRUE(inven->grid()->get_concrete_item(0)->info());
 }
 
+// The inventory's join opens the brief of the box whose picture was tapped, not of the first
+// box, which is the one the join answers for.
+TEST_F(reward_box_windows_test, a_boxs_picture_opens_the_brief_of_the_box_tapped_through_the_inventorys_join) {
+  add_boxes(1, 2, false);
+  auto inven = open_kind<rb::reward_box_inven::reward_box_inven>(popup_enums::POPUP_REWARD_BOX_INVEN);
+  auto second = inven->grid()->get_concrete_item(1);
+  ASSERT_TRUE(second && second->info() && second->img_box());
+  ASSERT_NE(second->info()->index(), inven->grid()->get_concrete_item(0)->info()->index());
+  tap(*second->img_box());
+  run(700);
+  auto brief = std::dynamic_pointer_cast<rb::reward_box_brief::reward_box_brief>(
+      popup_manager::getInstance().get_popup(popup_enums::POPUP_REWARD_BOX_BRIEF));
+  ASSERT_TRUE(brief && popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_BOX_BRIEF));
+  EXPECT_EQ(brief->index(), second->info()->index());
+}
+
 TEST_F(reward_box_windows_test, a_detail_of_a_ready_box_closes_at_once) {
   add_boxes(0, 1, true);
   popup_manager::getInstance().show(popup_enums::POPUP_REWARD_BOX_BRIEF, std::any(0));

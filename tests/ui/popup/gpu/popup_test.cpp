@@ -782,4 +782,48 @@ TEST_F(popup_test, shop_slots_shake_on_their_own_event_and_open_the_shop_on_thei
   }
 }
 
+// The bar joins each slot's plus button to the slot's window: a press of the button opens
+// it with the slot's argument, and a slot that no bar placed opens nothing.
+TEST_F(popup_test, plus_buttons_open_their_window_through_the_bar_join) {
+  contents::shop::shop_installer::install();
+  pm().show(1);
+  pump(10);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  ASSERT_TRUE(bar);
+  struct row {
+    ui::stat::stat_abstract* slot;
+    unsigned kind;
+    int tab;  // -1: no argument
+  } rows[] = {{bar->gold().get(), popup_enums::POPUP_SHOP, 3},
+              {bar->star_stone().get(), popup_enums::POPUP_SHOP, 1},
+              {bar->ruby().get(), popup_enums::POPUP_SHOP, 0},
+              {bar->rebirth_point().get(), popup_enums::POPUP_REBIRTH, -1}};
+  for (const auto& r : rows) {
+    const auto joined = std::find_if(bar->openers().begin(), bar->openers().end(),
+                                     [&](const auto& o) { return o.name == r.slot->join_name(); });
+    ASSERT_NE(joined, bar->openers().end()) << r.slot->join_name();
+    EXPECT_EQ(joined->opens, r.kind);
+    EXPECT_EQ(joined->button().get(), r.slot->btn_plus().get());
+    if (r.tab < 0) {
+      EXPECT_FALSE(joined->arg);
+    } else {
+      EXPECT_EQ(std::any_cast<int>(joined->arg()), r.tab);
+    }
+    pm().hide(r.kind);
+    pump(600);
+    ASSERT_FALSE(pm().is_show(r.kind)) << r.slot->join_name();
+    auto p = r.slot->btn_plus()->local_to_global({5, 5});
+    stage_->on_pointer_down(0, p.x, p.y);
+    stage_->on_pointer_up(0, p.x, p.y);
+    pump(10);
+    EXPECT_TRUE(pm().is_show(r.kind)) << r.slot->join_name();
+  }
+  pm().hide(popup_enums::POPUP_REBIRTH);
+  pump(600);
+  auto loose = ui::stat::stat_rebirth_point::create();
+  loose->onClickPlus();
+  pump(10);
+  EXPECT_FALSE(pm().is_show(popup_enums::POPUP_REBIRTH)) << "a slot outside the bar opens nothing";
+}
+
 }  // namespace

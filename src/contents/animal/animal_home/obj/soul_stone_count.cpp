@@ -1,13 +1,12 @@
 #include "contents/animal/animal_home/obj/soul_stone_count.h"
 
 #include "common_lib/event/hub_event.h"
-#include "common_lib/popup/popup_enums.h"
 #include "contents/soul_stone/api/soul_stone_wallet.h"
 #include "logic/services/registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::animal::animal_home::obj {
@@ -24,8 +23,7 @@ std::shared_ptr<soul_stone_count> soul_stone_count::create(const std::shared_ptr
       platform::listen(*out->img_bg_, platform::display_events::TOUCH,
                        platform::weak_call(out, [](soul_stone_count& in_self, const platform::common_event& in_e) {
                          if (kit::is_touch_end(in_e, in_self.img_bg_.get()))
-                           (void)vesk::ui::popup::gpu::popup_manager::getInstance().show(
-                               common_lib::popup::popup_enums::POPUP_SOUL_STONE_DETAIL);
+                           (void)vesk::ui::popup::gpu::open_joined(in_self, JOIN);
                        }));
   (void)out->refresh();
   return out;

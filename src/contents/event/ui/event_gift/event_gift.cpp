@@ -85,12 +85,12 @@ void event_gift::init_contents() {
     btn_action_->set_text_valign("center");
     // In take mode the same button only closes.
     join_opener(
-        "action",
+        ACTION_JOIN,
         [weak]() -> std::shared_ptr<platform::display_object> {
           auto self = weak.lock();
           return self && !self->is_take_ && self->btn_action_ ? self->btn_action_->btn() : nullptr;
         },
-        ACTION_OPENS);
+        ACTION_OPENS, [] { return std::any(ACTION_TAB); });
   }
   btn_close_ = kit::init_btn_using_texture(g, texts::common_texture("btn/btn_close6_24"), nullptr,
                                            call(&event_gift::on_close), WIDTH - 64, 10, true);
@@ -122,7 +122,7 @@ void event_gift::on_action() {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
-  if (!is_take_) (void)logic::event_manager::getInstance().show_event(3);
+  if (!is_take_) (void)open_joined(ACTION_JOIN);
   ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 

@@ -29,6 +29,9 @@ class event_gift : public ::vesk::ui::popup::gpu::popup {
   // The window the action button opens outside take mode: the event window on its message
   // tab (event_manager::show_event).
   static constexpr unsigned ACTION_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EVENT;
+  // The events window's tab the action opens on, and the name the action's join goes by.
+  static constexpr int ACTION_TAB = 3;
+  static constexpr const char* ACTION_JOIN = "action";
   // The text keys of one kind.
   struct texts_of {
     unsigned kind;

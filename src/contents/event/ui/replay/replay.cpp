@@ -70,7 +70,7 @@ void replay::init_contents() {
 
   std::weak_ptr<replay> weak = self<replay>();
   join_opener(
-      "view",
+      VIEW_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto self = weak.lock();
         const auto rows = self ? self->list() : nullptr;
@@ -80,7 +80,18 @@ void replay::init_contents() {
         }
         return nullptr;
       },
-      VIEW_OPENS);
+      VIEW_OPENS,
+      [weak] {
+        auto self = weak.lock();
+        return std::any(self ? self->tapped_story_ : -1);
+      },
+      // A story not seen yet shows nothing.
+      [weak](const std::function<void()>& in_show) {
+        auto self = weak.lock();
+        if (!self || !vesk::logic::services::stories().is_exist(self->tapped_story_)) return;
+        in_show();
+        self->did_view_ = true;
+      });
   btn_close_ = kit::init_btn_using_texture(
       g, texts::common_texture("btn/btn_close6_24"), nullptr,
       platform::weak_call(weak, [](replay& in_self, const platform::common_event&) { in_self.on_close(); }), WIDTH - 64,
@@ -137,10 +148,11 @@ std::shared_ptr<event_home::rows::row_list> replay::list() const {
 }
 
 bool replay::view(int in_index) {
-  if (!vesk::logic::services::stories().is_exist(in_index)) return false;
-  auto& popups = popup_manager::getInstance();
-  (void)popups.show(VIEW_OPENS, std::any(in_index));
-  (void)popups.hide(popup_enums::POPUP_STAT);
+  tapped_story_ = in_index;
+  did_view_ = false;
+  (void)open_joined(VIEW_JOIN);
+  if (!did_view_) return false;
+  (void)popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
   return true;
 }
 

@@ -35,6 +35,8 @@ class replay : public ::vesk::ui::popup::gpu::popup {
   static constexpr int STORY_COUNT = 21;
   // The window a seen story's view button opens: the story, played again.
   static constexpr unsigned VIEW_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_STORY;
+  // The name the rows' view buttons are joined by, which a row's tap runs.
+  static constexpr const char* VIEW_JOIN = "view";
 
   replay(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
@@ -50,6 +52,10 @@ class replay : public ::vesk::ui::popup::gpu::popup {
   bool remove_event() override;
 
  private:
+  // The story of the row tapped last, which the view join shows once it was seen; whether the
+  // join went on to show it.
+  int tapped_story_ = -1;
+  bool did_view_ = false;
   void make_rows();
 
   std::shared_ptr<platform::text_field> txt_desc_;

@@ -17,6 +17,7 @@
 #include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -105,19 +106,31 @@ bool card_brief::set_info(const ::vesk::obj::pet::logic::data::pet_data* in_data
 
 void card_brief::on_party() {
   if (pet_index_ < 0) return;
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  if (common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_expedition()) {
-    using ::vesk::ui::popup::gpu::common_popup_btn_data;
-    (void)popups.show_common_popup("", word("PARTY_CHANGE_ERROR_EXPEDITION"),
-                                   {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
-    return;
-  }
-  (void)pet_manager::getInstance().show_manage(
-      pet_index_, ::vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().current_party_index());
+  party_went_on_ = false;
+  (void)::vesk::ui::popup::gpu::open_joined(*this, PARTY_JOIN);
+  if (!party_went_on_) return;
   texts::play_click();
   auto keep = shared_from_this();
   (void)dispatch_event_with(EVENT_HIDE);
   (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTO_PET_TAKE_1, TUTO_PET_TAKE_2);
+}
+
+std::any card_brief::party_arg() const {
+  return pet_manager::manage_arg(
+      pet_index_, ::vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().current_party_index());
+}
+
+void card_brief::party_step(const std::function<void()>& in_show) {
+  if (pet_index_ < 0) return;
+  if (common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon_expedition()) {
+    using ::vesk::ui::popup::gpu::common_popup_btn_data;
+    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        "", word("PARTY_CHANGE_ERROR_EXPEDITION"),
+        {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
+    return;
+  }
+  in_show();
+  party_went_on_ = true;
 }
 
 void card_brief::on_choice() {

@@ -51,6 +51,9 @@ class compose : public platform::display_object_container {
   const std::shared_ptr<select::select_group>& select_group() const { return select_group_; }
   // 0 normal to normal, 1 normal to premium, 2 premium to normal, 3 premium to premium.
   const std::shared_ptr<obj::action_abstract>& action(int in_i) const { return actions_[in_i]; }
+  // The action tapped last (-1: none yet), whose confirmation the pet window's join shows.
+  int tapped_action() const { return tapped_action_; }
+  void set_tapped_action(int in_i) { tapped_action_ = in_i; }
   int32_t compose_pick_free_type() const { return compose_pick_free_type_; }
   bool is_listening() const { return is_listening_; }
   void dispose() override;
@@ -72,6 +75,7 @@ class compose : public platform::display_object_container {
   std::shared_ptr<platform::text_field> txt_desc_;
   std::shared_ptr<select::select_group> select_group_;
   std::array<std::shared_ptr<obj::action_abstract>, 4> actions_;
+  int tapped_action_ = -1;
   std::vector<platform::listener_handle> own_listeners_;
   std::vector<platform::listener_handle> hub_listeners_;
   int32_t compose_pick_free_type_ = -1;

@@ -9,6 +9,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::contents::pet_grid {
@@ -88,6 +89,11 @@ void grid_page::dispose() {
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   part_abstract::dispose();
+}
+
+void grid_page::open_tapped(int32_t in_pet, const char* in_join) const {
+  tapped_pet_ = in_pet;
+  (void)::vesk::ui::popup::gpu::open_joined(*this, in_join);
 }
 
 }  // namespace vesk::contents::pet::contents::pet_grid

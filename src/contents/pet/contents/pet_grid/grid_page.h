@@ -37,9 +37,15 @@ class grid_page : public ::vesk::ui::common::part_abstract {
   // grid's view; null when none does.
   std::shared_ptr<platform::display_object> tile_in_view(const std::function<bool(int32_t)>& in_which) const;
   const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet>& align() const { return align_; }
+  // The pet of the cell tapped last (-1: none yet), which the holding window's joins give the
+  // card or the brief.
+  int32_t tapped_pet() const { return tapped_pet_; }
   void dispose() override;
 
  protected:
+  // What a cell's tap does: keeps its pet as tapped, then runs the holding window's join
+  // in_join. Const: called from the tap action entries() hands the grid.
+  void open_tapped(int32_t in_pet, const char* in_join) const;
   // in_start_kind -1: the control's first kind.
   grid_page(int in_type, std::shared_ptr<platform::texture_atlas> in_atlas, int in_show_type, int in_start_kind = -1)
       : part_abstract(in_type, std::move(in_atlas)), show_type_(in_show_type), start_kind_(in_start_kind) {}
@@ -62,6 +68,8 @@ class grid_page : public ::vesk::ui::common::part_abstract {
   int start_kind_;
   platform::listener_handle align_listener_;
   platform::listener_handle pet_listener_;
+  // The tap's record, not the page's state: kept by the const tap action.
+  mutable int32_t tapped_pet_ = -1;
 };
 
 }  // namespace vesk::contents::pet::contents::pet_grid

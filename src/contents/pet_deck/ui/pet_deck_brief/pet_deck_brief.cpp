@@ -66,7 +66,7 @@ void pet_deck_brief::join_openers() {
   std::weak_ptr<pet_deck_brief> weak = self<pet_deck_brief>();
   for (const bool owned : {true, false})
     join_opener(
-        owned ? "owned_pet" : "not_owned_pet",
+        owned ? pic_item::OWNED_JOIN : pic_item::NOT_OWNED_JOIN,
         [weak, owned]() -> std::shared_ptr<platform::display_object> {
           auto me = weak.lock();
           auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
@@ -76,7 +76,13 @@ void pet_deck_brief::join_openers() {
               return std::static_pointer_cast<platform::display_object>(pic->shared_from_this());
           return nullptr;
         },
-        owned ? pic_item::OWNED_OPENS : pic_item::NOT_OWNED_OPENS);
+        owned ? pic_item::OWNED_OPENS : pic_item::NOT_OWNED_OPENS,
+        // The card or the brief of the pet tapped.
+        [weak, owned] {
+          auto me = weak.lock();
+          if (!me || !me->pic_list_) return std::any();
+          return owned ? me->pic_list_->take_card_arg() : me->pic_list_->take_brief_arg();
+        });
 }
 
 bool pet_deck_brief::show(const std::any& in_arg) {

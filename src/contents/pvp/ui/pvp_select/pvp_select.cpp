@@ -63,6 +63,7 @@ void pvp_select::init_contents() {
   join_arena_openers(arena);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
+  join_help_openers();
   // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
   // on a purchase.
   using lang = lang_enum;
@@ -96,13 +97,6 @@ void pvp_select::complete_init() {
 
 void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena) {
   std::weak_ptr<pvp_normal::pvp_select_pvp_normal> weak = in_arena;
-  join_opener(
-      "arena_help",
-      [weak]() -> std::shared_ptr<platform::display_object> {
-        auto arena = weak.lock();
-        return arena && arena->btn_help() ? arena->btn_help()->btn() : nullptr;
-      },
-      obj::dungeon_tab::HELP_OPENS);
   // The heroine's setting by its badge on the portrait's corner, which shows with or without the
   // heroine's picture (a touch on either opens it).
   join_opener(
@@ -114,17 +108,33 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
       pvp_normal::obj::hero_setting::OPENS);
 }
 
+void pvp_select::join_help_openers() {
+  // The tower's tab has no button in the tab row (nothing shows it), so only the arena's help
+  // is joined; the tower's help opens nothing while its tab cannot show.
+  for (const int on_tab : {tab::tab_list::TAB_PVP_NORMAL}) {
+    std::weak_ptr<obj::dungeon_tab> weak = std::dynamic_pointer_cast<obj::dungeon_tab>(part(on_tab));
+    join_opener(
+        obj::dungeon_tab::help_join(on_tab),
+        [weak]() -> node {
+          // Only the tab on show: the other's button takes no touch.
+          auto match = weak.lock();
+          return match && match->visible() && match->btn_help() ? match->btn_help()->btn() : nullptr;
+        },
+        obj::dungeon_tab::HELP_OPENS);
+  }
+}
+
 void pvp_select::join_blood_tear_openers() {
   std::weak_ptr<pvp_select> weak = self<pvp_select>();
-  for (const auto& entry : {std::pair{tab::tab_list::TAB_SHOP, "shop_blood_tear"},
-                            std::pair{tab::tab_list::TAB_RESET, "reset_blood_tear"}}) {
-    const int on_tab = entry.first;
+  for (const int on_tab : {tab::tab_list::TAB_SHOP, tab::tab_list::TAB_RESET}) {
+    const auto part = std::dynamic_pointer_cast<obj::blood_tear_tab>(this->part(on_tab));
+    if (!part || !part->blood_tear()) continue;
     join_opener(
-        entry.second,
+        part->blood_tear()->join_name(),
         [weak, on_tab]() -> node {
           auto self = weak.lock();
-          const auto part = self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(on_tab)) : nullptr;
-          return part && part->blood_tear() ? part->blood_tear()->img_bg() : nullptr;
+          const auto shown = self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(on_tab)) : nullptr;
+          return shown && shown->blood_tear() ? shown->blood_tear()->img_bg() : nullptr;
         },
         ::vesk::ui::common::blood_tear::blood_tear_count::OPENS);
   }
@@ -151,24 +161,40 @@ void pvp_select::join_reset_openers() {
     }
     return nullptr;
   };
+  // The pet reset's row wherever it stands, for the trade list's argument of the slot tapped.
+  const auto pet_row = [weak]() -> std::shared_ptr<row> {
+    auto self = weak.lock();
+    const auto part =
+        self ? std::dynamic_pointer_cast<obj::blood_tear_tab>(self->part(tab::tab_list::TAB_RESET)) : nullptr;
+    const auto& rows = part && part->list_holder() ? part->list_holder()->get_list() : nullptr;
+    for (int i = 0; rows && i < static_cast<int>(rows->item_count()); ++i)
+      if (auto r = std::dynamic_pointer_cast<row>(rows->get_item(i)); r && r->kind() == row::TYPE_PET_RESET) return r;
+    return nullptr;
+  };
   for (int slot = 0; slot < 2; ++slot)
     join_opener(
-        slot == 0 ? "reset_pet_slot_1" : "reset_pet_slot_2",
+        row::slot_join(slot),
         [find_row, slot]() -> node {
           const auto r = find_row(row::TYPE_PET_RESET);
           return r && r->btn_slot(slot) ? r->btn_slot(slot)->btn() : nullptr;
         },
-        row::SLOT_OPENS);
+        row::SLOT_OPENS,
+        [pet_row, slot] {
+          const auto r = pet_row();
+          return r ? r->slot_arg(slot) : std::any();
+        });
   const auto buy = [find_row](int in_kind) {
     return [find_row, in_kind]() -> node {
       const auto r = find_row(in_kind);
       return r && r->btn_buy() && r->btn_buy()->btn() ? r->btn_buy()->btn()->btn() : nullptr;
     };
   };
-  join_opener("reset_equipment_sp", buy(row::TYPE_EQUIPMENT_RESET_SP), row::EQUIPMENT_RESET_OPENS);
-  join_opener("reset_equipment_basic_1", buy(row::TYPE_EQUIPMENT_RESET_BASIC_1), row::EQUIPMENT_RESET_OPENS);
-  join_opener("reset_equipment_basic_2", buy(row::TYPE_EQUIPMENT_RESET_BASIC_2), row::EQUIPMENT_RESET_OPENS);
-  join_opener("reset_ring_sniper_choice", buy(row::TYPE_RING_SNIPER_CHOICE), row::RING_SNIPER_CHOICE_OPENS);
+  for (const int kind :
+       {row::TYPE_EQUIPMENT_RESET_SP, row::TYPE_EQUIPMENT_RESET_BASIC_1, row::TYPE_EQUIPMENT_RESET_BASIC_2})
+    join_opener(row::press_join(kind), buy(kind), row::EQUIPMENT_RESET_OPENS,
+                [kind] { return std::any(row::reset_type(kind)); });
+  join_opener(row::press_join(row::TYPE_RING_SNIPER_CHOICE), buy(row::TYPE_RING_SNIPER_CHOICE),
+              row::RING_SNIPER_CHOICE_OPENS);
 }
 
 std::shared_ptr<::vesk::ui::common::part_abstract> pvp_select::part(int in_type) const {

@@ -54,7 +54,9 @@ class pvp_select : public ::vesk::ui::popup::gpu::popup {
 
  private:
   void on_select(int in_type);
-  // The arena tab's buttons that open windows: its help and the heroine's portrait.
+  // The arena tab's help button, which opens the PvP help.
+  void join_help_openers();
+  // The arena tab's buttons that open windows: the heroine's portrait.
   void join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select_pvp_normal>& in_arena);
   // The blood-tear tabs' balances (the shop's and the reset items'), which open the blood tears'
   // detail.

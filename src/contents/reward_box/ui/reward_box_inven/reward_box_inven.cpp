@@ -74,6 +74,25 @@ void reward_box_inven::complete_init() {
   if (list_obj_) return;
   list_obj_ = ::vesk::ui::common::make_scroll_list<list::list>(group_.get(), (WIDTH - LIST_W) / 2, LIST_Y, LIST_W,
                                                                HEIGHT - LIST_Y - 20);
+  // The first held box not yet complete: its picture opens the box's brief.
+  std::weak_ptr<reward_box_inven> weak = self<reward_box_inven>();
+  join_opener(
+      list::item::BRIEF_JOIN,
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto rows = self ? self->grid() : nullptr;
+        for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
+          const auto row = rows->get_concrete_item(static_cast<int>(i));
+          if (row && row->info() && row->info()->state() != reward_box_enum::STATE_COMPLETE && row->img_box())
+            return row->img_box();
+        }
+        return nullptr;
+      },
+      list::item::BRIEF_OPENS,
+      [weak] {
+        auto self = weak.lock();
+        return std::any(self ? self->tapped_box() : -1);
+      });
 }
 
 std::shared_ptr<list::list> reward_box_inven::grid() const {

@@ -34,6 +34,10 @@ class reward_box_inven : public obj::box_popup {
   void on_tick() override;
 
   std::shared_ptr<list::list> grid() const;
+  // The box of the row whose picture was tapped last (-1: none yet), which the brief's join
+  // gives the brief.
+  int32_t tapped_box() const { return tapped_box_; }
+  void set_tapped_box(int32_t in_index) { tapped_box_ = in_index; }
   const std::shared_ptr<platform::text_field>& txt_capacity() const { return txt_capacity_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_add_max_count() const { return btn_add_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_open_all_d() const { return btn_open_d_; }
@@ -61,6 +65,7 @@ class reward_box_inven : public obj::box_popup {
   std::shared_ptr<platform::image> img_open_d_;
   std::shared_ptr<platform::image> img_open_c_;
   platform::listener_handle refresh_listener_;
+  int32_t tapped_box_ = -1;
 };
 
 }  // namespace vesk::contents::reward_box::ui::reward_box_inven

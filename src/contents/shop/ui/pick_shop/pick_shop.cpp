@@ -130,31 +130,45 @@ void pick_shop::join_openers() {
   join_opener("ring_pet_help", first_help<ring_pet_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT_RING_PET),
               ring_pet_rows::contents_abstract::HELP_OPENS);
   // The panels of the tickets and cards held: a choice ticket or card opens its choice, a
-  // card of ten draws its confirmation.
+  // card of ten draws its confirmation, each of the type of the panel tapped.
+  const auto tapped = [weak] {
+    auto self = weak.lock();
+    return std::any(self ? self->tapped_type_ : -1);
+  };
   join_opener("equipment_pick_multi",
               first_button<equipment_rows::contents_pick_equipment_card>(
                   weak, tab_list::TAB_EQUIPMENT,
                   [](const equipment_rows::contents_pick_equipment_card& in_panel) -> platform::display_object* {
                     return in_panel.btn_pick_multi() ? in_panel.btn_pick_multi()->btn().get() : nullptr;
                   }),
-              equipment_rows::contents_pick_equipment_card::PICK_MULTI_OPENS);
+              equipment_rows::contents_pick_equipment_card::PICK_MULTI_OPENS, tapped);
   join_opener(
       "equipment_choice",
       first_button<equipment_rows::contents_pick_equipment_card_choice>(
           weak, tab_list::TAB_EQUIPMENT,
           [](const equipment_rows::contents_pick_equipment_card_choice& in_panel) { return in_panel.btn_buy(); }),
-      equipment_rows::contents_pick_equipment_card_choice::CHOICE_OPENS);
+      equipment_rows::contents_pick_equipment_card_choice::CHOICE_OPENS, tapped);
   join_opener("pet_choice",
               first_button<pet_rows::contents_abstract>(weak, tab_list::TAB_PET,
                                                         [](const pet_rows::contents_abstract& in_panel) {
                                                           return in_panel.is_choice() ? in_panel.btn_buy() : nullptr;
                                                         }),
-              pet_rows::contents_abstract::CHOICE_OPENS);
+              pet_rows::contents_abstract::CHOICE_OPENS, tapped);
   join_opener("ring_pet_choice",
               first_button<ring_pet_rows::contents_pick_ring_pet_card_choice>(
                   weak, tab_list::TAB_EQUIPMENT_RING_PET,
                   [](const ring_pet_rows::contents_pick_ring_pet_card_choice& in_panel) { return in_panel.btn_buy(); }),
-              ring_pet_rows::contents_pick_ring_pet_card_choice::CHOICE_OPENS);
+              ring_pet_rows::contents_pick_ring_pet_card_choice::CHOICE_OPENS, tapped);
+}
+
+bool pick_shop::open_for(const platform::display_object& in_from, const char* in_join, int in_type) {
+  for (auto* node = in_from.parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<pick_shop*>(node)) {
+      window->tapped_type_ = in_type;
+      return window->open_joined(in_join);
+    }
+  }
+  return false;
 }
 
 void pick_shop::complete_init() {

@@ -27,6 +27,12 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
   void dispose() override;
 
   int temp_tab() const { return requested_tab(); }
+  // The card or pick type of the panel whose button was tapped last (-1: none yet), which the
+  // window's choice and ten-draw joins give their windows.
+  int tapped_type() const { return tapped_type_; }
+  // What a panel's tap does: tells the window holding in_from the panel's type, then runs the
+  // window's join named in_join. False without a holding window.
+  static bool open_for(const platform::display_object& in_from, const char* in_join, int in_type);
 
  protected:
   void init() override;
@@ -43,6 +49,7 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
 
   std::shared_ptr<platform::image> img_line_;
   platform::listener_handle tutorial_listener_;
+  int tapped_type_ = -1;
 };
 
 }  // namespace vesk::contents::shop::ui::pick_shop

@@ -68,14 +68,14 @@ void pick_shop_home::init_contents() {
   equipment_listener_ = platform::listen(
       *gate_equipment_, gate_abstract::EVENT_CLICK,
       platform::weak_call(weak, [](pick_shop_home& in_self, const platform::common_event&) { in_self.on_gate(0); }));
-  join_opener("gate_equipment", gate_equipment_->btn(), GATE_OPENS);
+  join_opener("gate_equipment", gate_equipment_->btn(), GATE_OPENS, [] { return std::any(0); });
   gate_pet_ = gate_pet::create(atlas_);
   gate_pet_->set_position(static_cast<float>(WIDTH / 2 + 20), static_cast<float>(GATE_Y));
   g->add_child(gate_pet_);
   pet_listener_ = platform::listen(
       *gate_pet_, gate_abstract::EVENT_CLICK,
       platform::weak_call(weak, [](pick_shop_home& in_self, const platform::common_event&) { in_self.on_gate(1); }));
-  join_opener("gate_pet", gate_pet_->btn(), GATE_OPENS);
+  join_opener("gate_pet", gate_pet_->btn(), GATE_OPENS, [] { return std::any(1); });
   if (auto tex = texts::common_texture("btn/btn_close6_24")) {
     btn_close_ = kit::init_text_btn(
         g, tex, nullptr, true,
@@ -117,7 +117,8 @@ void pick_shop_home::on_gate(int in_tab) {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(GATE_OPENS, std::any(in_tab));
+  // The pick shop on the gate's tab.
+  (void)open_joined(in_tab == 0 ? "gate_equipment" : "gate_pet");
   auto& tutorial = vesk::logic::services::tutorial();
   if (in_tab == 0)
     (void)tutorial.next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);

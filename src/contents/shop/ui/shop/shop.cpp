@@ -94,7 +94,7 @@ void shop::init_contents() {
 void shop::join_openers() {
   namespace special = ui::special_equipment::list;
   std::weak_ptr<shop> weak = self<shop>();
-  join_opener("blood_tear",
+  join_opener(ui::blood_tear_count::JOIN,
               on_page(weak, tab_list::TAB_BLOOD_TEAR,
                       [](const std::shared_ptr<ui::shop_page>& in_page) -> std::shared_ptr<platform::display_object> {
                         return in_page->blood_tear() ? in_page->blood_tear()->btn_bg() : nullptr;
@@ -109,12 +109,16 @@ void shop::join_openers() {
                             });
                       }),
               special::item::QUESTION_OPENS);
-  join_opener("doll_advert", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_AD_OPENS)),
-              ui::goods_row::DOLL_AD_OPENS);
-  join_opener("doll_detail", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_DETAIL_OPENS)),
-              ui::goods_row::DOLL_DETAIL_OPENS);
-  join_opener("doll_select", on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(ui::goods_row::DOLL_SELECT_OPENS)),
-              ui::goods_row::DOLL_SELECT_OPENS);
+  // Each doll window is given the doll of the row tapped.
+  const auto tapped_doll = [weak] {
+    auto window = weak.lock();
+    auto page = window ? window->page(tab_list::TAB_BUFF_DOLL) : nullptr;
+    return std::any(static_cast<int>(page ? page->tapped_doll() : -1));
+  };
+  for (const unsigned opens :
+       {ui::goods_row::DOLL_AD_OPENS, ui::goods_row::DOLL_DETAIL_OPENS, ui::goods_row::DOLL_SELECT_OPENS})
+    join_opener(ui::goods_row::doll_join(opens), on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(opens)), opens,
+                tapped_doll);
 }
 
 void shop::complete_init() {

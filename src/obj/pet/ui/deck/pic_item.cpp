@@ -10,6 +10,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "ui/common/pic/pic_pet.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::obj::pet::ui::deck {
@@ -83,11 +84,12 @@ void pic_item::reset() {
 void pic_item::touch() {
   if (pet_index_ < 0 || (owner_ && !owner_->enable_click())) return;
   auto& pets = logic::pet_manager::getInstance();
+  if (owner_) owner_->set_tapped(pet_index_, party_index_);
   if (logic::info::pet_info_manager::getInstance().get_item(pet_index_)) {
-    (void)pets.show_card(pet_index_, -1, party_index_, 0);  // OWNED_OPENS
+    (void)::vesk::ui::popup::gpu::open_joined(*this, OWNED_JOIN);
     return;
   }
-  (void)pets.show_card_brief(pet_index_, 0);  // NOT_OWNED_OPENS
+  (void)::vesk::ui::popup::gpu::open_joined(*this, NOT_OWNED_JOIN);
   // The test builds hand out the deck's pets on a tap.
   if (conf::is_test()) (void)pets.take(pet_index_, false);
 }

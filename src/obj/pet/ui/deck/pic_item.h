@@ -24,10 +24,14 @@ class pic_item : public platform::display_object_container {
  public:
   static constexpr double SIZE = 80;
   static constexpr float STAR_HEIGHT = 18;
-  // The windows a tap opens (through the pet manager): an owned pet's card, a brief card for a
+  // The windows a tap opens (through its window's joins): an owned pet's card, a brief card for a
   // pet not owned.
   static constexpr unsigned OWNED_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD;
   static constexpr unsigned NOT_OWNED_OPENS = common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
+  // The names the holding window joins the pictures by, which a tap runs after telling the
+  // list the tapped pet.
+  static constexpr const char* OWNED_JOIN = "deck_owned_pet";
+  static constexpr const char* NOT_OWNED_JOIN = "deck_not_owned_pet";
 
   static std::shared_ptr<pic_item> create(pic_list* in_owner);
 

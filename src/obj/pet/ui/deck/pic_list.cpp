@@ -1,5 +1,6 @@
 #include "obj/pet/ui/deck/pic_list.h"
 
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/pet/ui/deck/pic_item.h"
 #include "ui/util/gpu/util.h"
 
@@ -32,6 +33,25 @@ bool pic_list::refresh(const std::vector<int32_t>& in_pet_index_vec, int32_t in_
     ++slot;
   }
   return true;
+}
+
+void pic_list::set_tapped(int32_t in_pet_index, int32_t in_party_index) {
+  tapped_pet_ = in_pet_index;
+  tapped_party_ = in_party_index;
+}
+
+std::any pic_list::take_card_arg() {
+  if (tapped_pet_ < 0) return {};
+  const auto out = logic::pet_manager::card_arg(tapped_pet_, -1, tapped_party_, 0);
+  tapped_pet_ = -1;
+  return out;
+}
+
+std::any pic_list::take_brief_arg() {
+  if (tapped_pet_ < 0) return {};
+  const auto out = logic::pet_manager::card_brief_arg(tapped_pet_, 0);
+  tapped_pet_ = -1;
+  return out;
 }
 
 pic_item* pic_list::get_item(int in_index) const {

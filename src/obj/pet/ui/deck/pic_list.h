@@ -2,6 +2,7 @@
 // The picture row of a pet deck: four pet pictures side by side, filled from the deck's
 // pets in order. Its owner (a deck row of a list, or none in the deck brief) decides
 // whether the pictures take taps; the row lives as long as its parent.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,11 @@ class pic_list : public platform::display_object_container {
   bool refresh(const std::vector<int32_t>& in_pet_index_vec, int32_t in_party_index);
   bool enable_click() const { return enable_click_ ? enable_click_() : true; }
   pic_item* get_item(int in_index) const;
+  // The picture tapped last tells its pet and party; its window's join takes the card's or the
+  // brief's argument of it once (empty when none was tapped since).
+  void set_tapped(int32_t in_pet_index, int32_t in_party_index);
+  std::any take_card_arg();
+  std::any take_brief_arg();
   void dispose() override;
 
  protected:
@@ -36,6 +42,8 @@ class pic_list : public platform::display_object_container {
 
   std::function<bool()> enable_click_;
   std::array<std::shared_ptr<pic_item>, COUNT> items_;
+  int32_t tapped_pet_ = -1;
+  int32_t tapped_party_ = -1;
 };
 
 }  // namespace vesk::obj::pet::ui::deck

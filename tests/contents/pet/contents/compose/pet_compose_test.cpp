@@ -235,11 +235,16 @@ TEST_F(pet_compose_screens, the_confirmation_runs_its_yes_once_and_refuses_bad_d
     run(700);
     EXPECT_TRUE(gone(registered(popup_enums::POPUP_PET_COMPOSE_CONFIRM))) << bad.pick_type;
   }
-  // An action's button opens it; its yes composes through the panel.
+  // An action's confirmation argument: its yes composes through the panel. Outside the pet
+  // window the action's button opens nothing.
   own(low_[0], 30);
   set_rubies(1000);
   fill(low_[0], 30);
   tap(*panel().action(0)->btn()->btn());
+  run(700);
+  EXPECT_TRUE(gone(registered(popup_enums::POPUP_PET_COMPOSE_CONFIRM)));
+  EXPECT_EQ(panel().tapped_action(), 0);
+  show_kind(popup_enums::POPUP_PET_COMPOSE_CONFIRM, panel().action(0)->confirm_arg());
   run(700);
   auto ask = std::dynamic_pointer_cast<pet_compose_confirm>(registered(popup_enums::POPUP_PET_COMPOSE_CONFIRM));
   ASSERT_TRUE(ask && !gone(ask));

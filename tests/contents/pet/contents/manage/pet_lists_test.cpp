@@ -147,7 +147,7 @@ TEST_F(pet_lists, all_grid_lists_the_table_and_offers_its_own_kinds) {
 
 // Without the art a tile is a plain square: it names its pet, and a tap anywhere on it
 // opens the pet.
-TEST_F(pet_lists, all_grid_tiles_on_stand_ins_name_their_pet_and_open_it_on_a_tap) {
+TEST_F(pet_lists, all_grid_tiles_on_stand_ins_name_their_pet_and_tell_the_page_a_tap) {
   open(pet_have::TYPE_ALL);
   ASSERT_TRUE(page_->set_info(std::any(0)));
   run(100);
@@ -160,7 +160,9 @@ TEST_F(pet_lists, all_grid_tiles_on_stand_ins_name_their_pet_and_open_it_on_a_ta
   const auto b = tile->layer()->get_bounds(stage_.get());
   tap_at(b.x + b.width / 2, b.y + b.height / 2);
   run(700);
-  EXPECT_TRUE(registered(vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF)) << "an unowned pet's brief";
+  EXPECT_EQ(page_->tapped().pet_index, tile->pet_index()) << "the page keeps the tile tapped";
+  EXPECT_FALSE(registered(vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF))
+      << "outside the pet window no join opens the brief";
 }
 
 }  // namespace

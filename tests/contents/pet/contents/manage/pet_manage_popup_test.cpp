@@ -12,6 +12,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/pet/contents/compose/compose.h"
 #include "contents/pet/contents/compose/obj/action_abstract.h"
+#include "contents/pet/contents/compose/obj/btn_compose.h"
 #include "contents/pet/contents/manage/manage.h"
 #include "contents/pet/contents/manage/pet_compose/pet_compose.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
@@ -19,7 +20,11 @@
 #include "contents/pet/contents/manage/tab/tab_list.h"
 #include "contents/pet/contents/party/party.h"
 #include "contents/pet/contents/party/pet/party_pet.h"
+#include "contents/pet/contents/party/pet/party_pet_item.h"
 #include "contents/pet/contents/party/tab/tab_list.h"
+#include "contents/pet/pet_card/pet_card.h"
+#include "contents/pet/pet_card_brief/pet_card_brief.h"
+#include "contents/pet/pet_compose_confirm/pet_compose_confirm.h"
 #include "contents/pet/pet_manage/pet_manage.h"
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
@@ -34,6 +39,7 @@
 #include "support/popups_fixture.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/common/part_abstract.h"
+#include "ui/common/pic/pic_pet.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -301,6 +307,77 @@ TEST_F(pet_manage_popup, closing_after_a_party_change_refreshes_every_pet_once) 
   run(700);
   EXPECT_EQ(refreshes, 1);
   EXPECT_FALSE(pet_manager::getInstance().did_party_change());
+}
+
+// The window's joins are the one way its panels' buttons open their windows, each with the
+// entry tapped (not the one the join answers for): a filled party slot and an owned tile the
+// pet's card, a tile of a pet not owned its brief, a deck row's button the deck's brief, a
+// compose action its confirmation.
+TEST_F(pet_manage_popup, the_panels_buttons_open_their_windows_through_the_windows_joins) {
+  own(3);
+  own(4);
+  own(5);
+  ASSERT_TRUE(pet_party_info_manager::getInstance().party_set(0, 1, 3));
+  ASSERT_TRUE(pet_party_info_manager::getInstance().party_set(0, 4, 4));
+  auto w = open();
+  ASSERT_FALSE(gone(w));
+  run(100);
+  auto& m = *w->manage_panel();
+  const auto card = [&]() -> std::shared_ptr<vesk::contents::pet::pet_card::pet_card> {
+    auto shown =
+        std::dynamic_pointer_cast<vesk::contents::pet::pet_card::pet_card>(registered(popup_enums::POPUP_PET_CARD));
+    return shown && !gone(shown) ? shown : nullptr;
+  };
+  const auto close = [&](unsigned in_kind) {
+    (void)popup_manager::getInstance().hide(in_kind);
+    run(700);
+  };
+
+  tap(*w->party_panel()->party_pet()->get_item(4));
+  run(700);
+  ASSERT_TRUE(card());
+  EXPECT_EQ(card()->pet_index(), 4) << "the slot tapped, not the first filled one";
+  EXPECT_EQ(card()->party_index(), 0);
+  EXPECT_EQ(card()->show_type(), 3);
+  close(popup_enums::POPUP_PET_CARD);
+
+  const auto* have = dynamic_cast<const manage_ns::pet_have::pet_have*>(m.get_part(tabs::TAB_HAVE));
+  ASSERT_TRUE(have && have->grid());
+  auto owned = std::dynamic_pointer_cast<manage_ns::pet_have::list::item>(have->grid()->get_item(0));
+  ASSERT_TRUE(owned && owned->pet_index() == 5 && owned->pic());
+  tap(*owned->pic());
+  run(700);
+  ASSERT_TRUE(card());
+  EXPECT_EQ(card()->pet_index(), 5);
+  close(popup_enums::POPUP_PET_CARD);
+
+  (void)m.tab_list()->reset(tabs::TAB_ALL);
+  run(100);
+  const auto* all = dynamic_cast<const manage_ns::pet_have::pet_have*>(m.get_part(tabs::TAB_ALL));
+  ASSERT_TRUE(all && all->grid());
+  std::shared_ptr<manage_ns::pet_have::list::item> unowned;
+  for (unsigned i = 0; i < all->grid()->info_index() && !unowned; ++i)
+    if (auto tile =
+            std::dynamic_pointer_cast<manage_ns::pet_have::list::item>(all->grid()->get_item(static_cast<int>(i)));
+        tile && !pet_info_manager::getInstance().get_item(tile->pet_index()))
+      unowned = tile;
+  ASSERT_TRUE(unowned && unowned->pic());
+  tap(*unowned->pic());
+  run(700);
+  auto brief = std::dynamic_pointer_cast<vesk::contents::pet::pet_card_brief::pet_card_brief>(
+      registered(popup_enums::POPUP_PET_CARD_BRIEF));
+  ASSERT_TRUE(brief && !gone(brief));
+  EXPECT_EQ(brief->pet_index(), unowned->pet_index());
+  close(popup_enums::POPUP_PET_CARD_BRIEF);
+
+  (void)m.tab_list()->reset(tabs::TAB_COMPOSE);
+  ASSERT_TRUE(w->compose_panel());
+  tap(*w->compose_panel()->action(1)->btn()->btn());
+  run(700);
+  auto ask = std::dynamic_pointer_cast<vesk::contents::pet::pet_compose_confirm::pet_compose_confirm>(
+      registered(popup_enums::POPUP_PET_COMPOSE_CONFIRM));
+  ASSERT_TRUE(ask && !gone(ask));
+  EXPECT_EQ(ask->pick_type(), w->compose_panel()->action(1)->pick_type()) << "the lower action's";
 }
 
 }  // namespace

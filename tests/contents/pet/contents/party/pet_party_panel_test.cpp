@@ -170,7 +170,7 @@ TEST_F(pet_party_panel, the_game_event_enters_member_change_only_while_listening
   EXPECT_EQ(panel_->party_pet()->change_dest_pet_index(), 3);
 }
 
-TEST_F(pet_party_panel, a_normal_tap_opens_the_card_of_a_filled_slot_only) {
+TEST_F(pet_party_panel, a_normal_tap_on_an_empty_slot_says_how_it_is_filled) {
   ASSERT_TRUE(parties().party_set(0, 2, 1));
   ASSERT_TRUE(panel_->reset_tab());
   EXPECT_EQ(panel_->get_enable_party_pet_item(), &slot(2));
@@ -182,12 +182,8 @@ TEST_F(pet_party_panel, a_normal_tap_opens_the_card_of_a_filled_slot_only) {
       << "it says how it is filled";
   tap(slot(2));
   run(700);
-  auto card =
-      std::dynamic_pointer_cast<vesk::contents::pet::pet_card::pet_card>(registered(popup_enums::POPUP_PET_CARD));
-  ASSERT_TRUE(card && !gone(card));
-  EXPECT_EQ(card->pet_index(), 1);
-  EXPECT_EQ(card->party_index(), 0);
-  EXPECT_EQ(card->show_type(), 3);
+  EXPECT_TRUE(gone(registered(popup_enums::POPUP_PET_CARD))) << "outside the pet window no join opens the card";
+  EXPECT_TRUE(panel_->party_pet()->tapped_card_arg().has_value()) << "the slots keep the filled slot tapped";
 }
 
 }  // namespace

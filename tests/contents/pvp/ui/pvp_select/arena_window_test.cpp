@@ -3,6 +3,7 @@
 // refusals, the shop and reset tabs with their blood-tear balance and popup 131.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <regex>
@@ -183,6 +184,27 @@ TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the
   EXPECT_TRUE(a->hero_setting()->on_touch());
   run(700);
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_HERO_MANAGE_PVP));
+}
+
+// The arena's help button opens the PvP help through the window's join; the tower's tab,
+// which no tab button shows, joins none.
+TEST_F(arena_window, the_help_button_opens_the_pvp_help_through_its_join) {
+  auto w = open_from_menu();
+  ASSERT_TRUE(w);
+  auto a = arena(w);
+  ASSERT_TRUE(a && a->btn_help());
+  const auto joined = [&](const char* in_name) {
+    for (const auto& o : w->openers())
+      if (o.name == in_name) return o.button();
+    return std::shared_ptr<platform::display_object>();
+  };
+  EXPECT_EQ(joined("arena_help").get(), a->btn_help()->btn().get());
+  EXPECT_EQ(
+      std::count_if(w->openers().begin(), w->openers().end(), [](const auto& o) { return o.name == "tower_help"; }), 0);
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HELP));
+  tap(*a->btn_help()->btn());
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HELP));
 }
 
 TEST_F(arena_window, the_record_and_the_free_entries_fill_the_arena) {

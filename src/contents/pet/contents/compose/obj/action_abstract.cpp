@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contents/pet/contents/compose/compose.h"
 #include "contents/pet/contents/compose/compose_events.h"
 #include "contents/pet/contents/compose/obj/btn_compose.h"
 #include "contents/pet/pet_compose_confirm/compose_confirm_data.h"
@@ -12,7 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -53,13 +54,27 @@ void action_abstract::set_info(int in_card_count) {
 }
 
 void action_abstract::on_click() {
+  // The compose panel keeps the tapped action, whose confirmation the window's join of the
+  // action's place shows (the panel's even actions sit upper, the odd ones lower).
+  for (auto* node = parent(); node; node = node->parent()) {
+    auto* panel = dynamic_cast<::vesk::contents::pet::contents::compose::compose*>(node);
+    if (!panel) continue;
+    for (int i = 0; i < 4; ++i) {
+      if (panel->action(i).get() != this) continue;
+      panel->set_tapped_action(i);
+      (void)::vesk::ui::popup::gpu::open_joined(*this, i % 2 == 0 ? UPPER_JOIN : LOWER_JOIN);
+    }
+    return;
+  }
+}
+
+std::any action_abstract::confirm_arg() {
   std::weak_ptr<action_abstract> weak = std::static_pointer_cast<action_abstract>(shared_from_this());
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      OPENS, std::any(pet_compose_confirm::compose_confirm_data{pick_type_, [weak] {
-                                                                  if (auto self = weak.lock())
-                                                                    self->dispatch_event(
-                                                                        platform::common_event(EVENT_DO_ACTION));
-                                                                }}));
+  return std::any(pet_compose_confirm::compose_confirm_data{pick_type_, [weak] {
+                                                              if (auto self = weak.lock())
+                                                                self->dispatch_event(
+                                                                    platform::common_event(EVENT_DO_ACTION));
+                                                            }});
 }
 
 std::shared_ptr<action_normal_to_normal> action_normal_to_normal::create(

@@ -5,6 +5,7 @@
 // action, on which the panel composes with the action's cost, reason and ticket kind.
 // The four actions differ only in their values (see the named subclasses). Owned by the
 // compose panel.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,12 +31,19 @@ class action_abstract : public platform::display_object_container {
   static constexpr double HEIGHT = 120;
   // The window a tap on the compose button opens: the compose confirmation.
   static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_PET_COMPOSE_CONFIRM;
+  // The names the pet window joins the upper and the lower action of the mode by.
+  static constexpr const char* UPPER_JOIN = "compose_upper_action";
+  static constexpr const char* LOWER_JOIN = "compose_lower_action";
 
   // Redraws the description for that many filled slots.
   void set_info(int in_card_count);
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
+  // Tells the compose panel it was tapped, then runs the window's join of its place (the
+  // upper or the lower), which shows the confirmation.
   void on_click();
+  // The confirmation's argument: the action's pick type and the go-ahead that composes.
+  std::any confirm_arg();
 
   int32_t pick_type() const { return pick_type_; }
   double cost() const { return cost_; }

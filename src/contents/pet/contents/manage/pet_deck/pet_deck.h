@@ -32,6 +32,10 @@ class pet_deck : public ::vesk::ui::common::part_abstract {
   bool set_info(const std::any& in_data) override;
   int32_t party_index() const { return party_index_; }
   std::shared_ptr<list::list> deck_list() const;
+  // The deck of the row whose brief button was tapped last (-1: none yet), which the pet
+  // window's join gives the brief.
+  int32_t tapped_deck() const { return tapped_deck_; }
+  void set_tapped_deck(int32_t in_index) { tapped_deck_ = in_index; }
   void dispose() override;
 
  protected:
@@ -44,6 +48,7 @@ class pet_deck : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle refresh_listener_;
   int32_t party_index_ = -1;
+  int32_t tapped_deck_ = -1;
 };
 
 }  // namespace vesk::contents::pet::contents::manage::pet_deck

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
 
@@ -47,6 +48,10 @@ class pet_have : public ::vesk::ui::common::part_abstract {
   const std::shared_ptr<::vesk::ui::common::align_btn::align_btn_pet>& align() const { return align_; }
   // The pet guide page of the owned tab; none on the all tab or without the guide.
   const std::shared_ptr<platform::display_object>& guide_page() const { return guide_page_; }
+  // The entry of the tile tapped last (a pet of -1: none yet), which the pet window's joins
+  // give the card or the brief.
+  const list::item_info& tapped() const { return tapped_; }
+  void set_tapped(const list::item_info& in_info) { tapped_ = in_info; }
   void dispose() override;
 
  protected:
@@ -66,6 +71,7 @@ class pet_have : public ::vesk::ui::common::part_abstract {
   platform::listener_handle align_listener_;
   platform::listener_handle pet_listener_;
   int32_t party_index_ = -1;
+  list::item_info tapped_{};
 };
 
 }  // namespace vesk::contents::pet::contents::manage::pet_have

@@ -30,15 +30,19 @@ pet_grid::make_data pet_all::entries() const {
   if (const auto all = ::vesk::obj::pet::logic::data::local_data::getInstance().get_all_index_vec())
     for (int32_t pet : *all)
       if (pet >= 0) out.pets.push_back(pet);
-  const int32_t dungeon = dungeon_index_;
-  out.on_tap = [dungeon](int32_t in_pet) {
-    auto& pets = ::vesk::obj::pet::logic::pet_manager::getInstance();
-    if (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet))
-      (void)pets.show_card(in_pet, dungeon, -1, pet_enum::CARD_SHOW_TYPE_ALL);  // OWNED_OPENS
-    else
-      (void)pets.show_card_brief(in_pet, pet_enum::CARD_SHOW_TYPE_ALL);  // NOT_OWNED_OPENS
+  out.on_tap = [this](int32_t in_pet) {
+    const bool owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet) != nullptr;
+    open_tapped(in_pet, owned ? OWNED_JOIN : NOT_OWNED_JOIN);
   };
   return out;
+}
+
+std::any pet_all::tapped_card_arg() const {
+  return ::vesk::obj::pet::logic::pet_manager::card_arg(tapped_pet(), dungeon_index_, -1, pet_enum::CARD_SHOW_TYPE_ALL);
+}
+
+std::any pet_all::tapped_brief_arg() const {
+  return ::vesk::obj::pet::logic::pet_manager::card_brief_arg(tapped_pet(), pet_enum::CARD_SHOW_TYPE_ALL);
 }
 
 }  // namespace vesk::contents::pet::contents::manage_dungeon::pet_all

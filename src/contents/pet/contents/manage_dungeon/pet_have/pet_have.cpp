@@ -70,11 +70,13 @@ pet_grid::make_data pet_have::entries() const {
     return info ? lang.get_text_using_str("LV") + std::to_string(info->level()) : std::string();
   };
   const int32_t dungeon = dungeon_index_;
-  out.on_tap = [dungeon](int32_t in_pet) {
-    (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_card(
-        in_pet, dungeon, -1, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_HAVE);  // OPENS
-  };
+  out.on_tap = [this](int32_t in_pet) { open_tapped(in_pet, JOIN); };
   return out;
+}
+
+std::any pet_have::tapped_card_arg() const {
+  return ::vesk::obj::pet::logic::pet_manager::card_arg(tapped_pet(), dungeon_index_, -1,
+                                                        ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_HAVE);
 }
 
 void pet_have::after_make() {

@@ -21,12 +21,15 @@ class pet_have : public pet_grid::grid_page {
   static constexpr int TYPE = 0;
   // The window a tap on a pet shows: its card (pet_manager::show_card).
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
+  static constexpr const char* JOIN = "owned_pet";
   static std::shared_ptr<pet_have> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
   // The dungeon id (an int); false without one.
   bool set_info(const std::any& in_data) override;
   int32_t dungeon_index() const { return dungeon_index_; }
   bool is_guide_shown() const;
+  // The card's argument of the cell tapped last.
+  std::any tapped_card_arg() const;
   void dispose() override;
 
  protected:

@@ -10,6 +10,7 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::contents::party::pet {
@@ -98,9 +99,15 @@ void party_pet::on_click(int in_slot) {
         ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_SLOT_EMPTY_TAP"));
     return;
   }
-  (void)pets.show_card(items_[in_slot]->pet_index(), ::vesk::logic::services::stages().current_stage_id(), party_index_,
-                       SHOW_TYPE_PARTY);
+  tapped_pet_index_ = items_[in_slot]->pet_index();
+  ::vesk::ui::popup::gpu::open_joined(*this, FILLED_JOIN);
   (void)tutorial.next_step_if_playing(TUTORIAL_REINFORCEMENT, -1);
+}
+
+std::any party_pet::tapped_card_arg() const {
+  if (tapped_pet_index_ < 0) return {};
+  return ::vesk::obj::pet::logic::pet_manager::card_arg(
+      tapped_pet_index_, ::vesk::logic::services::stages().current_stage_id(), party_index_, SHOW_TYPE_PARTY);
 }
 
 void party_pet::dispose() {

@@ -3,6 +3,7 @@
 // a filled slot opens the pet's card; in member-change mode the next slot tapped, filled
 // or empty, receives the waiting pet and the mode ends whatever the outcome. Owned by the
 // party panel (and the dungeon party panel).
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ class party_pet : public platform::display_object_container {
   static constexpr double GAP = 14;
   // The window a tap on a filled slot shows: the pet's card (pet_manager::show_card).
   static constexpr unsigned FILLED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
+  // The name the pet window joins the filled slots by, which a filled slot's tap runs.
+  static constexpr const char* FILLED_JOIN = "party_slot";
 
   static std::shared_ptr<party_pet> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
 
@@ -44,6 +47,9 @@ class party_pet : public platform::display_object_container {
   int mode() const { return mode_; }
   int32_t party_index() const { return party_index_; }
   int32_t change_dest_pet_index() const { return change_dest_pet_index_; }
+  // The card's argument for the filled slot tapped last, which the window's join gives the
+  // card; empty before a filled slot is tapped.
+  virtual std::any tapped_card_arg() const;
   void dispose() override;
 
  protected:
@@ -59,6 +65,7 @@ class party_pet : public platform::display_object_container {
   int mode_ = MODE_NORMAL;
   int32_t party_index_ = -1;
   int32_t change_dest_pet_index_ = -1;
+  int32_t tapped_pet_index_ = -1;
 };
 
 }  // namespace vesk::contents::pet::contents::party::pet

@@ -7,6 +7,7 @@
 #include "logic/services/registry.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::pet::contents::party::pet {
@@ -65,8 +66,14 @@ void party_pet_dungeon::on_click(int in_slot) {
         ::vesk::logic::lang::lang_manager::getInstance().get_text_using_str("PARTY_SLOT_EMPTY_TAP"));
     return;
   }
-  (void)pets.show_card(items_[in_slot]->pet_index(), dungeon_index_, -1,
-                       ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY);
+  tapped_pet_index_ = items_[in_slot]->pet_index();
+  ::vesk::ui::popup::gpu::open_joined(*this, FILLED_JOIN);
+}
+
+std::any party_pet_dungeon::tapped_card_arg() const {
+  if (tapped_pet_index_ < 0) return {};
+  return ::vesk::obj::pet::logic::pet_manager::card_arg(tapped_pet_index_, dungeon_index_, -1,
+                                                        ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY);
 }
 
 }  // namespace vesk::contents::pet::contents::party::pet

@@ -22,6 +22,7 @@ class party_pet_dungeon : public party_pet {
   // Refused for another dungeon than the one shown or a negative pet.
   bool set_mode_member_change(int32_t in_dungeon_index, int32_t in_pet_index);
   void on_click(int in_slot) override;
+  std::any tapped_card_arg() const override;
 
   int32_t dungeon_index() const { return dungeon_index_; }
   // Slots laid out for the party shown (5 or 6).

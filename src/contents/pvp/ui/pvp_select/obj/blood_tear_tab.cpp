@@ -3,6 +3,7 @@
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/ui/pvp_select/obj/goods_list.h"
 #include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/user/user_data.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/texture_atlas.h"
@@ -52,7 +53,8 @@ void blood_tear_tab::init() {
   auto bg = atlas_->get_texture("goods_bg");
   if (!bg || atlas_->is_placeholder())
     bg = kit::solid_texture(static_cast<int>(balance::WIDTH), static_cast<int>(balance::HEIGHT), 0x1E1E28);
-  blood_tear_count_ = balance::create(bg);
+  // The window joins the counter of each tab by its own name.
+  blood_tear_count_ = balance::create(bg, type() == tab::tab_list::TAB_SHOP ? "shop_blood_tear" : "reset_blood_tear");
   blood_tear_count_->set_position(static_cast<float>(LIST_WIDTH - balance::WIDTH), 2);
   add_child(blood_tear_count_);
 }

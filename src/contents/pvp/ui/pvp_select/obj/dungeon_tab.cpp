@@ -8,6 +8,7 @@
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/ui/pvp_select/pvp_select_util.h"
+#include "contents/pvp/ui/pvp_select/tab/tab_list.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -22,6 +23,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -186,7 +188,11 @@ void dungeon_tab::start() {
 
 void dungeon_tab::on_help() {
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(HELP_OPENS);
+  (void)::vesk::ui::popup::gpu::open_joined(*this, help_join(type()));
+}
+
+const char* dungeon_tab::help_join(int in_type) {
+  return in_type == tab::tab_list::TAB_PVP_NORMAL ? "arena_help" : "tower_help";
 }
 
 void dungeon_tab::dispose() {

@@ -48,7 +48,10 @@ class dungeon_tab : public ::vesk::ui::common::part_abstract {
   void dispose() override;
   // A press on the enter button.
   void on_enter();
+  // A press on the help button: the click, then the window's join of the tab's help button.
   void on_help();
+  // The name the window joins the help button of the tab of that type by.
+  static const char* help_join(int in_type);
 
   bool did_click() const { return did_click_; }
   // The stage its enter button leads to.

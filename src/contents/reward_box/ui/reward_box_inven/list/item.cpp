@@ -6,13 +6,14 @@
 #include "contents/reward_box/logic/info/reward_box_info.h"
 #include "contents/reward_box/logic/reward_box_enum.h"
 #include "contents/reward_box/logic/reward_box_manager.h"
+#include "contents/reward_box/ui/reward_box_inven/reward_box_inven.h"
 #include "logic/services/tutorial_service.h"
 #include "platform/display/display_events.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -118,8 +119,14 @@ void item::on_touch_pic() {
     if (tutorial.is_playing(reward_box_enum::TUTORIAL_REWARD_BOX)) (void)tutorial.end();
     return;
   }
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_REWARD_BOX_BRIEF, std::any(info_->index()));
+  // The window keeps the tapped box, which its join gives the brief.
+  for (auto* node = img_box_ ? img_box_->parent() : nullptr; node; node = node->parent()) {
+    if (auto* window = dynamic_cast<reward_box_inven*>(node)) {
+      window->set_tapped_box(info_->index());
+      break;
+    }
+  }
+  if (img_box_) (void)::vesk::ui::popup::gpu::open_joined(*img_box_, BRIEF_JOIN);
   if (tutorial.is_playing(reward_box_enum::TUTORIAL_REWARD_BOX)) (void)tutorial.next_step(0, {});
 }
 

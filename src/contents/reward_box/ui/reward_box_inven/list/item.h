@@ -3,6 +3,7 @@
 // a slot not bought yet (dimmed). A tap on a box opens it when ready, else its detail.
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
 #include "ui/gpu/list/list_item.h"
@@ -27,6 +28,10 @@ struct grid_entry {
 class item : public ::vesk::ui::gpu::list::sized_list_item<73, 73> {
  public:
   static constexpr double PIC = 67;
+  // The window a tap on a held box not yet complete shows: the box's brief; the name its
+  // window joins the rows' pictures by, which a row's tap runs.
+  static constexpr unsigned BRIEF_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_REWARD_BOX_BRIEF;
+  static constexpr const char* BRIEF_JOIN = "box_brief";
   using sized_list_item::sized_list_item;
   ~item() override;
 

@@ -137,7 +137,7 @@ TEST_F(pet_card_widgets, ability_lines_follow_grades_and_stars) {
   group->dispose();
 }
 
-TEST_F(pet_card_widgets, reinforcement_special_abilities_alone_show_the_note_and_the_button_opens_them) {
+TEST_F(pet_card_widgets, reinforcement_special_abilities_alone_show_the_note_and_the_button_opens_nothing_unjoined) {
   auto data = std::make_shared<vesk::obj::pet::logic::data::pet_data>();
   ASSERT_TRUE(data->load(nlohmann::json{
       {"i", 13}, {"g", 3}, {"ab3_i", 158}, {"ab3_r", 0.2}, {"ab3_p", 1}, {"ab3_d", -1}, {"ab3_c", -1}, {"sk_i", 32}}));
@@ -156,9 +156,10 @@ TEST_F(pet_card_widgets, reinforcement_special_abilities_alone_show_the_note_and
   ASSERT_TRUE(group->set_info(1, data.get()));
   EXPECT_TRUE(group->txt_special()->visible());
   ASSERT_TRUE(group->btn_special()->visible());
+  // The button opens its window only through the join of the card's window: alone, nothing.
   tap(*group->btn_special());
   run(700);
-  EXPECT_TRUE(registered(vesk::common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY));
+  EXPECT_FALSE(registered(vesk::common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY));
   EXPECT_EQ(effect_plays(), 0) << "the special-ability button plays no sound";
   group->dispose();
 }

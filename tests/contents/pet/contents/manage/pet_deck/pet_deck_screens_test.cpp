@@ -7,12 +7,15 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/pet/contents/manage/manage.h"
 #include "contents/pet/contents/manage/pet_deck/list/contents/contents_deck.h"
 #include "contents/pet/contents/manage/pet_deck/list/item.h"
 #include "contents/pet/contents/manage/pet_deck/list/list.h"
 #include "contents/pet/contents/manage/pet_deck/pet_deck.h"
+#include "contents/pet/contents/manage/tab/tab_list.h"
 #include "contents/pet/pet_card/pet_card.h"
 #include "contents/pet/pet_card_brief/pet_card_brief.h"
+#include "contents/pet/pet_manage/pet_manage.h"
 #include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
 #include "contents/pet_deck/ui/pet_deck_brief/obj/ability_group.h"
 #include "contents/pet_deck/ui/pet_deck_brief/obj/ability_item.h"
@@ -21,6 +24,7 @@
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/ui/deck/pic_item.h"
 #include "obj/pet/ui/deck/pic_list.h"
 #include "platform/display/placeholder.h"
@@ -66,12 +70,25 @@ class pet_deck_screens : public vesk::popups_test::popups_fixture {
     ASSERT_TRUE(tab_->set_info(std::any(in_party)));
     run(0);
   }
+  // The deck tab of the pet window, on the party.
+  void open_in_window(int in_party) {
+    vesk::obj::pet::logic::party_info::pet_party_info_manager::getInstance().set_current_party_index(in_party);
+    auto w = open_kind<vesk::contents::pet::pet_manage::pet_manage>(
+        popup_enums::POPUP_PET_MANAGE,
+        nlohmann::json{{"member_change_pet_index", -1}, {"member_change_party_index", -1}});
+    ASSERT_TRUE(w && w->manage_panel());
+    (void)w->manage_panel()->tab_list()->reset(vesk::contents::pet::contents::manage::tab::tab_list::TAB_DECK);
+    page_ = dynamic_cast<tab::pet_deck*>(w->manage_panel()->get_part(tab::pet_deck::TYPE));
+    ASSERT_TRUE(page_);
+    run(0);
+  }
   std::shared_ptr<tab::list::item> row(int in_index) const {
-    return std::dynamic_pointer_cast<tab::list::item>(tab_->deck_list()->get_item(in_index));
+    return std::dynamic_pointer_cast<tab::list::item>((page_ ? page_ : tab_.get())->deck_list()->get_item(in_index));
   }
   tab::list::contents::contents_deck& contents(int in_index) const { return *row(in_index)->contents(); }
 
   std::shared_ptr<tab::pet_deck> tab_;
+  tab::pet_deck* page_ = nullptr;
 };
 
 TEST_F(pet_deck_screens, rows_show_total_stars_and_owned_pets_brightly) {
@@ -90,9 +107,17 @@ TEST_F(pet_deck_screens, rows_show_total_stars_and_owned_pets_brightly) {
   EXPECT_EQ(contents(0).pic_list()->get_item(1)->party_index(), 1);
 }
 
+// The pet window's joins open the card or the brief card of the picture tapped; a tab no
+// window holds opens nothing.
 TEST_F(pet_deck_screens, picture_taps_open_the_card_or_the_brief_card) {
   own(0, 3);
   open_tab(2);
+  tap(*contents(0).pic_list()->get_item(1));
+  run(700);
+  EXPECT_FALSE(registered(popup_enums::POPUP_PET_CARD_BRIEF)) << "no window joined the loose tab's pictures";
+  tab_->dispose();
+  tab_.reset();
+  open_in_window(2);
   tap(*contents(0).pic_list()->get_item(1));
   run(700);
   const auto brief = std::dynamic_pointer_cast<vesk::contents::pet::pet_card_brief::pet_card_brief>(
@@ -106,6 +131,8 @@ TEST_F(pet_deck_screens, picture_taps_open_the_card_or_the_brief_card) {
     return w && !gone(w) ? w : nullptr;
   };
   EXPECT_FALSE(shown_card());
+  (void)popup_manager::getInstance().hide(popup_enums::POPUP_PET_CARD_BRIEF);
+  run(700);
   tap(*contents(0).pic_list()->get_item(0));
   run(700);
   const auto card = shown_card();

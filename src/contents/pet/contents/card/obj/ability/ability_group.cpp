@@ -11,7 +11,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -120,10 +120,7 @@ double ability_group::text_height() const {
   return bottom;
 }
 
-void ability_group::on_special_ability() {
-  if (pet_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(SPECIAL_OPENS, std::any(pet_index_));
-}
+void ability_group::on_special_ability() { (void)::vesk::ui::popup::gpu::open_joined(*this, SPECIAL_JOIN); }
 
 void ability_group::dispose() {
   if (is_disposed()) return;

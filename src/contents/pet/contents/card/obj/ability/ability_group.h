@@ -33,6 +33,8 @@ class ability_group : public platform::display_object_container {
   static constexpr double TITLE_HEIGHT = 30;
   // The window the special-ability button opens: the pet's special abilities.
   static constexpr unsigned SPECIAL_OPENS = common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY;
+  // The name the card's window joins the special ability button by.
+  static constexpr const char* SPECIAL_JOIN = "special_ability";
 
   static std::shared_ptr<ability_group> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                const std::string& in_icon_name, const std::string& in_btn_name,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contents/pet/contents/manage/pet_have/pet_have.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/pet_data.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -15,6 +16,7 @@
 #include "platform/display/texture.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/star_group.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -104,14 +106,20 @@ void item::fit_stars() {
 
 void item::touch() {
   if (info_.pet_index < 0 || !enable_click_list()) return;
-  auto& pets = pet_manager::getInstance();
+  // The page keeps the tapped entry, which the window's join gives the card or the brief.
+  for (auto* node = pic_ ? pic_->parent() : nullptr; node; node = node->parent()) {
+    if (auto* page = dynamic_cast<pet_have*>(node)) {
+      page->set_tapped(info_);
+      break;
+    }
+  }
   if (::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(info_.pet_index)) {
-    (void)pets.show_card(info_.pet_index, -1, info_.party_index, info_.show_type);
+    ::vesk::ui::popup::gpu::open_joined(*pic_, OWNED_JOIN);
     // With no pet in the party the reinforcement guide points here instead of at a slot:
     // the card is open, then the touch moves it on, as a slot's touch does.
     (void)::vesk::logic::services::tutorial().next_step_if_playing(TUTORIAL_REINFORCEMENT, -1);
   } else {
-    (void)pets.show_card_brief(info_.pet_index, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL);
+    ::vesk::ui::popup::gpu::open_joined(*pic_, NOT_OWNED_JOIN);
   }
 }
 

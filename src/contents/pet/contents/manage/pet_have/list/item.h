@@ -32,11 +32,18 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<100, 110> {
  public:
   // The window a tap on an owned pet shows: its card (pet_manager::show_card).
   static constexpr unsigned OWNED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD;
+  // The window a tap on a pet not owned shows (the all tab): its brief.
+  static constexpr unsigned NOT_OWNED_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
+  // The names the pet window joins the tiles by, which a tile's tap runs after telling its
+  // page the tile's entry.
+  static constexpr const char* OWNED_JOIN = "owned_pet";
+  static constexpr const char* NOT_OWNED_JOIN = "not_owned_pet";
 
   using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
   bool refresh() override;
   void touch();
+  const item_info& info() const { return info_; }
   int32_t pet_index() const { return info_.pet_index; }
   const std::shared_ptr<::vesk::ui::common::pic::pic_pet>& pic() const { return pic_; }
   // The pet's name, shown while its picture is a stand-in.

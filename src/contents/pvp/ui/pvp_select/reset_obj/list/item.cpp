@@ -18,7 +18,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/blood_tear/btn_buy.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -205,9 +205,30 @@ bool item::on_slot(int in_slot) {
   choice_listener_ = platform::listen(::vesk::logic::game::game_manager::getInstance(),
                                       ::vesk::logic::game::game_enum::EVENT_PET_CHOICE_FOR_TRADE,
                                       [this](const platform::common_event& in_e) { on_pet_chosen(in_e); });
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      SLOT_OPENS, nlohmann::json{{"select_slot", in_slot}, {"selected_pet_index", trade_pets_[1 - in_slot]}});
+  return layer() && ::vesk::ui::popup::gpu::open_joined(*layer(), slot_join(in_slot));
 }
+
+std::any item::slot_arg(int in_slot) const {
+  if (in_slot < 0 || in_slot > 1) return {};
+  return nlohmann::json{{"select_slot", in_slot}, {"selected_pet_index", trade_pets_[1 - in_slot]}};
+}
+
+const char* item::slot_join(int in_slot) { return in_slot == 0 ? "reset_pet_slot_1" : "reset_pet_slot_2"; }
+
+const char* item::press_join(int in_kind) {
+  switch (in_kind) {
+    case owner_list::TYPE_EQUIPMENT_RESET_SP:
+      return "reset_equipment_sp";
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
+      return "reset_equipment_basic_1";
+    case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
+      return "reset_equipment_basic_2";
+    default:
+      return "reset_ring_sniper_choice";
+  }
+}
+
+int item::reset_type(int in_kind) { return reset_type_of(in_kind); }
 
 void item::on_pet_chosen(const platform::common_event& in_event) {
   const auto* pet = ::vesk::common_lib::event::event_data_as<int>(in_event);
@@ -221,17 +242,16 @@ void item::on_pet_chosen(const platform::common_event& in_event) {
 bool item::on_press() {
   if (kind_ < 0 || !enable_click_list()) return false;
   texts::play_click();
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
   switch (kind_) {
     case owner_list::TYPE_EQUIPMENT_RESET_SP:
     case owner_list::TYPE_EQUIPMENT_RESET_BASIC_1:
     case owner_list::TYPE_EQUIPMENT_RESET_BASIC_2:
-      return popups.show(EQUIPMENT_RESET_OPENS, reset_type_of(kind_));
+      return layer() && ::vesk::ui::popup::gpu::open_joined(*layer(), press_join(kind_));
     case owner_list::TYPE_RING_SNIPER_SUMMON:
       // The draw pays, grants and shows its ring (or its refusal) itself.
       return ::vesk::contents::equipment::api::draws().pick_ring_sniper() == 99;
     case owner_list::TYPE_RING_SNIPER_CHOICE:
-      return popups.show(RING_SNIPER_CHOICE_OPENS);
+      return layer() && ::vesk::ui::popup::gpu::open_joined(*layer(), press_join(kind_));
     default: {
       // Two pets, or the first empty slot's list.
       if (trade_pets_[0] < 0) return on_slot(0);

@@ -46,6 +46,14 @@ class item : public obj::goods_row {
   static constexpr unsigned RING_SNIPER_CHOICE_OPENS =
       common_lib::popup::popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE;
   static constexpr unsigned SLOT_OPENS = common_lib::popup::popup_enums::POPUP_PET_CHOICE_FOR_TRADE;
+  // The names the PvP window joins a kind's buy button (an equipment reset, the ring-sniper
+  // choice) and the pet reset's slots by, which their taps run; the reset type an equipment
+  // reset's window is given.
+  static const char* press_join(int in_kind);
+  static const char* slot_join(int in_slot);
+  static int reset_type(int in_kind);
+  // The trade pet list's argument for a slot: the slot and the other slot's pet.
+  std::any slot_arg(int in_slot) const;
   // The row kinds (int) of a sub tab, in order: the pet reset, the three equipment resets,
   // the two ring snipers, or for "all" (and any other) all six, pet reset first.
   static std::vector<std::any> rows_of(int in_tab);

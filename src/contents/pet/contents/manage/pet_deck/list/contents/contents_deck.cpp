@@ -1,9 +1,10 @@
 #include "contents/pet/contents/manage/pet_deck/list/contents/contents_deck.h"
 
+#include "contents/pet/contents/manage/pet_deck/pet_deck.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -70,7 +71,14 @@ bool contents_deck::show_brief() {
   const int32_t index = pet_deck_index();
   if (index < 0 || !enable_click()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(BRIEF_OPENS, index);
+  // The deck page keeps the tapped deck, which the window's join gives the brief.
+  for (auto* node = parent(); node; node = node->parent()) {
+    if (auto* page = dynamic_cast<::vesk::contents::pet::contents::manage::pet_deck::pet_deck*>(node)) {
+      page->set_tapped_deck(index);
+      break;
+    }
+  }
+  return ::vesk::ui::popup::gpu::open_joined(*this, BRIEF_JOIN);
 }
 
 void contents_deck::dispose() {

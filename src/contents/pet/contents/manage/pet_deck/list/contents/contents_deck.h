@@ -22,6 +22,8 @@ class contents_deck : public contents_abstract {
   static constexpr double HEIGHT = 140;
   // The window the brief button opens: the deck's brief.
   static constexpr unsigned BRIEF_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_DECK_BRIEF;
+  // The name the pet window joins the rows' brief buttons by, which a row's tap runs.
+  static constexpr const char* BRIEF_JOIN = "deck_brief";
 
   static std::shared_ptr<contents_deck> create(::vesk::ui::gpu::list::list_item* in_owner,
                                                const std::shared_ptr<platform::texture_atlas>& in_atlas);

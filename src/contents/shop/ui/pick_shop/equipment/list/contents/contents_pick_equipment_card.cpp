@@ -6,6 +6,7 @@
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_inventory_grants.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/tutorial_service.h"
@@ -72,8 +73,8 @@ void contents_pick_equipment_card::init() {
 void contents_pick_equipment_card::onClickPickMulti() {
   if (!enable_click()) return;
   texts::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(PICK_MULTI_OPENS,
-                                                                  std::any(static_cast<int>(equipment_card_type_)));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_pick_multi",
+                                                                   static_cast<int>(equipment_card_type_));
 }
 
 void contents_pick_equipment_card::on_pick_multi(int32_t in_card_type) {
@@ -141,8 +142,8 @@ std::string contents_pick_equipment_card_choice::help_text() const {
 void contents_pick_equipment_card_choice::onPick() {
   if (inventory().check_inventory_max(true)) return;
   if (!has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS,
-                                                                  std::any(static_cast<int>(equipment_card_type_)));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_choice",
+                                                                   static_cast<int>(equipment_card_type_));
 }
 
 void contents_pick_equipment_card_choice::on_choice(int32_t in_index) {

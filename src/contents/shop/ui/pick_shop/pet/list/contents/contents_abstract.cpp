@@ -7,6 +7,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/pick_shop/pet/list/contents/window/window.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/pet_pick_service.h"
@@ -180,7 +181,7 @@ void contents_abstract::onPick() {
     return;
   }
   if (!has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS, std::any(static_cast<int>(pick_type_)));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "pet_choice", static_cast<int>(pick_type_));
 }
 
 bool contents_abstract::has_enough_cost() {

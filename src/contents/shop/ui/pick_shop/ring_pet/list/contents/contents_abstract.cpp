@@ -4,6 +4,7 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/shop/ui/buy_btn.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
@@ -87,7 +88,8 @@ bool contents_pick_ring_pet_card_choice::has_enough_cost() { return ring_pets().
 
 void contents_pick_ring_pet_card_choice::onPick() {
   if (ring_pets().check_inventory_max(true) || !has_enough_cost()) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(CHOICE_OPENS, std::any(static_cast<int>(card_type_)));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "ring_pet_choice",
+                                                                   static_cast<int>(card_type_));
 }
 
 void contents_pick_ring_pet_card_choice::on_choice(int32_t in_index) {
