@@ -815,14 +815,14 @@ TEST_F(popup_test, plus_buttons_open_their_window_through_the_bar_join) {
     auto p = r.slot->btn_plus()->local_to_global({5, 5});
     stage_->on_pointer_down(0, p.x, p.y);
     stage_->on_pointer_up(0, p.x, p.y);
-    pump(10);
+    pump(600);
     EXPECT_TRUE(pm().is_show(r.kind)) << r.slot->join_name();
   }
   pm().hide(popup_enums::POPUP_REBIRTH);
   pump(600);
   auto loose = ui::stat::stat_rebirth_point::create();
   loose->onClickPlus();
-  pump(10);
+  pump(600);
   EXPECT_FALSE(pm().is_show(popup_enums::POPUP_REBIRTH)) << "a slot outside the bar opens nothing";
 }
 

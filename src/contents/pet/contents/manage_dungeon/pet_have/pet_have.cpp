@@ -69,7 +69,6 @@ pet_grid::make_data pet_have::entries() const {
     const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet);
     return info ? lang.get_text_using_str("LV") + std::to_string(info->level()) : std::string();
   };
-  const int32_t dungeon = dungeon_index_;
   out.on_tap = [this](int32_t in_pet) { open_tapped(in_pet, JOIN); };
   return out;
 }
