@@ -75,7 +75,7 @@ void dungeon_select::join_openers() {
                 : nullptr;
   };
   join_opener(
-      "berry_row",
+      infinity_tower::berry_inven::list::item::JOIN,
       [tower]() -> std::shared_ptr<display_object> {
         const auto page = tower();
         const auto& rows =
@@ -84,7 +84,11 @@ void dungeon_select::join_openers() {
             rows ? std::dynamic_pointer_cast<infinity_tower::berry_inven::list::item>(rows->get_item(0)) : nullptr;
         return row ? row->touch_area() : nullptr;
       },
-      infinity_tower::berry_inven::list::item::OPENS);
+      infinity_tower::berry_inven::list::item::OPENS,
+      [tower] {
+        const auto page = tower();
+        return std::any(page && page->berries() ? page->berries()->tapped_berry() : -1);
+      });
   join_opener(
       "tower_party",
       [tower]() -> std::shared_ptr<display_object> {
@@ -93,7 +97,7 @@ void dungeon_select::join_openers() {
       },
       obj::party_overview::party_overview::OPENS);
   join_opener(
-      "time_attack_reward",
+      dungeon_special::list::contents::contents_time_attack::REWARD_JOIN,
       [weak]() -> std::shared_ptr<display_object> {
         auto self = weak.lock();
         const auto page =
