@@ -401,5 +401,33 @@ TEST_F(artifact_screens_test, the_reset_confirmation_shows_the_refund_and_resets
   EXPECT_EQ(rows<reset_item>(reset->reset_list()), (std::vector<int32_t>{2})) << "the home refills the shown part";
 }
 
+// The home's joins are the one way its parts' buttons open their windows: the blood-tear
+// counter its detail, and each reset row the confirmation of the row tapped, not of the
+// row the join answers for.
+TEST_F(artifact_screens_test, the_parts_buttons_open_their_windows_through_the_homes_joins) {
+  own({{"0", {{"i", 0}, {"l", 10}}}, {"2", {{"i", 2}, {"l", 1}}}});
+  auto w = open_home();
+  ASSERT_TRUE(w);
+  auto* have = static_cast<artifact_have*>(w->manage()->part(tab_list::TAB_HAVE));
+  ASSERT_TRUE(have && have->btn_blood_tear());
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
+  tap(*have->btn_blood_tear());
+  run(700);
+  EXPECT_TRUE(popups().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
+  (void)popups().hide(popup_enums::POPUP_BLOOD_TEAR_DETAIL);
+  run(700);
+
+  select(*w, tab_list::TAB_RESET);
+  auto* reset = static_cast<artifact_reset*>(w->manage()->part(tab_list::TAB_RESET));
+  auto* second = reset->reset_list()->get_item_using_artifact_index(2);
+  ASSERT_TRUE(second);
+  tap(*second->btn_reset()->btn());
+  run(700);
+  auto confirm =
+      std::dynamic_pointer_cast<artifact_reset_confirm>(popups().get_popup(popup_enums::POPUP_ARTIFACT_RESET_CONFIRM));
+  ASSERT_TRUE(confirm && !gone(confirm));
+  EXPECT_EQ(confirm->artifact_index(), 2);
+}
+
 }  // namespace
 }  // namespace vesk::crafting_screens_test

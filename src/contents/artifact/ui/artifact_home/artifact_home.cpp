@@ -59,16 +59,19 @@ void artifact_home::join_openers() {
     return self && self->manage_ ? self->manage_->part(in_tab) : nullptr;
   };
   join_opener(
-      "blood_tear",
+      artifact_manage::artifact_have::BLOOD_TEAR_JOIN,
       [part]() -> node {
         auto* have = dynamic_cast<artifact_manage::artifact_have*>(part(artifact_manage::tab_list::TAB_HAVE));
         return have ? have->btn_blood_tear() : nullptr;
       },
       artifact_manage::artifact_have::BLOOD_TEAR_OPENS);
+  const auto reset_part = [part] {
+    return dynamic_cast<artifact_manage::artifact_reset*>(part(artifact_manage::tab_list::TAB_RESET));
+  };
   join_opener(
-      "reset_artifact",
-      [part]() -> node {
-        auto* reset = dynamic_cast<artifact_manage::artifact_reset*>(part(artifact_manage::tab_list::TAB_RESET));
+      artifact_manage::reset::item::RESET_JOIN,
+      [reset_part]() -> node {
+        auto* reset = reset_part();
         const auto* rows = reset ? reset->reset_list() : nullptr;
         for (unsigned i = 0; rows && i < rows->info_index(); ++i) {
           const auto* row =
@@ -77,7 +80,15 @@ void artifact_home::join_openers() {
         }
         return nullptr;
       },
-      artifact_manage::reset::item::RESET_OPENS);
+      artifact_manage::reset::item::RESET_OPENS,
+      [reset_part] {
+        const auto* reset = reset_part();
+        return std::any(reset ? reset->tapped_artifact() : -1);
+      },
+      // A row not filled with an artifact opens nothing.
+      [reset_part](const std::function<void()>& in_show) {
+        if (const auto* reset = reset_part(); reset && reset->tapped_artifact() >= 0) in_show();
+      });
 }
 
 void artifact_home::complete_init() {

@@ -23,7 +23,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_artifact.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -143,7 +143,7 @@ void artifact_have::refresh_blood_tear() {
 
 void artifact_have::on_blood_tear() {
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(BLOOD_TEAR_OPENS);
+  if (btn_blood_tear_) ::vesk::ui::popup::gpu::open_joined(*btn_blood_tear_, BLOOD_TEAR_JOIN);
 }
 
 platform::listener_handle artifact_have::listen_while_on() {

@@ -60,6 +60,8 @@ class artifact_have : public artifact_part_of<have::item> {
   static constexpr std::string_view GUIDE_PIC = "full_img/guide/artifact/1.png";
   // The window a tap on the counter shows: the blood tear detail.
   static constexpr unsigned BLOOD_TEAR_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
+  // The name its window joins the counter by, which the counter's tap runs.
+  static constexpr const char* BLOOD_TEAR_JOIN = "blood_tear";
   static std::shared_ptr<artifact_have> create(std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;
   // Refills the list, shows the guide only while nothing is owned, refreshes the counter.

@@ -12,7 +12,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_artifact.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -46,8 +46,15 @@ bool item::refresh() {
 }
 
 void item::on_reset() {
-  if (artifact_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(RESET_OPENS, std::any(artifact_index_));
+  if (!sprite()) return;
+  // The window's join shows the confirmation of the artifact the part says was tapped.
+  for (auto* node = sprite()->parent(); node; node = node->parent()) {
+    if (auto* part = dynamic_cast<artifact_reset*>(node)) {
+      part->set_tapped_artifact(artifact_index_);
+      break;
+    }
+  }
+  ::vesk::ui::popup::gpu::open_joined(*sprite(), RESET_JOIN);
 }
 
 bool item::clear() {

@@ -1,6 +1,10 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 
+#include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
@@ -75,7 +79,7 @@ void dungeon_select::join_openers() {
                 : nullptr;
   };
   join_opener(
-      "berry_row",
+      infinity_tower::berry_inven::list::item::JOIN,
       [tower]() -> std::shared_ptr<display_object> {
         const auto page = tower();
         const auto& rows =
@@ -84,32 +88,62 @@ void dungeon_select::join_openers() {
             rows ? std::dynamic_pointer_cast<infinity_tower::berry_inven::list::item>(rows->get_item(0)) : nullptr;
         return row ? row->touch_area() : nullptr;
       },
-      infinity_tower::berry_inven::list::item::OPENS);
-  join_opener(
-      "tower_party",
-      [tower]() -> std::shared_ptr<display_object> {
+      infinity_tower::berry_inven::list::item::OPENS,
+      [tower] {
         const auto page = tower();
-        return page && page->party() && page->party()->btn_change() ? page->party()->btn_change()->btn() : nullptr;
-      },
-      obj::party_overview::party_overview::OPENS);
+        return std::any(page && page->berries() ? page->berries()->tapped_berry() : -1);
+      });
+  // A page's party buttons: the window is given the dungeon of the box tapped, whose
+  // expedition, while it runs, refuses the change.
+  const auto join_party = [this, weak](const char* in_name, std::function<std::shared_ptr<display_object>()> in_find) {
+    const auto tapped = [weak] {
+      auto self = weak.lock();
+      return self ? self->tapped_party() : -1;
+    };
+    join_opener(
+        in_name, std::move(in_find), obj::party_overview::party_overview::OPENS,
+        [tapped] { return std::any(static_cast<int32_t>(tapped())); },
+        [tapped](const std::function<void()>& in_show) {
+          if (const int32_t dungeon = tapped();
+              dungeon >= 0 && obj::party_overview::party_overview::may_change(dungeon))
+            in_show();
+        });
+  };
+  const auto button_of =
+      [](const std::shared_ptr<obj::party_overview::party_overview>& in_party) -> std::shared_ptr<display_object> {
+    return in_party && in_party->btn_change() ? in_party->btn_change()->btn() : nullptr;
+  };
+  // The first card of a list page for which in_pick answers a button.
+  const auto first_of = [weak](int in_tab, const auto& in_pick) -> std::shared_ptr<display_object> {
+    auto self = weak.lock();
+    const auto page = self ? std::dynamic_pointer_cast<list_page_abstract>(self->page(in_tab)) : nullptr;
+    const auto cards = page ? page->list() : nullptr;
+    for (std::size_t i = 0; cards && i < cards->item_count(); ++i)
+      if (auto button = in_pick(cards->get_item(static_cast<int>(i)))) return button;
+    return nullptr;
+  };
+  join_party(infinity_tower::dungeon_select_infinity_tower::PARTY_JOIN, [tower, button_of] {
+    const auto page = tower();
+    return button_of(page ? page->party() : nullptr);
+  });
+  join_party(dungeon_special::list::contents::contents_abstract::PARTY_JOIN, [first_of, button_of] {
+    return first_of(tab_list::TAB_SPECIAL_DUNGEON, [button_of](const auto& in_card) {
+      const auto card = std::dynamic_pointer_cast<dungeon_special::list::item>(in_card);
+      return button_of(card && card->contents() ? card->contents()->party() : nullptr);
+    });
+  });
+  namespace special = dungeon_special::list::contents;
   join_opener(
-      "time_attack_reward",
-      [weak]() -> std::shared_ptr<display_object> {
-        auto self = weak.lock();
-        const auto page =
-            self ? std::dynamic_pointer_cast<list_page_abstract>(self->page(tab_list::TAB_SPECIAL_DUNGEON)) : nullptr;
-        const auto cards = page ? page->list() : nullptr;
-        for (std::size_t i = 0; cards && i < cards->item_count(); ++i) {
-          const auto card =
-              std::dynamic_pointer_cast<dungeon_special::list::item>(cards->get_item(static_cast<int>(i)));
+      special::contents_time_attack::REWARD_JOIN,
+      [first_of] {
+        return first_of(tab_list::TAB_SPECIAL_DUNGEON, [](const auto& in_card) -> std::shared_ptr<display_object> {
+          const auto card = std::dynamic_pointer_cast<dungeon_special::list::item>(in_card);
           const auto inside =
-              card ? std::dynamic_pointer_cast<dungeon_special::list::contents::contents_time_attack>(card->contents())
-                   : nullptr;
-          if (inside && inside->btn_reward()) return inside->btn_reward()->btn();
-        }
-        return nullptr;
+              card ? std::dynamic_pointer_cast<special::contents_time_attack>(card->contents()) : nullptr;
+          return inside && inside->btn_reward() ? inside->btn_reward()->btn() : nullptr;
+        });
       },
-      dungeon_special::list::contents::contents_time_attack::REWARD_OPENS);
+      special::contents_time_attack::REWARD_OPENS);
 }
 
 void dungeon_select::complete_init() {

@@ -3,6 +3,7 @@
 // (infinity tower, normal dungeons, special dungeons, expeditions). Disposed after every
 // hide and built anew on the next show, so each opening starts on the requested tab
 // (tab 0 without one). Owned by the popup manager.
+#include <cstdint>
 #include <memory>
 
 #include "contents/dungeon/ui/dungeon_select/tab_list.h"
@@ -17,6 +18,11 @@ class dungeon_select : public ::vesk::ui::common::tab::tab_window<tab_list> {
 
   dungeon_select(int in_type, bool in_is_auto_remove);
 
+  // The dungeon whose party box was tapped last (-1: none yet), which the joins of the
+  // pages' party buttons give the party window.
+  int32_t tapped_party() const { return tapped_party_; }
+  void set_tapped_party(int32_t in_dungeon_index) { tapped_party_ = in_dungeon_index; }
+
   void dispose() override;
 
  protected:
@@ -25,12 +31,14 @@ class dungeon_select : public ::vesk::ui::common::tab::tab_window<tab_list> {
   void complete_init() override;
 
  private:
-  // Joins the pages' buttons that open windows: the tower's berry rows and party change
-  // (tab 0) and the time attack card's reward table (tab 2).
+  // Joins the pages' buttons that open windows: the tower's berry rows, the party change
+  // of the tower and of the special cards (refused while the dungeon's expedition runs)
+  // and the time attack card's reward table.
   void join_openers();
 
   std::shared_ptr<platform::image> img_tab_line_;
   std::shared_ptr<platform::text_field> txt_note_;
+  int32_t tapped_party_ = -1;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select

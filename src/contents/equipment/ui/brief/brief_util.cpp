@@ -1,6 +1,7 @@
 #include "contents/equipment/ui/brief/brief_util.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/image/image_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
@@ -50,6 +51,16 @@ std::shared_ptr<vesk::ui::util::gpu::text_button> brief_util::make_caption_btn(
 bool brief_util::show_set_effect(int32_t in_equipment_index) {
   // SET_EFFECT_OPENS
   return logic::equipment_manager::getInstance().show_set_effect(in_equipment_index, -1);
+}
+
+std::any brief_util::set_effect_arg(int32_t in_equipment_index) {
+  return std::any(nlohmann::json{{"equipment_index", in_equipment_index}, {"set_index", -1}});
+}
+
+std::function<void(const std::function<void()>&)> brief_util::only_if(std::function<bool()> in_ok) {
+  return [ok = std::move(in_ok)](const std::function<void()>& in_show) {
+    if (ok && ok()) in_show();
+  };
 }
 
 bool brief_util::is_set_grade(int32_t in_equipment_index) {

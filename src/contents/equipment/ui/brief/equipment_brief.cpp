@@ -53,7 +53,17 @@ void equipment_brief::init_contents() {
       platform::weak_call(weak,
                           [](equipment_brief& in_self, const platform::common_event&) { in_self.on_set_effect(); }),
       w / 2 + 8, BTN_Y);
-  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
+  // The set effect of the shown item's record; none without an item.
+  join_opener(
+      brief_util::SET_EFFECT_JOIN, btn_set_, brief_util::SET_EFFECT_OPENS,
+      [weak] {
+        auto s = weak.lock();
+        return brief_util::set_effect_arg(s && s->item_ ? s->item_->equipment_index() : -1);
+      },
+      brief_util::only_if([weak] {
+        auto s = weak.lock();
+        return s && s->item_ && s->item_->equipment_index() >= 0;
+      }));
   complete_init();
   refresh_pos_except_stat();
 }
@@ -121,7 +131,7 @@ void equipment_brief::on_equip() {
 void equipment_brief::on_set_effect() {
   if (is_disposed() || !item_) return;
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  brief_util::show_set_effect(item_->equipment_index());
+  (void)open_joined(brief_util::SET_EFFECT_JOIN);
 }
 
 bool equipment_brief::add_event() {

@@ -51,8 +51,29 @@ void equipment_brief_album::build_contents() {
   btn_reinforcement_ = add_btn<equipment_brief_album>(
       "equipment_info/btn_reinforcement", screen_text::text("REINFORCEMENT_S"), WIDTH - 20 - BTN_W, y, BTN_W, BTN_H,
       [](equipment_brief_album& s) { s.click_reinforcement(); });
-  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
-  join_opener("reinforcement", btn_reinforcement_, brief_util::REINFORCEMENT_OPENS);
+  std::weak_ptr<equipment_brief_album> weak = self<equipment_brief_album>();
+  // The set effect of the record shown (the page's kind with the arrows); none without one.
+  join_opener(
+      brief_util::SET_EFFECT_JOIN, btn_set_, brief_util::SET_EFFECT_OPENS,
+      [weak] {
+        auto s = weak.lock();
+        return brief_util::set_effect_arg(s ? s->shown_equipment_index() : -1);
+      },
+      brief_util::only_if([weak] {
+        auto s = weak.lock();
+        return s && s->shown_equipment_index() >= 0;
+      }));
+  // The reinforcement of the album item shown; none without one.
+  join_opener(
+      brief_util::REINFORCEMENT_JOIN, btn_reinforcement_, brief_util::REINFORCEMENT_OPENS,
+      [weak] {
+        auto s = weak.lock();
+        return std::any(s ? s->item_ : std::shared_ptr<eq::info::equipment_info>());
+      },
+      brief_util::only_if([weak] {
+        auto s = weak.lock();
+        return s && s->item_;
+      }));
 }
 
 void equipment_brief_album::take_arg(const std::any& in_arg) { album_index_ = screen_text::int_arg(in_arg); }
@@ -102,14 +123,13 @@ int32_t equipment_brief_album::shown_equipment_index() const { return item_ ? it
 
 void equipment_brief_album::click_set() {
   texts::play_click();
-  // brief_util::SET_EFFECT_OPENS
-  (void)eq::equipment_manager::getInstance().show_set_effect(shown_equipment_index(), -1);
+  (void)open_joined(brief_util::SET_EFFECT_JOIN);
 }
 
 void equipment_brief_album::click_reinforcement() {
   if (!item_) return;
   texts::play_click();
-  (void)eq::equipment_manager::getInstance().show_reinforcement_popup(item_);  // brief_util::REINFORCEMENT_OPENS
+  (void)open_joined(brief_util::REINFORCEMENT_JOIN);
 }
 
 void equipment_brief_album::dispose() {

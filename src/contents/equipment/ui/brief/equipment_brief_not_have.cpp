@@ -27,7 +27,16 @@ void equipment_brief_not_have::init_foot() {
       platform::weak_call(
           weak, [](equipment_brief_not_have& in_self, const platform::common_event&) { in_self.on_set_effect(); }),
       (equipment_content_not_have::WIDTH - brief_util::BTN_W) / 2, equipment_content_not_have::HEIGHT - 58);
-  join_opener("set_effect", btn_set_, brief_util::SET_EFFECT_OPENS);
+  join_opener(
+      brief_util::SET_EFFECT_JOIN, btn_set_, brief_util::SET_EFFECT_OPENS,
+      [weak] {
+        auto s = weak.lock();
+        return brief_util::set_effect_arg(s ? s->index_ : -1);
+      },
+      brief_util::only_if([weak] {
+        auto s = weak.lock();
+        return s && s->index_ >= 0;
+      }));
 }
 
 bool equipment_brief_not_have::refresh() {
@@ -48,7 +57,7 @@ void equipment_brief_not_have::refresh_set_btn() {
 void equipment_brief_not_have::on_set_effect() {
   if (is_disposed()) return;
   brief_util::play_button();
-  brief_util::show_set_effect(index_);
+  (void)open_joined(brief_util::SET_EFFECT_JOIN);
 }
 
 void equipment_brief_not_have::dispose() {

@@ -45,7 +45,17 @@ void equipment_card_choice::init_contents() {
   btn_pick_ = add_btn<equipment_card_choice>("equipment_info/btn_equip2", screen_text::text("EQUIPMENT_PICK"),
                                              WIDTH - 20 - BTN_W, y, BTN_W, BTN_H,
                                              [](equipment_card_choice& s) { s.click_pick(); });
-  join_opener("set_effect", btn_set_, brief::brief_util::SET_EFFECT_OPENS);
+  std::weak_ptr<equipment_card_choice> weak = self<equipment_card_choice>();
+  join_opener(
+      brief::brief_util::SET_EFFECT_JOIN, btn_set_, brief::brief_util::SET_EFFECT_OPENS,
+      [weak] {
+        auto s = weak.lock();
+        return brief::brief_util::set_effect_arg(s ? s->equipment_index_ : -1);
+      },
+      brief::brief_util::only_if([weak] {
+        auto s = weak.lock();
+        return s && s->equipment_index_ >= 0;
+      }));
   complete_init();
 }
 
@@ -66,8 +76,7 @@ bool equipment_card_choice::build() {
 
 void equipment_card_choice::click_set() {
   texts::play_click();
-  // brief::brief_util::SET_EFFECT_OPENS
-  (void)logic::equipment_manager::getInstance().show_set_effect(equipment_index_, -1);
+  (void)open_joined(brief::brief_util::SET_EFFECT_JOIN);
 }
 
 void equipment_card_choice::click_pick() {

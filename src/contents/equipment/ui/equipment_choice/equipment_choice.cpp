@@ -1,5 +1,7 @@
 #include "contents/equipment/ui/equipment_choice/equipment_choice.h"
 
+#include <functional>
+
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/equipment_choice/list/item.h"
 #include "contents/equipment/ui/equipment_choice/list/list.h"
@@ -39,7 +41,7 @@ void equipment_choice::init_contents() {
   list_obj_->set_scroll(std::make_shared<::vesk::ui::gpu::decorator::scrollv_decorator>(rows));
   std::weak_ptr<equipment_choice> weak = self<equipment_choice>();
   join_opener(
-      "cell",
+      CELL_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         const auto self = weak.lock();
         const auto cells = self ? self->grid() : nullptr;
@@ -47,7 +49,15 @@ void equipment_choice::init_contents() {
             cells && cells->item_count() > 0 ? std::dynamic_pointer_cast<list::item>(cells->get_item(0)) : nullptr;
         return first ? first->btn_pic() : nullptr;
       },
-      cell_opens());
+      cell_opens(),
+      [weak] {
+        const auto self = weak.lock();
+        return std::any(static_cast<int>(self ? self->tapped_cell_ : -1));
+      },
+      // A cell without a record opens nothing.
+      [weak](const std::function<void()>& in_show) {
+        if (const auto self = weak.lock(); self && self->tapped_cell_ >= 0) in_show();
+      });
   complete_init();
 }
 
@@ -82,6 +92,7 @@ void equipment_choice::dispose() {
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   card_type_ = -1;
+  tapped_cell_ = -1;
   screen_popup::dispose();
 }
 

@@ -22,6 +22,8 @@ class equipment_choice : public screen_popup {
  public:
   static constexpr double WIDTH = 700;
   static constexpr double HEIGHT = 640;
+  // The name it joins the grid's cells by, which a cell's tap runs.
+  static constexpr const char* CELL_JOIN = "cell";
 
   equipment_choice(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
@@ -29,6 +31,9 @@ class equipment_choice : public screen_popup {
 
   int32_t card_type() const { return card_type_; }
   std::shared_ptr<::vesk::ui::gpu::list::list> grid() const;
+  // The record of the cell tapped last (-1: none yet), which the cells' join gives the card.
+  int32_t tapped_cell() const { return tapped_cell_; }
+  void set_tapped_cell(int32_t in_index) { tapped_cell_ = in_index; }
 
  protected:
   void init_contents() override;
@@ -45,6 +50,7 @@ class equipment_choice : public screen_popup {
 
  private:
   int32_t card_type_ = -1;
+  int32_t tapped_cell_ = -1;
   std::shared_ptr<platform::text_field> txt_desc_;
 };
 

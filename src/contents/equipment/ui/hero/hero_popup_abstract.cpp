@@ -40,7 +40,7 @@ void hero_popup_abstract::set_card(std::shared_ptr<card::card_abstract> in_card)
   if (!card_) return;
   group_->add_child(card_);
   if (const auto& styling = card_->btn_styling())
-    join_opener("card_styling", styling->btn(), card::card_abstract::STYLING_OPENS);
+    join_opener(card::card_abstract::STYLING_JOIN, styling->btn(), card::card_abstract::STYLING_OPENS);
   std::weak_ptr<hero_popup_abstract> weak = self<hero_popup_abstract>();
   child_listeners_.push_back(
       platform::listen(*card_, card::card_abstract::EVENT_STAT_CLICK,

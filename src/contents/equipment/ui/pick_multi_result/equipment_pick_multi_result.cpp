@@ -51,8 +51,12 @@ void equipment_pick_multi_result::init_contents() {
   btn_pick_ = obj::btn_pick_multi::create(atlas_);
   btn_pick_->set_position(static_cast<float>(WIDTH / 2 + BTN_GAP / 2), static_cast<float>(BTN_Y));
   g->add_child(btn_pick_);
-  join_opener("pick_again", btn_pick_->btn(), obj::btn_pick_multi::OPENS);
   std::weak_ptr<equipment_pick_multi_result> weak = self<equipment_pick_multi_result>();
+  // The pick window of the card type the result came from.
+  join_opener(PICK_AGAIN_JOIN, btn_pick_->btn(), obj::btn_pick_multi::OPENS, [weak] {
+    auto s = weak.lock();
+    return std::any(s ? s->card_type_ : -1);
+  });
   pick_listener_ = platform::listen(
       *btn_pick_, obj::btn_pick_multi::EVENT_CLICK,
       platform::weak_call(weak, [](equipment_pick_multi_result& s, const platform::common_event&) { s.pick_again(); }));
@@ -120,9 +124,8 @@ void equipment_pick_multi_result::pick_again() {
   if (did_click_ || is_disposed()) return;
   did_click_ = true;
   texts::play_click();
-  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  popups.show(obj::btn_pick_multi::OPENS, std::any(card_type_));
-  popups.hide(static_cast<unsigned>(type()));
+  (void)open_joined(PICK_AGAIN_JOIN);
+  ::vesk::ui::popup::gpu::popup_manager::getInstance().hide(static_cast<unsigned>(type()));
 }
 
 void equipment_pick_multi_result::dispose() {

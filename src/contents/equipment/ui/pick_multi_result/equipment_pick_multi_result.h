@@ -28,6 +28,8 @@ class equipment_pick_multi_result : public screen_popup {
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 600;
   static constexpr double WINDOW_SCALE = 0.5;
+  // The name it joins its pick-again button by, which the button's tap runs.
+  static constexpr const char* PICK_AGAIN_JOIN = "pick_again";
   using record_vec = std::vector<std::shared_ptr<logic::data::equipment_data>>;
 
   equipment_pick_multi_result(int in_type, bool in_is_auto_remove);

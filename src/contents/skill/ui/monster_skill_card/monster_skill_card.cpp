@@ -188,11 +188,7 @@ void monster_skill_card_detail::set_model(int32_t in_monster_index) {
   model_->set_position(static_cast<float>(WIDTH / 2), static_cast<float>(MODEL_BOTTOM_Y));
 }
 
-void monster_skill_card_detail::on_special_ability() {
-  if (skill_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY, std::any(skill_index_));
-}
+void monster_skill_card_detail::on_special_ability() { ::vesk::ui::popup::gpu::open_joined(*this, ABILITY_JOIN); }
 
 void monster_skill_card_detail::dispose() {
   if (is_disposed()) return;
@@ -294,6 +290,25 @@ void monster_skill_card::init_contents() {
   listeners_.push_back(
       platform::listen(*card_, monster_skill_card_detail::EVENT_STAT_CLICK,
                        platform::weak_call(weak, [](monster_skill_card& in_self, ev) { in_self.on_stat_click(); })));
+  const auto card = [weak]() -> std::shared_ptr<monster_skill_card_detail> {
+    auto self = weak.lock();
+    return self ? self->card_ : nullptr;
+  };
+  join_opener(
+      monster_skill_card_detail::ABILITY_JOIN,
+      [card]() -> std::shared_ptr<platform::display_object> {
+        const auto c = card();
+        return c && c->btn_ability() && c->btn_ability()->visible() ? c->btn_ability()->btn() : nullptr;
+      },
+      monster_skill_card_detail::ABILITY_OPENS,
+      [card] {
+        const auto c = card();
+        return std::any(c ? c->skill_index() : -1);
+      },
+      // A card filled with no skill opens nothing.
+      [card](const std::function<void()>& in_show) {
+        if (const auto c = card(); c && c->skill_index() >= 0) in_show();
+      });
   complete_init();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 #include "ui/popup/gpu/popup.h"
@@ -58,6 +59,10 @@ class monster_skill_card_detail : public platform::display_object_container {
  public:
   static constexpr const char* EVENT_HIDE = "event_hide";
   static constexpr const char* EVENT_STAT_CLICK = "stat_click";
+  // The window its special ability button shows, with the card's skill, and the name the
+  // card's window joins the button by, which its tap runs.
+  static constexpr unsigned ABILITY_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY;
+  static constexpr const char* ABILITY_JOIN = "special_ability";
   static constexpr double WIDTH = 460;
   static constexpr double HEIGHT = 700;
   static constexpr double MODEL_MAX_HEIGHT = 200;

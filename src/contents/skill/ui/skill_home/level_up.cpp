@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic_skill.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -223,17 +224,15 @@ void level_up::on_level_up() {
       true);
 }
 
-void level_up::on_tap_picture() {
-  if (skill_index_ < 0) return;
+bool level_up::shows_monster_skill() const {
+  if (skill_index_ < 0) return false;
   const auto data = rules().get_data(skill_index_);
-  if (!data || data->use_type() != ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL) return;
-  (void)popup_manager::getInstance().show(MONSTER_DETAIL_OPENS, std::any(skill_index_));
+  return data && data->use_type() == ::vesk::obj::unit::skill_record::skill_enum::USE_TYPE_MONSTER_SKILL;
 }
 
-void level_up::on_special_ability() {
-  if (skill_index_ < 0) return;
-  (void)popup_manager::getInstance().show(ABILITY_OPENS, std::any(skill_index_));
-}
+void level_up::on_tap_picture() { ::vesk::ui::popup::gpu::open_joined(*this, MONSTER_DETAIL_JOIN); }
+
+void level_up::on_special_ability() { ::vesk::ui::popup::gpu::open_joined(*this, ABILITY_JOIN); }
 
 void level_up::dispose() {
   if (is_disposed()) return;

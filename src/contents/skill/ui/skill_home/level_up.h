@@ -40,6 +40,12 @@ class level_up : public platform::display_object_container {
   // its card, the special ability button its special ability.
   static constexpr unsigned MONSTER_DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD;
   static constexpr unsigned ABILITY_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY;
+  // The names the window joins the picture's question button and the ability button by,
+  // which their taps (and a tap on the picture) run.
+  static constexpr const char* MONSTER_DETAIL_JOIN = "level_up_monster_card";
+  static constexpr const char* ABILITY_JOIN = "level_up_special_ability";
+  // Whether the panel shows a monster skill, whose card the picture opens.
+  bool shows_monster_skill() const;
 
   explicit level_up(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   void build();

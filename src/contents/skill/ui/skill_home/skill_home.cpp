@@ -6,6 +6,7 @@
 #include "contents/skill/logic/set_info/skill_set_info_manager.h"
 #include "contents/skill/ui/skill_home/card.h"
 #include "contents/skill/ui/skill_home/level_up.h"
+#include "contents/skill/ui/skill_manage/learned_list_util.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_reset.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
@@ -80,20 +81,46 @@ void skill_home_abstract::join_openers() {
     auto self = weak.lock();
     return self && self->card_ ? self->card_->level_up_panel() : nullptr;
   };
+  const auto panel_skill = [level_up_panel] {
+    auto panel = level_up_panel();
+    return std::any(panel ? panel->skill_index() : -1);
+  };
   join_opener(
-      "level_up_monster_card",
+      level_up::MONSTER_DETAIL_JOIN,
       [level_up_panel]() -> node {
         auto panel = level_up_panel();
         return panel ? panel->btn_question() : nullptr;
       },
-      level_up::MONSTER_DETAIL_OPENS);
+      level_up::MONSTER_DETAIL_OPENS, panel_skill,
+      // Only a monster skill has a card.
+      [level_up_panel](const std::function<void()>& in_show) {
+        if (auto panel = level_up_panel(); panel && panel->shows_monster_skill()) in_show();
+      });
   join_opener(
-      "level_up_special_ability",
+      level_up::ABILITY_JOIN,
       [level_up_panel]() -> node {
         auto panel = level_up_panel();
         return panel ? text_btn(panel->btn_ability()) : nullptr;
       },
-      level_up::ABILITY_OPENS);
+      level_up::ABILITY_OPENS, panel_skill,
+      [level_up_panel](const std::function<void()>& in_show) {
+        if (auto panel = level_up_panel(); panel && panel->skill_index() >= 0) in_show();
+      });
+  // A row's tap tells its page the row's skill, which the joins of the rows' buttons give.
+  const auto tapped_of = [weak](int in_tab) {
+    auto self = weak.lock();
+    auto* page = self && self->manage_ ? dynamic_cast<skill_manage::skill_page*>(self->manage_->page(in_tab)) : nullptr;
+    return page ? page->tapped_skill() : -1;
+  };
+  const auto tapped_arg = [tapped_of](int in_tab) {
+    return [tapped_of, in_tab] { return std::any(tapped_of(in_tab)); };
+  };
+  // A row filled with no skill opens nothing.
+  const auto tapped_step = [tapped_of](int in_tab) {
+    return [tapped_of, in_tab](const std::function<void()>& in_show) {
+      if (tapped_of(in_tab) >= 0) in_show();
+    };
+  };
   using shop_row = skill_manage::skill_shop::item;
   const auto shop_button = [weak](std::function<node(const shop_row&)> in_button) {
     return [weak, in_button]() -> node {
@@ -105,20 +132,21 @@ void skill_home_abstract::join_openers() {
       return page ? first_row_button<shop_row>(page->shop_list(), in_button) : nullptr;
     };
   };
-  join_opener("shop_skill_detail", shop_button([](const shop_row& in_row) -> node {
+  constexpr int shop = skill_manage::tab_list::TAB_SHOP;
+  join_opener(shop_row::DETAIL_JOIN, shop_button([](const shop_row& in_row) -> node {
                 return in_row.is_monster() ? nullptr : in_row.btn_question();
               }),
-              shop_row::DETAIL_OPENS);
-  join_opener("shop_monster_card", shop_button([](const shop_row& in_row) -> node {
+              shop_row::DETAIL_OPENS, tapped_arg(shop));
+  join_opener(shop_row::MONSTER_DETAIL_JOIN, shop_button([](const shop_row& in_row) -> node {
                 return in_row.is_monster() ? in_row.btn_question() : nullptr;
               }),
-              shop_row::MONSTER_DETAIL_OPENS);
-  join_opener("shop_special_ability",
+              shop_row::MONSTER_DETAIL_OPENS, tapped_arg(shop));
+  join_opener(shop_row::ABILITY_JOIN,
               shop_button([](const shop_row& in_row) -> node { return text_btn(in_row.btn_ability()); }),
-              shop_row::ABILITY_OPENS);
+              shop_row::ABILITY_OPENS, tapped_arg(shop));
   using reset_row = skill_manage::skill_reset::item;
   join_opener(
-      "reset_skill",
+      reset_row::RESET_JOIN,
       [weak]() -> node {
         auto self = weak.lock();
         auto* page =
@@ -130,7 +158,8 @@ void skill_home_abstract::join_openers() {
                           [](const reset_row& in_row) -> node { return text_btn(in_row.btn_reset()); })
                     : nullptr;
       },
-      reset_row::RESET_OPENS);
+      reset_row::RESET_OPENS, tapped_arg(skill_manage::tab_list::TAB_RESET),
+      tapped_step(skill_manage::tab_list::TAB_RESET));
 }
 
 void skill_home_abstract::complete_init() {

@@ -58,8 +58,18 @@ bool skill_page::remove_event() {
   return part_abstract::remove_event();
 }
 
+void skill_page::tell_tapped(const platform::display_object& in_row, int32_t in_skill_index) {
+  for (auto* node = in_row.parent(); node; node = node->parent()) {
+    if (auto* page = dynamic_cast<skill_page*>(node)) {
+      page->tapped_skill_ = in_skill_index;
+      return;
+    }
+  }
+}
+
 void skill_page::dispose() {
   if (is_disposed()) return;
+  tapped_skill_ = -1;
   listeners_.clear();
   align_listener_.reset();
   if (list_obj_) list_obj_->dispose();

@@ -88,6 +88,11 @@ class skill_rows : public Base {
 class skill_page : public ::vesk::ui::common::part_abstract {
  public:
   void dispose() override;
+  // The skill of the row whose button was tapped last (-1: none yet), which the window's
+  // joins of the rows' buttons give the windows they show.
+  int32_t tapped_skill() const { return tapped_skill_; }
+  // Tells the page holding in_row (its nearest holder) the skill tapped on it.
+  static void tell_tapped(const platform::display_object& in_row, int32_t in_skill_index);
 
  protected:
   using part_abstract::part_abstract;
@@ -96,6 +101,9 @@ class skill_page : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle align_listener_;
   std::vector<platform::listener_handle> listeners_;
+
+ private:
+  int32_t tapped_skill_ = -1;
 };
 
 }  // namespace vesk::contents::skill::ui::skill_manage

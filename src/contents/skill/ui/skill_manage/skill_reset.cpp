@@ -17,7 +17,7 @@
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -101,8 +101,9 @@ bool item::refresh() {
 }
 
 void item::on_reset() {
-  if (skill_index_ < 0) return;
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(RESET_OPENS, std::any(skill_index_));
+  if (!sprite()) return;
+  skill_page::tell_tapped(*sprite(), skill_index_);
+  ::vesk::ui::popup::gpu::open_joined(*sprite(), RESET_JOIN);
 }
 
 bool item::clear() {

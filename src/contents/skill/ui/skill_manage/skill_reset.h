@@ -18,6 +18,8 @@ class item : public learned_row<item> {
   static constexpr double HEIGHT = 86;
   // The window its reset button shows: the reset confirmation of the row's skill.
   static constexpr unsigned RESET_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_RESET_CONFIRM;
+  // The name the window joins the rows' reset buttons by, which a row's tap runs.
+  static constexpr const char* RESET_JOIN = "reset_skill";
   using learned_row::learned_row;
   bool refresh() override;
   bool clear() override;

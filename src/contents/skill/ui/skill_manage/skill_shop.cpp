@@ -30,6 +30,7 @@
 #include "ui/common/tutorial_requests.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -235,14 +236,15 @@ bool item::is_monster() const {
 }
 
 void item::on_detail() {
-  if (!row_) return;
-  (void)popup_manager::getInstance().show(is_monster() ? MONSTER_DETAIL_OPENS : DETAIL_OPENS,
-                                          std::any(row_->skill_index()));
+  if (!row_ || !sprite()) return;
+  skill_page::tell_tapped(*sprite(), row_->skill_index());
+  ::vesk::ui::popup::gpu::open_joined(*sprite(), is_monster() ? MONSTER_DETAIL_JOIN : DETAIL_JOIN);
 }
 
 void item::on_special_ability() {
-  if (!row_) return;
-  (void)popup_manager::getInstance().show(ABILITY_OPENS, std::any(row_->skill_index()));
+  if (!row_ || !sprite()) return;
+  skill_page::tell_tapped(*sprite(), row_->skill_index());
+  ::vesk::ui::popup::gpu::open_joined(*sprite(), ABILITY_JOIN);
 }
 
 bool item::clear() {

@@ -67,6 +67,10 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<673, 115>, public std
   static constexpr unsigned DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_SKILL_DETAIL;
   static constexpr unsigned MONSTER_DETAIL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_CARD;
   static constexpr unsigned ABILITY_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY;
+  // The names the window joins the rows' buttons by, which a row's taps run.
+  static constexpr const char* DETAIL_JOIN = "shop_skill_detail";
+  static constexpr const char* MONSTER_DETAIL_JOIN = "shop_monster_card";
+  static constexpr const char* ABILITY_JOIN = "shop_special_ability";
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   bool set_info(const std::any& in_data) override;
   bool refresh() override;

@@ -13,6 +13,7 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "contents/berry/api/berry_store.h"
 #include "contents/berry/ui/berry_brief/berry_brief.h"
@@ -723,5 +724,45 @@ TEST_F(dungeon_select_popup, a_berry_row_opens_the_berry_window_which_eats_that_
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_BERRY_BRIEF));
 }
 
+// The party buttons of the tower and of the special cards open the party window through the
+// window's joins, given the dungeon of the box tapped (not of the card the join answers
+// for); a box no window joins opens nothing.
+TEST_F(dungeon_select_popup, the_tower_and_special_party_buttons_open_their_dungeons_party_window_through_the_joins) {
+  using contents::pet::pet_manage_dungeon::pet_manage_dungeon;
+  auto& popups = popup_manager::getInstance();
+  const auto party_of_tap = [&](const platform::display_object& in_button) {
+    tap(in_button);
+    run(700);
+    auto shown = std::dynamic_pointer_cast<pet_manage_dungeon>(popups.get_popup(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+    const int32_t dungeon =
+        shown && popups.is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON) ? shown->dungeon_index() : -1;
+    (void)popups.hide(popup_enums::POPUP_PET_MANAGE_DUNGEON);
+    run(700);
+    return dungeon;
+  };
+  auto w = open();
+  auto tower = std::dynamic_pointer_cast<sel::infinity_tower::dungeon_select_infinity_tower>(w->page(0));
+  ASSERT_TRUE(tower && tower->party() && tower->party()->btn_change());
+  EXPECT_EQ(party_of_tap(*tower->party()->btn_change()->btn()),
+            common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
+
+  tap_tab(*w, 2);
+  run(700);
+  const auto specials = shown_cards<sel::dungeon_special::list::item>(*w, 2);
+  ASSERT_GE(specials.size(), 2u);
+  for (const auto& card : specials) {
+    ASSERT_TRUE(card && card->contents() && card->contents()->party() && card->contents()->party()->btn_change());
+    SCOPED_TRACE(card->dungeon_index());
+    EXPECT_EQ(party_of_tap(*card->contents()->party()->btn_change()->btn()), card->contents()->dungeon_index());
+  }
+
+  const int32_t last = specials.back()->contents()->dungeon_index();
+  auto unjoined = sel::obj::party_overview::party_overview::create(last, nullptr, "", {});
+  unjoined->set_join(sel::dungeon_special::list::contents::contents_abstract::PARTY_JOIN);
+  unjoined->on_change_party();
+  run(700);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+  unjoined->dispose();
+}
 }  // namespace
 }  // namespace vesk::popups_test

@@ -170,6 +170,8 @@ TEST_F(equipment_manage_panel_test, a_new_sort_order_rebuilds_the_list_of_the_sh
   EXPECT_EQ(panel_->item_inventory()->equipment_type(), 0);
 }
 
+// The bulk buttons open their windows themselves; the recipe page's compose only through the
+// join of a window holding the panel (the heroine's window's test), so here it opens nothing.
 TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
   using common_lib::popup::popup_enums;
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
@@ -177,14 +179,15 @@ TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
     int tab;
     std::shared_ptr<ui::util::gpu::text_button> (*button)(const panel_t&);
     unsigned kind;
+    bool shows;
   };
   const row rows[] = {
       {tab_list::TAB_WEAPON, [](const panel_t& p) { return p.item_inventory()->btn_select_sell(); },
-       popup_enums::POPUP_EQUIPMENT_SELECT_SELL},
+       popup_enums::POPUP_EQUIPMENT_SELECT_SELL, true},
       {tab_list::TAB_WEAPON, [](const panel_t& p) { return p.item_inventory()->btn_select_disassemble(); },
-       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE},
+       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE, true},
       {tab_list::TAB_MAKE, [](const panel_t& p) { return p.recipe_inventory()->btn_compose(); },
-       popup_enums::POPUP_INGREDIENT_COMPOSE},
+       popup_enums::POPUP_INGREDIENT_COMPOSE, false},
   };
   open_panel(false);
   for (const row& r : rows) {
@@ -193,7 +196,7 @@ TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
     ASSERT_NE(btn, nullptr) << r.kind;
     tap(*btn);
     run(700);
-    EXPECT_TRUE(popups.is_show(r.kind)) << r.kind;
+    EXPECT_EQ(popups.is_show(r.kind), r.shows) << r.kind;
     popups.hide(r.kind);
     run(700);
   }

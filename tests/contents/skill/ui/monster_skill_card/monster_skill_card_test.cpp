@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "contents/skill/ui/monster_skill_special_ability/monster_skill_special_ability.h"
 #include "contents/skill/ui/skill_screens_fixture.h"
 #include "obj/unit/skill_record/skill_data.h"
 #include "obj/unit/skill_record/skill_monster_data/skill_monster_data.h"
 #include "obj/unit/ui/stat/stat_group.h"
 #include "obj/unit/ui/stat/stat_item.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -43,6 +46,26 @@ TEST_F(monster_skill_card_test, an_unlearned_monster_skill_shows_level_one_and_i
   run(700);
   EXPECT_FALSE(gone(w));
   EXPECT_TRUE(capture("monster_skill_card_32.png"));
+}
+
+// The card's join is the one way its special ability button opens that window, given the
+// card's skill.
+TEST_F(monster_skill_card_test, the_special_ability_button_opens_the_abilities_of_the_cards_skill) {
+  int32_t skill = -1;
+  for (int32_t s = 0; s < 200 && skill < 0; ++s)
+    if (skills().has_monster_skill_special_ability(s)) skill = s;
+  ASSERT_GE(skill, 0);
+  auto w = open_kind<monster_skill_card>(popup_enums::POPUP_MONSTER_SKILL_CARD, std::any(skill));
+  ASSERT_FALSE(gone(w));
+  const auto& btn = w->card()->btn_ability();
+  ASSERT_TRUE(btn && shown(btn.get()));
+  tap(*btn->btn());
+  run(700);
+  using ability = contents::skill::ui::monster_skill_special_ability::monster_skill_special_ability;
+  auto shown_window = std::dynamic_pointer_cast<ability>(
+      ui::popup::gpu::popup_manager::getInstance().get_popup(popup_enums::POPUP_MONSTER_SKILL_SPECIAL_ABILITY));
+  ASSERT_TRUE(shown_window && !gone(shown_window));
+  EXPECT_EQ(shown_window->skill_index(), skill);
 }
 
 TEST_F(monster_skill_card_test, the_stat_button_shows_hides_and_shows_the_side_panel_and_the_group_follows) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/skill/ui/monster_skill_card/monster_skill_card.h"
+#include "contents/skill/ui/skill_detail/skill_detail.h"
 #include "contents/skill/ui/skill_home/skill_home.h"
 #include "contents/skill/ui/skill_manage/skill_have.h"
 #include "contents/skill/ui/skill_manage/skill_manage.h"
@@ -80,6 +82,39 @@ TEST_F(skill_shop_test, a_row_shows_its_unmet_conditions_or_exactly_one_buy_butt
   EXPECT_FALSE(shown(ball->btn_buy().get()));
   EXPECT_EQ(ball->btn_buy_with_material()->material_count(), 2);
   EXPECT_TRUE(capture("skill_shop_conditions_met.png"));
+}
+
+// The home's joins are the one way a row's question button opens its detail: a skill's detail,
+// a monster skill's card, each of the row tapped (not of the row the join answers for).
+TEST_F(skill_shop_test, a_rows_question_button_opens_the_detail_of_its_own_skill) {
+  (void)contents::dungeon::logic::dungeon_info_manager::getInstance().set_current_stage(20, 1501, false);
+  auto* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  struct tapped {
+    int32_t skill;
+    unsigned opens;
+  };
+  for (const auto& c : {tapped{10, popup_enums::POPUP_SKILL_DETAIL}, tapped{4, popup_enums::POPUP_SKILL_DETAIL},
+                        tapped{17, popup_enums::POPUP_MONSTER_SKILL_CARD}}) {
+    // Monster skills first for the monster row, so that it is among the rows on screen.
+    if (c.opens == popup_enums::POPUP_MONSTER_SKILL_CARD)
+      shop->list_holder()->make_list(home_->atlas(), ui::common::align_btn::obj::align_data(3, 1));
+    item* row = shop->shop_list()->get_item_using_skill_index(c.skill);
+    ASSERT_TRUE(row && row->btn_question()) << c.skill;
+    tap(*row->btn_question());
+    run(700);
+    auto w = popups.get_popup(c.opens);
+    ASSERT_TRUE(w && popups.is_show(c.opens)) << c.skill;
+    if (c.opens == popup_enums::POPUP_SKILL_DETAIL)
+      EXPECT_EQ(std::dynamic_pointer_cast<contents::skill::ui::skill_detail::skill_detail>(w)->skill_index(), c.skill);
+    else
+      EXPECT_EQ(
+          std::dynamic_pointer_cast<contents::skill::ui::monster_skill_card::monster_skill_card>(w)->skill_index(),
+          c.skill);
+    (void)popups.hide(c.opens);
+    run(700);
+  }
 }
 
 TEST_F(skill_shop_test, buying_asks_first_and_a_bought_skill_leaves_the_list) {

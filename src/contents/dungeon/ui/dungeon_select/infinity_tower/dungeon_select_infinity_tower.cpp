@@ -60,6 +60,7 @@ void dungeon_select_infinity_tower::init() {
   txt_condition_ = kit::init_text(this, 20, 396, 680, 24, 16, 0xFF4040, font, "left", "center");
   party_ = obj::party_overview::party_overview::create(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER, atlas_,
                                                        "btn_party_20", {});
+  party_->set_join(PARTY_JOIN);
   party_->set_position(0, 420);
   add_child(party_);
   if (auto tex = atlas_ ? atlas_->get_texture("type1/btn_enter") : nullptr) {

@@ -28,6 +28,8 @@ class berry_inven;
 
 class dungeon_select_infinity_tower : public ::vesk::ui::common::part_abstract {
  public:
+  // The name the dungeon window joins the party's change button by.
+  static constexpr const char* PARTY_JOIN = "tower_party";
   static std::shared_ptr<dungeon_select_infinity_tower> create(int in_type,
                                                                std::shared_ptr<platform::texture_atlas> in_atlas);
   void init_etc() override;

@@ -5,9 +5,10 @@
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/cell_parts.h"
+#include "contents/equipment/ui/equipment_choice/equipment_choice.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -47,7 +48,18 @@ bool item::refresh() {
 bool item::click() {
   if (equipment_index_ < 0 || !enable_click_list()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS, std::any(static_cast<int>(equipment_index_)));
+  return open_card();
+}
+
+bool item::open_card() {
+  if (!sprite()) return false;
+  for (auto* node = sprite()->parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<equipment_choice*>(node)) {
+      window->set_tapped_cell(equipment_index_);
+      break;
+    }
+  }
+  return ::vesk::ui::popup::gpu::open_joined(*sprite(), equipment_choice::CELL_JOIN);
 }
 
 bool item::clear() {

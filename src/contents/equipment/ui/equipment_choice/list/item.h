@@ -41,6 +41,9 @@ class item : public ::vesk::ui::gpu::list::list_item {
 
  protected:
   void init() override;
+  // Tells the choice window holding the grid the cell's record, then runs its cells' join,
+  // which opens the card of it; false when no window holds the cell or it joined none.
+  bool open_card();
 
  private:
   int32_t equipment_index_ = -1;

@@ -25,6 +25,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -205,12 +206,15 @@ void deck_detail::on_buy() {
           [](int32_t in_index) { (void)deck_manager::getInstance().buy(in_index); });
 }
 
+int32_t deck_detail::product_index() const {
+  const auto recipe = make_index_ >= 0 ? deck_manager::getInstance().get_data(make_index_) : nullptr;
+  return recipe ? recipe->equipment_index() : -1;
+}
+
 void deck_detail::on_set_effect() {
-  if (make_index_ < 0) return;
-  const auto recipe = deck_manager::getInstance().get_data(make_index_);
-  if (!recipe) return;
-  // The manager shows SET_OPENS with the product's record.
-  (void)eq().show_set_effect(recipe->equipment_index(), -1);
+  if (product_index() < 0 || !btn_set_ || !btn_set_->btn()) return;
+  // The window's join shows SET_OPENS with the product's record.
+  ::vesk::ui::popup::gpu::open_joined(*btn_set_->btn(), SET_JOIN);
 }
 
 void deck_detail::show() {

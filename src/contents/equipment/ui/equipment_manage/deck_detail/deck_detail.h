@@ -50,6 +50,8 @@ class deck_detail : public platform::display_object_container {
   static constexpr int32_t INGREDIENT_TYPE_COUNT = 4;
   // The window the set effect button opens (a set grade product's).
   static constexpr unsigned SET_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT;
+  // The name its window joins the set effect button by, which the button's tap runs.
+  static constexpr const char* SET_JOIN = "recipe_set_effect";
 
   static std::shared_ptr<deck_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   // False, with nothing changed, for a negative index or a recipe, product or base that
@@ -60,6 +62,9 @@ class deck_detail : public platform::display_object_container {
   void dispose() override;
 
   int32_t make_index() const { return make_index_; }
+  // The record of the shown recipe's product, whose set effect the set button opens; -1
+  // without a recipe.
+  int32_t product_index() const;
   bool is_listening() const { return did_add_event_; }
   const std::shared_ptr<btn_make>& btn_make_do() const { return btn_make_; }
   const std::shared_ptr<btn_make>& btn_buy() const { return btn_buy_; }

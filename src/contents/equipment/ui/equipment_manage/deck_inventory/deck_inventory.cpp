@@ -15,7 +15,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -48,8 +48,9 @@ void deck_inventory::build() {
   txt_count_ = kit::init_text(this, 0, 4, COUNT_W, COUNT_H, 17, 0xFFFFFF, texts::font(), "center", "center");
   btn_compose_ = kit::init_text_btn(
       this, atlas_->get_texture("deck/btn_compose_10"), nullptr, true,
-      [](const platform::common_event&) {
-        ::vesk::ui::popup::gpu::popup_manager::getInstance().show(COMPOSE_OPENS, std::any(COMPOSE_TARGET));
+      [this](const platform::common_event&) {
+        if (btn_compose_ && btn_compose_->btn())
+          ::vesk::ui::popup::gpu::open_joined(*btn_compose_->btn(), COMPOSE_JOIN);
       },
       texts::text(lang_enum::INGREDIENT_COMPOSE), WIDTH - BTN_W, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
   if (btn_compose_) texts::fit_placeholder(btn_compose_->btn().get(), atlas_, BTN_W, BTN_H);

@@ -32,6 +32,8 @@ class deck_inventory : public platform::display_object_container {
   static constexpr int32_t COMPOSE_TARGET = 3;
   // The window the compose button shows: the ingredient compose.
   static constexpr unsigned COMPOSE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_INGREDIENT_COMPOSE;
+  // The name its window joins the compose button by, which the button's tap runs.
+  static constexpr const char* COMPOSE_JOIN = "ingredient_compose";
 
   static std::shared_ptr<deck_inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool init_etc();

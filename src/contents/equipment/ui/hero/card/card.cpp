@@ -223,7 +223,10 @@ void card_abstract::on_button(const char* in_event) {
 
 void card_abstract::on_stat_click() { dispatch_event(platform::common_event(EVENT_STAT_CLICK)); }
 
-void card_abstract::on_styling() { (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(STYLING_OPENS); }
+void card_abstract::on_styling() {
+  if (btn_styling_ && btn_styling_->btn())
+    (void)::vesk::ui::popup::gpu::open_joined(*btn_styling_->btn(), STYLING_JOIN);
+}
 
 void card_abstract::add_event() {
   std::weak_ptr<card_abstract> weak = std::static_pointer_cast<card_abstract>(shared_from_this());
@@ -405,9 +408,10 @@ void card_pvp::init_btn() {
 
 void card_pvp::on_skill() {
   if (is_disposed()) return;
+  if (!btn_skill_ || !btn_skill_->btn() || !::vesk::ui::popup::gpu::open_joined(*btn_skill_->btn(), SKILL_JOIN)) return;
+  // The PvP hero screen closes once the skill home is made (it may still be loading).
   auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
-  if (!popups.show(SKILL_OPENS, equipment_set_index_)) return;
-  popups.hide(::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP);
+  if (popups.get_popup(SKILL_OPENS)) popups.hide(::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP);
 }
 
 void card_pvp::dispose() {

@@ -69,6 +69,9 @@ class card_abstract : public platform::display_object_container {
   static constexpr int32_t MISSION_FIRE_DRAGON_HUNT = 19;
   // The window the styling button shows: the styling room.
   static constexpr unsigned STYLING_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_STYLING_ROOM;
+  // The names its window joins the styling and (PvP card) skill buttons by, which their taps run.
+  static constexpr const char* STYLING_JOIN = "card_styling";
+  static constexpr const char* SKILL_JOIN = "card_skill";
 
   // Builds the parts and adds the listeners.
   void construct();

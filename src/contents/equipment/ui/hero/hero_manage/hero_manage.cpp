@@ -6,6 +6,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
+#include "contents/equipment/ui/brief/brief_util.h"
 #include "contents/equipment/ui/equipment_manage/deck_detail/deck_detail.h"
 #include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
@@ -85,20 +86,28 @@ void hero_manage_abstract::join_openers() {
   auto* made = panel();
   if (made && made->tab_list() && made->tab_list()->get_item(equipment_manage::tab::tab_list::TAB_MAKE)) {
     join_opener(
-        "ingredient_compose",
+        equipment_manage::deck_inventory::deck_inventory::COMPOSE_JOIN,
         [panel, shown]() -> node {
           auto* p = panel();
           return p && p->recipe_inventory() ? shown(p->recipe_inventory()->btn_compose()) : nullptr;
         },
-        equipment_manage::deck_inventory::deck_inventory::COMPOSE_OPENS);
+        equipment_manage::deck_inventory::deck_inventory::COMPOSE_OPENS,
+        [] { return std::any(equipment_manage::deck_inventory::deck_inventory::COMPOSE_TARGET); });
     // The recipe detail's set effect, while a set grade product shows.
+    const auto product = [panel] {
+      auto* p = panel();
+      return p && p->recipe_detail() ? p->recipe_detail()->product_index() : -1;
+    };
     join_opener(
-        "recipe_set_effect",
+        equipment_manage::deck_detail::deck_detail::SET_JOIN,
         [panel, shown]() -> node {
           auto* p = panel();
           return p && p->recipe_detail() ? shown(p->recipe_detail()->btn_set()) : nullptr;
         },
-        equipment_manage::deck_detail::deck_detail::SET_OPENS);
+        equipment_manage::deck_detail::deck_detail::SET_OPENS,
+        [product] { return brief::brief_util::set_effect_arg(product()); },
+        // A recipe without a product opens nothing.
+        brief::brief_util::only_if([product] { return product() >= 0; }));
   }
   join_detail_openers([panel]() -> detail::equipment_detail* {
     auto* p = panel();
@@ -177,7 +186,13 @@ void hero_manage::after_hide() { (void)::vesk::logic::game::game_etc_manager::ge
 
 std::shared_ptr<card::card_abstract> hero_manage_pvp::make_card() {
   auto made = card::card_pvp::create(atlas_, equipment_set_index_);
-  if (made->btn_skill()) join_opener("card_skill", made->btn_skill()->btn(), card::card_pvp::SKILL_OPENS);
+  // The skill home on the card's loadout.
+  if (made->btn_skill())
+    join_opener(card::card_abstract::SKILL_JOIN, made->btn_skill()->btn(), card::card_pvp::SKILL_OPENS,
+                [card = std::weak_ptr<card::card_pvp>(made)] {
+                  const auto c = card.lock();
+                  return std::any(c ? c->set_index() : -1);
+                });
   return made;
 }
 

@@ -12,7 +12,11 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
+#include "contents/equipment/logic/deck_data/equipment_deck_data.h"
+#include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/equipment_manage/deck_detail/deck_detail.h"
+#include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
 #include "contents/equipment/ui/equipment_manage/inventory/inventory.h"
@@ -25,7 +29,11 @@
 #include "contents/equipment/ui/hero/hero_manage/equipment_panel.h"
 #include "contents/equipment/ui/hero/hero_screens_fixture.h"
 #include "contents/equipment/ui/reset/select/list/item.h"
+#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
+#include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
@@ -266,6 +274,38 @@ TEST_F(hero_manage_test, the_pvp_skill_button_hands_over_to_the_pvp_skill_home_a
   run(700);
   EXPECT_TRUE(gone(w));
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_SKILL_HOME_PVP));
+}
+
+// The recipe page's buttons open their windows through the window's joins: the compose
+// preselecting grade A ingredients, and the set effect of the shown recipe's product.
+TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_joins) {
+  auto w = open<hm::hero_manage>(popup_enums::POPUP_HERO_MANAGE);
+  ASSERT_TRUE(w);
+  auto panel = std::dynamic_pointer_cast<em::equipment_manage_abstract>(w->equipment());
+  ASSERT_TRUE(panel && panel->tab_list()->select_using_type(em::tab::tab_list::TAB_MAKE));
+  ASSERT_TRUE(panel->recipe_inventory()->btn_compose());
+  tap(*panel->recipe_inventory()->btn_compose()->btn());
+  run(700);
+  auto compose = std::dynamic_pointer_cast<contents::ingredient::ui::ingredient_compose::ingredient_compose>(
+      popups().get_popup(popup_enums::POPUP_INGREDIENT_COMPOSE));
+  ASSERT_TRUE(compose && popups().is_show(popup_enums::POPUP_INGREDIENT_COMPOSE));
+  EXPECT_EQ(compose->target(), em::deck_inventory::deck_inventory::COMPOSE_TARGET);
+  (void)popups().hide(popup_enums::POPUP_INGREDIENT_COMPOSE);
+  run(700);
+
+  constexpr int32_t SET_RECIPE = 12;  // a set armour
+  (void)logic::game::game_manager::getInstance().dispatch_event(
+      logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(SET_RECIPE));
+  const auto& recipe = panel->recipe_detail();
+  ASSERT_TRUE(recipe->visible() && recipe->btn_set() && recipe->btn_set()->visible());
+  tap(*recipe->btn_set()->btn());
+  run(700);
+  auto set = std::dynamic_pointer_cast<contents::equipment::ui::set_effect::equipment_set_effect>(
+      popups().get_popup(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+  ASSERT_TRUE(set && popups().is_show(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+  EXPECT_EQ(set->equipment_index(),
+            eq::equipment_deck::equipment_deck_manager::getInstance().get_data(SET_RECIPE)->equipment_index());
+  EXPECT_EQ(set->set_index(), -1);
 }
 
 }  // namespace

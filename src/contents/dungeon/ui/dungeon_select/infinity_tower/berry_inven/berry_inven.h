@@ -38,6 +38,10 @@ class berry_inven : public platform::display_object_container {
   void on_take_all();
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_obj() const { return list_obj_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_take() const { return btn_take_; }
+  // The berry of the row tapped last (-1: none yet), which the window's join of the rows
+  // gives the berry brief.
+  int tapped_berry() const { return tapped_berry_; }
+  void set_tapped_berry(int in_index) { tapped_berry_ = in_index; }
   void dispose() override;
 
  protected:
@@ -53,6 +57,7 @@ class berry_inven : public platform::display_object_container {
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_take_;
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   platform::listener_handle store_listener_;
+  int tapped_berry_ = -1;
 };
 
 }  // namespace vesk::contents::dungeon::ui::dungeon_select::infinity_tower::berry_inven

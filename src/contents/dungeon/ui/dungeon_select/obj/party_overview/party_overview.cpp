@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_list.h"
 #include "logic/lang/lang_enum.h"
@@ -13,6 +14,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -102,16 +104,29 @@ bool party_overview::refresh() {
   return true;
 }
 
+bool party_overview::may_change(int32_t in_dungeon_index) {
+  if (!logic::dungeon_info_manager::getInstance().is_playing_expedition(in_dungeon_index)) return true;
+  using ::vesk::ui::popup::gpu::common_popup_btn_data;
+  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+      "", dungeon_select_util::text(lang_enum::PARTY_CHANGE_ERROR_EXPEDITION),
+      {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
+  return false;
+}
+
 void party_overview::on_change_party() {
   if (is_disposed()) return;
-  if (logic::dungeon_info_manager::getInstance().is_playing_expedition(dungeon_index_)) {
-    using ::vesk::ui::popup::gpu::common_popup_btn_data;
-    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        "", dungeon_select_util::text(lang_enum::PARTY_CHANGE_ERROR_EXPEDITION),
-        {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
+  if (join_.empty()) {
+    if (may_change(dungeon_index_))
+      (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_manage_dungeon(dungeon_index_);
     return;
   }
-  (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_manage_dungeon(dungeon_index_);
+  for (auto* node = parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<dungeon_select*>(node)) {
+      window->set_tapped_party(dungeon_index_);
+      break;
+    }
+  }
+  (void)::vesk::ui::popup::gpu::open_joined(*this, join_);
 }
 
 void party_overview::on_refresh_party(const platform::common_event& in_event) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "platform/core/event_dispatcher.h"
@@ -25,6 +26,9 @@ class party_overview : public platform::display_object_container {
  public:
   // The window the change button opens for the dungeon (pet_manager::show_manage_dungeon).
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON;
+  // The step before the party window of in_dungeon_index: refused, with the refusal shown,
+  // while the dungeon's expedition runs.
+  static bool may_change(int32_t in_dungeon_index);
   struct layout {
     double slots_x = 78;
     double slots_y = 11;
@@ -53,7 +57,15 @@ class party_overview : public platform::display_object_container {
                                                 const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                 const std::string& in_btn_texture, const layout& in_layout);
   bool refresh();
+  // The button's (and the slots') tap: with a join name, tells the dungeon window which
+  // dungeon's party was tapped and runs the window's join, which carries the refusal and
+  // shows the party window; without one (a box no window joins yet: the normal and
+  // expedition cards' and the one lent to the arena's window) it refuses or shows the
+  // party window itself.
   void on_change_party();
+  // The name the holding window joins the button by (empty: none).
+  void set_join(std::string in_name) { join_ = std::move(in_name); }
+  const std::string& join() const { return join_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<party_list>& slots() const { return list_; }
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_change() const { return btn_; }
@@ -66,6 +78,7 @@ class party_overview : public platform::display_object_container {
   void on_refresh_party(const platform::common_event& in_event);
 
   int32_t dungeon_index_;
+  std::string join_;
   std::shared_ptr<::vesk::ui::util::gpu::text_button> btn_;
   std::shared_ptr<party_list> list_;
   platform::listener_handle listener_;

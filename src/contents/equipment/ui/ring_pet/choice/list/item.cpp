@@ -7,7 +7,6 @@
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/cell_parts.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -38,8 +37,7 @@ uint32_t item::name_color(const rp::data::ring_pet_data& in_data) const {
 bool item::click() {
   if (ring_pet_index() < 0 || !enable_click_list()) return false;
   ::vesk::ui::popups::popups_util::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS,
-                                                                   std::any(static_cast<int32_t>(ring_pet_index())));
+  return open_card();
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::choice::list

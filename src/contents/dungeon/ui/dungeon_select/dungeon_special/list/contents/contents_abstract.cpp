@@ -40,6 +40,7 @@ void contents_abstract::construct() {
   namespace po = obj::party_overview;
   party_ = po::party_overview::create(dungeon_index_, atlas_, "btn_party_20",
                                       po::party_overview::card_layout(dungeon_index_, WIDTH, 58, 60));
+  party_->set_join(PARTY_JOIN);
   party_->set_position(0, 116);
   add_child(party_);
   txt_desc_ = kit::init_text(this, 30, 300, WIDTH - 60, 60, 16, 0xCCCCCC, texts::font(), "center", "center");

@@ -31,6 +31,8 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_abstract : public platform::display_object_container {
  public:
+  // The name the dungeon window joins the cards' party buttons by, which their taps run.
+  static constexpr const char* PARTY_JOIN = "special_party";
   int32_t dungeon_index() const { return dungeon_index_; }
   virtual bool set_info();
   void on_enter();

@@ -18,7 +18,7 @@
 #include "logic/services/shop_service.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -58,7 +58,7 @@ void contents_time_attack::init_btn_reward() {
 void contents_time_attack::on_reward() {
   if (is_disposed()) return;
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(REWARD_OPENS);
+  ::vesk::ui::popup::gpu::open_joined(*this, REWARD_JOIN);
 }
 
 void contents_time_attack::dispose() {

@@ -14,6 +14,8 @@ class contents_time_attack : public contents_abstract {
  public:
   // The window the reward button opens: the time attack's reward table.
   static constexpr unsigned REWARD_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_TIME_ATTACK_REWARD;
+  // The name the window joins the reward button by, which its tap runs.
+  static constexpr const char* REWARD_JOIN = "time_attack_reward";
   static std::shared_ptr<contents_time_attack> create(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
                                                       int32_t in_dungeon_index);
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_reward() const { return btn_reward_; }

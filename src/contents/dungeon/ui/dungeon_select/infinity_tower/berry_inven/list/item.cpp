@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
 #include "logic/game/UserCurrency.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/display/display_events.h"
@@ -9,7 +10,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -54,7 +55,15 @@ bool item::refresh() {
 bool item::on_touch() {
   if (data_.index < 0 || !enable_click_list()) return false;
   texts::play_click();
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS, std::any(static_cast<int>(data_.index)));
+  // The inventory keeps the berry tapped, which the window's join gives the brief.
+  if (!sprite()) return false;
+  for (auto* node = sprite()->parent(); node; node = node->parent()) {
+    if (auto* inven = dynamic_cast<infinity_tower::berry_inven::berry_inven*>(node)) {
+      inven->set_tapped_berry(data_.index);
+      break;
+    }
+  }
+  return ::vesk::ui::popup::gpu::open_joined(*sprite(), JOIN);
 }
 
 bool item::clear() {

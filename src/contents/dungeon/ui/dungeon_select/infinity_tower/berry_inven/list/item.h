@@ -22,6 +22,8 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<383, 48> {
   using berry = ::vesk::contents::berry::api::berry_entry;
   // The window a tap on the row opens, with the row's berry.
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_BERRY_BRIEF;
+  // The name the window joins the rows by, which a row's tap runs.
+  static constexpr const char* JOIN = "berry_row";
 
   using sized_list_item::sized_list_item;
   bool set_info(const std::any& in_data) override;
