@@ -326,6 +326,10 @@ struct screens : ::vesk::contents::equipment::api::equipment_screens {
     if (!in_atlas) return nullptr;
     return ui::detail::equipment_detail::create(in_atlas);
   }
+  std::vector<::vesk::contents::equipment::api::panel_join> detail_joins(
+      ::vesk::contents::equipment::api::panel_finder in_find) override {
+    return ui::detail::equipment_detail::joins(std::move(in_find));
+  }
   std::shared_ptr<::vesk::contents::equipment::api::inventory_panel> make_ring_inventory(
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     if (!in_atlas) return nullptr;

@@ -131,6 +131,10 @@ struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
     if (!in_atlas) return nullptr;
     return ui::ring_pet::detail::ring_pet_detail::create(in_atlas);
   }
+  std::vector<::vesk::contents::equipment::api::panel_join> detail_joins(
+      ::vesk::contents::equipment::api::panel_finder in_find) override {
+    return ui::ring_pet::detail::ring_pet_detail::joins(std::move(in_find));
+  }
   std::shared_ptr<::vesk::contents::equipment::api::inventory_panel> make_inventory(
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     if (!in_atlas) return nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contents/equipment/api/inventory_panel.h"
+#include "contents/equipment/api/panel_joins.h"
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -99,6 +100,10 @@ class equipment_screens {
   // equipment screens or without an atlas.
   virtual std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The joins of the buttons of a panel of make_detail (reinforcement, disassembly, set
+  // effect), which the window holding the panel joins where it places it; in_find answers
+  // the panel as it stands. None without the equipment screens.
+  virtual std::vector<panel_join> detail_joins(panel_finder in_find) = 0;
   // The rings the player holds, as a pet's card lists them; null without the equipment
   // screens or without an atlas.
   virtual std::shared_ptr<inventory_panel> make_ring_inventory(
@@ -130,6 +135,7 @@ class null_equipment_screens : public equipment_screens {
       const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
+  std::vector<panel_join> detail_joins(panel_finder) override { return {}; }
   std::shared_ptr<inventory_panel> make_ring_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }

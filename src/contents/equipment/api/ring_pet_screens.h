@@ -6,8 +6,10 @@
 // panel and equips nothing.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "contents/equipment/api/inventory_panel.h"
+#include "contents/equipment/api/panel_joins.h"
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -31,6 +33,10 @@ class ring_pet_screens {
   // it); null without the ring pet screens or without an atlas.
   virtual std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The joins of the buttons of a panel of make_detail (reinforcement, disassembly), which
+  // the window holding the panel joins where it places it; in_find answers the panel as it
+  // stands. None without the ring pet screens.
+  virtual std::vector<panel_join> detail_joins(panel_finder in_find) = 0;
   // The ring pets the player holds, with their capacity line (ring_pet_capacity) and
   // the bulk sale and disassembly buttons (popups 93 and 92); null without the ring pet
   // screens or without an atlas.
@@ -55,6 +61,7 @@ class null_ring_pet_screens : public ring_pet_screens {
       const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
+  std::vector<panel_join> detail_joins(panel_finder) override { return {}; }
   std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }

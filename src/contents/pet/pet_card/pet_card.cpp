@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/stage/stage_enum.h"
@@ -111,6 +112,19 @@ void pet_card::join_openers() {
         reinforcement::RESTORE_OPENS);
 }
 
+void pet_card::join_detail_openers(bool in_is_ring_pet) {
+  namespace eq_api = ::vesk::contents::equipment::api;
+  std::weak_ptr<pet_card> weak = self<pet_card>();
+  auto find = [weak, in_is_ring_pet]() -> ::vesk::ui::stat_obj::detail::stat_obj_detail* {
+    auto self = weak.lock();
+    if (!self) return nullptr;
+    return (in_is_ring_pet ? self->ring_pet_detail_ : self->equipment_detail_).get();
+  };
+  for (auto& j : in_is_ring_pet ? eq_api::ring_pet_panels().detail_joins(std::move(find))
+                                : eq_api::screens().detail_joins(std::move(find)))
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
+}
+
 bool pet_card::show(const std::any& in_arg) {
   // The base's deferred first show comes without argument: keep what this one gives.
   if (const auto* record = std::any_cast<nlohmann::json>(&in_arg); record && record->is_object()) {
@@ -206,6 +220,7 @@ bool pet_card::open_detail(std::shared_ptr<::vesk::ui::stat_obj::detail::stat_ob
     if (!io_panel) return false;
     io_panel->set_visible(false);
     group_->add_child(io_panel);
+    join_detail_openers(in_is_ring_pet);
   }
   if (!io_panel->set_info(in_inventory_index, PET_UNIT_TYPE, pet_index_, dungeon_index_)) return false;
   hide_panel(in_is_ring_pet ? equipment_detail_ : ring_pet_detail_);

@@ -63,8 +63,11 @@ class pet_card : public util::card_popup {
   void after_arrow() override;
 
  private:
-  // The card's buttons that open windows: the special abilities'.
+  // The card's buttons that open windows: the special abilities' and the reinforcement page's.
   void join_openers();
+  // The buttons of the ring's (or the ring pet's) detail panel, as the equipment feature
+  // lists them, joined where the panel is first placed.
+  void join_detail_openers(bool in_is_ring_pet);
   void refill_stat();
   void listen_after_show();
   void on_equip_changed(bool in_need_unselect);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -124,6 +125,16 @@ TEST_F(pet_card_details_test, a_tapped_ring_opens_its_detail_beside_the_card_and
   EXPECT_EQ(caption(detail->btn_equip()), text(lang_enum::UNEQUIP));
   EXPECT_GT(card->group_width(), detail->x()) << "the group reaches over the panel";
   EXPECT_TRUE(capture("pet_card_equipment_detail.png"));
+
+  // Its buttons open their windows through the card's joins of the panel.
+  for (const auto& [btn, kind] : {std::pair{detail->btn_reinforcement(), popup_enums::POPUP_EQUIPMENT_REINFORCEMENT},
+                                  std::pair{detail->btn_disassemble(), popup_enums::POPUP_EQUIPMENT_DISASSEMBLE}}) {
+    tap(*btn);
+    run(700);
+    EXPECT_TRUE(popups().is_show(kind)) << kind;
+    popups().hide(kind);
+    run(700);
+  }
 
   // Its equip button takes the ring off the card's pet in the card's dungeon, and the
   // card's refill turns the caption; a second tap puts it back.

@@ -1,12 +1,18 @@
 #include "contents/equipment/ui/album/equipment_album.h"
 
+#include <nlohmann/json.hpp>
+
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/album/equipment_album_slot_group.h"
 #include "contents/equipment/ui/album/inventory/equipment_album_inventory.h"
 #include "contents/equipment/ui/album/overview/equipment_album_overview.h"
+#include "contents/equipment/ui/album/overview/list/item.h"
 #include "contents/equipment/ui/album/tab/tab_list.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
@@ -46,8 +52,45 @@ void equipment_album::init_contents() {
                          if (const int* t = in_event.get<int>()) in_self.on_select(*t);
                        })));
   if (btn_close_) g->add_child(btn_close_);
+  join_openers();
   complete_init();
   for (auto& [t, p] : parts_) p->init_etc();
+}
+
+void equipment_album::join_openers() {
+  using node = std::shared_ptr<platform::display_object>;
+  std::weak_ptr<equipment_album> weak = self<equipment_album>();
+  // The rows of a page's list as they stand, while the page shows.
+  const auto rows = [weak](int in_tab) -> std::shared_ptr<::vesk::ui::gpu::list::list> {
+    auto self = weak.lock();
+    auto p = self ? self->part(in_tab) : nullptr;
+    return p && p->visible() ? p->list() : nullptr;
+  };
+  // Shown through the popup service, as the equipment manager's album openers do: as a json
+  // record, and only once the kind is built.
+  const auto built = [](unsigned in_kind) {
+    return ::vesk::ui::popup::gpu::popup_factory::getInstance().is_built(in_kind);
+  };
+  join_opener(
+      SLOT_JOIN,
+      [rows]() -> node {
+        const auto pages = rows(tab::tab_list::TAB_OVERVIEW);
+        const auto first = pages && pages->item_count() > 0
+                               ? std::dynamic_pointer_cast<overview::list::item>(pages->get_item(0))
+                               : nullptr;
+        const auto* slots = first && first->slots() ? &first->slots()->slots() : nullptr;
+        return slots && !slots->empty() && slots->front()->visible() ? slots->front() : nullptr;
+      },
+      SLOT_OPENS,
+      [weak] {
+        auto self = weak.lock();
+        return std::any(nlohmann::json{{"album_index", self ? self->tapped_page_ : -1},
+                                       {"equipment_index", self ? self->tapped_equipment_ : -1}});
+      },
+      // No page opens nothing.
+      [weak, built](const std::function<void()>& in_show) {
+        if (auto self = weak.lock(); self && self->tapped_page_ >= 0 && built(SLOT_OPENS)) in_show();
+      });
 }
 
 bool equipment_album::show(const std::any& in_arg) {
@@ -98,6 +141,7 @@ void equipment_album::dispose() {
   tab_list_ = kit::clear_sprite(tab_list_);
   tab_to_open_ = -1;
   need_refresh_ = false;
+  tapped_page_ = tapped_equipment_ = -1;
   screen_popup::dispose();
 }
 

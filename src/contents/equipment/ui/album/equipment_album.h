@@ -4,10 +4,12 @@
 // nothing for the overview. An item change heard while one page is shown makes the other
 // page refresh when it is selected next. Built on each show, disposed after hiding.
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/screen_popup.h"
 
 namespace vesk::contents::equipment::ui::album {
@@ -21,6 +23,10 @@ class equipment_album : public screen_popup {
  public:
   static constexpr double WIDTH = 1180;
   static constexpr double HEIGHT = 680;
+  // The window a page's slot opens, the page popup (kind 123) at the slot's kind, and the
+  // name the album joins the slots by, which their taps run.
+  static constexpr unsigned SLOT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW;
+  static constexpr const char* SLOT_JOIN = "album_slot";
 
   equipment_album(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
@@ -32,6 +38,12 @@ class equipment_album : public screen_popup {
   const std::shared_ptr<album_part>& current_part() const { return current_part_; }
   int tab_to_open() const { return tab_to_open_; }
   bool need_refresh() const { return need_refresh_; }
+  // The page and kind of the slot tapped last (-1: none yet), which the slots' join gives
+  // the page popup.
+  void set_tapped_slot(int32_t in_page_index, int32_t in_equipment_index) {
+    tapped_page_ = in_page_index;
+    tapped_equipment_ = in_equipment_index;
+  }
 
  protected:
   void init_contents() override;
@@ -39,9 +51,12 @@ class equipment_album : public screen_popup {
 
  private:
   void on_select(int in_tab);
+  void join_openers();
 
   int tab_to_open_ = -1;
   bool need_refresh_ = false;
+  int32_t tapped_page_ = -1;
+  int32_t tapped_equipment_ = -1;
   std::shared_ptr<tab::tab_list> tab_list_;
   std::map<int, std::shared_ptr<album_part>> parts_;
   std::shared_ptr<album_part> current_part_;

@@ -6,9 +6,11 @@
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/ui/album/equipment_album.h"
 #include "contents/equipment/ui/cell_parts.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -96,8 +98,14 @@ bool equipment_album_slot_group::refresh_have(int32_t in_equipment_index, int32_
 void equipment_album_slot_group::click(std::size_t in_slot) {
   if (in_slot >= states_.size() || (can_click_ && !can_click_())) return;
   texts::play_click();
-  (void)eq::equipment_manager::getInstance().show_card_brief_album_with_arrow(page_index_,
-                                                                              states_[in_slot].equipment_index);
+  // The album's join shows the page at the kind the album says was tapped.
+  for (auto* node = parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<equipment_album*>(node)) {
+      window->set_tapped_slot(page_index_, states_[in_slot].equipment_index);
+      break;
+    }
+  }
+  (void)::vesk::ui::popup::gpu::open_joined(*this, equipment_album::SLOT_JOIN);
 }
 
 void equipment_album_slot_group::dispose() {

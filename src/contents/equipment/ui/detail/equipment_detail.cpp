@@ -16,10 +16,12 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/services/blacksmith_service.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -125,17 +127,58 @@ void equipment_detail::onClickEquip(const platform::common_event&) {
 
 void equipment_detail::onClickLock(const platform::common_event&) { (void)eq().toggle_lock(inventory_index_); }
 
+std::vector<api::panel_join> equipment_detail::joins(api::panel_finder in_find) {
+  using node = std::shared_ptr<platform::display_object>;
+  using button_of = const std::shared_ptr<::vesk::ui::util::gpu::text_button>& (equipment_detail::*)() const;
+  const auto panel = [in_find] { return in_find ? dynamic_cast<equipment_detail*>(in_find()) : nullptr; };
+  const auto shown = [panel](button_of in_button) {
+    return [panel, in_button]() -> node {
+      auto* p = panel();
+      const auto& btn = p ? (p->*in_button)() : nullptr;
+      return btn && btn->visible() ? btn->btn() : nullptr;
+    };
+  };
+  const auto index = [panel] {
+    auto* p = panel();
+    return p ? p->inventory_index_ : -1;
+  };
+  // The record of the item shown; -1 without one.
+  const auto record = [index] {
+    const auto item = item_at(index());
+    return item ? item->equipment_index() : -1;
+  };
+  return {
+      // The reinforcement of the item shown (none: nothing opens).
+      {REINFORCEMENT_JOIN, shown(&equipment_detail::btn_reinforcement), REINFORCEMENT_OPENS,
+       [index] { return std::any(item_at(index())); },
+       brief::brief_util::only_if([index] { return item_at(index()) != nullptr; })},
+      // Its disassembly, once the lock and the unique item rules let it go (their notices say why not).
+      {DISASSEMBLE_JOIN, shown(&equipment_detail::btn_disassemble), DISASSEMBLE_OPENS,
+       [index] { return std::any(index()); },
+       [index](const std::function<void()>& in_show) {
+         const int32_t at = index();
+         if (at < 0 || !eq().check_lock_for_action(at) || !eq().check_unique_for_remove(at, false)) return;
+         in_show();
+       }},
+      // The set effect of its record.
+      {SET_EFFECT_JOIN, shown(&equipment_detail::btn_set), SET_EFFECT_OPENS,
+       [record] { return brief::brief_util::set_effect_arg(record()); },
+       brief::brief_util::only_if([record] { return record() >= 0; })},
+  };
+}
+
+void equipment_detail::open_joined_by(const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_button,
+                                      const char* in_name) {
+  if (in_button && in_button->btn()) (void)::vesk::ui::popup::gpu::open_joined(*in_button->btn(), in_name);
+}
+
 void equipment_detail::onClickReinforcement(const platform::common_event&) {
-  const auto item = item_at(inventory_index_);
-  if (!item) return;
-  (void)eq().show_reinforcement_popup(item);  // REINFORCEMENT_OPENS
+  if (!item_at(inventory_index_)) return;
+  open_joined_by(btn_reinforcement(), REINFORCEMENT_JOIN);
 }
 
 void equipment_detail::onClickDisassemble(const platform::common_event&) {
-  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
-      !eq().check_unique_for_remove(inventory_index_, false))
-    return;
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(DISASSEMBLE_OPENS, std::any(inventory_index_));
+  open_joined_by(btn_disassemble(), DISASSEMBLE_JOIN);
 }
 
 void equipment_detail::onClickSell(const platform::common_event&) {
@@ -160,7 +203,7 @@ void equipment_detail::onClickSetEffect(const platform::common_event&) {
   const auto item = item_at(inventory_index_);
   if (!item) return;
   sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  brief::brief_util::show_set_effect(item->equipment_index());  // SET_EFFECT_OPENS
+  open_joined_by(btn_set_, SET_EFFECT_JOIN);
 }
 
 void equipment_detail::dispose() {

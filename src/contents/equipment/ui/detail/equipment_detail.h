@@ -7,8 +7,10 @@
 // Owned by the card that shows it; built once with the card's atlas.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/panel_joins.h"
 #include "contents/equipment/ui/detail/owned_item_detail.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -26,7 +28,16 @@ class equipment_detail : public owned_item_detail {
   static constexpr unsigned REINFORCEMENT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_REINFORCEMENT;
   static constexpr unsigned DISASSEMBLE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_DISASSEMBLE;
   static constexpr unsigned SET_EFFECT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SET_EFFECT;
+  // The names its holder joins those buttons by, which their taps run.
+  static constexpr const char* REINFORCEMENT_JOIN = "detail_reinforcement";
+  static constexpr const char* DISASSEMBLE_JOIN = "detail_disassemble";
+  static constexpr const char* SET_EFFECT_JOIN = "detail_set_effect";
   static std::shared_ptr<equipment_detail> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  // The joins of its reinforcement, disassembly and set effect buttons (while shown), with
+  // the item, inventory index or record each window is given and the checks a tap takes
+  // first; in_find answers the holder's panel as it stands. The one list every window that
+  // places the panel joins.
+  static std::vector<api::panel_join> joins(api::panel_finder in_find);
 
   bool set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,
                 int32_t in_dungeon_index) override;
@@ -60,6 +71,8 @@ class equipment_detail : public owned_item_detail {
 
  private:
   void set_album_pic(bool in_is_held);
+  // Runs the join in_name of the window holding the panel, from the button tapped.
+  static void open_joined_by(const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_button, const char* in_name);
 
   std::shared_ptr<platform::texture_atlas> atlas_;
   std::shared_ptr<contents::equipment_content_have> content_;

@@ -48,21 +48,8 @@ void hero_popup_abstract::set_card(std::shared_ptr<card::card_abstract> in_card)
 }
 
 void hero_popup_abstract::join_detail_openers(std::function<detail::equipment_detail*()> in_find) {
-  using button_of = const std::shared_ptr<::vesk::ui::util::gpu::text_button>& (detail::equipment_detail::*)() const;
-  const auto join = [this, &in_find](const char* in_name, button_of in_button, unsigned in_kind) {
-    join_opener(
-        in_name,
-        [in_find, in_button]() -> std::shared_ptr<platform::display_object> {
-          auto* panel = in_find();
-          const auto& btn = panel ? (panel->*in_button)() : nullptr;
-          return btn && btn->visible() ? btn->btn() : nullptr;
-        },
-        in_kind);
-  };
-  join("detail_reinforcement", &detail::equipment_detail::btn_reinforcement,
-       detail::equipment_detail::REINFORCEMENT_OPENS);
-  join("detail_disassemble", &detail::equipment_detail::btn_disassemble, detail::equipment_detail::DISASSEMBLE_OPENS);
-  join("detail_set_effect", &detail::equipment_detail::btn_set, detail::equipment_detail::SET_EFFECT_OPENS);
+  for (auto& j : detail::equipment_detail::joins([in_find] { return in_find ? in_find() : nullptr; }))
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
 }
 
 void hero_popup_abstract::complete_init() {

@@ -1,5 +1,7 @@
 #include "contents/equipment/ui/reinforcement/reinforcement_popup.h"
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "contents/equipment/logic/blacksmith/blacksmith_manager.h"
@@ -12,6 +14,8 @@
 #include "contents/equipment/ui/reinforcement/stat/stat_group.h"
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
@@ -60,6 +64,28 @@ void reinforcement_popup::build_head(const std::shared_ptr<platform::display_obj
 
 void reinforcement_popup::make_ingredients(int in_slots) {
   ingredient_group_ = ingredient::ingredient_group::create(in_slots);
+  std::weak_ptr<reinforcement_popup> weak = self<reinforcement_popup>();
+  join_opener(
+      INGREDIENT_JOIN,
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        auto self = weak.lock();
+        const auto& group = self ? self->ingredient_group_ : nullptr;
+        if (!group || !group->visible()) return nullptr;
+        for (const auto& icon : group->items())
+          if (icon && icon->type() >= 0 && icon->visible()) return icon;
+        return nullptr;
+      },
+      INGREDIENT_OPENS,
+      [weak] {
+        auto self = weak.lock();
+        return std::any(nlohmann::json{{"type", self ? self->tapped_ingredient_ : -1}});
+      },
+      // As the reward detail of an ingredient: a type, and the ingredient rewards registered.
+      [weak](const std::function<void()>& in_show) {
+        const auto* kind = obj::reward::logic::reward_type_registry::find(
+            static_cast<int64_t>(obj::reward::logic::reward_enum::TYPE_INGREDIENT));
+        if (auto self = weak.lock(); self && self->tapped_ingredient_ >= 0 && kind && kind->detail) in_show();
+      });
 }
 
 void reinforcement_popup::add_help(double in_y, double in_height, const char* in_align) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/stat_obj/stat_obj_info.h"
 #include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/reinforcement/buy_btn.h"
@@ -27,6 +28,10 @@ class reinforcement_popup : public ::vesk::ui::popup::gpu::popup {
   static constexpr double WIDTH = 580;
   static constexpr double HEIGHT = 520;
   static constexpr double BTN_Y = 420;
+  // The window an ingredient's icon opens, its description, and the name the window joins
+  // the icons by, which an icon's tap runs.
+  static constexpr unsigned INGREDIENT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_INGREDIENT_BRIEF;
+  static constexpr const char* INGREDIENT_JOIN = "ingredient";
 
   void dispose() override;
 
@@ -36,6 +41,10 @@ class reinforcement_popup : public ::vesk::ui::popup::gpu::popup {
   const std::shared_ptr<stat::stat_group>& stats() const { return stat_group_; }
   const std::shared_ptr<ingredient::ingredient_group>& ingredients() const { return ingredient_group_; }
   const std::shared_ptr<buy_btn>& btn_reinforcement() const { return btn_reinforcement_; }
+
+  // The ingredient type of the icon tapped last (-1: none yet), which the icons' join gives
+  // the description.
+  void set_tapped_ingredient(int32_t in_type) { tapped_ingredient_ = in_type; }
 
   // The help line's key for a step in in_state: none when the step can be taken.
   static const char* help_key(bool in_is_max, int32_t in_state);
@@ -48,7 +57,8 @@ class reinforcement_popup : public ::vesk::ui::popup::gpu::popup {
   void init() override;
   // The head with in_pic, after init_group.
   void build_head(const std::shared_ptr<platform::display_object>& in_pic);
-  // The ingredient row of in_slots slots, made but not yet placed nor added.
+  // The ingredient row of in_slots slots, made but not yet placed nor added; the window joins
+  // its icons.
   void make_ingredients(int in_slots);
   // The help line across the window at in_y.
   void add_help(double in_y, double in_height, const char* in_align);
@@ -77,6 +87,7 @@ class reinforcement_popup : public ::vesk::ui::popup::gpu::popup {
 
  private:
   platform::listener_handle refresh_item_listener_;
+  int32_t tapped_ingredient_ = -1;
 };
 
 }  // namespace vesk::contents::equipment::ui::reinforcement

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_album_data/local_data.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
@@ -35,6 +36,7 @@
 #include "ui/common/page_arrow.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::equipment_screens_test {
 namespace {
@@ -93,6 +95,33 @@ TEST_F(equipment_album_screen_test, opens_on_the_overview_or_the_requested_tab) 
   auto cell = std::static_pointer_cast<ui_album::inventory::list::item>(w->part(1)->list()->get_item(0));
   EXPECT_EQ(cell->inventory_index(), -1);
   EXPECT_TRUE(capture("equipment_album_121_inventory.png"));
+}
+
+// A page's slot opens the page popup at the slot's kind through the album's join; the same
+// slots placed outside the album open nothing.
+TEST_F(equipment_album_screen_test, a_pages_slot_opens_the_page_popup_at_its_kind_through_the_albums_join) {
+  auto w = open_album();
+  ASSERT_TRUE(w);
+  auto page1 = page_row(*w, 1);
+  ASSERT_TRUE(page1 && page1->slots()->slots().size() > 2);
+  const int32_t kind = page1->slots()->states()[2].equipment_index;
+  tap(*page1->slots()->slots()[2]);
+  run(700);
+  auto shown = std::dynamic_pointer_cast<equipment_brief_album_with_arrow>(
+      ui::popup::gpu::popup_manager::getInstance().get_popup(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW));
+  ASSERT_TRUE(shown && is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW));
+  EXPECT_EQ(shown->page_index(), 1);
+  EXPECT_EQ(shown->equipment_index(), kind);
+  shown->hide(false);
+  run(700);
+
+  auto loose = ui_album::equipment_album_slot_group::create(w->atlas());
+  ASSERT_TRUE(loose->refresh(eq::equipment_album_data::local_data::getInstance().get_data_using_index(1).get()));
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, loose);
+  tap(*loose->slots()[2]);
+  run(700);
+  EXPECT_FALSE(is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW)) << "no window joins loose slots";
+  loose->dispose();
 }
 
 TEST_F(equipment_album_screen_test, reaching_the_required_level_lights_the_page_without_a_rebuild) {

@@ -9,7 +9,11 @@
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/ui/detail/detail_holder.h"
 #include "contents/equipment/ui/detail/equipment_detail.h"
+#include "contents/equipment/ui/reinforcement/equipment_reinforcement.h"
+#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "contents/equipment_screens_fixture.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -34,7 +38,10 @@ class detail_panel_test : public equipment_screens_fixture {
   void SetUp() override {
     equipment_screens_fixture::SetUp();
     panel_ = equipment_detail::create(platform::placeholder::make_atlas("hero_card"));
-    common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, panel_);
+    // Held as the heroine's windows hold it, joined from the panel's own list.
+    holder_ = platform::make_node<detail_holder>();
+    holder_->hold(panel_, equipment_detail::joins([this] { return panel_.get(); }));
+    common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, holder_);
     visible_listener_ = platform::listen(logic::game::game_manager::getInstance(),
                                          logic::game::game_enum::EVENT_EQUIPMENT_DETAIL_VISIBLE,
                                          [this](const platform::common_event& in_event) {
@@ -45,6 +52,8 @@ class detail_panel_test : public equipment_screens_fixture {
     visible_listener_.reset();
     panel_->dispose();
     panel_.reset();
+    holder_->dispose();
+    holder_.reset();
     equipment_screens_fixture::TearDown();
   }
   static std::string text(uint32_t in_key) { return logic::lang::lang_manager::getInstance().get_text(in_key); }
@@ -61,6 +70,7 @@ class detail_panel_test : public equipment_screens_fixture {
   }
 
   std::shared_ptr<equipment_detail> panel_;
+  std::shared_ptr<detail_holder> holder_;
   std::vector<bool> visible_events_;
   platform::listener_handle visible_listener_;
 };
@@ -158,17 +168,42 @@ TEST_F(detail_panel_test, a_unique_item_is_refused_for_the_album_and_the_sale) {
   EXPECT_TRUE(blacksmith_->sold.empty());
 }
 
-TEST_F(detail_panel_test, reinforcement_and_disassembly_open_their_popups) {
-  show_item(GRADE_B_WEAPON);
+// The buttons open their windows through the holder's joins, given the item shown, its
+// inventory index and its record; a panel placed unjoined opens nothing.
+TEST_F(detail_panel_test, reinforcement_disassembly_and_set_effect_open_their_windows_through_the_joins) {
+  const int32_t at = show_item(SET_WEAPON);
+  ASSERT_TRUE(panel_->btn_set()->visible());
   tap(*panel_->btn_reinforcement());
   run(700);
-  EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_REINFORCEMENT));
+  auto reinforcement = std::dynamic_pointer_cast<contents::equipment::ui::reinforcement::equipment_reinforcement>(
+      popups().get_popup(popup_enums::POPUP_EQUIPMENT_REINFORCEMENT));
+  ASSERT_TRUE(reinforcement && popups().is_show(popup_enums::POPUP_EQUIPMENT_REINFORCEMENT));
+  EXPECT_EQ(reinforcement->item(), item(at));
   popups().hide(popup_enums::POPUP_EQUIPMENT_REINFORCEMENT);
+  run(700);
+  tap(*panel_->btn_set());
+  run(700);
+  auto set = std::dynamic_pointer_cast<contents::equipment::ui::set_effect::equipment_set_effect>(
+      popups().get_popup(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+  ASSERT_TRUE(set && popups().is_show(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+  EXPECT_EQ(set->equipment_index(), SET_WEAPON);
+  popups().hide(popup_enums::POPUP_EQUIPMENT_SET_EFFECT);
   run(700);
   tap(*panel_->btn_disassemble());
   run(700);
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
   EXPECT_TRUE(capture("equipment_detail_panel.png"));
+  popups().hide_all();
+  run(700);
+
+  auto unjoined = platform::make_node<detail_holder>();
+  unjoined->hold(panel_, {});
+  for (const auto& btn : {panel_->btn_reinforcement(), panel_->btn_set(), panel_->btn_disassemble()}) tap(*btn);
+  run(700);
+  for (unsigned kind : {popup_enums::POPUP_EQUIPMENT_REINFORCEMENT, popup_enums::POPUP_EQUIPMENT_SET_EFFECT,
+                        popup_enums::POPUP_EQUIPMENT_DISASSEMBLE})
+    EXPECT_FALSE(popups().is_show(kind)) << kind;
+  unjoined->dispose();
 }
 
 TEST_F(detail_panel_test, buttons_whose_pictures_are_missing_are_left_out) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common_lib/image/image_manager.h"
+#include "contents/equipment/ui/reinforcement/reinforcement_popup.h"
 #include "logic/services/ingredient_service.h"
-#include "obj/reward/logic/reward_enum.h"
-#include "obj/reward/logic/reward_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -67,8 +67,14 @@ bool ingredient_item::set_info(int32_t in_type, int32_t in_have, int32_t in_need
 
 void ingredient_item::on_touch(const platform::common_event& in_event) {
   if (type_ < 0 || !kit::is_touch_end(in_event, this)) return;
-  (void)obj::reward::logic::reward_manager::getInstance().show_detail_popup(
-      static_cast<int32_t>(obj::reward::logic::reward_enum::TYPE_INGREDIENT), type_, 1);
+  // The window's join shows the description of the ingredient it says was tapped.
+  for (auto* node = parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<reinforcement_popup*>(node)) {
+      window->set_tapped_ingredient(type_);
+      break;
+    }
+  }
+  (void)::vesk::ui::popup::gpu::open_joined(*this, reinforcement_popup::INGREDIENT_JOIN);
 }
 
 void ingredient_item::dispose() {

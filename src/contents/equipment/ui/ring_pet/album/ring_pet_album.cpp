@@ -1,13 +1,17 @@
 #include "contents/equipment/ui/ring_pet/album/ring_pet_album.h"
 
+#include <functional>
+
 #include "conf.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "logic/enums.h"
-#include "obj/reward/logic/reward_manager.h"
+#include "platform/display/button.h"
 #include "ui/common/list_obj.h"
+#include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::album {
@@ -22,9 +26,16 @@ bool album_item::click() {
     if (const auto record = rp::ring_pet_manager::getInstance().get_data(index))
       (void)rp::info::ring_pet_info_manager::getInstance().add_item_using_data(record.get(), true, false);
   }
-  // The kind's description, no ring pet held.
-  return ::vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup_ring_pet(index, std::any(), false,
-                                                                                              false, false);
+  // The catalogue's join shows the kind's description, no ring pet held, of the cell it says
+  // was tapped.
+  if (!sprite()) return false;
+  for (auto* node = sprite()->parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<ring_pet_album*>(node)) {
+      window->set_tapped_cell(index);
+      break;
+    }
+  }
+  return ::vesk::ui::popup::gpu::open_joined(*sprite(), ring_pet_album::CELL_JOIN);
 }
 
 // Every kind's name in white.
@@ -55,6 +66,24 @@ void ring_pet_album::init_contents() {
     return std::make_shared<album_list>(in_holder, std::move(in_viewport));
   });
   add_close_btn();
+  std::weak_ptr<ring_pet_album> weak = self<ring_pet_album>();
+  join_opener(
+      CELL_JOIN,
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        const auto self = weak.lock();
+        const auto cells = self ? self->grid() : nullptr;
+        const auto first =
+            cells && cells->item_count() > 0 ? std::dynamic_pointer_cast<album_item>(cells->get_item(0)) : nullptr;
+        return first ? first->btn_pic() : nullptr;
+      },
+      CELL_OPENS,
+      [weak] {
+        const auto self = weak.lock();
+        return std::any(static_cast<int32_t>(self ? self->tapped_cell_ : -1));
+      },
+      [weak](const std::function<void()>& in_show) {
+        if (const auto self = weak.lock(); self && self->tapped_cell_ >= 0) in_show();
+      });
   complete_init();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/common/catalogue_popup.h"
 #include "contents/equipment/ui/ring_pet/choice/list/item.h"
 #include "contents/equipment/ui/ring_pet/choice/list/list.h"
@@ -42,11 +43,20 @@ class album_list : public choice::list::list {
 
 class ring_pet_album : public common::catalogue_popup {
  public:
+  // The window a cell opens, the unowned ring pet popup of the cell's kind, and the name the
+  // catalogue joins its cells by, which a cell's tap runs.
+  static constexpr unsigned CELL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE;
+  static constexpr const char* CELL_JOIN = "ring_pet_album_cell";
   ring_pet_album(int in_type, bool in_is_auto_remove);
+  // The kind of the cell tapped last (-1: none yet), which the cells' join gives the popup.
+  void set_tapped_cell(int32_t in_ring_pet_index) { tapped_cell_ = in_ring_pet_index; }
   bool show(const std::any& in_arg = {}) override;
 
  protected:
   void init_contents() override;
+
+ private:
+  int32_t tapped_cell_ = -1;
 };
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::album

@@ -1,24 +1,26 @@
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
 
 #include <any>
+#include <functional>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "platform/display/button.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::detail {
 
 using kit = ::vesk::ui::util::gpu::util;
-using common_lib::popup::popup_enums;
 
 namespace {
 logic::ring_pet::ring_pet_manager& manager() { return logic::ring_pet::ring_pet_manager::getInstance(); }
-void show_popup(unsigned in_kind, int32_t in_inventory_index) {
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, std::any(in_inventory_index));
+void open_joined_by(const std::shared_ptr<::vesk::ui::util::gpu::text_button>& in_button, const char* in_name) {
+  if (in_button && in_button->btn()) (void)::vesk::ui::popup::gpu::open_joined(*in_button->btn(), in_name);
 }
 }  // namespace
 
@@ -57,15 +59,41 @@ void ring_pet_detail::onClickEquip(const platform::common_event&) {
 
 void ring_pet_detail::onClickLock(const platform::common_event&) { (void)manager().toggle_lock(inventory_index_); }
 
-// A locked ring pet may still be reinforced.
+std::vector<api::panel_join> ring_pet_detail::joins(api::panel_finder in_find) {
+  using node = std::shared_ptr<platform::display_object>;
+  const auto panel = [in_find] { return in_find ? dynamic_cast<ring_pet_detail*>(in_find()) : nullptr; };
+  const auto index = [panel] {
+    auto* p = panel();
+    return p ? p->inventory_index_ : -1;
+  };
+  const auto shown = [panel](bool in_disassemble) {
+    return [panel, in_disassemble]() -> node {
+      auto* p = panel();
+      const auto& btn = p ? (in_disassemble ? p->btn_disassemble() : p->btn_reinforcement()) : nullptr;
+      return btn && btn->visible() ? btn->btn() : nullptr;
+    };
+  };
+  const auto arg = [index] { return std::any(index()); };
+  return {
+      // A locked ring pet may still be reinforced.
+      {REINFORCEMENT_JOIN, shown(false), REINFORCEMENT_OPENS, arg,
+       [index](const std::function<void()>& in_show) {
+         if (index() >= 0) in_show();
+       }},
+      // A locked one is not disassembled (the manager's notice says so).
+      {DISASSEMBLE_JOIN, shown(true), DISASSEMBLE_OPENS, arg,
+       [index](const std::function<void()>& in_show) {
+         if (const int32_t at = index(); at >= 0 && manager().check_lock_for_action(at)) in_show();
+       }},
+  };
+}
+
 void ring_pet_detail::onClickReinforcement(const platform::common_event&) {
-  if (inventory_index_ < 0) return;
-  show_popup(popup_enums::POPUP_RING_PET_REINFORCEMENT, inventory_index_);
+  open_joined_by(btn_reinforcement(), REINFORCEMENT_JOIN);
 }
 
 void ring_pet_detail::onClickDisassemble(const platform::common_event&) {
-  if (inventory_index_ < 0 || !manager().check_lock_for_action(inventory_index_)) return;
-  show_popup(popup_enums::POPUP_RING_PET_DISASSEMBLE, inventory_index_);
+  open_joined_by(btn_disassemble(), DISASSEMBLE_JOIN);
 }
 
 void ring_pet_detail::onClickSell(const platform::common_event&) {

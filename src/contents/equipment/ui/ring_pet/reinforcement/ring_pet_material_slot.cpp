@@ -4,16 +4,16 @@
 
 #include "contents/equipment/logic/ring_pet/material/ring_pet_material_info_manager.h"
 #include "contents/equipment/ui/reinforcement/ingredient/ingredient_group.h"
-#include "obj/reward/logic/reward_manager.h"
+#include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
 namespace vesk::contents::equipment::ui::ring_pet::reinforcement {
 
 namespace {
 using kit = ::vesk::ui::util::gpu::util;
-constexpr int32_t REWARD_RING_PET_MATERIAL = 19;
 logic::ring_pet::material::ring_pet_material_info_manager& materials() {
   return logic::ring_pet::material::ring_pet_material_info_manager::getInstance();
 }
@@ -37,7 +37,8 @@ bool ring_pet_material_slot::set_info(int32_t in_need) {
 
 void ring_pet_material_slot::on_touch(const platform::common_event& in_event) {
   if (!kit::is_touch_end(in_event, img_bg_.get())) return;
-  (void)obj::reward::logic::reward_manager::getInstance().show_detail_popup(REWARD_RING_PET_MATERIAL, 0, 1);
+  // The window's join shows the material's description.
+  (void)::vesk::ui::popup::gpu::open_joined(*this, ring_pet_reinforcement::MATERIAL_JOIN);
 }
 
 }  // namespace vesk::contents::equipment::ui::ring_pet::reinforcement

@@ -1,5 +1,6 @@
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "loading/loading_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
+#include "obj/reward/logic/reward_enum.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -62,6 +65,12 @@ void ring_pet_reinforcement::init_contents() {
       static_cast<float>(NEEDS_Y +
                          (ui::reinforcement::ingredient::ingredient_item::SIZE - ring_pet_material_slot::SIZE) / 2));
   g->add_child(material_slot_);
+  // As the reward detail of the ring pet material, which registers its description.
+  join_opener(MATERIAL_JOIN, material_slot_, MATERIAL_OPENS, {}, [](const std::function<void()>& in_show) {
+    const auto* kind = obj::reward::logic::reward_type_registry::find(
+        static_cast<int64_t>(obj::reward::logic::reward_enum::TYPE_RING_PET_MATERIAL));
+    if (kind && kind->detail) in_show();
+  });
   ingredient_group_->set_position(static_cast<float>(row_x + ring_pet_material_slot::SIZE + 12),
                                   static_cast<float>(NEEDS_Y));
   g->add_child(ingredient_group_);

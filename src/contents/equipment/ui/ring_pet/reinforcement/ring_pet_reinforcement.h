@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/reinforcement/reinforcement_popup.h"
 
 namespace vesk::platform {
@@ -24,6 +25,10 @@ class ring_pet_material_slot;
 class ring_pet_reinforcement : public ui::reinforcement::reinforcement_popup {
  public:
   static constexpr int INGREDIENT_SLOTS = 2;
+  // The window the material slot opens, the ring pet material's description, and the name
+  // the window joins the slot by, which the slot's tap runs.
+  static constexpr unsigned MATERIAL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_MATERIAL_BRIEF;
+  static constexpr const char* MATERIAL_JOIN = "ring_pet_material";
 
   ring_pet_reinforcement(int in_type, bool in_is_auto_remove);
 

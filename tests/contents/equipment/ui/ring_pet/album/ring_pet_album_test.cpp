@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
@@ -93,6 +94,21 @@ TEST_F(ring_pet_album_test, a_tap_describes_the_kind_and_adds_one_only_in_a_test
     popups().hide_all_include_show_vec();
     run(1500);
   }
+}
+
+// The cells open the description only through the catalogue's join: the same grid taken out
+// of the window opens nothing.
+TEST_F(ring_pet_album_test, a_cell_outside_the_catalogue_opens_nothing) {
+  auto w = open_album();
+  ASSERT_TRUE(w && w->group());
+  auto c = cell(w, 1);
+  auto grid = w->group();
+  grid->remove_from_parent();
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, grid);
+  EXPECT_FALSE(c->click()) << "no window holds the cell";
+  run(700);
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_RING_PET_BRIEF_NOT_HAVE));
+  grid->remove_from_parent();
 }
 
 }  // namespace

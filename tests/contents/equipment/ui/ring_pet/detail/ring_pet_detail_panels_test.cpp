@@ -13,6 +13,7 @@
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/ring_pet/data/ring_pet_data.h"
+#include "contents/equipment/ui/detail/detail_holder.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_not_have.h"
 #include "contents/equipment/ui/ring_pet/detail/ring_pet_detail.h"
@@ -79,12 +80,17 @@ class ring_pet_detail_panels_test : public ring_pet_screens_fixture {
         hub_events_.push_back(std::string(name) + (v ? (*v ? ":1" : ":0") : ""));
       }));
     panel_ = ring_pet_detail::create(atlas());
-    common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, panel_);
+    // Held as the pet card holds it, joined from the panel's own list.
+    holder_ = platform::make_node<equipment_screens_test::detail_holder>();
+    holder_->hold(panel_, ring_pet_detail::joins([this] { return panel_.get(); }));
+    common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, holder_);
   }
   void TearDown() override {
     hub_listeners_.clear();
     panel_->dispose();
     panel_.reset();
+    holder_->dispose();
+    holder_.reset();
     ring_pet_screens_fixture::TearDown();
   }
   static std::string text(uint32_t in_key) { return logic::lang::lang_manager::getInstance().get_text(in_key); }
@@ -103,6 +109,7 @@ class ring_pet_detail_panels_test : public ring_pet_screens_fixture {
 
   std::shared_ptr<ring_pet_sale_blacksmith> smith_;
   std::shared_ptr<ring_pet_detail> panel_;
+  std::shared_ptr<equipment_screens_test::detail_holder> holder_;
   std::vector<std::string> messages_, notices_, hub_events_;
   std::vector<platform::listener_handle> hub_listeners_;
 };

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -19,6 +20,7 @@
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_material_slot.h"
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 #include "contents/ingredient/logic/ingredient_info_manager.h"
+#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
 #include "contents/ring_pet_screens_fixture.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/ingredient_service.h"
@@ -67,6 +69,43 @@ class ring_pet_reinforcement_popup_test : public ring_pet_screens_fixture {
   std::vector<std::pair<int, std::string>> asked;
   std::function<void()> confirm;
 };
+
+// The material slot and the ingredient icons open their descriptions through the window's
+// joins, an icon its own ingredient's; the same row taken out of the window opens nothing.
+TEST_F(ring_pet_reinforcement_popup_test, the_needs_open_their_descriptions_through_the_windows_joins) {
+  auto w = open_at(own(0, 0));
+  ASSERT_TRUE(w);
+  const auto& icon = w->ingredients()->items()[1];
+  ASSERT_EQ(icon->type(), 1);
+  struct row {
+    const platform::display_object* tapped;
+    unsigned kind;
+  };
+  for (const row& r : {row{w->material().get(), popup_enums::POPUP_RING_PET_MATERIAL_BRIEF},
+                       row{icon.get(), popup_enums::POPUP_INGREDIENT_BRIEF}}) {
+    tap(*r.tapped);
+    run(700);
+    EXPECT_TRUE(popups().is_show(r.kind)) << r.kind;
+    if (r.kind == popup_enums::POPUP_INGREDIENT_BRIEF) {
+      const auto brief = std::dynamic_pointer_cast<contents::ingredient::ui::ingredient_brief::ingredient_brief>(
+          popups().get_popup(popup_enums::POPUP_INGREDIENT_BRIEF));
+      ASSERT_TRUE(brief);
+      EXPECT_EQ(brief->shown_type(), 1);
+    }
+    popups().hide(r.kind);
+    run(700);
+  }
+
+  auto row_out = w->group();
+  row_out->remove_from_parent();
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, row_out);
+  tap(*icon);
+  tap(*w->material());
+  run(700);
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_INGREDIENT_BRIEF));
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_RING_PET_MATERIAL_BRIEF));
+  row_out->remove_from_parent();
+}
 
 TEST_F(ring_pet_reinforcement_popup_test, the_offered_step_follows_grade_and_level) {
   struct row {
