@@ -64,6 +64,7 @@
 #include "logic/services/registry.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
@@ -380,6 +381,18 @@ std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>> expedition
   return out;
 }
 
+// An owned pet outside the current party (whose brief and draw show the party button), made
+// owned once when every owned pet stands in the party.
+int32_t pet_off_the_party() {
+  auto& owned = obj::pet::logic::info::pet_info_manager::getInstance();
+  auto& parties = obj::pet::logic::party_info::pet_party_info_manager::getInstance();
+  for (int32_t pet : owned.index_vec())
+    if (pet >= 0 && !parties.is_party(pet, -1)) return pet;
+  for (int32_t pet = 1; pet < 100; ++pet)
+    if (!owned.get_item(pet) && owned.add_item(pet, false)) return pet;
+  return -1;
+}
+
 // The index of a reward box the walk owns (of the first grade), still cooling down, added once.
 std::any owned_reward_box() {
   auto& boxes = contents::reward_box::logic::info::reward_box_info_manager::getInstance();
@@ -496,7 +509,8 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       // The management panel's owned pets (its first tab), its decks and its compose tab.
       {popup_enums::POPUP_PET_MANAGE,
        std::vector<opening>{
-           opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
+           opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_ALL)},
+           opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
       // A party slot's pet (the first of the current party), as its tap shows it, then on its
       // reinforcement page with a level bought.
@@ -550,11 +564,20 @@ const std::map<unsigned, std::vector<opening>>& openings() {
            opening{std::any(nlohmann::json{{"pet_index", 1},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL},
                                            {"pet_index_vec", std::vector<int32_t>{}}}),
-                   nullptr}}},
+                   nullptr},
+           // An owned pet outside the party, whose brief shows the party button.
+           opening{std::any(), nullptr,
+                   [] {
+                     return std::any(nlohmann::json{{"pet_index", pet_off_the_party()},
+                                                    {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL},
+                                                    {"pet_index_vec", std::vector<int32_t>{}}});
+                   }}}},
       // The first pet's special abilities, as its card's button shows them, and its draw, as a
       // pick shows the pet it gave.
       {popup_enums::POPUP_PET_SPECIAL_ABILITY, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
-      {popup_enums::POPUP_PET_PICK, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      {popup_enums::POPUP_PET_PICK,
+       std::vector<opening>{opening{std::any(int{1}), nullptr},
+                            opening{std::any(), nullptr, [] { return std::any(int{pet_off_the_party()}); }}}},
       // An owned ring pet's reinforcement and disassembly, as its detail's buttons show them.
       {popup_enums::POPUP_RING_PET_REINFORCEMENT, std::vector<opening>{opening{std::any(), nullptr, owned_ring_pet}}},
       {popup_enums::POPUP_RING_PET_DISASSEMBLE, std::vector<opening>{opening{std::any(), nullptr, owned_ring_pet}}},
@@ -648,6 +671,11 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       // An owned reward box still cooling down, as its row in the box inventory shows it; what
       // opening boxes gave, one reward and several, as the receipt shows it.
       {popup_enums::POPUP_REWARD_BOX_BRIEF, std::vector<opening>{opening{std::any(), nullptr, owned_reward_box}}},
+      // The box inventory with a box held, whose picture opens its brief.
+      {popup_enums::POPUP_REWARD_BOX_INVEN, std::vector<opening>{opening{std::any(), nullptr, [] {
+                                                                   (void)owned_reward_box();
+                                                                   return std::any();
+                                                                 }}}},
       {popup_enums::POPUP_REWARD_BOX_REWARD,
        std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(box_receipt(false)); }}}},
       {popup_enums::POPUP_REWARD_BOX_REWARD_MULTI,
