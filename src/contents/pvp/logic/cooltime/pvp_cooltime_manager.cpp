@@ -6,11 +6,16 @@
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
 #include "logic/network/Session.h"
+#include "platform/core/reset_registry.h"
 
 namespace vesk::contents::pvp::logic::cooltime {
 
 pvp_cooltime_manager& pvp_cooltime_manager::getInstance() {
   static pvp_cooltime_manager instance;
+  // The free entries a server gave belong to that run: a process reset (a test's boot) starts
+  // with none.
+  static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
+  (void)joined;
   return instance;
 }
 
