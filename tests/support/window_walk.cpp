@@ -488,6 +488,14 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                }}}},
       // The list of a ring pet choice card (type 0), as the pick shop's card opens it.
       {popup_enums::POPUP_RING_PET_CHOICE, std::vector<opening>{opening{std::any(int{0})}}},
+      // The overview (the window's first), then the catalogue (tab 1) with the set item held
+      // in the album, whose cell opens its album item.
+      {popup_enums::POPUP_EQUIPMENT_ALBUM,
+       std::vector<opening>{opening{}, opening{std::any(), nullptr,
+                                               [] {
+                                                 (void)album_set_item();
+                                                 return std::any(int{1});
+                                               }}}},
       // The set item in the album, as the album's list opens it (its album index).
       {popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM,
        std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(nlohmann::json(album_set_item())); }}}},
