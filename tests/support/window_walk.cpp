@@ -15,6 +15,8 @@
 #include "contents/artifact/logic/info/artifact_info_manager.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
 #include "contents/artifact/ui/artifact_manage/manage.h"
+#include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
@@ -486,6 +488,14 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                }}}},
       // The list of a ring pet choice card (type 0), as the pick shop's card opens it.
       {popup_enums::POPUP_RING_PET_CHOICE, std::vector<opening>{opening{std::any(int{0})}}},
+      // The overview (the window's first), then the catalogue (tab 1) with the set item held
+      // in the album, whose cell opens its album item.
+      {popup_enums::POPUP_EQUIPMENT_ALBUM,
+       std::vector<opening>{opening{}, opening{std::any(), nullptr,
+                                               [] {
+                                                 (void)album_set_item();
+                                                 return std::any(int{1});
+                                               }}}},
       // The set item in the album, as the album's list opens it (its album index).
       {popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM,
        std::vector<opening>{opening{std::any(), nullptr, [] { return std::any(nlohmann::json(album_set_item())); }}}},
@@ -494,8 +504,21 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       // The equipment page (the window's first), then the pets' (tab 1) and the ring pets' (tab 2).
       {popup_enums::POPUP_PICK_SHOP,
        std::vector<opening>{opening{}, opening{std::any(1), nullptr}, opening{std::any(2), nullptr}}},
-      // The tower's tab (the window's first), then the special dungeons' (its tab 2).
-      {popup_enums::POPUP_DUNGEON_SELECT, std::vector<opening>{opening{}, opening{std::any(2), nullptr}}},
+      // The tower's tab (the window's first), the normal dungeons' (tab 1), the special
+      // dungeons' (tab 2) with the bolteron climb past its last level, as a player's climb
+      // leaves it (below it the card's enter goes into the tower, which no window joins), and
+      // the expeditions' (tab 3).
+      {popup_enums::POPUP_DUNGEON_SELECT,
+       std::vector<opening>{opening{}, opening{std::any(1), nullptr},
+                            opening{std::any(), nullptr,
+                                    [] {
+                                      using contents::dungeon::logic::dungeon_bolteron_manager;
+                                      (void)contents::dungeon::logic::dungeon_info_manager::getInstance()
+                                          .set_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_BOLTERON,
+                                                             dungeon_bolteron_manager::MAX_LEVEL + 1, true);
+                                      return std::any(2);
+                                    }},
+                            opening{std::any(3), nullptr}}},
       // On the PvP loadout (3), as the arena's heroine portrait opens it: the weapon inventory
       // and an item touched.
       {popup_enums::POPUP_HERO_MANAGE_PVP,

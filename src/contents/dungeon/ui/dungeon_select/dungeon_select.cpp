@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "contents/dungeon/ui/dungeon_select/dungeon_normal/dungeon_select_dungeon_normal.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_normal/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/dungeon_select_dungeon_special.h"
+#include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_bolteron.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_time_attack.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/expedition/dungeon_select_expedition.h"
+#include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/berry_inven.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/berry_inven/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/infinity_tower/dungeon_select_infinity_tower.h"
@@ -126,6 +129,18 @@ void dungeon_select::join_openers() {
     const auto page = tower();
     return button_of(page ? page->party() : nullptr);
   });
+  join_party(dungeon_normal::list::item::PARTY_JOIN, [first_of, button_of] {
+    return first_of(tab_list::TAB_NORMAL_DUNGEON, [button_of](const auto& in_card) {
+      const auto card = std::dynamic_pointer_cast<dungeon_normal::list::item>(in_card);
+      return button_of(card ? card->party() : nullptr);
+    });
+  });
+  join_party(expedition::list::item::PARTY_JOIN, [first_of, button_of] {
+    return first_of(tab_list::TAB_EXPEDITION, [button_of](const auto& in_card) {
+      const auto card = std::dynamic_pointer_cast<expedition::list::item>(in_card);
+      return button_of(card ? card->party() : nullptr);
+    });
+  });
   join_party(dungeon_special::list::contents::contents_abstract::PARTY_JOIN, [first_of, button_of] {
     return first_of(tab_list::TAB_SPECIAL_DUNGEON, [button_of](const auto& in_card) {
       const auto card = std::dynamic_pointer_cast<dungeon_special::list::item>(in_card);
@@ -144,6 +159,27 @@ void dungeon_select::join_openers() {
         });
       },
       special::contents_time_attack::REWARD_OPENS);
+  // The bolteron card's enter button after the climb's last level; below it the button
+  // enters the tower and opens nothing.
+  const auto bolteron = [first_of] {
+    return std::dynamic_pointer_cast<special::contents_bolteron>(
+        first_of(tab_list::TAB_SPECIAL_DUNGEON, [](const auto& in_card) -> std::shared_ptr<display_object> {
+          const auto card = std::dynamic_pointer_cast<dungeon_special::list::item>(in_card);
+          return card && std::dynamic_pointer_cast<special::contents_bolteron>(card->contents()) ? card->contents()
+                                                                                                 : nullptr;
+        }));
+  };
+  join_opener(
+      special::contents_bolteron::RETURN_JOIN,
+      [bolteron]() -> std::shared_ptr<display_object> {
+        const auto inside = bolteron();
+        return inside && inside->btn_enter() ? inside->btn_enter()->btn() : nullptr;
+      },
+      special::contents_bolteron::RETURN_OPENS, {},
+      [bolteron](const std::function<void()>& in_show) {
+        const auto inside = bolteron();
+        if (inside && special::contents_bolteron::is_climb_done(inside->dungeon_index())) in_show();
+      });
 }
 
 void dungeon_select::complete_init() {

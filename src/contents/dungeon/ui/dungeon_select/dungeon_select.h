@@ -32,8 +32,8 @@ class dungeon_select : public ::vesk::ui::common::tab::tab_window<tab_list> {
 
  private:
   // Joins the pages' buttons that open windows: the tower's berry rows, the party change
-  // of the tower and of the special cards (refused while the dungeon's expedition runs)
-  // and the time attack card's reward table.
+  // of the tower and of every card (each refused while the dungeon's expedition runs), the
+  // time attack card's reward table and the bolteron card's return after its last level.
   void join_openers();
 
   std::shared_ptr<platform::image> img_tab_line_;

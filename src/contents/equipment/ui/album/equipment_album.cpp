@@ -1,10 +1,12 @@
 #include "contents/equipment/ui/album/equipment_album.h"
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/album/equipment_album_slot_group.h"
 #include "contents/equipment/ui/album/inventory/equipment_album_inventory.h"
+#include "contents/equipment/ui/album/inventory/list/item.h"
 #include "contents/equipment/ui/album/overview/equipment_album_overview.h"
 #include "contents/equipment/ui/album/overview/list/item.h"
 #include "contents/equipment/ui/album/tab/tab_list.h"
@@ -91,6 +93,28 @@ void equipment_album::join_openers() {
       [weak, built](const std::function<void()>& in_show) {
         if (auto self = weak.lock(); self && self->tapped_page_ >= 0 && built(SLOT_OPENS)) in_show();
       });
+  // The catalogue's first placed cell of a kind the album holds (a cell of a kind it lacks
+  // opens nothing); the brief is given the cell's album index as a json record.
+  join_opener(
+      CELL_JOIN,
+      [rows]() -> node {
+        const auto cells = rows(tab::tab_list::TAB_INVENTORY);
+        for (std::size_t i = 0; cells && i < cells->item_count(); ++i) {
+          const auto cell = std::dynamic_pointer_cast<inventory::list::item>(cells->get_item(static_cast<int>(i)));
+          if (cell && cell->sprite() && cell->btn_pic() && cell->btn_pic()->visible() && cell->inventory_index() >= 0)
+            return cell->btn_pic();
+        }
+        return nullptr;
+      },
+      CELL_OPENS,
+      [weak] {
+        auto self = weak.lock();
+        return std::any(nlohmann::json(self ? self->tapped_cell_ : -1));
+      },
+      // A cell without an album entry opens nothing.
+      [weak, built](const std::function<void()>& in_show) {
+        if (auto self = weak.lock(); self && self->tapped_cell_ >= 0 && built(CELL_OPENS)) in_show();
+      });
 }
 
 bool equipment_album::show(const std::any& in_arg) {
@@ -141,7 +165,7 @@ void equipment_album::dispose() {
   tab_list_ = kit::clear_sprite(tab_list_);
   tab_to_open_ = -1;
   need_refresh_ = false;
-  tapped_page_ = tapped_equipment_ = -1;
+  tapped_page_ = tapped_equipment_ = tapped_cell_ = -1;
   screen_popup::dispose();
 }
 

@@ -27,6 +27,10 @@ class equipment_album : public screen_popup {
   // name the album joins the slots by, which their taps run.
   static constexpr unsigned SLOT_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW;
   static constexpr const char* SLOT_JOIN = "album_slot";
+  // The window a catalogue cell opens, the album item popup (kind 122) of the cell's album
+  // entry, and the name the album joins the cells by, which their taps run.
+  static constexpr unsigned CELL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_ALBUM;
+  static constexpr const char* CELL_JOIN = "album_cell";
 
   equipment_album(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
@@ -44,6 +48,9 @@ class equipment_album : public screen_popup {
     tapped_page_ = in_page_index;
     tapped_equipment_ = in_equipment_index;
   }
+  // The album index of the catalogue cell tapped last (-1: none yet), which the cells' join
+  // gives the album item popup.
+  void set_tapped_cell(int32_t in_album_index) { tapped_cell_ = in_album_index; }
 
  protected:
   void init_contents() override;
@@ -57,6 +64,7 @@ class equipment_album : public screen_popup {
   bool need_refresh_ = false;
   int32_t tapped_page_ = -1;
   int32_t tapped_equipment_ = -1;
+  int32_t tapped_cell_ = -1;
   std::shared_ptr<tab::tab_list> tab_list_;
   std::map<int, std::shared_ptr<album_part>> parts_;
   std::shared_ptr<album_part> current_part_;

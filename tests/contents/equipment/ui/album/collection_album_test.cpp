@@ -3,6 +3,7 @@
 // after a change, and the album item and page popups with their arrows and buttons.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "contents/equipment/ui/album/album_part.h"
 #include "contents/equipment/ui/album/equipment_album.h"
 #include "contents/equipment/ui/album/equipment_album_slot_group.h"
+#include "contents/equipment/ui/album/inventory/equipment_album_inventory.h"
 #include "contents/equipment/ui/album/inventory/list/item.h"
 #include "contents/equipment/ui/album/overview/equipment_album_overview.h"
 #include "contents/equipment/ui/album/overview/list/item.h"
@@ -121,6 +123,49 @@ TEST_F(equipment_album_screen_test, a_pages_slot_opens_the_page_popup_at_its_kin
   tap(*loose->slots()[2]);
   run(700);
   EXPECT_FALSE(is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM_WITH_ARROW)) << "no window joins loose slots";
+  loose->dispose();
+}
+
+// A catalogue cell opens the album item popup of the tapped cell's entry through the album's
+// join (not the entry of the cell the join answers for the walk); the same catalogue placed
+// outside the album opens nothing.
+TEST_F(equipment_album_screen_test, a_catalogue_cell_opens_its_album_item_through_the_albums_join) {
+  (void)add_album_item(3, 1);
+  const int entry = add_album_item(53, 2);
+  const auto cell_of = [](const ui_album::album_part& in_part, int32_t in_equipment_index) {
+    auto cells = in_part.list();
+    for (std::size_t i = 0; cells && i < cells->item_count(); ++i)
+      if (auto cell = std::static_pointer_cast<ui_album::inventory::list::item>(cells->get_item(static_cast<int>(i)));
+          cell->equipment_index() == in_equipment_index)
+        return cell;
+    return std::shared_ptr<ui_album::inventory::list::item>();
+  };
+  auto w = open_album(std::any(int{ui_album::tab::tab_list::TAB_INVENTORY}));
+  ASSERT_TRUE(w);
+  auto cell = cell_of(*w->part(ui_album::tab::tab_list::TAB_INVENTORY), 53);
+  ASSERT_TRUE(cell && cell->btn_pic() && cell->inventory_index() == entry);
+  tap(*cell->btn_pic());
+  run(700);
+  auto shown = std::dynamic_pointer_cast<equipment_brief_album>(
+      ui::popup::gpu::popup_manager::getInstance().get_popup(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM));
+  ASSERT_TRUE(shown && is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM));
+  EXPECT_EQ(shown->album_index(), entry);
+  EXPECT_EQ(shown->card_have()->pic()->equipment_index(), 53);
+  shown->hide(false);
+  run(700);
+
+  auto loose =
+      ui_album::inventory::equipment_album_inventory::create(ui_album::tab::tab_list::TAB_INVENTORY, w->atlas());
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, loose);
+  loose->init_etc();
+  ASSERT_TRUE(loose->refresh());
+  run(0);
+  auto loose_cell = cell_of(*loose, 53);
+  ASSERT_TRUE(loose_cell && loose_cell->btn_pic());
+  ASSERT_TRUE(loose_cell->enable_click_list()) << "the loose cell takes taps, so only the join is missing";
+  tap(*loose_cell->btn_pic());
+  run(700);
+  EXPECT_FALSE(is_open(kinds::POPUP_EQUIPMENT_BRIEF_ALBUM)) << "no window joins loose cells";
   loose->dispose();
 }
 

@@ -29,6 +29,8 @@ class item : public obj::party_card::party_card<item, 500> {
   static constexpr int TYPE_BOSS_DUNGEON = 1;
   static constexpr int TYPE_DRAGON = 2;
   static constexpr int TYPE_TRIAL = 3;
+  // The name the dungeon window joins the cards' party buttons by.
+  static constexpr const char* PARTY_JOIN = "normal_party";
 
   // The dungeon (stage id) and game type of a card type; -1 for another type.
   static int32_t dungeon_of(int in_type);

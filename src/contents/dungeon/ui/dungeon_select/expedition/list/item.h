@@ -25,6 +25,8 @@ class item : public obj::party_card::party_card<item, 525> {
   static constexpr int TYPE_SLIME_CAVE = 1;
   static constexpr int TYPE_SLIME_GOLE_ROOM = 2;
   static constexpr int TYPE_GOLEM_ROOM = 3;
+  // The name the dungeon window joins the cards' party buttons by.
+  static constexpr const char* PARTY_JOIN = "expedition_party";
 
   // The expedition dungeon (stage id) of a card type; -1 for another type.
   static int32_t dungeon_of(int in_type);

@@ -2,7 +2,8 @@
 // A card of a dungeon list that shows the dungeon's own party: the card type (set_info,
 // an int; -1 once cleared), the background picture, the dungeon's name at the top and the
 // party overview of the dungeon with the button that changes it. Kind Item names the
-// dungeon of a card type (Item::dungeon_of) and adds its own lines and buttons; its
+// dungeon of a card type (Item::dungeon_of), the name the dungeon window joins its cards'
+// party buttons by (Item::PARTY_JOIN), and adds its own lines and buttons; its
 // refresh starts with begin_refresh and ends with refresh_party. Made by its list.
 #include <any>
 #include <cstdint>
@@ -63,6 +64,7 @@ class party_card : public ::vesk::ui::gpu::list::sized_list_item<278, H>, public
   void refresh_party() {
     party_overview::party_overview::refresh_card(party_, this->layer_.get(), dungeon_index(), this->atlas_,
                                                  sized::WIDTH, 196, 46, 44);
+    if (party_) party_->set_join(Item::PARTY_JOIN);
   }
 
   int type_ = -1;

@@ -59,9 +59,8 @@ class party_overview : public platform::display_object_container {
   bool refresh();
   // The button's (and the slots') tap: with a join name, tells the dungeon window which
   // dungeon's party was tapped and runs the window's join, which carries the refusal and
-  // shows the party window; without one (a box no window joins yet: the normal and
-  // expedition cards' and the one lent to the arena's window) it refuses or shows the
-  // party window itself.
+  // shows the party window; without one (a box no window joins yet: the one lent to the
+  // arena's window) it refuses or shows the party window itself.
   void on_change_party();
   // The name the holding window joins the button by (empty: none).
   void set_join(std::string in_name) { join_ = std::move(in_name); }

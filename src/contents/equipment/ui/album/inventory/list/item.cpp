@@ -5,9 +5,11 @@
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info.h"
+#include "contents/equipment/ui/album/equipment_album.h"
 #include "contents/equipment/ui/cell_parts.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -57,7 +59,14 @@ bool item::click() {
   const int32_t index = inventory_index();
   if (index < 0 || !enable_click_list()) return false;
   texts::play_click();
-  return eq::equipment_manager::getInstance().show_card_brief_album(index);
+  // The album's join shows the album item the album says was tapped.
+  for (auto* node = btn_pic_ ? btn_pic_->parent() : nullptr; node; node = node->parent()) {
+    if (auto* window = dynamic_cast<equipment_album*>(node)) {
+      window->set_tapped_cell(index);
+      break;
+    }
+  }
+  return btn_pic_ && ::vesk::ui::popup::gpu::open_joined(*btn_pic_, equipment_album::CELL_JOIN);
 }
 
 bool item::clear() {

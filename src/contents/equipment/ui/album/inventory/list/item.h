@@ -1,7 +1,8 @@
 #pragma once
 // One cell of the album catalogue: an equipment record's picture, dimmed while the
-// album lacks it, with the album entry's level. A tap on a held kind opens its album
-// item popup (kind 122). Made by the catalogue list; its row sprite is recycled.
+// album lacks it, with the album entry's level. A tap on a held kind tells the album its
+// entry and runs the album's join, which opens its album item popup (kind 122). Made by
+// the catalogue list; its row sprite is recycled.
 #include <cstdint>
 #include <memory>
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/card_registry.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/unit/stat/stat_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 
 namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::contents {
@@ -33,11 +32,14 @@ namespace {
 constexpr int32_t BOLTERON_MAX_LV = 50;
 }  // namespace
 
+bool contents_bolteron::is_climb_done(int32_t in_dungeon_index) {
+  return logic::dungeon_info_manager::getInstance().get_current_stage(in_dungeon_index) > BOLTERON_MAX_LV;
+}
+
 bool contents_bolteron::refuse_enter() {
-  if (logic::dungeon_info_manager::getInstance().get_current_stage(dungeon_index()) <= BOLTERON_MAX_LV) return false;
+  if (!is_climb_done(dungeon_index())) return false;
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-      ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
+  (void)::vesk::ui::popup::gpu::open_joined(*this, RETURN_JOIN);
   return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // The special card's inside for the bolteron tower (dungeon 31, game type 10).
+#include <cstdint>
+
+#include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/ui/dungeon_select/dungeon_special/list/contents/contents_abstract.h"
 #include "logic/game/game_enum.h"
 
@@ -7,6 +10,12 @@ namespace vesk::contents::dungeon::ui::dungeon_select::dungeon_special::list::co
 
 class contents_bolteron : public contents_abstract {
  public:
+  // The window the enter button opens after the climb's last level: the return.
+  static constexpr unsigned RETURN_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN;
+  // The name the dungeon window joins the enter button by, which a refused entry runs.
+  static constexpr const char* RETURN_JOIN = "bolteron_return";
+  // Whether the climb of in_dungeon_index is past its last level (level 50).
+  static bool is_climb_done(int32_t in_dungeon_index);
   static std::shared_ptr<contents_bolteron> create(std::shared_ptr<platform::texture_atlas> in_atlas, item* in_owner,
                                                    int32_t in_dungeon_index);
 
@@ -17,7 +26,7 @@ class contents_bolteron : public contents_abstract {
   // The best level reached, as the tower's own screen counts it ("Lv.12/Lv.50").
   std::string best_text() const override;
   // A finished climb (above level 50) is not entered again: a replay would bank the last
-  // level over and over. The return popup opens instead.
+  // level over and over. The return popup opens instead, through the window's join.
   bool refuse_enter() override;
 };
 
