@@ -41,6 +41,7 @@
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"

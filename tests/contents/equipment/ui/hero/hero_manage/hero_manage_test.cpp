@@ -39,6 +39,7 @@
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
 #include "support/popup_maker.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::hero_screens_test {
 namespace {

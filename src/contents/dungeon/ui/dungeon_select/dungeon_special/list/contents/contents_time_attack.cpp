@@ -19,6 +19,7 @@
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
