@@ -48,10 +48,11 @@ void deck_inventory::build() {
   txt_count_ = kit::init_text(this, 0, 4, COUNT_W, COUNT_H, 17, 0xFFFFFF, texts::font(), "center", "center");
   btn_compose_ = kit::init_text_btn(
       this, atlas_->get_texture("deck/btn_compose_10"), nullptr, true,
-      [this](const platform::common_event&) {
-        if (btn_compose_ && btn_compose_->btn())
-          ::vesk::ui::popup::gpu::open_joined(*btn_compose_->btn(), COMPOSE_JOIN);
-      },
+      platform::weak_call(std::static_pointer_cast<deck_inventory>(shared_from_this()),
+                          [](deck_inventory& in_self, const platform::common_event&) {
+                            if (in_self.btn_compose_ && in_self.btn_compose_->btn())
+                              ::vesk::ui::popup::gpu::open_joined(*in_self.btn_compose_->btn(), COMPOSE_JOIN);
+                          }),
       texts::text(lang_enum::INGREDIENT_COMPOSE), WIDTH - BTN_W, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
   if (btn_compose_) texts::fit_placeholder(btn_compose_->btn().get(), atlas_, BTN_W, BTN_H);
 }

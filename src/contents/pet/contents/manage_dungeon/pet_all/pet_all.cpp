@@ -4,6 +4,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 
 namespace vesk::contents::pet::contents::manage_dungeon::pet_all {
@@ -30,10 +31,12 @@ pet_grid::make_data pet_all::entries() const {
   if (const auto all = ::vesk::obj::pet::logic::data::local_data::getInstance().get_all_index_vec())
     for (int32_t pet : *all)
       if (pet >= 0) out.pets.push_back(pet);
-  out.on_tap = [this](int32_t in_pet) {
-    const bool owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet) != nullptr;
-    open_tapped(in_pet, owned ? OWNED_JOIN : NOT_OWNED_JOIN);
-  };
+  // The grid keeps the call, so it holds the page weakly.
+  out.on_tap = platform::weak_call(
+      std::static_pointer_cast<const pet_all>(shared_from_this()), [](const pet_all& in_self, int32_t in_pet) {
+        const bool owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet) != nullptr;
+        in_self.open_tapped(in_pet, owned ? OWNED_JOIN : NOT_OWNED_JOIN);
+      });
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
 #include "platform/display/text_field.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/popups/popups_util.h"
@@ -69,7 +70,9 @@ pet_grid::make_data pet_have::entries() const {
     const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet);
     return info ? lang.get_text_using_str("LV") + std::to_string(info->level()) : std::string();
   };
-  out.on_tap = [this](int32_t in_pet) { open_tapped(in_pet, JOIN); };
+  // A tap lands while the page stands; the grid keeps the call, so it holds the page weakly.
+  out.on_tap = platform::weak_call(std::static_pointer_cast<const pet_have>(shared_from_this()),
+                                   [](const pet_have& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, JOIN); });
   return out;
 }
 
