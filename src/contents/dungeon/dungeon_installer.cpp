@@ -28,6 +28,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "obj/pet/logic/pet_dungeon_parts.h"
+#include "platform/display/button.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::contents::dungeon {
 
@@ -135,6 +137,14 @@ class lent_party_panel : public ::vesk::contents::dungeon::api::party_panel {
     add_child(overview_);
   }
   bool refresh() override { return overview_ && overview_->refresh(); }
+  int32_t dungeon_index() const override { return overview_ ? overview_->dungeon_index() : -1; }
+  std::shared_ptr<platform::display_object> change_button() const override {
+    return overview_ && overview_->btn_change() ? overview_->btn_change()->btn() : nullptr;
+  }
+  void set_join(std::string in_name) override {
+    if (overview_) overview_->set_join(std::move(in_name));
+  }
+  bool may_change() const override { return overview_ && overview::may_change(overview_->dungeon_index()); }
   void dispose() override {
     if (is_disposed()) return;
     if (overview_) overview_->dispose();

@@ -380,10 +380,6 @@ bool pet_manager::show_manage(int32_t in_member_change_pet_index, int32_t in_mem
                        manage_arg(in_member_change_pet_index, in_member_change_party_index));
 }
 
-bool pet_manager::show_manage_dungeon(int32_t in_dungeon_index) {
-  return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
-}
-
 std::any pet_manager::card_arg(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,
                                int32_t in_show_type) {
   const int32_t party =

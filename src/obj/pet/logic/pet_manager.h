@@ -138,7 +138,6 @@ class pet_manager : public platform::event_dispatcher {
 
   // ---- Popups ----
   bool show_manage(int32_t in_member_change_pet_index = -1, int32_t in_member_change_party_index = -1);
-  bool show_manage_dungeon(int32_t in_dungeon_index);
   bool show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index, int32_t in_show_type);
   bool show_card_brief(int32_t in_pet_index, int32_t in_show_type, const std::vector<int32_t>& in_pet_index_vec = {});
   // The arguments show_manage, show_card and show_card_brief give their windows, for a window's join

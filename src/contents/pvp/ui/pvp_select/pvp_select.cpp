@@ -1,5 +1,6 @@
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 
+#include "contents/dungeon/api/party_screens.h"
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/obj/hero_setting.h"
 #include "contents/pvp/ui/pvp_select/pvp_normal/pvp_select_pvp_normal.h"
@@ -99,18 +100,20 @@ void pvp_select::join_arena_openers(const std::shared_ptr<pvp_normal::pvp_select
   std::weak_ptr<pvp_normal::pvp_select_pvp_normal> weak = in_arena;
   // The heroine's setting by its badge on the portrait's corner, which shows with or without the
   // heroine's picture (a touch on either opens it).
+  using setting = pvp_normal::obj::hero_setting;
   join_opener(
-      "arena_hero_setting",
+      setting::JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto arena = weak.lock();
         return arena && arena->hero_setting() ? arena->hero_setting()->badge() : nullptr;
       },
-      pvp_normal::obj::hero_setting::OPENS);
+      setting::OPENS, [] { return std::any(static_cast<int32_t>(setting::SET_INDEX_PVP)); });
 }
 
 void pvp_select::join_help_openers() {
   // The tower's tab has no button in the tab row (nothing shows it), so only the arena's help
-  // is joined; the tower's help opens nothing while its tab cannot show.
+  // and party box are joined; the tower's open nothing while its tab cannot show.
+  using party_panel = ::vesk::contents::dungeon::api::party_panel;
   for (const int on_tab : {tab::tab_list::TAB_PVP_NORMAL}) {
     std::weak_ptr<obj::dungeon_tab> weak = std::dynamic_pointer_cast<obj::dungeon_tab>(part(on_tab));
     join_opener(
@@ -121,6 +124,24 @@ void pvp_select::join_help_openers() {
           return match && match->visible() && match->btn_help() ? match->btn_help()->btn() : nullptr;
         },
         obj::dungeon_tab::HELP_OPENS);
+    // The party box lent by the dungeon feature: its party window for the tab's dungeon, refused
+    // while that dungeon's expedition runs.
+    join_opener(
+        obj::dungeon_tab::party_join(on_tab),
+        [weak]() -> node {
+          auto match = weak.lock();
+          return match && match->visible() && match->party() ? match->party()->change_button() : nullptr;
+        },
+        party_panel::OPENS,
+        [weak] {
+          auto match = weak.lock();
+          return std::any(static_cast<int32_t>(match && match->party() ? match->party()->dungeon_index() : -1));
+        },
+        [weak](const std::function<void()>& in_show) {
+          auto match = weak.lock();
+          if (match && match->party() && match->party()->dungeon_index() >= 0 && match->party()->may_change())
+            in_show();
+        });
   }
 }
 

@@ -189,14 +189,18 @@ TEST_F(dungeon_select_widgets, the_party_overview_adopts_the_main_party_once) {
 
   auto cave = po::party_overview::create(29, atlas_, "btn_party_20", {});
   EXPECT_EQ((*records.get_item(29)->party_data())[0], -1) << "an expedition never adopts the main party";
-  // Changing the party of a running expedition is refused.
+  // A box no window joins opens nothing; the step its holder's join takes refuses changing the
+  // party of a running expedition, saying so.
   const nlohmann::json running = {{"29", {{"i", 29}, {"e_i", {{"h", 10}, {"r_t", 100}}}}}};
   ASSERT_TRUE(records.load_info(&running));
   ASSERT_TRUE(records.is_playing_expedition(29));
   cave->on_change_party();
   run(700);
-  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+  EXPECT_FALSE(po::party_overview::may_change(29));
+  run(700);
+  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
   cave->dispose();
 }
 

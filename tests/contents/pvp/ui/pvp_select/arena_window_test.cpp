@@ -12,6 +12,9 @@
 
 #include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/dungeon/api/party_screens.h"
+#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
+#include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/pvp_enum.h"
@@ -186,25 +189,58 @@ TEST_F(arena_window, the_menu_opens_the_arena_with_its_ranking_and_no_way_to_the
   EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_HERO_MANAGE_PVP));
 }
 
-// The arena's help button opens the PvP help through the window's join; the tower's tab,
-// which no tab button shows, joins none.
-TEST_F(arena_window, the_help_button_opens_the_pvp_help_through_its_join) {
+// The arena tab's buttons open their windows through the window's joins: the help, the
+// heroine's PvP loadout (set 3) by the portrait's badge, and the lent party box's change button
+// the party window of the arena's dungeon. The tower's tab, which no tab button shows, joins
+// none; a portrait outside any window opens nothing.
+TEST_F(arena_window, the_arena_tabs_buttons_open_their_windows_through_the_joins) {
   auto w = open_from_menu();
   ASSERT_TRUE(w);
   auto a = arena(w);
-  ASSERT_TRUE(a && a->btn_help());
+  ASSERT_TRUE(a && a->btn_help() && a->hero_setting() && a->party() && a->party()->change_button());
   const auto joined = [&](const char* in_name) {
     for (const auto& o : w->openers())
       if (o.name == in_name) return o.button();
     return std::shared_ptr<platform::display_object>();
   };
-  EXPECT_EQ(joined("arena_help").get(), a->btn_help()->btn().get());
-  EXPECT_EQ(
-      std::count_if(w->openers().begin(), w->openers().end(), [](const auto& o) { return o.name == "tower_help"; }), 0);
-  EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HELP));
-  tap(*a->btn_help()->btn());
+  for (const char* tower : {"tower_help", "tower_party"})
+    EXPECT_EQ(std::count_if(w->openers().begin(), w->openers().end(), [&](const auto& o) { return o.name == tower; }),
+              0)
+        << tower;
+  struct button_case {
+    const char* join;
+    std::shared_ptr<platform::display_object> button;
+    unsigned opens;
+  };
+  const button_case cases[] = {
+      {"arena_help", a->btn_help()->btn(), popup_enums::POPUP_PVP_HELP},
+      {"arena_hero_setting", a->hero_setting()->badge(), popup_enums::POPUP_HERO_MANAGE_PVP},
+      {"arena_party", a->party()->change_button(), popup_enums::POPUP_PET_MANAGE_DUNGEON},
+  };
+  auto& popups = popup_manager::getInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.join);
+    EXPECT_EQ(joined(c.join).get(), c.button.get());
+    EXPECT_FALSE(popups.is_show(c.opens));
+    tap(*c.button);
+    run(700);
+    ASSERT_TRUE(popups.is_show(c.opens));
+    if (auto hero = std::dynamic_pointer_cast<contents::equipment::ui::hero::hero_manage::hero_manage_pvp>(
+            popups.get_popup(c.opens))) {
+      EXPECT_EQ(hero->set_index(), 3);
+    }
+    if (auto party = std::dynamic_pointer_cast<contents::pet::pet_manage_dungeon::pet_manage_dungeon>(
+            popups.get_popup(c.opens))) {
+      EXPECT_EQ(party->dungeon_index(), a->dungeon_index());
+    }
+    popups.hide(c.opens);
+    run(700);
+  }
+  auto loose = pvp_sel::pvp_normal::obj::hero_setting::create(nullptr);
+  EXPECT_FALSE(loose->on_touch());
   run(700);
-  EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HELP));
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_HERO_MANAGE_PVP));
+  loose->dispose();
 }
 
 TEST_F(arena_window, the_record_and_the_free_entries_fill_the_arena) {

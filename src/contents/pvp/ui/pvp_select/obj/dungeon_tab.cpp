@@ -73,6 +73,7 @@ void dungeon_tab::init_party() {
   // Made with the window: a record never given a party takes the main party now.
   party_ = ::vesk::contents::dungeon::api::parties().make_party_overview(dungeon_index_, atlas_, "btn_party_20");
   if (party_) {
+    party_->set_join(party_join(type()));
     party_->set_position(0, 320);
     add_child(party_);
   }
@@ -193,6 +194,10 @@ void dungeon_tab::on_help() {
 
 const char* dungeon_tab::help_join(int in_type) {
   return in_type == tab::tab_list::TAB_PVP_NORMAL ? "arena_help" : "tower_help";
+}
+
+const char* dungeon_tab::party_join(int in_type) {
+  return in_type == tab::tab_list::TAB_PVP_NORMAL ? "arena_party" : "tower_party";
 }
 
 void dungeon_tab::dispose() {

@@ -52,6 +52,9 @@ class dungeon_tab : public ::vesk::ui::common::part_abstract {
   void on_help();
   // The name the window joins the help button of the tab of that type by.
   static const char* help_join(int in_type);
+  // The name the window joins the party box's change button (and its slots) of the tab of that
+  // type by.
+  static const char* party_join(int in_type);
 
   bool did_click() const { return did_click_; }
   // The stage its enter button leads to.

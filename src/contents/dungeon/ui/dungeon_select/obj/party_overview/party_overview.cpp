@@ -114,12 +114,7 @@ bool party_overview::may_change(int32_t in_dungeon_index) {
 }
 
 void party_overview::on_change_party() {
-  if (is_disposed()) return;
-  if (join_.empty()) {
-    if (may_change(dungeon_index_))
-      (void)::vesk::obj::pet::logic::pet_manager::getInstance().show_manage_dungeon(dungeon_index_);
-    return;
-  }
+  if (is_disposed() || join_.empty()) return;
   for (auto* node = parent(); node; node = node->parent()) {
     if (auto* window = dynamic_cast<dungeon_select*>(node)) {
       window->set_tapped_party(dungeon_index_);

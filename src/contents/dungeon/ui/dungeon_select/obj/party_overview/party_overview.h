@@ -24,7 +24,7 @@ class party_list;
 
 class party_overview : public platform::display_object_container {
  public:
-  // The window the change button opens for the dungeon (pet_manager::show_manage_dungeon).
+  // The window the change button's join opens, given the dungeon's index.
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON;
   // The step before the party window of in_dungeon_index: refused, with the refusal shown,
   // while the dungeon's expedition runs.
@@ -57,10 +57,9 @@ class party_overview : public platform::display_object_container {
                                                 const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                 const std::string& in_btn_texture, const layout& in_layout);
   bool refresh();
-  // The button's (and the slots') tap: with a join name, tells the dungeon window which
-  // dungeon's party was tapped and runs the window's join, which carries the refusal and
-  // shows the party window; without one (a box no window joins yet: the one lent to the
-  // arena's window) it refuses or shows the party window itself.
+  // The button's (and the slots') tap: tells the dungeon window (when it is the holder) which
+  // dungeon's party was tapped and runs the holding window's join, which carries the refusal
+  // and shows the party window; a box given no join name opens nothing.
   void on_change_party();
   // The name the holding window joins the button by (empty: none).
   void set_join(std::string in_name) { join_ = std::move(in_name); }

@@ -8,6 +8,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -49,7 +50,7 @@ std::shared_ptr<hero_setting> hero_setting::create(const std::shared_ptr<platfor
 
 bool hero_setting::on_touch() {
   texts::play_click();
-  return ::vesk::obj::hero::logic::hero_manager::getInstance().show_manage_pvp(SET_INDEX_PVP);
+  return ::vesk::ui::popup::gpu::open_joined(*this, JOIN);
 }
 
 void hero_setting::dispose() {

@@ -1,7 +1,7 @@
 #pragma once
 // The heroine's portrait on the arena tab with the "option" mark and its caption; a touch
-// that ends on the portrait opens the heroine's PvP team screen for loadout 3. Owned by
-// the arena tab.
+// that ends on the portrait runs the holding window's join (JOIN), which opens the heroine's
+// PvP team screen for loadout 3. Owned by the arena tab.
 #include <memory>
 
 #include "common_lib/popup/popup_enums.h"
@@ -25,6 +25,8 @@ class hero_setting : public platform::display_object_container {
   static constexpr int SET_INDEX_PVP = 3;
   // The window a touch on the portrait shows: the heroine's PvP team screen.
   static constexpr unsigned OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP;
+  // The holding window's join of the portrait, given SET_INDEX_PVP.
+  static constexpr const char* JOIN = "arena_hero_setting";
   static std::shared_ptr<hero_setting> create(const std::shared_ptr<platform::texture_atlas>& in_atlas);
   bool on_touch();
   // The settings badge on the portrait's corner, which a touch reaches as the portrait.
