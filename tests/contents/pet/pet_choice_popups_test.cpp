@@ -133,6 +133,37 @@ TEST_F(pet_choice_popups, each_pick_type_lists_its_star_range) {
             pet_manager::getInstance().get_star_origin(shown.back()));
 }
 
+// A tile's tap in either choice window opens the card of the tile's pet through the window's
+// join, whichever tile it is.
+TEST_F(pet_choice_popups, a_tiles_tap_opens_the_card_of_its_pet_through_the_join) {
+  const auto high = pickable(4, 5);
+  ASSERT_GE(high.size(), 2U);
+  own(high[0], 5);
+  own(high[1], 5);
+  auto pick = open_kind<pet_choice>(popup_enums::POPUP_PET_CHOICE, 2);
+  ASSERT_FALSE(gone(pick));
+  const auto pets = pick->panel()->grid()->pets();
+  ASSERT_GE(pets.size(), 2U);
+  pick->panel()->grid()->tap(pets[1]);
+  run(700);
+  auto card = std::dynamic_pointer_cast<pet_card_choice>(registered(popup_enums::POPUP_PET_CARD_CHOICE));
+  ASSERT_FALSE(gone(card));
+  EXPECT_EQ(card->pet_index(), pets[1]);
+  popup_manager::getInstance().hide(popup_enums::POPUP_PET_CARD_CHOICE);
+  popup_manager::getInstance().hide(popup_enums::POPUP_PET_CHOICE);
+  run(700);
+  auto trade = open_kind<pet_choice_for_trade>(popup_enums::POPUP_PET_CHOICE_FOR_TRADE,
+                                               nlohmann::json{{"select_slot", 0}, {"selected_pet_index", -1}});
+  const auto offered = trade->panel()->grid()->pets();
+  ASSERT_FALSE(offered.empty());
+  trade->panel()->grid()->tap(offered.back());
+  run(700);
+  auto trade_card =
+      std::dynamic_pointer_cast<pet_card_choice_for_trade>(registered(popup_enums::POPUP_PET_CARD_CHOICE_FOR_TRADE));
+  ASSERT_FALSE(gone(trade_card));
+  EXPECT_EQ(trade_card->pet_index(), offered.back());
+}
+
 TEST_F(pet_choice_popups, an_emptied_not_owned_ticket_offers_a_random_pet) {
   const auto low = pickable(1, 3);
   for (int32_t pet : low) own(pet);

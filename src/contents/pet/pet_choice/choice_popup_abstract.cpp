@@ -31,9 +31,9 @@ void choice_popup_abstract::init_contents() {
                                     platform::weak_call(self, [](choice_popup_abstract& in_self,
                                                                  const platform::common_event&) { in_self.close(); }));
   std::weak_ptr<choice_popup_abstract> weak = self;
-  // The grid's first pet: its tile takes the tap.
+  // The grid's first pet: its tile takes the tap. The card shows the pet of the tile tapped.
   join_opener(
-      "pet_tile",
+      choice_panel::TILE_JOIN,
       [weak]() -> std::shared_ptr<platform::display_object> {
         auto me = weak.lock();
         const auto rows = me && me->panel_ ? me->panel_->grid() : nullptr;
@@ -42,7 +42,11 @@ void choice_popup_abstract::init_contents() {
                                : nullptr;
         return first && first->pet_index() >= 0 ? first->img_touch() : nullptr;
       },
-      tile_opens());
+      tile_opens(),
+      [weak] {
+        auto me = weak.lock();
+        return std::any(static_cast<int>(me && me->panel_ ? me->panel_->tapped_pet() : -1));
+      });
   complete_init();
   // Below the top bar.
   (void)refresh_pos_except_stat();

@@ -19,6 +19,8 @@ namespace vesk::contents::pet::contents::pet_grid {
 class choice_panel : public grid_page {
  public:
   static constexpr const char* EVENT_HIDE = "event_hide";
+  // The holding window's join of a pet's tile, given the tapped pet (tapped_pet).
+  static constexpr const char* TILE_JOIN = "pet_tile";
   static constexpr double PANEL_WIDTH = WIDTH + 40;
   static constexpr double PANEL_HEIGHT = 620;
 

@@ -10,6 +10,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
 #include "ui/common/align_btn/align_btn_pet.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -67,7 +68,10 @@ contents::pet_grid::make_data choice::entries() const {
   const bool drop_owned = is_not_have_type(pick_type_);
   for (int32_t pet : *pets)
     if (pet >= 0 && !(drop_owned && owned.get_item(pet))) out.pets.push_back(pet);
-  out.on_tap = [](int32_t in_pet) { (void)popup_manager::getInstance().show(TILE_OPENS, static_cast<int>(in_pet)); };
+  // A tap lands while the panel stands; the grid keeps the call, so it holds the panel weakly.
+  out.on_tap =
+      platform::weak_call(std::static_pointer_cast<const choice>(shared_from_this()),
+                          [](const choice& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, TILE_JOIN); });
   return out;
 }
 

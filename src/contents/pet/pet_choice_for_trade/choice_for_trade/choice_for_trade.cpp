@@ -6,8 +6,8 @@
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_manager.h"
+#include "platform/core/weak_call.h"
 #include "ui/common/align_btn/align_btn_pet.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::pet::pet_choice_for_trade::choice_for_trade {
 
@@ -50,9 +50,10 @@ contents::pet_grid::make_data choice_for_trade::entries() const {
       continue;
     out.pets.push_back(pet);
   }
-  out.on_tap = [](int32_t in_pet) {
-    (void)::vesk::ui::popup::gpu::popup_manager::getInstance().show(TILE_OPENS, static_cast<int>(in_pet));
-  };
+  // A tap lands while the panel stands; the grid keeps the call, so it holds the panel weakly.
+  out.on_tap = platform::weak_call(
+      std::static_pointer_cast<const choice_for_trade>(shared_from_this()),
+      [](const choice_for_trade& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, TILE_JOIN); });
   return out;
 }
 

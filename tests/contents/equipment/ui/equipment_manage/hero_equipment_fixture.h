@@ -2,7 +2,8 @@
 // The heroine's equipment management panel on the test stage: the equipment screens'
 // set-up (fake clock, real equipment services, placeholder atlases, a fake blacksmith)
 // plus a tutorial fake that records what the panel asks of it, and the panel of the
-// normal or the PvP window built and opened on the weapon tab as the window does.
+// normal or the PvP window built and opened on the weapon tab as the window does, on the
+// stage alone or inside its heroine's window (whose joins its buttons' taps run).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,8 +14,10 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
+#include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/screen_text.h"
 #include "contents/equipment_screens_fixture.h"
 #include "logic/services/tutorial_service.h"
@@ -60,6 +63,10 @@ class hero_equipment_fixture : public equipment_screens_test::equipment_screens_
     logic::services::service_slot<logic::services::tutorial_service>::install(tutorial_);
   }
   void TearDown() override {
+    if (window_) {
+      panel_.reset();
+      window_ = platform::dispose(window_);
+    }
     panel_ = platform::dispose(panel_);
     logic::services::service_slot<logic::services::tutorial_service>::install(nullptr);
     equipment_screens_fixture::TearDown();
@@ -78,12 +85,24 @@ class hero_equipment_fixture : public equipment_screens_test::equipment_screens_
     ASSERT_TRUE(panel_->reset_tab());
     run(0);
   }
+  // The heroine's window of the loadout (PvP: loadout 3), opened on its equipment page: panel_
+  // is the window's own panel.
+  void open_panel_in_window(bool in_is_pvp) {
+    using common_lib::popup::popup_enums;
+    window_ = open<contents::equipment::ui::hero::hero_manage::hero_manage_abstract>(
+        in_is_pvp ? popup_enums::POPUP_HERO_MANAGE_PVP : popup_enums::POPUP_HERO_MANAGE,
+        in_is_pvp ? std::any(3) : std::any());
+    ASSERT_TRUE(window_);
+    panel_ = std::dynamic_pointer_cast<panel_t>(window_->equipment());
+    ASSERT_TRUE(panel_);
+  }
   static std::string text(const char* in_key) { return contents::equipment::ui::screen_text::text(in_key); }
   static contents::equipment::logic::equipment_manager& eq() {
     return contents::equipment::logic::equipment_manager::getInstance();
   }
 
   std::shared_ptr<panel_t> panel_;
+  std::shared_ptr<contents::equipment::ui::hero::hero_manage::hero_manage_abstract> window_;
   std::shared_ptr<hero_equipment_tutorial_fake> tutorial_;
 };
 

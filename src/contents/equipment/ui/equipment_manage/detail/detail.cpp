@@ -203,19 +203,18 @@ void detail::onClickEquip(const platform::common_event&) {
   advance_tutorial(TUTORIAL_REWARD_BOX);
 }
 
-void detail::onClickReinforcement(const platform::common_event&) {
-  const auto item = item_at(inventory_index_);
-  if (!item) return;
-  (void)eq().show_reinforcement_popup(item);  // REINFORCEMENT_OPENS
-  advance_tutorial(TUTORIAL_EQUIPMENT);
+// Both open their windows through the window's joins of the panel; the equipment lesson steps on
+// once the window opens (the disassembly's join refuses a locked or a unique item first).
+void detail::onClickReinforcement(const platform::common_event& in_event) {
+  equipment_detail::onClickReinforcement(in_event);
+  if (::vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(REINFORCEMENT_OPENS))
+    advance_tutorial(TUTORIAL_EQUIPMENT);
 }
 
-void detail::onClickDisassemble(const platform::common_event&) {
-  if (inventory_index_ < 0 || !eq().check_lock_for_action(inventory_index_) ||
-      !eq().check_unique_for_remove(inventory_index_, false))
-    return;
-  ::vesk::ui::popup::gpu::popup_manager::getInstance().show(DISASSEMBLE_OPENS, std::any(inventory_index_));
-  advance_tutorial(TUTORIAL_EQUIPMENT);
+void detail::onClickDisassemble(const platform::common_event& in_event) {
+  equipment_detail::onClickDisassemble(in_event);
+  if (::vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(DISASSEMBLE_OPENS))
+    advance_tutorial(TUTORIAL_EQUIPMENT);
 }
 
 void detail::onClickSell(const platform::common_event&) {

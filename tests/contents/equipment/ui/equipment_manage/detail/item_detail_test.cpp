@@ -3,6 +3,8 @@
 // and equipping in the PvP loadout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/common/lv_equipment_reinforcement.h"
 #include "contents/equipment/ui/contents/equipment_content_have.h"
@@ -112,8 +114,9 @@ TEST_F(item_detail_test, its_buttons_come_from_the_panels_equipment_frames_and_s
   made = platform::dispose(made);
 }
 
+// Inside the heroine's window, whose joins the disassembly and the reinforcement run.
 TEST_F(item_detail_test, a_locked_or_unique_item_is_refused_before_any_removal) {
-  open_panel(false);
+  open_panel_in_window(false);
   const int32_t locked = add_item(GRADE_B_WEAPON);
   item(locked)->toggle_lock();
   const int32_t unique = add_item(WEAPON_UNIQUE);
@@ -151,8 +154,22 @@ TEST_F(item_detail_test, a_confirmed_sale_goes_to_the_forge_and_disassembly_open
   press(detail().btn_sell());
   EXPECT_EQ(blacksmith_->sold, (std::vector<int32_t>{sword}));
   EXPECT_TRUE(detail().visible()) << "the sale's own refresh event hides the detail, not the press";
+  // On the stage alone the panel's joined buttons open nothing, and the lesson is not told.
+  for (const auto& btn : {detail().btn_disassemble(), detail().btn_reinforcement()}) press(btn);
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_EQUIPMENT_REINFORCEMENT));
+  EXPECT_TRUE(std::none_of(tutorial_->advanced_if_playing.begin(), tutorial_->advanced_if_playing.end(),
+                           [](const auto& in_step) { return in_step.first == 13; }));
+}
+
+TEST_F(item_detail_test, in_its_window_the_disassembly_opens_for_the_item_and_tells_the_lesson) {
+  open_panel_in_window(false);
+  const int32_t sword = add_item(GRADE_B_WEAPON);
+  ASSERT_TRUE(panel_->show_detail(sword));
+  run(700);
   press(detail().btn_disassemble());
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
+  EXPECT_EQ(tutorial_->advanced_if_playing.back(), (std::pair<int, int>{13, 13}));
 }
 
 TEST_F(item_detail_test, the_pvp_detail_equips_in_the_pvp_loadout) {
