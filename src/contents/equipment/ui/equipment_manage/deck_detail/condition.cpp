@@ -26,8 +26,10 @@ using ::vesk::obj::reward::logic::reward_enum;
 namespace {
 constexpr double LINE_H = 22;
 constexpr double SLOT_X = 200;
-constexpr int32_t REWARD_INGREDIENT = static_cast<int32_t>(reward_enum::TYPE_INGREDIENT);
-constexpr int32_t REWARD_MATERIAL = static_cast<int32_t>(reward_enum::TYPE_MATERIAL);
+// Whether the need is a boss material's (else an ingredient's).
+bool is_boss_material_need(int32_t in_reward_type) {
+  return in_reward_type == static_cast<int32_t>(reward_enum::TYPE_MATERIAL);
+}
 }  // namespace
 
 std::shared_ptr<condition_slot_group> condition_slot_group::create() {
@@ -46,7 +48,7 @@ std::shared_ptr<condition_slot_group> condition_slot_group::create() {
           if (need.reward_type < 0) return;
           group->tapped_ = static_cast<int>(slot);
           (void)::vesk::ui::popup::gpu::open_joined(
-              *at, need.reward_type == REWARD_MATERIAL ? MATERIAL_JOIN : INGREDIENT_JOIN);
+              *at, is_boss_material_need(need.reward_type) ? MATERIAL_JOIN : INGREDIENT_JOIN);
         }));
     out->lines_.push_back(std::move(line));
   }
@@ -58,7 +60,7 @@ std::shared_ptr<platform::text_field> condition_slot_group::line_of(bool in_mate
   if (!visible()) return nullptr;
   for (std::size_t i = 0; i < lines_.size() && i < needs_.size(); ++i)
     if (lines_[i] && lines_[i]->visible() && needs_[i].reward_type >= 0 &&
-        (needs_[i].reward_type == REWARD_MATERIAL) == in_material)
+        is_boss_material_need(needs_[i].reward_type) == in_material)
       return lines_[i];
   return nullptr;
 }
@@ -66,7 +68,7 @@ std::shared_ptr<platform::text_field> condition_slot_group::line_of(bool in_mate
 std::any condition_slot_group::tapped_arg(bool in_material, unsigned in_opens) const {
   if (tapped_ < 0 || static_cast<std::size_t>(tapped_) >= needs_.size()) return {};
   const auto& need = needs_[static_cast<std::size_t>(tapped_)];
-  if (need.reward_type < 0 || (need.reward_type == REWARD_MATERIAL) != in_material) return {};
+  if (need.reward_type < 0 || is_boss_material_need(need.reward_type) != in_material) return {};
   const auto window =
       ::vesk::obj::reward::logic::reward_manager::getInstance().detail_window(need.reward_type, need.index, 1);
   return window && window->kind == in_opens ? window->arg : std::any();
@@ -89,12 +91,14 @@ bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data*
   };
   auto& materials = ::vesk::logic::services::materials();
   for (const auto& need : in_recipe->boss_material_vec())
-    put(REWARD_MATERIAL, static_cast<int32_t>(need.type), materials.get_name(static_cast<int32_t>(need.type)),
-        materials.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
+    put(static_cast<int32_t>(reward_enum::TYPE_MATERIAL), static_cast<int32_t>(need.type),
+        materials.get_name(static_cast<int32_t>(need.type)), materials.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
   auto& ingredients = ::vesk::logic::services::ingredients();
   for (const auto& need : in_recipe->ingredient_vec())
-    put(REWARD_INGREDIENT, static_cast<int32_t>(need.type), ingredients.get_name(static_cast<int32_t>(need.type)),
-        ingredients.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
+    put(static_cast<int32_t>(reward_enum::TYPE_INGREDIENT), static_cast<int32_t>(need.type),
+        ingredients.get_name(static_cast<int32_t>(need.type)), ingredients.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
   return true;
 }
 
