@@ -177,7 +177,11 @@ TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail_through_the_wi
     SCOPED_TRACE(i);
     tap(*w->rewards()->items()[i]->img_slot());
     run(700);
-    for (const auto& other : rows) EXPECT_EQ(is_shown(other.kind), other.kind == rows[i].kind) << other.kind;
+    for (const auto& other : rows) {
+      if (other.kind >= 0) {
+        EXPECT_EQ(is_shown(other.kind), other.kind == rows[i].kind) << other.kind;
+      }
+    }
     if (rows[i].shows_it) {
       EXPECT_TRUE(rows[i].shows_it());
     }

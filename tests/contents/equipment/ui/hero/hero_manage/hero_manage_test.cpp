@@ -318,7 +318,7 @@ TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_j
   run(700);
 
   // Owned, the recipe shows its needs (boss materials 12 and 9, then ingredients 1 and 2): a
-  // line opens the brief of the tapped need.
+  // line opens the brief of the tapped need, the second material's and the first ingredient's.
   ASSERT_TRUE(eq::equipment_deck::equipment_deck_info_manager::getInstance().add_item(SET_RECIPE));
   (void)logic::game::game_manager::getInstance().dispatch_event(
       logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(SET_RECIPE));
@@ -334,11 +334,11 @@ TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_j
                              popups().get_popup(popup_enums::POPUP_MATERIAL_BRIEF));
                          return b && b->txt_name()->text() == logic::services::materials().get_name(9);
                        }},
-                      {3, popup_enums::POPUP_INGREDIENT_BRIEF, [this] {
+                      {2, popup_enums::POPUP_INGREDIENT_BRIEF, [this] {
                          auto b =
                              std::dynamic_pointer_cast<contents::ingredient::ui::ingredient_brief::ingredient_brief>(
                                  popups().get_popup(popup_enums::POPUP_INGREDIENT_BRIEF));
-                         return b && b->shown_type() == 2;
+                         return b && b->shown_type() == 1;
                        }}};
   for (const row& r : rows) {
     SCOPED_TRACE(r.line);
