@@ -21,6 +21,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
+#include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
