@@ -90,7 +90,7 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // choice card (the set effect), the gacha's home (its gates) and pick shop (its panels' help,
   // the choice and ten-draw panels), the dungeon selection (a berry, the tower's party, the
   // time attack's rewards), the story replays (a seen story) and the event gifts (the message
-  // box), a ten-draw's results (its pick again).
+  // box), a ten-draw's results (its pick again), the dungeon results (a reward's detail).
   const std::vector<std::string> holders = {
       "POPUP_SHOP",
       "POPUP_SKILL_HOME",
@@ -126,6 +126,9 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
       "POPUP_PET_DECK_BRIEF",
       "POPUP_PET_CHOICE",
       "POPUP_PET_CHOICE_FOR_TRADE",
+      "POPUP_DUNGEON_RESULT",
+      "POPUP_DUNGEON_TRIAL_RESULT",
+      "POPUP_INFINITY_TOWER_RESULT",
   };
   for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
 }

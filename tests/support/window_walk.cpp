@@ -24,6 +24,7 @@
 #include "contents/equipment/logic/equipment_album_info/equipment_album_info_manager.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_enum.h"
 #include "contents/equipment/logic/equipment_card/equipment_card_info_manager.h"
+#include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_enum.h"
 #include "contents/equipment/logic/equipment_manager.h"
@@ -204,14 +205,18 @@ int32_t set_recipe() {
 }
 
 // The heroine's management window on the recipe tab with a set recipe's detail shown, as a
-// recipe row's tap announces it.
+// recipe row's tap announces it; the recipe owned, so its make conditions (its boss materials
+// and ingredients) show too.
 opening hero_set_recipe_detail(std::any in_arg) {
-  return opening{std::move(in_arg), [](whole_game& io_game, popup& io_window) {
-                   hero_recipe_tab(std::any()).reach(io_game, io_window);
-                   io_game.run_ms(300);
-                   (void)logic::game::game_manager::getInstance().dispatch_event(
-                       logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(set_recipe()));
-                 }};
+  return opening{
+      std::move(in_arg), [](whole_game& io_game, popup& io_window) {
+        hero_recipe_tab(std::any()).reach(io_game, io_window);
+        io_game.run_ms(300);
+        (void)contents::equipment::logic::equipment_deck::equipment_deck_info_manager::getInstance().add_item(
+            set_recipe());
+        (void)logic::game::game_manager::getInstance().dispatch_event(
+            logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(set_recipe()));
+      }};
 }
 
 // The set item (a set grade, neither unique nor locked) the walk owns, added once.

@@ -16,18 +16,19 @@
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/logic/util/util_popup.h"
 #include "obj/reward/logic/util/util_take.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::equipment::equipment_rewards {
 
 using ::vesk::obj::reward::logic::reward_box_face;
+using ::vesk::obj::reward::logic::reward_detail_window;
 namespace rt = ::vesk::obj::reward::logic::util::reward_text;
 
-bool show_equipment(int32_t in_index, const std::any& in_additional_data) {
+// The owned-item brief of a prepared item, else the not-owned brief of the record.
+std::optional<reward_detail_window> equipment_window(int32_t in_index, const std::any& in_additional_data) {
   const ::vesk::obj::reward::logic::util::util_popup popup;
   if (api::inventory_grants().is_item_info(in_additional_data))
-    return popup.show_detail_popup_equipment(in_index, in_additional_data, false, true, true, -1, -1);
-  return popup.show_detail_popup_equipment(in_index, {}, false, false, true, -1, -1);
+    return popup.equipment_window(in_index, in_additional_data, false, true, true, -1, -1);
+  return popup.equipment_window(in_index, {}, false, false, true, -1, -1);
 }
 
 std::optional<reward_box_face> box_equipment(int32_t in_index, double) {
@@ -52,7 +53,7 @@ VESK_REWARD_TYPE(
         },
     // The base name of the equipment record; "" when the record or its base is missing.
     .name = [](int32_t in_index, double) { return api::screens().get_equipment_name(in_index); },
-    .detail = &show_equipment, .box_face = &box_equipment, .single_good = true,
+    .detail = &equipment_window, .box_face = &box_equipment, .single_good = true,
     // A message carries a piece that has its record.
     .message_index = [](int32_t in_index) { return api::screens().get_base_index(in_index) >= 0; })
 VESK_REWARD_TYPE(
@@ -92,10 +93,8 @@ VESK_REWARD_TYPE(
     .name = [](int32_t,
                double in_value) { return rt::fill(rt::text("RING_PET_MATERIAL_VALUE"), {rt::grouped(in_value)}); },
     .icon = [](int32_t) -> std::string { return "reward_icon/ring_pet_material"; },
-    .detail =
-        [](int32_t, const std::any&) {
-          return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-              ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_MATERIAL_BRIEF, std::any{});
-        })
+    .detail = [](int32_t, const std::any&) -> std::optional<reward_detail_window> {
+      return reward_detail_window{::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_MATERIAL_BRIEF, std::any{}};
+    })
 
 }  // namespace vesk::contents::equipment::equipment_rewards

@@ -30,7 +30,7 @@ VESK_REWARD_TYPE(
     },
     .detail =
         [](int32_t in_index, const std::any&) {
-          return ::vesk::obj::reward::logic::util::util_popup().show_detail_popup_ingredient(in_index);
+          return ::vesk::obj::reward::logic::util::util_popup().ingredient_window(in_index);
         },
     .item = [](int32_t, int32_t in_index,
                double in_value) -> std::shared_ptr<::vesk::obj::reward::ui::item::reward_abstract> {

@@ -1,5 +1,6 @@
 // The reward type of a material.
 #include <any>
+#include <optional>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -8,7 +9,6 @@
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/reward_text.h"
 #include "obj/reward/ui/item/reward_material.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::material::material_rewards {
 
@@ -25,11 +25,10 @@ VESK_REWARD_TYPE(
                           {name.empty() ? "#" + std::to_string(in_index) : name, rt::whole(in_value)});
         },
     .icon_path = [](int32_t in_index) { return ::vesk::logic::services::materials().get_pic_path(in_index); },
-    .detail =
-        [](int32_t in_index, const std::any&) {
-          return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
-              ::vesk::common_lib::popup::popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index));
-        },
+    .detail = [](int32_t in_index, const std::any&) -> std::optional<::vesk::obj::reward::logic::reward_detail_window> {
+      return ::vesk::obj::reward::logic::reward_detail_window{
+          ::vesk::common_lib::popup::popup_enums::POPUP_MATERIAL_BRIEF, std::any(in_index)};
+    },
     .item = [](int32_t, int32_t in_index,
                double in_value) -> std::shared_ptr<::vesk::obj::reward::ui::item::reward_abstract> {
       return ::vesk::platform::make_node<::vesk::obj::reward::ui::item::reward_material>(in_index, in_value);

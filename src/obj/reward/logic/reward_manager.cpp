@@ -109,6 +109,10 @@ std::string reward_manager::get_path(int32_t in_type, int32_t in_index) const {
   return util_pic_->get_path(in_type, in_index);
 }
 
+std::optional<reward_detail_window> reward_manager::detail_window(int32_t in_type, int32_t in_index, int32_t in_value,
+                                                                  const std::any& in_additional_data) const {
+  return util_popup_->detail_window(in_type, in_index, in_value, in_additional_data);
+}
 bool reward_manager::show_detail_popup(int32_t in_type, int32_t in_index, int32_t in_value,
                                        const std::any& in_additional_data) const {
   return util_popup_->show_detail_popup(in_type, in_index, in_value, in_additional_data);

@@ -7,6 +7,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class texture;
 namespace vesk::obj::reward::logic {
 
 class reward_data;
+struct reward_detail_window;
 namespace util {
 class util_take;
 class util_str;
@@ -58,7 +60,11 @@ class reward_manager : public platform::event_dispatcher {
   std::shared_ptr<platform::texture> get_texture_berry_ingame(int32_t in_berry_type) const;
   std::shared_ptr<platform::texture> get_texture_ingame(int32_t in_type) const;
   std::string get_path(int32_t in_type, int32_t in_index) const;
-  // What a tap on a reward's icon opens.
+  // The window a tap on a reward's icon opens (its kind and argument, as the type's descriptor
+  // answers it), for a window holding the icon to join to the tap; none: the reward opens none.
+  std::optional<reward_detail_window> detail_window(int32_t in_type, int32_t in_index, int32_t in_value,
+                                                    const std::any& in_additional_data = {}) const;
+  // Shows what detail_window answers.
   bool show_detail_popup(int32_t in_type, int32_t in_index, int32_t in_value,
                          const std::any& in_additional_data = {}) const;
   bool show_detail_popup_ingredient(int32_t in_type) const;

@@ -1,6 +1,6 @@
 #pragma once
 // The reward types' registry: the code that owns a good registers one descriptor per type
-// (what granting it does, its name, its icon, its detail popup, its display item, its face
+// (what granting it does, its name, its icon, its detail window, its display item, its face
 // in a reward box, whether its records are merged, which of its records a server message may
 // carry) from a namespace-scope constant (VESK_REWARD_TYPE), so that adding a type edits no
 // shared switch nor list. The reward utilities (grant, name, picture, popup), the reward
@@ -37,6 +37,12 @@ struct reward_box_face {
   int32_t grade = 0;
 };
 
+// The window a tap on a reward's icon opens: its kind and what it is given.
+struct reward_detail_window {
+  unsigned kind = 0;
+  std::any arg;
+};
+
 struct reward_type_descriptor {
   unsigned type = 0;
   // Grants the good (index, value, the prepared item, forced, saved); the owner's answer.
@@ -49,8 +55,9 @@ struct reward_type_descriptor {
   bool icon_ingame = false;
   // The path of a picture loaded from a file or the CDN (index); none: "".
   std::string (*icon_path)(int32_t) = nullptr;
-  // Shows the detail popup (index, the prepared item); none: no popup.
-  bool (*detail)(int32_t, const std::any&) = nullptr;
+  // The detail window (index, the prepared item), which the caller shows or joins to the
+  // icon's tap; none (or an empty answer): the reward opens no window.
+  std::optional<reward_detail_window> (*detail)(int32_t, const std::any&) = nullptr;
   // Makes the display item (type, index, value); none: the plain icon item.
   std::shared_ptr<ui::item::reward_abstract> (*item)(int32_t, int32_t, double) = nullptr;
   // The reward box's face (index, value); none: the box does not show the type.

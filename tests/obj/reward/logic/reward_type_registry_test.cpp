@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/ids/declared_ids.h"
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_data_abstract.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
@@ -67,6 +72,55 @@ TEST(reward_type_registry, every_named_type_has_a_descriptor_and_a_missing_one_i
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("TYPE_BLOOD_TEAR"), std::string::npos) << lines[0];
   EXPECT_TRUE(reward_type_registry::report_missing());
+}
+
+// The detail window a reward's icon opens, as its type answers it: the kind and the argument a
+// holding window joins to the icon's tap and show_detail_popup shows; none for a type without
+// one and for a negative index.
+TEST(reward_type_registry, a_type_with_a_detail_answers_its_window_and_argument) {
+  using vesk::common_lib::popup::popup_enums;
+  const auto& rewards = vesk::obj::reward::logic::reward_manager::getInstance();
+  struct row {
+    unsigned type;
+    int32_t index;
+    int kind;  // -1: no window
+    std::function<bool(const std::any&)> arg_ok;
+  };
+  const row rows[] = {
+      {reward_enum::TYPE_MATERIAL, 3, popup_enums::POPUP_MATERIAL_BRIEF,
+       [](const std::any& in_arg) { return std::any_cast<int32_t>(in_arg) == 3; }},
+      {reward_enum::TYPE_INGREDIENT, 2, popup_enums::POPUP_INGREDIENT_BRIEF,
+       [](const std::any& in_arg) {
+         return std::any_cast<nlohmann::json>(in_arg) == nlohmann::json{{"type", 2}};
+       }},
+      {reward_enum::TYPE_RING_PET_MATERIAL, 0, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF,
+       [](const std::any& in_arg) { return !in_arg.has_value(); }},
+      {reward_enum::TYPE_EQUIPMENT, 12, popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE,
+       [](const std::any& in_arg) { return std::any_cast<int32_t>(in_arg) == 12; }},
+      {reward_enum::TYPE_GOLD, 0, -1, nullptr},
+      {reward_enum::TYPE_RING_PET, 3, -1, nullptr},
+      {reward_enum::TYPE_MATERIAL, -1, -1, nullptr},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << " " << r.index);
+    const auto window = rewards.detail_window(static_cast<int32_t>(r.type), r.index, 1);
+    ASSERT_EQ(window.has_value(), r.kind >= 0);
+    if (!window) continue;
+    EXPECT_EQ(window->kind, static_cast<unsigned>(r.kind));
+    EXPECT_TRUE(r.arg_ok(window->arg));
+  }
+  // A prepared item travels beside the owned-item brief's flags.
+  const auto owned =
+      vesk::obj::reward::logic::util::util_popup().equipment_window(12, std::any(7), false, true, true, -1, -1);
+  EXPECT_EQ(owned.kind, static_cast<unsigned>(popup_enums::POPUP_EQUIPMENT_BRIEF));
+  const auto& [flags, item] = std::any_cast<const std::pair<nlohmann::json, std::any>&>(owned.arg);
+  EXPECT_EQ(flags, (nlohmann::json{{"equipment_index", 12},
+                                   {"need_ani", false},
+                                   {"is_take", true},
+                                   {"is_enable_equip", true},
+                                   {"pick_grade_type", -1},
+                                   {"pick_equipment_type", -1}}));
+  EXPECT_EQ(std::any_cast<int>(item), 7);
 }
 
 namespace {

@@ -48,12 +48,17 @@ void dungeon_level_result::init_contents() {
   img_line1_ = select_util::img(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
   txt_reward_title_ = kit::init_text(g, 20, 70, WIDTH - 40, 30, 20, 0xFFA640, font, "center", "center");
   kit::set_text(txt_reward_title_.get(), select_util::text(reward_title_key()));
-  reward_group_ = dungeon_result::obj::reward_group::create(atlas_);
+  std::weak_ptr<dungeon_level_result> weak = self<dungeon_level_result>();
+  // Each reward icon with a detail opens its window through the window's join of it.
+  using rewards = dungeon_result::obj::reward_group;
+  reward_group_ = rewards::create(atlas_, [weak](rewards::icon_join in_join) {
+    if (auto me = weak.lock())
+      me->join_opener(std::move(in_join.name), std::move(in_join.button), in_join.opens, std::move(in_join.arg));
+  });
   reward_group_->set_y(110);
   g->add_child(reward_group_);
   img_line2_ = select_util::img(g, atlas_, "line", 18, 300, WIDTH - 36, 2);
   txt_desc_ = kit::init_text(g, 20, 310, WIDTH - 40, 50, 16, 0xCCCCCC, font, "center", "center");
-  std::weak_ptr<dungeon_level_result> weak = self<dungeon_level_result>();
   // Without the atlas the buttons still stand (plain plates): the popup is the only way on.
   auto tex_enter = atlas_ ? atlas_->get_texture("btn_enter") : nullptr;
   if (!tex_enter) tex_enter = kit::solid_texture(btn_challenge::WIDTH, btn_challenge::HEIGHT, 0x3A6EA5);

@@ -19,22 +19,34 @@ bool show(unsigned in_kind, const std::any& in_arg = {}) {
 
 }  // namespace
 
-bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t /*in_value*/,
-                                   const std::any& in_additional_data) const {
-  if (in_type < 0 || in_index < 0) return false;
+std::optional<reward_detail_window> util_popup::detail_window(int32_t in_type, int32_t in_index, int32_t /*in_value*/,
+                                                              const std::any& in_additional_data) const {
+  if (in_type < 0 || in_index < 0) return std::nullopt;
   const auto* d = reward_type_registry::find(in_type);
-  return d && d->detail && d->detail(in_index, in_additional_data);
+  if (!d || !d->detail) return std::nullopt;
+  return d->detail(in_index, in_additional_data);
+}
+
+bool util_popup::show_detail_popup(int32_t in_type, int32_t in_index, int32_t in_value,
+                                   const std::any& in_additional_data) const {
+  auto window = detail_window(in_type, in_index, in_value, in_additional_data);
+  return window && show(window->kind, window->arg);
+}
+
+std::optional<reward_detail_window> util_popup::ingredient_window(int32_t in_type) const {
+  if (in_type < 0) return std::nullopt;
+  return reward_detail_window{popup_enums::POPUP_INGREDIENT_BRIEF, std::any(nlohmann::json{{"type", in_type}})};
 }
 
 bool util_popup::show_detail_popup_ingredient(int32_t in_type) const {
-  if (in_type < 0) return false;
-  return show(popup_enums::POPUP_INGREDIENT_BRIEF, std::any(nlohmann::json{{"type", in_type}}));
+  auto window = ingredient_window(in_type);
+  return window && show(window->kind, window->arg);
 }
 
-bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani,
-                                             bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
-                                             int32_t in_pick_equipment_type) const {
-  if (!in_info.has_value()) return show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index));
+reward_detail_window util_popup::equipment_window(int32_t in_index, const std::any& in_info, bool in_need_ani,
+                                                  bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
+                                                  int32_t in_pick_equipment_type) const {
+  if (!in_info.has_value()) return {popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index)};
   nlohmann::json arg = {{"equipment_index", in_index},
                         {"need_ani", in_need_ani},
                         {"is_take", in_is_take},
@@ -42,7 +54,15 @@ bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& i
                         {"pick_grade_type", in_pick_grade_type},
                         {"pick_equipment_type", in_pick_equipment_type}};
   // The item itself travels beside the flags.
-  return show(popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info)));
+  return {popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info))};
+}
+
+bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani,
+                                             bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
+                                             int32_t in_pick_equipment_type) const {
+  auto window = equipment_window(in_index, in_info, in_need_ani, in_is_take, in_is_enable_equip, in_pick_grade_type,
+                                 in_pick_equipment_type);
+  return show(window.kind, window.arg);
 }
 
 bool util_popup::show_detail_popup_ring_pet(int32_t in_index, const std::any& in_info, bool in_need_ani,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
@@ -18,6 +21,11 @@
 #include "contents/dungeon/ui/dungeon_result/obj/btn_challenge.h"
 #include "contents/dungeon/ui/dungeon_result/obj/reward_group.h"
 #include "contents/dungeon/ui/dungeon_result/obj/reward_item.h"
+#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
+#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
+#include "contents/material/ui/material_brief/material_brief.h"
+#include "logic/services/material_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -125,35 +133,106 @@ TEST_F(dungeon_result_popup, shows_the_run_and_lays_out_the_reward_row) {
   EXPECT_EQ(group->items().size(), 1u) << "a null entry makes no item";
 }
 
-TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail) {
+// A touch on a reward's icon opens its detail window through the window's join of the icon,
+// with the tapped reward's argument; a reward with no detail joins nothing, and the row taken
+// out of the window opens nothing.
+TEST_F(dungeon_result_popup, a_touch_on_a_reward_opens_its_detail_through_the_windows_join) {
+  using contents::equipment::ui::brief::equipment_brief_not_have;
+  using contents::ingredient::ui::ingredient_brief::ingredient_brief;
+  using contents::material::ui::material_brief::material_brief;
+  auto& popups = popup_manager::getInstance();
   struct row {
     json reward;
     int kind;  // -1: no detail
+    // The opened window shows the tapped reward.
+    std::function<bool()> shows_it;
   };
-  const row rows[] = {{json{{"t", 8}, {"i", 3}, {"v", 2}}, popup_enums::POPUP_MATERIAL_BRIEF},
-                      {json{{"t", 19}, {"i", 0}, {"v", 5}}, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF},
-                      {json{{"t", 6}, {"i", 0}, {"v", 1}}, popup_enums::POPUP_INGREDIENT_BRIEF},
-                      {gold(100), -1}};
+  const row rows[] = {
+      {json{{"t", 8}, {"i", 3}, {"v", 2}}, popup_enums::POPUP_MATERIAL_BRIEF,
+       [&] {
+         auto b = std::dynamic_pointer_cast<material_brief>(popups.get_popup(popup_enums::POPUP_MATERIAL_BRIEF));
+         return b && b->txt_name()->text() == logic::services::materials().get_name(3);
+       }},
+      {json{{"t", 19}, {"i", 0}, {"v", 5}}, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF, [] { return true; }},
+      {json{{"t", 6}, {"i", 2}, {"v", 1}}, popup_enums::POPUP_INGREDIENT_BRIEF,
+       [&] {
+         auto b = std::dynamic_pointer_cast<ingredient_brief>(popups.get_popup(popup_enums::POPUP_INGREDIENT_BRIEF));
+         return b && b->shown_type() == 2;
+       }},
+      {json{{"t", 5}, {"i", 12}, {"v", 1}}, popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE,
+       [&] {
+         auto b = std::dynamic_pointer_cast<equipment_brief_not_have>(
+             popups.get_popup(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE));
+         return b && b->equipment_index() == 12;
+       }},
+      {gold(100), -1, nullptr}};
   json list = json::array();
   for (const auto& r : rows) list.push_back(r.reward);
   auto w = open(27, list, 1);
   ASSERT_TRUE(w);
   ASSERT_EQ(w->rewards()->items().size(), std::size(rows));
-  auto& popups = popup_manager::getInstance();
+  EXPECT_EQ(w->openers().size(), std::size(rows) - 1) << "the gold joins nothing";
+  const auto is_shown = [&](int in_kind) { return in_kind >= 0 && popups.is_show(static_cast<unsigned>(in_kind)); };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(i);
     tap(*w->rewards()->items()[i]->img_slot());
     run(700);
-    for (int kind : {popup_enums::POPUP_MATERIAL_BRIEF, popup_enums::POPUP_RING_PET_MATERIAL_BRIEF,
-                     popup_enums::POPUP_INGREDIENT_BRIEF})
-      EXPECT_EQ(popups.is_show(kind), kind == rows[i].kind) << kind;
+    for (const auto& other : rows) {
+      if (other.kind >= 0) {
+        EXPECT_EQ(is_shown(other.kind), other.kind == rows[i].kind) << other.kind;
+      }
+    }
+    if (rows[i].shows_it) {
+      EXPECT_TRUE(rows[i].shows_it());
+    }
     if (i == 0) {
       EXPECT_TRUE(capture("dungeon_result_material_detail.png"));
     }
-    if (rows[i].kind >= 0) popups.hide(rows[i].kind);
+    if (rows[i].kind >= 0) popups.hide(static_cast<unsigned>(rows[i].kind));
     run(700);
   }
   EXPECT_FALSE(gone(w));
+
+  auto row_out = w->rewards();
+  row_out->remove_from_parent();
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, row_out);
+  for (const auto& item : row_out->items()) tap(*item->img_slot());
+  run(700);
+  for (const auto& r : rows) EXPECT_FALSE(is_shown(r.kind)) << r.kind;
+  row_out->remove_from_parent();
+}
+
+// A refresh joins an icon only where no earlier icon at its place opened the same window; a
+// join whose place now shows another window's icon, or none, answers no button.
+TEST_F(dungeon_result_popup, a_refresh_joins_each_place_and_window_once) {
+  std::vector<reward_group::icon_join> joins;
+  auto group = reward_group::create(nullptr, [&](reward_group::icon_join in_join) { joins.push_back(in_join); });
+  const json material = json{{"t", 8}, {"i", 3}, {"v", 2}};
+  const json ingredient = json{{"t", 6}, {"i", 1}, {"v", 1}};
+  const json first = json::array({material, gold(5)});
+  ASSERT_TRUE(group->refresh(&first));
+  ASSERT_TRUE(group->refresh(&first));
+  ASSERT_EQ(joins.size(), 1u) << "the same icon at the same place is joined once";
+  EXPECT_EQ(joins[0].opens, static_cast<unsigned>(popup_enums::POPUP_MATERIAL_BRIEF));
+  EXPECT_EQ(joins[0].name, group->items()[0]->join_name());
+  EXPECT_EQ(joins[0].button(), group->items()[0]->img_slot()
+                                   ? std::static_pointer_cast<platform::display_object>(group->items()[0]->img_slot())
+                                   : std::static_pointer_cast<platform::display_object>(group->items()[0]));
+  EXPECT_EQ(std::any_cast<int32_t>(joins[0].arg()), 3);
+
+  const json second = json::array({ingredient, material});
+  ASSERT_TRUE(group->refresh(&second));
+  ASSERT_EQ(joins.size(), 3u);
+  EXPECT_EQ(joins[0].button(), nullptr) << "place 0 now shows an ingredient";
+  EXPECT_FALSE(joins[0].arg().has_value());
+  EXPECT_EQ(joins[1].opens, static_cast<unsigned>(popup_enums::POPUP_INGREDIENT_BRIEF));
+  EXPECT_EQ(std::any_cast<json>(joins[1].arg()), (json{{"type", 1}}));
+  EXPECT_EQ(joins[2].opens, static_cast<unsigned>(popup_enums::POPUP_MATERIAL_BRIEF));
+  EXPECT_NE(joins[2].button(), nullptr);
+  EXPECT_NE(joins[2].name, joins[0].name) << "a place of its own";
+  const json none = json::array();
+  EXPECT_FALSE(group->refresh(&none));
+  for (const auto& j : joins) EXPECT_EQ(j.button(), nullptr) << j.name;
 }
 
 TEST_F(dungeon_result_popup, without_a_reward_list_it_closes_at_once_towards_the_lobby) {

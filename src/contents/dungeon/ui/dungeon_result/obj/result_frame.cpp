@@ -31,7 +31,12 @@ platform::display_object_container* result_frame::init_frame() {
   txt_title_ = kit::init_text(g, 20, 14, WIDTH - 40, 40, 26, 0xFFFFFF, font, "center", "center");
   img_line_top_ = select_util::img(g, atlas_, "line", 18, 60, WIDTH - 36, 2);
   txt_reward_ = kit::init_text(g, 20, 70, WIDTH - 40, 30, 20, 0xFFFF99, font, "center", "center");
-  reward_group_ = reward_group::create(atlas_);
+  // Each reward icon with a detail opens its window through the window's join of it.
+  std::weak_ptr<result_frame> weak = self<result_frame>();
+  reward_group_ = reward_group::create(atlas_, [weak](reward_group::icon_join in_join) {
+    if (auto me = weak.lock())
+      me->join_opener(std::move(in_join.name), std::move(in_join.button), in_join.opens, std::move(in_join.arg));
+  });
   reward_group_->set_y(110);
   g->add_child(reward_group_);
   return g;

@@ -5,10 +5,12 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -20,6 +22,9 @@ namespace {
 constexpr double SLOT = 100;
 constexpr double PIC = 80;
 }  // namespace
+
+reward_item::reward_item() = default;
+reward_item::~reward_item() = default;
 
 std::shared_ptr<reward_item> reward_item::create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                  const ::vesk::obj::reward::logic::reward_data& in_reward,
@@ -41,19 +46,24 @@ std::shared_ptr<reward_item> reward_item::create(const std::shared_ptr<platform:
                              ::vesk::ui::popups::popups_util::font(), "center", "top");
   out->txt_->set_leading(-5);
   kit::set_text(out->txt_.get(), rewards.str_reward_using_data(&in_reward));
-  // A touch that ends on the slot opens the reward's detail (an ingredient, a boss
-  // material, the ring pet material or an item); rewards without one answer nothing.
+  // A touch that ends on the slot runs the join of the reward's detail window (an ingredient, a
+  // boss material, the ring pet material or an item); rewards without one answer nothing.
   out->img_pic_->set_touchable(false);
   if (out->img_slot_) out->img_slot_->set_touchable(true);
-  const int32_t type = in_reward.type(), index = in_reward.index();
-  const int32_t value = static_cast<int32_t>(in_reward.value());
-  auto* slot = out->img_slot_ ? static_cast<platform::display_object*>(out->img_slot_.get()) : out.get();
-  out->touch_listener_ = platform::listen(
-      *out, platform::display_events::TOUCH, [slot, type, index, value](const platform::common_event& in_event) {
-        if (!kit::is_touch_end(in_event, slot)) return;
-        (void)::vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup(type, index, value);
+  out->detail_ = rewards.detail_window(in_reward.type(), in_reward.index(), static_cast<int32_t>(in_reward.value()));
+  auto* item = out.get();
+  auto* slot = out->img_slot_ ? static_cast<platform::display_object*>(out->img_slot_.get()) : item;
+  out->touch_listener_ =
+      platform::listen(*out, platform::display_events::TOUCH, [item, slot](const platform::common_event& in_event) {
+        if (!kit::is_touch_end(in_event, slot) || !item->detail_ || item->join_name_.empty()) return;
+        (void)::vesk::ui::popup::gpu::open_joined(*item, item->join_name_);
       });
   return out;
+}
+
+std::shared_ptr<platform::display_object> reward_item::touch_target() {
+  if (img_slot_) return img_slot_;
+  return shared_from_this();
 }
 
 void reward_item::dispose() {
@@ -62,6 +72,7 @@ void reward_item::dispose() {
   img_slot_ = kit::clear_img(img_slot_, false);
   img_pic_ = kit::clear_img(img_pic_, false);
   txt_ = kit::clear_text(txt_);
+  detail_.reset();
   platform::display_object_container::dispose();
 }
 

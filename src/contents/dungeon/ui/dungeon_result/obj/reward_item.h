@@ -1,9 +1,14 @@
 #pragma once
 // One reward of a result popup's reward row: the reward's picture centred in a slot and
 // its text below (cyan, 114 wide; 300 wide when the row holds a single reward). Made by
-// reward_group. A touch on the slot opens the reward's detail popup.
+// reward_group. A touch on the slot runs the join of the reward's detail window (the reward
+// registry's answer), which the window holding the row joined: a reward with no detail, or an
+// icon no window joined, opens nothing.
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/core/event_dispatcher.h"
 #include "platform/display/display_object_container.h"
 
@@ -27,15 +32,25 @@ class reward_item : public platform::display_object_container {
                                              bool in_is_alone);
   const std::shared_ptr<platform::text_field>& txt() const { return txt_; }
   const std::shared_ptr<platform::image>& img_slot() const { return img_slot_; }
+  // The window its tap opens (none: the reward has no detail).
+  const std::optional<::vesk::obj::reward::logic::reward_detail_window>& detail() const { return detail_; }
+  // What a finger taps: the slot, or the item itself without a slot picture.
+  std::shared_ptr<platform::display_object> touch_target();
+  // The name of the holding window's join that its tap runs.
+  const std::string& join_name() const { return join_name_; }
+  void set_join_name(std::string in_name) { join_name_ = std::move(in_name); }
   void dispose() override;
 
  protected:
-  reward_item() = default;
+  reward_item();
+  ~reward_item() override;
 
  private:
   std::shared_ptr<platform::image> img_slot_;
   std::shared_ptr<platform::image> img_pic_;
   std::shared_ptr<platform::text_field> txt_;
+  std::optional<::vesk::obj::reward::logic::reward_detail_window> detail_;
+  std::string join_name_;
   platform::listener_handle touch_listener_;
 };
 

@@ -7,9 +7,12 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/services/ingredient_service.h"
 #include "logic/services/material_service.h"
+#include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/logic/reward_type_registry.h"
 #include "platform/display/display_events.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -18,12 +21,15 @@ namespace vesk::contents::equipment::ui::equipment_manage::deck_detail {
 using kit = ::vesk::ui::util::gpu::util;
 using texts = ::vesk::ui::popups::popups_util;
 using ::vesk::logic::lang::lang_enum;
+using ::vesk::obj::reward::logic::reward_enum;
 
 namespace {
 constexpr double LINE_H = 22;
 constexpr double SLOT_X = 200;
-constexpr int32_t REWARD_INGREDIENT = 6;
-constexpr int32_t REWARD_MATERIAL = 8;
+// Whether the need is a boss material's (else an ingredient's).
+bool is_boss_material_need(int32_t in_reward_type) {
+  return in_reward_type == static_cast<int32_t>(reward_enum::TYPE_MATERIAL);
+}
 }  // namespace
 
 std::shared_ptr<condition_slot_group> condition_slot_group::create() {
@@ -39,8 +45,10 @@ std::shared_ptr<condition_slot_group> condition_slot_group::create() {
         *line, platform::display_events::TOUCH, [group = out.get(), at, slot](const platform::common_event& in_event) {
           if (!kit::is_touch_end(in_event, at) || slot >= group->needs_.size()) return;
           const auto& need = group->needs_[slot];
-          (void)::vesk::obj::reward::logic::reward_manager::getInstance().show_detail_popup(need.reward_type,
-                                                                                            need.index, 1);
+          if (need.reward_type < 0) return;
+          group->tapped_ = static_cast<int>(slot);
+          (void)::vesk::ui::popup::gpu::open_joined(
+              *at, is_boss_material_need(need.reward_type) ? MATERIAL_JOIN : INGREDIENT_JOIN);
         }));
     out->lines_.push_back(std::move(line));
   }
@@ -48,8 +56,27 @@ std::shared_ptr<condition_slot_group> condition_slot_group::create() {
   return out;
 }
 
+std::shared_ptr<platform::text_field> condition_slot_group::line_of(bool in_material) const {
+  if (!visible()) return nullptr;
+  for (std::size_t i = 0; i < lines_.size() && i < needs_.size(); ++i)
+    if (lines_[i] && lines_[i]->visible() && needs_[i].reward_type >= 0 &&
+        is_boss_material_need(needs_[i].reward_type) == in_material)
+      return lines_[i];
+  return nullptr;
+}
+
+std::any condition_slot_group::tapped_arg(bool in_material, unsigned in_opens) const {
+  if (tapped_ < 0 || static_cast<std::size_t>(tapped_) >= needs_.size()) return {};
+  const auto& need = needs_[static_cast<std::size_t>(tapped_)];
+  if (need.reward_type < 0 || is_boss_material_need(need.reward_type) != in_material) return {};
+  const auto window =
+      ::vesk::obj::reward::logic::reward_manager::getInstance().detail_window(need.reward_type, need.index, 1);
+  return window && window->kind == in_opens ? window->arg : std::any();
+}
+
 bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data* in_recipe) {
   if (!in_recipe) return false;
+  tapped_ = -1;
   for (const auto& line : lines_) line->set_visible(false);
   std::size_t next = 0;
   for (auto& need : needs_) need = {};
@@ -64,12 +91,14 @@ bool condition_slot_group::set_info(const logic::deck_data::equipment_deck_data*
   };
   auto& materials = ::vesk::logic::services::materials();
   for (const auto& need : in_recipe->boss_material_vec())
-    put(REWARD_MATERIAL, static_cast<int32_t>(need.type), materials.get_name(static_cast<int32_t>(need.type)),
-        materials.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
+    put(static_cast<int32_t>(reward_enum::TYPE_MATERIAL), static_cast<int32_t>(need.type),
+        materials.get_name(static_cast<int32_t>(need.type)), materials.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
   auto& ingredients = ::vesk::logic::services::ingredients();
   for (const auto& need : in_recipe->ingredient_vec())
-    put(REWARD_INGREDIENT, static_cast<int32_t>(need.type), ingredients.get_name(static_cast<int32_t>(need.type)),
-        ingredients.get_count(static_cast<int32_t>(need.type)), static_cast<int32_t>(need.count));
+    put(static_cast<int32_t>(reward_enum::TYPE_INGREDIENT), static_cast<int32_t>(need.type),
+        ingredients.get_name(static_cast<int32_t>(need.type)), ingredients.get_count(static_cast<int32_t>(need.type)),
+        static_cast<int32_t>(need.count));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/set_info/equipment_set_info_manager.h"
 #include "contents/equipment/ui/brief/brief_util.h"
+#include "contents/equipment/ui/equipment_manage/deck_detail/condition.h"
 #include "contents/equipment/ui/equipment_manage/deck_detail/deck_detail.h"
 #include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
@@ -20,6 +21,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
+#include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -108,6 +110,33 @@ void hero_manage_abstract::join_openers() {
         [product] { return brief::brief_util::set_effect_arg(product()); },
         // A recipe without a product opens nothing.
         brief::brief_util::only_if([product] { return product() >= 0; }));
+    // The recipe detail's condition lines: a boss material's brief, an ingredient's brief, as
+    // the reward registry answers the tapped need.
+    using conditions = equipment_manage::deck_detail::condition_slot_group;
+    const auto needs = [panel]() -> conditions* {
+      auto* p = panel();
+      const auto& block = p && p->recipe_detail() ? p->recipe_detail()->condition_block() : nullptr;
+      return block && block->visible() ? block->slot_group().get() : nullptr;
+    };
+    for (const bool material : {true, false}) {
+      const unsigned opens = material ? conditions::MATERIAL_OPENS : conditions::INGREDIENT_OPENS;
+      join_opener(
+          material ? conditions::MATERIAL_JOIN : conditions::INGREDIENT_JOIN,
+          [needs, material]() -> node {
+            auto* g = needs();
+            return g ? g->line_of(material) : nullptr;
+          },
+          opens,
+          [needs, material, opens] {
+            auto* g = needs();
+            return g ? g->tapped_arg(material, opens) : std::any();
+          },
+          // A need whose type has no detail window opens nothing.
+          brief::brief_util::only_if([needs, material, opens] {
+            auto* g = needs();
+            return g && g->tapped_arg(material, opens).has_value();
+          }));
+    }
   }
   join_detail_openers([panel]() -> detail::equipment_detail* {
     auto* p = panel();

@@ -87,9 +87,9 @@ TEST_F(recipe_detail_test, an_unowned_recipe_offers_the_purchase_and_buying_swit
   EXPECT_TRUE(recipe().btn_make_do()->visible()) << "the forge reports shortages, the button stays";
 }
 
-// A touch on a need of an owned recipe opens the detail of that boss material or
-// ingredient.
-TEST_F(recipe_detail_test, a_need_of_the_conditions_opens_its_material_or_ingredient_detail) {
+// The needs of an owned recipe open their details only through the joins of a window holding
+// the panel (the heroine's window's test): here, outside any window, a tap opens nothing.
+TEST_F(recipe_detail_test, a_need_of_the_conditions_outside_a_window_opens_nothing) {
   open_panel(false);
   ASSERT_TRUE(wallet().add_goods(RUBY, 150, "test", false));
   ASSERT_TRUE(deck::equipment_deck_manager::getInstance().buy(3));
@@ -98,20 +98,13 @@ TEST_F(recipe_detail_test, a_need_of_the_conditions_opens_its_material_or_ingred
   ASSERT_TRUE(recipe().condition_block()->visible());
   const auto& lines = recipe().condition_block()->slot_group()->lines();
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
-  struct row {
-    std::size_t line;
-    unsigned kind;
-  };
-  for (const row& r : {row{0, common_lib::popup::popup_enums::POPUP_MATERIAL_BRIEF},
-                       row{2, common_lib::popup::popup_enums::POPUP_INGREDIENT_BRIEF}}) {
-    SCOPED_TRACE(r.line);
-    ASSERT_TRUE(lines[r.line]->visible());
-    tap(*lines[r.line]);
-    run(700);
-    EXPECT_TRUE(popups.is_show(r.kind));
-    popups.hide(r.kind);
-    run(700);
+  for (std::size_t line : {0u, 2u}) {
+    ASSERT_TRUE(lines[line]->visible());
+    tap(*lines[line]);
   }
+  run(700);
+  EXPECT_FALSE(popups.is_show(common_lib::popup::popup_enums::POPUP_MATERIAL_BRIEF));
+  EXPECT_FALSE(popups.is_show(common_lib::popup::popup_enums::POPUP_INGREDIENT_BRIEF));
 }
 
 TEST_F(recipe_detail_test, the_price_buttons_ask_first_and_act_only_when_confirmed) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
+#include "contents/equipment/logic/equipment_deck/equipment_deck_info_manager.h"
 #include "contents/equipment/logic/equipment_deck/equipment_deck_manager.h"
 #include "contents/equipment/logic/equipment_manager.h"
+#include "contents/equipment/ui/equipment_manage/deck_detail/condition.h"
 #include "contents/equipment/ui/equipment_manage/deck_detail/deck_detail.h"
 #include "contents/equipment/ui/equipment_manage/deck_inventory/deck_inventory.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
@@ -30,11 +33,14 @@
 #include "contents/equipment/ui/hero/hero_screens_fixture.h"
 #include "contents/equipment/ui/reset/select/list/item.h"
 #include "contents/equipment/ui/set_effect/equipment_set_effect.h"
+#include "contents/ingredient/ui/ingredient_brief/ingredient_brief.h"
 #include "contents/ingredient/ui/ingredient_compose/ingredient_compose.h"
+#include "contents/material/ui/material_brief/material_brief.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/services/material_service.h"
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
@@ -278,7 +284,8 @@ TEST_F(hero_manage_test, the_pvp_skill_button_hands_over_to_the_pvp_skill_home_a
 }
 
 // The recipe page's buttons open their windows through the window's joins: the compose
-// preselecting grade A ingredients, and the set effect of the shown recipe's product.
+// preselecting grade A ingredients, the set effect of the shown recipe's product and the
+// brief of a need of the owned recipe's make conditions.
 TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_joins) {
   auto w = open<hm::hero_manage>(popup_enums::POPUP_HERO_MANAGE);
   ASSERT_TRUE(w);
@@ -307,6 +314,42 @@ TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_j
   EXPECT_EQ(set->equipment_index(),
             eq::equipment_deck::equipment_deck_manager::getInstance().get_data(SET_RECIPE)->equipment_index());
   EXPECT_EQ(set->set_index(), -1);
+  (void)popups().hide(popup_enums::POPUP_EQUIPMENT_SET_EFFECT);
+  run(700);
+
+  // Owned, the recipe shows its needs (boss materials 12 and 9, then ingredients 1 and 2): a
+  // line opens the brief of the tapped need, the second material's and the first ingredient's.
+  ASSERT_TRUE(eq::equipment_deck::equipment_deck_info_manager::getInstance().add_item(SET_RECIPE));
+  (void)logic::game::game_manager::getInstance().dispatch_event(
+      logic::game::game_enum::EVENT_SHOW_EQUIPMENT_DECK_DETAIL, std::any(SET_RECIPE));
+  const auto& lines = recipe->condition_block()->slot_group()->lines();
+  struct row {
+    std::size_t line;
+    unsigned kind;
+    std::function<bool()> shows_it;
+  };
+  const row rows[] = {{1, popup_enums::POPUP_MATERIAL_BRIEF,
+                       [this] {
+                         auto b = std::dynamic_pointer_cast<contents::material::ui::material_brief::material_brief>(
+                             popups().get_popup(popup_enums::POPUP_MATERIAL_BRIEF));
+                         return b && b->txt_name()->text() == logic::services::materials().get_name(9);
+                       }},
+                      {2, popup_enums::POPUP_INGREDIENT_BRIEF, [this] {
+                         auto b =
+                             std::dynamic_pointer_cast<contents::ingredient::ui::ingredient_brief::ingredient_brief>(
+                                 popups().get_popup(popup_enums::POPUP_INGREDIENT_BRIEF));
+                         return b && b->shown_type() == 1;
+                       }}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.line);
+    ASSERT_TRUE(recipe->condition_block()->visible() && lines[r.line]->visible());
+    tap(*lines[r.line]);
+    run(700);
+    EXPECT_TRUE(popups().is_show(r.kind));
+    EXPECT_TRUE(r.shows_it());
+    (void)popups().hide(r.kind);
+    run(700);
+  }
 }
 
 }  // namespace
