@@ -48,13 +48,8 @@ std::shared_ptr<vesk::ui::util::gpu::text_button> brief_util::make_caption_btn(
   return out;
 }
 
-bool brief_util::show_set_effect(int32_t in_equipment_index) {
-  // SET_EFFECT_OPENS
-  return logic::equipment_manager::getInstance().show_set_effect(in_equipment_index, -1);
-}
-
-std::any brief_util::set_effect_arg(int32_t in_equipment_index) {
-  return std::any(nlohmann::json{{"equipment_index", in_equipment_index}, {"set_index", -1}});
+std::any brief_util::set_effect_arg(int32_t in_equipment_index, int32_t in_set_index) {
+  return std::any(nlohmann::json{{"equipment_index", in_equipment_index}, {"set_index", in_set_index}});
 }
 
 std::function<void(const std::function<void()>&)> brief_util::only_if(std::function<bool()> in_ok) {

@@ -43,14 +43,13 @@ struct brief_util {
   static std::shared_ptr<vesk::ui::util::gpu::text_button> make_caption_btn(
       platform::display_object_container* in_parent, const std::shared_ptr<platform::texture_atlas>& in_atlas,
       const std::string& in_name, const std::string& in_caption, click_fn in_fn, double in_x, double in_y);
-  // The set effect popup (SET_EFFECT_OPENS) of the item's record, above the brief.
-  static bool show_set_effect(int32_t in_equipment_index);
   // The names the briefs join their set effect and reinforcement buttons by.
   static constexpr const char* SET_EFFECT_JOIN = "set_effect";
   static constexpr const char* REINFORCEMENT_JOIN = "reinforcement";
   // What a join of SET_EFFECT_OPENS gives the window for the item's record: {equipment_index,
-  // set_index -1, the loadout in use}, as show_set_effect does.
-  static std::any set_effect_arg(int32_t in_equipment_index);
+  // set_index: the loadout whose worn pieces it counts, -1 the one in use}, as the equipment
+  // manager's show_set_effect does.
+  static std::any set_effect_arg(int32_t in_equipment_index, int32_t in_set_index = -1);
   // A join's step that goes on to the window only while in_ok answers true at the tap (a
   // record to show, a window kind built), as the show helpers refuse otherwise.
   static std::function<void(const std::function<void()>&)> only_if(std::function<bool()> in_ok);

@@ -162,7 +162,10 @@ std::vector<api::panel_join> equipment_detail::joins(api::panel_finder in_find) 
        }},
       // The set effect of its record.
       {SET_EFFECT_JOIN, shown(&equipment_detail::btn_set), SET_EFFECT_OPENS,
-       [record] { return brief::brief_util::set_effect_arg(record()); },
+       [panel, record] {
+         auto* p = panel();
+         return brief::brief_util::set_effect_arg(record(), p ? p->set_effect_loadout() : -1);
+       },
        brief::brief_util::only_if([record] { return record() >= 0; })},
   };
 }

@@ -49,6 +49,8 @@ class equipment_detail : public owned_item_detail {
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_set() const { return btn_set_; }
   // Whether the album button shows its second picture (the album holds that kind).
   bool is_album_held() const { return is_album_held_; }
+  // The loadout the set effect window counts the set's worn pieces in (-1: the one in use).
+  virtual int32_t set_effect_loadout() const { return -1; }
 
   void dispose() override;
 

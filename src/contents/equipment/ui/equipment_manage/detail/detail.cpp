@@ -20,8 +20,6 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
-#include "sound/sound_enum.h"
-#include "sound/sound_manager.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -226,13 +224,6 @@ void detail::onClickSell(const platform::common_event&) {
   ::vesk::logic::services::blacksmith().show_sell_confirm_popup(index, [index] {
     if (index >= 0) (void)::vesk::logic::services::blacksmith().sell(index);
   });
-}
-
-void detail::onClickSetEffect(const platform::common_event&) {
-  const auto item = item_at(inventory_index_);
-  if (!item) return;
-  sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON);
-  (void)eq().show_set_effect(item->equipment_index(), equipment_set_index_);  // SET_EFFECT_OPENS
 }
 
 void detail::dispose() {

@@ -34,6 +34,8 @@ class detail : public equipment::ui::detail::equipment_detail {
   void show() override;
   void hide() override;
   int32_t equipment_set_index() const { return equipment_set_index_; }
+  // The set effect counts the worn pieces of this panel's loadout.
+  int32_t set_effect_loadout() const override { return equipment_set_index_; }
   const std::shared_ptr<common::lv_equipment_reinforcement>& badge() const { return badge_; }
   void dispose() override;
 
@@ -45,7 +47,6 @@ class detail : public equipment::ui::detail::equipment_detail {
   void onClickReinforcement(const platform::common_event& in_event) override;
   void onClickDisassemble(const platform::common_event& in_event) override;
   void onClickSell(const platform::common_event& in_event) override;
-  void onClickSetEffect(const platform::common_event& in_event) override;
   bool add_event() override;
   bool remove_event() override;
 

@@ -10,6 +10,7 @@
 #include "contents/equipment/ui/contents/equipment_content_have.h"
 #include "contents/equipment/ui/equipment_manage/detail/detail.h"
 #include "contents/equipment/ui/equipment_manage/hero_equipment_fixture.h"
+#include "contents/equipment/ui/set_effect/equipment_set_effect.h"
 #include "obj/hero/ui/equipment_manage/detail/stat/stat_group.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
@@ -170,6 +171,27 @@ TEST_F(item_detail_test, in_its_window_the_disassembly_opens_for_the_item_and_te
   press(detail().btn_disassemble());
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_DISASSEMBLE));
   EXPECT_EQ(tutorial_->advanced_if_playing.back(), (std::pair<int, int>{13, 13}));
+}
+
+// The set effect opened from each heroine window counts the pieces of that window's loadout.
+TEST_F(item_detail_test, the_set_effect_counts_the_windows_loadout) {
+  for (const bool pvp : {false, true}) {
+    SCOPED_TRACE(pvp);
+    open_panel_in_window(pvp);
+    const int32_t set_sword = add_item(SET_WEAPON);
+    ASSERT_TRUE(panel_->show_detail(set_sword));
+    run(700);
+    press(detail().btn_set());
+    auto effect = std::dynamic_pointer_cast<contents::equipment::ui::set_effect::equipment_set_effect>(
+        popups().get_popup(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+    ASSERT_TRUE(effect && popups().is_show(popup_enums::POPUP_EQUIPMENT_SET_EFFECT));
+    EXPECT_EQ(effect->equipment_index(), SET_WEAPON);
+    EXPECT_EQ(effect->set_index(), pvp ? 3 : -1);
+    popups().hide(popup_enums::POPUP_EQUIPMENT_SET_EFFECT);
+    panel_.reset();
+    window_ = platform::dispose(window_);
+    run(700);
+  }
 }
 
 TEST_F(item_detail_test, the_pvp_detail_equips_in_the_pvp_loadout) {
