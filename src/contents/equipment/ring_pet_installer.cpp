@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
@@ -119,6 +120,10 @@ struct ring_pet_rewards : ::vesk::contents::equipment::api::ring_pet_grants {
   }
   bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) override {
     return facade().show_card_brief(in_ring_pet_index, in_composition_type);
+  }
+  std::optional<::vesk::common_lib::popup::popup_call> card_brief_call(int32_t in_ring_pet_index,
+                                                                       int32_t in_composition_type) override {
+    return rp::ring_pet_manager::card_brief_call(in_ring_pet_index, in_composition_type);
   }
 };
 

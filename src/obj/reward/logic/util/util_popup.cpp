@@ -34,7 +34,16 @@ bool util_popup::show_detail_popup_ingredient(int32_t in_type) const {
 bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani,
                                              bool in_is_take, bool in_is_enable_equip, int32_t in_pick_grade_type,
                                              int32_t in_pick_equipment_type) const {
-  if (!in_info.has_value()) return show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index));
+  const auto call = detail_call_equipment(in_index, in_info, in_need_ani, in_is_take, in_is_enable_equip,
+                                          in_pick_grade_type, in_pick_equipment_type);
+  return show(call.kind, call.arg);
+}
+
+common_lib::popup::popup_call util_popup::detail_call_equipment(int32_t in_index, const std::any& in_info,
+                                                                bool in_need_ani, bool in_is_take,
+                                                                bool in_is_enable_equip, int32_t in_pick_grade_type,
+                                                                int32_t in_pick_equipment_type) {
+  if (!in_info.has_value()) return {popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE, std::any(in_index)};
   nlohmann::json arg = {{"equipment_index", in_index},
                         {"need_ani", in_need_ani},
                         {"is_take", in_is_take},
@@ -42,7 +51,7 @@ bool util_popup::show_detail_popup_equipment(int32_t in_index, const std::any& i
                         {"pick_grade_type", in_pick_grade_type},
                         {"pick_equipment_type", in_pick_equipment_type}};
   // The item itself travels beside the flags.
-  return show(popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info)));
+  return {popup_enums::POPUP_EQUIPMENT_BRIEF, std::any(std::make_pair(arg, in_info))};
 }
 
 bool util_popup::show_detail_popup_ring_pet(int32_t in_index, const std::any& in_info, bool in_need_ani,

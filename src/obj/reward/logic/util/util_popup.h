@@ -3,6 +3,8 @@
 #include <any>
 #include <cstdint>
 
+#include "common_lib/popup/popup_call.h"
+
 namespace vesk::obj::reward::logic::util {
 
 class util_popup {
@@ -15,6 +17,11 @@ class util_popup {
   bool show_detail_popup_equipment(int32_t in_index, const std::any& in_info, bool in_need_ani, bool in_is_take,
                                    bool in_is_enable_equip, int32_t in_pick_grade_type,
                                    int32_t in_pick_equipment_type) const;
+  // The brief show_detail_popup_equipment shows and what it is given, answered instead of shown.
+  static common_lib::popup::popup_call detail_call_equipment(int32_t in_index, const std::any& in_info,
+                                                             bool in_need_ani, bool in_is_take, bool in_is_enable_equip,
+                                                             int32_t in_pick_grade_type,
+                                                             int32_t in_pick_equipment_type);
   bool show_detail_popup_ring_pet(int32_t in_index, const std::any& in_info, bool in_need_ani, bool in_is_take,
                                   bool in_is_enable_equip) const;
 };
