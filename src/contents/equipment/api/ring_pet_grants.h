@@ -39,7 +39,7 @@ class ring_pet_grants {
   // The ring-pet brief with arrows over a pool.
   virtual bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) = 0;
   // The popup show_card_brief shows and its argument, answered instead of shown (for a
-  // window's join); none without the ring pets.
+  // window's join); none without the ring pets or while that kind's window is not built.
   virtual std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_ring_pet_index,
                                                                        int32_t in_composition_type) = 0;
 };

@@ -164,7 +164,8 @@ bool ring_pet_manager::check_lock_for_action(int32_t in_inventory_index) const {
 
 bool ring_pet_manager::show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) const {
   const auto call = card_brief_call(in_ring_pet_index, in_composition_type);
-  return vesk::logic::services::popups().show(call.kind, call.arg);
+  const auto* record = std::any_cast<nlohmann::json>(&call.arg);
+  return record && vesk::logic::services::popups().show(static_cast<int>(call.kind), *record);
 }
 
 common_lib::popup::popup_call ring_pet_manager::card_brief_call(int32_t in_ring_pet_index,
