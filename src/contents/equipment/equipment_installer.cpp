@@ -53,8 +53,9 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/services/styling_service.h"
-#include "obj/reward/logic/reward_manager.h"
+#include "obj/reward/logic/util/util_popup.h"
 #include "platform/core/event_dispatcher.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::equipment {
 
@@ -212,6 +213,10 @@ struct draws : ::vesk::contents::equipment::api::equipment_draws {
   bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) override {
     return manager().show_card_brief(in_equipment_index, in_type, in_grade_type);
   }
+  std::optional<::vesk::common_lib::popup::popup_call> card_brief_call(int32_t in_equipment_index, int32_t in_type,
+                                                                       int32_t in_grade_type) override {
+    return eq::equipment_manager::card_brief_call(in_equipment_index, in_type, in_grade_type);
+  }
   std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) override {
     std::vector<int32_t> out;
     if (const auto rows = manager().get_pick_enable_vec(in_type, in_grade))
@@ -315,11 +320,16 @@ struct screens : ::vesk::contents::equipment::api::equipment_screens {
   }
   // The owned item's popup with its reveal, or the record's popup without an item.
   bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) override {
-    auto& rewards = ::vesk::obj::reward::logic::reward_manager::getInstance();
+    const auto call = detail_call_equipment(in_equipment_index, in_inventory_index);
+    return call && ::vesk::ui::popup::gpu::popup_manager::getInstance().show(call->kind, call->arg);
+  }
+  std::optional<::vesk::common_lib::popup::popup_call> detail_call_equipment(int32_t in_equipment_index,
+                                                                             int32_t in_inventory_index) override {
+    using ::vesk::obj::reward::logic::util::util_popup;
     const auto item =
         in_inventory_index >= 0 ? inventory().get_info_using_inventory_index(in_inventory_index) : nullptr;
-    if (!item) return rewards.show_detail_popup_equipment(in_equipment_index, {}, false, false, true, -1, -1);
-    return rewards.show_detail_popup_equipment(in_equipment_index, std::any(item), true, true, true, -1, -1);
+    if (!item) return util_popup().equipment_window(in_equipment_index, {}, false, false, true, -1, -1);
+    return util_popup().equipment_window(in_equipment_index, std::any(item), true, true, true, -1, -1);
   }
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
@@ -26,6 +27,7 @@
 #include "obj/pet/logic/info/pet_equipment_ring_pet_info.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "ui/popup/gpu/popup_factory.h"
 
 namespace vesk::contents::equipment {
 
@@ -119,6 +121,13 @@ struct ring_pet_rewards : ::vesk::contents::equipment::api::ring_pet_grants {
   }
   bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) override {
     return facade().show_card_brief(in_ring_pet_index, in_composition_type);
+  }
+  std::optional<::vesk::common_lib::popup::popup_call> card_brief_call(int32_t in_ring_pet_index,
+                                                                       int32_t in_composition_type) override {
+    // The brief goes through the popup service, which opens only a built kind.
+    auto call = rp::ring_pet_manager::card_brief_call(in_ring_pet_index, in_composition_type);
+    if (!::vesk::ui::popup::gpu::popup_factory::getInstance().is_built(call.kind)) return std::nullopt;
+    return call;
   }
 };
 

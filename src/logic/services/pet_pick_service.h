@@ -5,9 +5,11 @@
 // null stand-in has nothing to draw.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "logic/services/service_slot.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -44,6 +46,9 @@ class pet_pick_service {
   virtual std::string str_pick_type(int32_t in_pick_type) = 0;
   // The pet card brief at a pet with a show type (which pets it leafs through).
   virtual bool show_card_brief(int32_t in_pet_index, int32_t in_show_type) = 0;
+  // The popup show_card_brief shows and its argument, answered instead of shown (for a
+  // window's join); none where it shows nothing.
+  virtual std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_pet_index, int32_t in_show_type) = 0;
   // pet_manager as the sender of "refresh" (after every draw and change of a pet); the
   // null stand-in's sender stays silent.
   virtual platform::event_dispatcher& events() = 0;
@@ -67,6 +72,7 @@ class null_pet_pick_service : public pet_pick_service {
   int32_t temp_pick_type() override { return -1; }
   std::string str_pick_type(int32_t) override { return {}; }
   bool show_card_brief(int32_t, int32_t) override { return false; }
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t, int32_t) override { return std::nullopt; }
   platform::event_dispatcher& events() override { return events_; }
 
  private:

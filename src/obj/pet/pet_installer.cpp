@@ -1,6 +1,7 @@
 #include "obj/pet/pet_installer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,10 @@ struct picks : ::vesk::logic::services::pet_pick_service {
   std::string str_pick_type(int32_t in_pick_type) override { return manager().str_pick_type(in_pick_type); }
   bool show_card_brief(int32_t in_pet_index, int32_t in_show_type) override {
     return manager().show_card_brief(in_pet_index, in_show_type);
+  }
+  std::optional<::vesk::common_lib::popup::popup_call> card_brief_call(int32_t in_pet_index,
+                                                                       int32_t in_show_type) override {
+    return ::vesk::obj::pet::logic::pet_manager::card_brief_call(in_pet_index, in_show_type);
   }
   ::vesk::platform::event_dispatcher& events() override { return manager(); }
 };

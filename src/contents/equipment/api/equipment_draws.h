@@ -4,9 +4,11 @@
 // equipment type drawn. Provided by the equipment feature's installer; the null stand-in
 // draws nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "logic/services/service_slot.h"
 
 namespace vesk::contents::equipment::api {
@@ -26,6 +28,10 @@ class equipment_draws {
   virtual int32_t temp_pick_card_type() = 0;
   // The equipment brief with arrows over the pickable items of a type and grade type.
   virtual bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) = 0;
+  // The popup show_card_brief shows and its argument, answered instead of shown (for a
+  // window's join); none without the draws.
+  virtual std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_equipment_index, int32_t in_type,
+                                                                       int32_t in_grade_type) = 0;
   // equipment_manager.get_pick_enable_vec: the equipment indexes a draw can give for an
   // equipment type (0 weapon, 1 shield, 2 ring) at a grade, in table order (a fresh list).
   virtual std::vector<int32_t> get_pick_enable_vec(int32_t in_type, int32_t in_grade) = 0;
@@ -42,6 +48,9 @@ class null_equipment_draws : public equipment_draws {
   int32_t pick_ring_sniper() override { return -1; }
   int32_t temp_pick_card_type() override { return -1; }
   bool show_card_brief(int32_t, int32_t, int32_t) override { return false; }
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t, int32_t, int32_t) override {
+    return std::nullopt;
+  }
   std::vector<int32_t> get_pick_enable_vec(int32_t, int32_t) override { return {}; }
   std::string str_equipment(int32_t) override { return {}; }
 };

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "contents/equipment/api/inventory_panel.h"
 #include "contents/equipment/api/panel_joins.h"
 #include "logic/services/service_slot.h"
@@ -95,6 +96,10 @@ class equipment_screens {
   // The detail popup of an item: of a held item (inventory index >= 0, just taken, with
   // equipping offered) or of an equipment not owned (-1).
   virtual bool show_detail_popup_equipment(int32_t in_equipment_index, int32_t in_inventory_index) = 0;
+  // The popup show_detail_popup_equipment shows and its argument, answered instead of shown
+  // (for a window's join); none without the equipment screens.
+  virtual std::optional<common_lib::popup::popup_call> detail_call_equipment(int32_t in_equipment_index,
+                                                                             int32_t in_inventory_index) = 0;
   // The equipment detail panel that a unit's card shows beside itself, built with the
   // card's atlas (its owner fills it with set_info, then shows it); null without the
   // equipment screens or without an atlas.
@@ -131,6 +136,7 @@ class null_equipment_screens : public equipment_screens {
   bool dispatch_equip(int32_t, int32_t, bool, int32_t, int32_t) override { return false; }
   bool toggle_equip(int32_t, int32_t, int32_t, int32_t, int32_t) override { return false; }
   bool show_detail_popup_equipment(int32_t, int32_t) override { return false; }
+  std::optional<common_lib::popup::popup_call> detail_call_equipment(int32_t, int32_t) override { return std::nullopt; }
   std::shared_ptr<::vesk::ui::stat_obj::detail::stat_obj_detail> make_detail(
       const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;

@@ -4,8 +4,10 @@
 // stand-in takes nothing and draws nothing.
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "common_lib/popup/popup_call.h"
 #include "logic/services/service_slot.h"
 
 namespace vesk::contents::equipment::api {
@@ -36,6 +38,10 @@ class ring_pet_grants {
   virtual std::string str_card_name(int32_t in_composition_type) = 0;
   // The ring-pet brief with arrows over a pool.
   virtual bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) = 0;
+  // The popup show_card_brief shows and its argument, answered instead of shown (for a
+  // window's join); none without the ring pets or while that kind's window is not built.
+  virtual std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_ring_pet_index,
+                                                                       int32_t in_composition_type) = 0;
 };
 
 class null_ring_pet_grants : public ring_pet_grants {
@@ -52,6 +58,7 @@ class null_ring_pet_grants : public ring_pet_grants {
   std::string str_name(int32_t) override { return {}; }
   std::string str_card_name(int32_t) override { return {}; }
   bool show_card_brief(int32_t, int32_t) override { return false; }
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t, int32_t) override { return std::nullopt; }
 };
 
 }  // namespace vesk::contents::equipment::api

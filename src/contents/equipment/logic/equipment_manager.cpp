@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/popup/popup_enums.h"
@@ -230,10 +231,15 @@ bool equipment_manager::show_set_effect(int32_t in_equipment_index, int32_t in_s
 }
 
 bool equipment_manager::show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) const {
-  return show_popup(
-      common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW,
-      std::any(nlohmann::json{
-          {"equipment_index", in_equipment_index}, {"equipment_type", in_type}, {"grade_type", in_grade_type}}));
+  auto call = card_brief_call(in_equipment_index, in_type, in_grade_type);
+  return show_popup(call.kind, std::move(call.arg));
+}
+
+common_lib::popup::popup_call equipment_manager::card_brief_call(int32_t in_equipment_index, int32_t in_type,
+                                                                 int32_t in_grade_type) {
+  return {common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW,
+          std::any(nlohmann::json{
+              {"equipment_index", in_equipment_index}, {"equipment_type", in_type}, {"grade_type", in_grade_type}})};
 }
 
 bool equipment_manager::show_card_brief_using_vec(const std::vector<int32_t>* in_equipment_indexes) const {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/logic/item_hub.h"
 #include "contents/equipment/logic/util/util_album.h"
@@ -243,6 +244,9 @@ class equipment_manager : public item_hub {
   // The card browser (kind 68) with {equipment_index (-1: the first), equipment_type,
   // grade_type}.
   bool show_card_brief(int32_t in_equipment_index, int32_t in_type, int32_t in_grade_type) const;
+  // The popup show_card_brief shows and its argument, answered instead of shown.
+  static common_lib::popup::popup_call card_brief_call(int32_t in_equipment_index, int32_t in_type,
+                                                       int32_t in_grade_type);
   // The list browser (kind 75); false for a missing or empty list.
   bool show_card_brief_using_vec(const std::vector<int32_t>* in_equipment_indexes) const;
   // The multi-pick result popup (kind 103) with {equipment_card_type, result_vec}; false

@@ -52,6 +52,10 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   // doll's window.
   int32_t tapped_doll() const { return tapped_doll_; }
   void set_tapped_doll(int32_t in_doll) { tapped_doll_ = in_doll; }
+  // The armour (equipment index) of the armour row whose question was tapped last (-1: none
+  // yet), whose details the shop's join shows.
+  int32_t tapped_armour() const { return tapped_armour_; }
+  void set_tapped_armour(int32_t in_equipment_index) { tapped_armour_ = in_equipment_index; }
 
  protected:
   shop_page(int in_tab, std::shared_ptr<platform::texture_atlas> in_atlas);
@@ -68,6 +72,7 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   platform::listener_handle purchase_listener_;
   int build_count_ = 0;
   int32_t tapped_doll_ = -1;
+  int32_t tapped_armour_ = -1;
 };
 
 }  // namespace vesk::contents::shop::ui

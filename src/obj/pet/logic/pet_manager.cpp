@@ -404,9 +404,15 @@ bool pet_manager::show_card(int32_t in_pet_index, int32_t in_dungeon_index, int3
 
 bool pet_manager::show_card_brief(int32_t in_pet_index, int32_t in_show_type,
                                   const std::vector<int32_t>& in_pet_index_vec) {
-  if (in_pet_index < 0) return false;
-  return popups().show(common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF,
-                       card_brief_arg(in_pet_index, in_show_type, in_pet_index_vec));
+  const auto call = card_brief_call(in_pet_index, in_show_type, in_pet_index_vec);
+  return call && popups().show(call->kind, call->arg);
+}
+
+std::optional<common_lib::popup::popup_call> pet_manager::card_brief_call(
+    int32_t in_pet_index, int32_t in_show_type, const std::vector<int32_t>& in_pet_index_vec) {
+  if (in_pet_index < 0) return std::nullopt;
+  return common_lib::popup::popup_call{common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF,
+                                       card_brief_arg(in_pet_index, in_show_type, in_pet_index_vec)};
 }
 
 bool pet_manager::show_message(std::uint32_t in_text_key) const {

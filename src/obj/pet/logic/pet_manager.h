@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "obj/pet/logic/data/pet_make_data.h"
 #include "obj/pet/logic/util/util_buff.h"
 #include "obj/pet/logic/util/util_pick.h"
@@ -147,6 +148,10 @@ class pet_manager : public platform::event_dispatcher {
                            int32_t in_show_type);
   static std::any card_brief_arg(int32_t in_pet_index, int32_t in_show_type,
                                  const std::vector<int32_t>& in_pet_index_vec = {});
+  // The popup show_card_brief shows and its argument, answered instead of shown; none for a
+  // negative pet index.
+  static std::optional<common_lib::popup::popup_call> card_brief_call(
+      int32_t in_pet_index, int32_t in_show_type, const std::vector<int32_t>& in_pet_index_vec = {});
 
   // ---- Parties ----
   // The slots of the party that fights in a dungeon (-1: the stage shown now).

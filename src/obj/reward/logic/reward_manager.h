@@ -16,11 +16,14 @@
 namespace vesk::platform {
 class texture;
 }
+namespace vesk::common_lib::popup {
+struct popup_call;
+}
 
 namespace vesk::obj::reward::logic {
 
 class reward_data;
-struct reward_detail_window;
+using reward_detail_window = ::vesk::common_lib::popup::popup_call;
 namespace util {
 class util_take;
 class util_str;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "logic/services/start_up.h"
 #include "obj/reward/logic/reward_enum.h"
 
@@ -38,10 +39,7 @@ struct reward_box_face {
 };
 
 // The window a tap on a reward's icon opens: its kind and what it is given.
-struct reward_detail_window {
-  unsigned kind = 0;
-  std::any arg;
-};
+using reward_detail_window = ::vesk::common_lib::popup::popup_call;
 
 struct reward_type_descriptor {
   unsigned type = 0;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
 #include "contents/shop/logic/cash_goods/cash_goods_info_manager.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/blood_tear_count.h"
@@ -27,6 +29,7 @@
 #include "obj/unit/model/dress_data.h"
 #include "platform/core/native_extension.h"
 #include "platform/display/button.h"
+#include "platform/display/display_object_container.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/text_field.h"
 #include "support/fakes/equipment_fake.h"
@@ -258,6 +261,42 @@ TEST_F(shop_popup, a_confirmation_after_the_armour_row_went_does_nothing) {
   run(700);
   EXPECT_EQ(logic::user::user_data::getInstance().star_stone(), 9000);
   EXPECT_FALSE(shows_text(*stage_, "네트워크에 다시 연결하시겠습니까?")) << "the gone row's purchase did not run";
+}
+
+// An armour row's question opens the details of that row's armour through the shop's join:
+// the second row's tap shows its own armour, not the first row's that the join answers as its
+// button. The same row placed outside any window opens nothing.
+TEST_F(shop_popup, an_armour_rows_question_opens_its_armours_details_through_the_shops_join) {
+  using armour_row = shop_ui::special_equipment::list::item;
+  auto w = open(shop_tabs::TAB_SPECIAL_EQUIPMENT);
+  ASSERT_TRUE(w);
+  auto rows = w->page(shop_tabs::TAB_SPECIAL_EQUIPMENT)->list();
+  auto second = std::dynamic_pointer_cast<armour_row>(rows->get_item(1));
+  ASSERT_TRUE(second && second->btn_question());
+  ASSERT_EQ(second->equipment_index(), 204);
+  auto& pm = popup_manager::getInstance();
+  tap(*second->btn_question()->btn());
+  run(700);
+  auto brief = std::dynamic_pointer_cast<contents::equipment::ui::brief::equipment_brief_not_have>(
+      pm.get_popup(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE));
+  ASSERT_TRUE(brief && pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE));
+  EXPECT_EQ(brief->equipment_index(), 204);
+  EXPECT_FALSE(gone(w)) << "the shop stays under the details";
+  brief->hide(false);
+  run(700);
+
+  auto holder = platform::sprite::create();
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, holder);
+  auto loose = std::make_shared<armour_row>(w->atlas(), rows.get());
+  ASSERT_TRUE(loose->set_info(std::any(shop_ui::goods_row_info{-1, 39, 204})));
+  ASSERT_TRUE(loose->add_parent(holder));
+  ASSERT_TRUE(loose->btn_question());
+  ASSERT_TRUE(loose->enable_click_list()) << "the loose row takes taps, so only the join is missing";
+  tap(*loose->btn_question()->btn());
+  run(700);
+  EXPECT_FALSE(pm.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE)) << "no window joins a loose row";
+  (void)loose->clear();
+  holder->remove_from_parent();
 }
 
 // What each list offers, from the state of the purchases.

@@ -163,9 +163,15 @@ bool ring_pet_manager::check_lock_for_action(int32_t in_inventory_index) const {
 }
 
 bool ring_pet_manager::show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) const {
-  return vesk::logic::services::popups().show(
-      popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW,
-      nlohmann::json{{"ring_pet_index", in_ring_pet_index}, {"composition_type", in_composition_type}});
+  const auto call = card_brief_call(in_ring_pet_index, in_composition_type);
+  const auto* record = std::any_cast<nlohmann::json>(&call.arg);
+  return record && vesk::logic::services::popups().show(static_cast<int>(call.kind), *record);
+}
+
+common_lib::popup::popup_call ring_pet_manager::card_brief_call(int32_t in_ring_pet_index,
+                                                                int32_t in_composition_type) {
+  return {popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW,
+          std::any(nlohmann::json{{"ring_pet_index", in_ring_pet_index}, {"composition_type", in_composition_type}})};
 }
 
 void ring_pet_manager::dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/logic/item_hub.h"
 #include "contents/equipment/logic/ring_pet/ring_pet_enum.h"
@@ -73,6 +74,8 @@ class ring_pet_manager : public item_hub {
   // True for an unlocked item; a locked one shows the unlock-first popup.
   bool check_lock_for_action(int32_t in_inventory_index) const;
   bool show_card_brief(int32_t in_ring_pet_index, int32_t in_composition_type) const;
+  // The popup show_card_brief shows and its argument, answered instead of shown.
+  static common_lib::popup::popup_call card_brief_call(int32_t in_ring_pet_index, int32_t in_composition_type);
 
   void dispatch_touch(int32_t in_inventory_index, int32_t in_equip_state);
   void dispatch_equip(int32_t in_inventory_index, bool in_is_equip, int32_t in_pet_index);

@@ -4,9 +4,12 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/popup/popup_call.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
@@ -14,6 +17,7 @@
 #include "contents/shop/ui/pick_shop/obj/pick_item.h"
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
 #include "contents/shop/ui/pick_shop/obj/pick_page.h"
+#include "contents/shop/ui/pick_shop/obj/pick_panel.h"
 #include "contents/shop/ui/pick_shop/pet/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/pet/pick_shop_pet.h"
 #include "contents/shop/ui/pick_shop/ring_pet/list/contents/contents_abstract.h"
@@ -123,17 +127,41 @@ void pick_shop::join_openers() {
   namespace pet_rows = pet::list::contents;
   namespace ring_pet_rows = ring_pet::list::contents;
   std::weak_ptr<pick_shop> weak = self<pick_shop>();
+  // Each help button opens the help of the panel tapped, as the feature owning its records
+  // shows it; a panel whose help shows nothing opens nothing.
+  const auto help = [weak]() -> std::optional<common_lib::popup::popup_call> {
+    auto self = weak.lock();
+    const auto panel = self ? self->tapped_panel() : nullptr;
+    return panel ? panel->help_call() : std::nullopt;
+  };
+  const auto help_arg = [help] {
+    auto call = help();
+    return call ? std::move(call->arg) : std::any();
+  };
+  const auto help_step = [help](unsigned in_opens) {
+    return [help, in_opens](const std::function<void()>& in_show) {
+      if (const auto call = help(); call && call->kind == in_opens) in_show();
+    };
+  };
   join_opener("equipment_help", first_help<equipment_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT),
-              equipment_rows::contents_abstract::HELP_OPENS);
+              equipment_rows::contents_abstract::HELP_OPENS, help_arg,
+              help_step(equipment_rows::contents_abstract::HELP_OPENS));
   join_opener("pet_help", first_help<pet_rows::contents_abstract>(weak, tab_list::TAB_PET),
-              pet_rows::contents_abstract::HELP_OPENS);
+              pet_rows::contents_abstract::HELP_OPENS, help_arg, help_step(pet_rows::contents_abstract::HELP_OPENS));
   join_opener("ring_pet_help", first_help<ring_pet_rows::contents_abstract>(weak, tab_list::TAB_EQUIPMENT_RING_PET),
-              ring_pet_rows::contents_abstract::HELP_OPENS);
+              ring_pet_rows::contents_abstract::HELP_OPENS, help_arg,
+              help_step(ring_pet_rows::contents_abstract::HELP_OPENS));
   // The panels of the tickets and cards held: a choice ticket or card opens its choice, a
-  // card of ten draws its confirmation, each of the type of the panel tapped.
+  // card of ten draws its confirmation, each of the type of the panel tapped. A choice first
+  // takes the tapped panel's checks (the inventory's room, a ticket or card held).
   const auto tapped = [weak] {
     auto self = weak.lock();
     return std::any(self ? self->tapped_type_ : -1);
+  };
+  const auto choice_checks = [weak](const std::function<void()>& in_show) {
+    auto self = weak.lock();
+    const auto panel = self ? self->tapped_panel() : nullptr;
+    if (panel && panel->check_choice()) in_show();
   };
   join_opener("equipment_pick_multi",
               first_button<equipment_rows::contents_pick_equipment_card>(
@@ -147,24 +175,25 @@ void pick_shop::join_openers() {
       first_button<equipment_rows::contents_pick_equipment_card_choice>(
           weak, tab_list::TAB_EQUIPMENT,
           [](const equipment_rows::contents_pick_equipment_card_choice& in_panel) { return in_panel.btn_buy(); }),
-      equipment_rows::contents_pick_equipment_card_choice::CHOICE_OPENS, tapped);
+      equipment_rows::contents_pick_equipment_card_choice::CHOICE_OPENS, tapped, choice_checks);
   join_opener("pet_choice",
               first_button<pet_rows::contents_abstract>(weak, tab_list::TAB_PET,
                                                         [](const pet_rows::contents_abstract& in_panel) {
                                                           return in_panel.is_choice() ? in_panel.btn_buy() : nullptr;
                                                         }),
-              pet_rows::contents_abstract::CHOICE_OPENS, tapped);
+              pet_rows::contents_abstract::CHOICE_OPENS, tapped, choice_checks);
   join_opener("ring_pet_choice",
               first_button<ring_pet_rows::contents_pick_ring_pet_card_choice>(
                   weak, tab_list::TAB_EQUIPMENT_RING_PET,
                   [](const ring_pet_rows::contents_pick_ring_pet_card_choice& in_panel) { return in_panel.btn_buy(); }),
-              ring_pet_rows::contents_pick_ring_pet_card_choice::CHOICE_OPENS, tapped);
+              ring_pet_rows::contents_pick_ring_pet_card_choice::CHOICE_OPENS, tapped, choice_checks);
 }
 
-bool pick_shop::open_for(const platform::display_object& in_from, const char* in_join, int in_type) {
-  for (auto* node = in_from.parent(); node; node = node->parent()) {
+bool pick_shop::open_for(obj::pick_panel& in_panel, const char* in_join, int in_type) {
+  for (auto* node = in_panel.parent(); node; node = node->parent()) {
     if (auto* window = dynamic_cast<pick_shop*>(node)) {
       window->tapped_type_ = in_type;
+      window->tapped_panel_ = std::static_pointer_cast<obj::pick_panel>(in_panel.shared_from_this());
       return window->open_joined(in_join);
     }
   }

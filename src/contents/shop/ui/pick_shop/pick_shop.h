@@ -13,6 +13,10 @@
 
 namespace vesk::contents::shop::ui::pick_shop {
 
+namespace obj {
+class pick_panel;
+}
+
 class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
  public:
   static constexpr double WIDTH = 1190;
@@ -30,9 +34,12 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
   // The card or pick type of the panel whose button was tapped last (-1: none yet), which the
   // window's choice and ten-draw joins give their windows.
   int tapped_type() const { return tapped_type_; }
-  // What a panel's tap does: tells the window holding in_from the panel's type, then runs the
-  // window's join named in_join. False without a holding window.
-  static bool open_for(const platform::display_object& in_from, const char* in_join, int in_type);
+  // The panel whose button was tapped last (null: none yet, or gone), whose help the help joins
+  // show and whose checks the choice joins take first.
+  std::shared_ptr<obj::pick_panel> tapped_panel() const { return tapped_panel_.lock(); }
+  // What a panel's tap does: tells the window holding in_panel the panel and its type, then runs
+  // the window's join named in_join. False without a holding window.
+  static bool open_for(obj::pick_panel& in_panel, const char* in_join, int in_type = -1);
 
  protected:
   void init() override;
@@ -50,6 +57,7 @@ class pick_shop : public ::vesk::ui::common::tab::tab_window<tab_list> {
   std::shared_ptr<platform::image> img_line_;
   platform::listener_handle tutorial_listener_;
   int tapped_type_ = -1;
+  std::weak_ptr<obj::pick_panel> tapped_panel_;
 };
 
 }  // namespace vesk::contents::shop::ui::pick_shop

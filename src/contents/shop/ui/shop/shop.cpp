@@ -1,8 +1,13 @@
 #include "contents/shop/ui/shop/shop.h"
 
+#include <any>
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "common_lib/popup/popup_call.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/blood_tear_count.h"
 #include "contents/shop/ui/buy_btn.h"
@@ -100,15 +105,32 @@ void shop::join_openers() {
                         return in_page->blood_tear() ? in_page->blood_tear()->btn_bg() : nullptr;
                       }),
               ui::blood_tear_count::OPENS);
-  join_opener("special_equipment_question",
-              on_page(weak, tab_list::TAB_SPECIAL_EQUIPMENT,
-                      [](const std::shared_ptr<ui::shop_page>& in_page) {
-                        return first_row_button<special::item>(
-                            in_page, [](const special::item& in_row) -> std::shared_ptr<platform::display_object> {
-                              return in_row.btn_question() ? in_row.btn_question()->btn() : nullptr;
-                            });
-                      }),
-              special::item::QUESTION_OPENS);
+  // An armour row's question opens the details of the tapped row's armour: the window and its
+  // argument as the equipment's screens give them (none without the screens: nothing opens).
+  const auto question = [weak]() -> std::optional<common_lib::popup::popup_call> {
+    auto window = weak.lock();
+    auto page = window ? window->page(tab_list::TAB_SPECIAL_EQUIPMENT) : nullptr;
+    const int32_t armour = page ? page->tapped_armour() : -1;
+    if (armour < 0) return std::nullopt;
+    return ::vesk::contents::equipment::api::screens().detail_call_equipment(armour, -1);
+  };
+  join_opener(
+      special::item::QUESTION_JOIN,
+      on_page(weak, tab_list::TAB_SPECIAL_EQUIPMENT,
+              [](const std::shared_ptr<ui::shop_page>& in_page) {
+                return first_row_button<special::item>(
+                    in_page, [](const special::item& in_row) -> std::shared_ptr<platform::display_object> {
+                      return in_row.btn_question() ? in_row.btn_question()->btn() : nullptr;
+                    });
+              }),
+      special::item::QUESTION_OPENS,
+      [question] {
+        auto call = question();
+        return call ? std::move(call->arg) : std::any();
+      },
+      [question](const std::function<void()>& in_show) {
+        if (const auto call = question(); call && call->kind == special::item::QUESTION_OPENS) in_show();
+      });
   // Each doll window is given the doll of the row tapped.
   const auto tapped_doll = [weak] {
     auto window = weak.lock();

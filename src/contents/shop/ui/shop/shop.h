@@ -34,7 +34,7 @@ class shop : public ::vesk::ui::common::tab::tab_window<tab_list, shop_page> {
 
  private:
   // The pages' buttons that open windows: the blood tear balance, a special equipment's
-  // question button and the knight and gold dolls' buttons.
+  // question and buy buttons and the knight and gold dolls' buttons.
   void join_openers();
 
   std::shared_ptr<platform::image> img_desc_bg_;

@@ -1,10 +1,11 @@
 #pragma once
 // The pick shop's screen tests: the popup fixture with one service replaced by the
-// test's provider, a page of the pick shop opened by its tab, and the list types of a
-// page's rows.
+// test's provider, a page of the pick shop opened by its tab, the list types of a page's rows
+// and what a join of the window gives its window.
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
@@ -13,6 +14,7 @@
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/services/registry.h"
 #include "support/popups_fixture.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::popups_test {
@@ -39,6 +41,12 @@ class pick_shop_fixture : public popups_fixture {
   std::shared_ptr<contents::shop::ui::pick_shop::obj::pick_page> open_page(int in_tab) {
     return std::dynamic_pointer_cast<contents::shop::ui::pick_shop::obj::pick_page>(
         open_shop(std::any(in_tab))->current_page());
+  }
+  // What the window's join named in_name gives its window, computed now as at a tap.
+  static std::any joined_arg(const ui::popup::gpu::popup& in_window, const std::string& in_name) {
+    for (const auto& o : in_window.openers())
+      if (o.name == in_name && o.arg) return o.arg();
+    return {};
   }
   static std::vector<int32_t> types(const contents::shop::ui::pick_shop::obj::pick_page& in_page) {
     std::vector<int32_t> out;

@@ -9,11 +9,17 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/popup/popup_call.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/logic/equipment_manager.h"
+#include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment.h"
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.h"
 #include "contents/shop/ui/pick_shop/equipment/list/list.h"
 #include "contents/shop/ui/pick_shop/equipment/pick_shop_equipment.h"
@@ -56,6 +62,13 @@ struct cards : contents::equipment::api::null_equipment_inventory_grants,
   int32_t temp_card_type = -1;
   bool full = false;
   int32_t get_card_count(int32_t in_type) override { return held.count(in_type) ? held[in_type] : 0; }
+  // The A cards' grade.
+  int32_t get_card_grade(int32_t in_type) override { return in_type == 10 ? 4 : -1; }
+  // The brief the equipment draws answer for a help button.
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_index, int32_t in_type,
+                                                               int32_t in_grade) override {
+    return contents::equipment::logic::equipment_manager::card_brief_call(in_index, in_type, in_grade);
+  }
   int32_t temp_pick_card_type() override { return temp_card_type; }
   bool check_inventory_max(bool) override { return full; }
   int32_t pick_free(int32_t in_type, bool) override {
@@ -259,6 +272,86 @@ TEST_F(pick_shop_test, card_choice_panel_draws_the_chosen_item_only_for_its_own_
   cards_->full = true;
   panel->onClickBuy();
   EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_CHOICE));
+}
+
+// Each help button opens the brief of its own panel's offer through the pick shop's join, with
+// what the equipment draws give for that panel: the shield's premium draw and the A card's at
+// its grade, not the first panel's that the join answers as its button. A panel placed outside
+// any window opens nothing.
+TEST_F(pick_shop_test, a_panels_help_opens_the_brief_of_its_offer_through_the_shops_join) {
+  cards_->held = {{10, 1}};
+  auto shop = open_shop(std::any(int{0}));
+  auto page = std::dynamic_pointer_cast<ps::obj::pick_page>(shop->current_page());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(types(*page), (std::vector<int32_t>{10, 0, 1, 2}));
+  auto& popups = popup_manager::getInstance();
+  struct row {
+    int32_t type;
+    nlohmann::json arg;
+  };
+  const row rows[] = {{1, {{"equipment_index", -1}, {"equipment_type", 1}, {"grade_type", 1}}},
+                      {10, {{"equipment_index", -1}, {"equipment_type", 1}, {"grade_type", 4}}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.type);
+    auto item = page->list()->get_item_using_type(r.type);
+    auto panel = item ? std::dynamic_pointer_cast<ps::obj::pick_panel>(item->contents()) : nullptr;
+    ASSERT_TRUE(panel && panel->btn_help());
+    tap(*panel->btn_help());
+    run(700);
+    EXPECT_TRUE(popups.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW));
+    const auto arg = joined_arg(*shop, "equipment_help");
+    ASSERT_TRUE(std::any_cast<nlohmann::json>(&arg));
+    EXPECT_EQ(std::any_cast<nlohmann::json>(arg), r.arg);
+    popups.hide(popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW);
+    run(700);
+  }
+
+  auto loose =
+      ps::obj::make_panel<ps::equipment::list::contents::contents_pick_equipment>(nullptr, shop->atlas(), 1, 1);
+  common_lib::layer::gpu::layer_manager::getInstance().add_obj(5, loose);
+  run(0);
+  ASSERT_TRUE(loose->btn_help());
+  tap(*loose->btn_help());
+  run(700);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_EQUIPMENT_BRIEF_WITH_ARROW)) << "no window joins a loose panel";
+  loose->dispose();
+}
+
+// The choice card's checks are the step of the pick shop's choice join: with a card held and
+// room in the inventory its tap opens the choice of its card type; a full inventory or no card
+// held refuses, whether the tap or the join itself runs it.
+TEST_F(pick_shop_test, the_choice_cards_checks_are_the_step_of_the_shops_choice_join) {
+  cards_->held = {{12, 1}};
+  auto shop = open_shop(std::any(int{0}));
+  auto page = std::dynamic_pointer_cast<ps::obj::pick_page>(shop->current_page());
+  ASSERT_TRUE(page);
+  auto row = page->list()->get_item_using_type(12);
+  ASSERT_TRUE(row && row->btn_buy());
+  auto& popups = popup_manager::getInstance();
+  tap(*row->btn_buy());
+  run(700);
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_EQUIPMENT_CHOICE));
+  const auto arg = joined_arg(*shop, "equipment_choice");
+  ASSERT_TRUE(std::any_cast<int>(&arg));
+  EXPECT_EQ(std::any_cast<int>(arg), 12);
+  popups.hide(popup_enums::POPUP_EQUIPMENT_CHOICE);
+  run(700);
+  struct refusal {
+    const char* name;
+    bool full;
+    int32_t held;
+  };
+  for (const auto& r : {refusal{"inventory full", true, 1}, refusal{"no card held", false, 0}}) {
+    SCOPED_TRACE(r.name);
+    cards_->full = r.full;
+    cards_->held[12] = r.held;
+    tap(*row->btn_buy());
+    run(700);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_EQUIPMENT_CHOICE));
+    EXPECT_TRUE(shop->open_joined("equipment_choice"));
+    run(700);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_EQUIPMENT_CHOICE)) << "the join's step refuses";
+  }
 }
 
 // A paid draw the player cannot pay says so first: the star-stone shortage opens, and the

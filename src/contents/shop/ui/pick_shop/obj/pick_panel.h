@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common_lib/popup/popup_call.h"
 #include "contents/shop/ui/pick_shop/obj/pick_contents.h"
 #include "platform/core/event_dispatcher.h"
 
@@ -46,6 +48,14 @@ class pick_panel : public pick_contents {
   void construct() { init(); }
   // A tap on the buy control or the background.
   virtual void onClickBuy();
+  // The window the help button opens and what it is given, as the feature owning the draw's
+  // records shows it; none where the help opens nothing. The pick shop's help joins ask the
+  // panel tapped.
+  virtual std::optional<common_lib::popup::popup_call> help_call() const { return std::nullopt; }
+  // The checks a tap on a ticket's or card's button passes before its choice window opens,
+  // which the pick shop's choice joins take as their step: false refuses, the check having said
+  // why where it does (a full inventory's popup).
+  virtual bool check_choice() { return true; }
   void dispose() override;
 
  protected:

@@ -7,6 +7,7 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_rows.h"
+#include "contents/shop/ui/shop_page.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/services/equipment_service.h"
@@ -23,6 +24,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -147,9 +149,15 @@ bool item::refresh_model() {
 }
 
 bool item::click_question() {
-  if (equipment_index_ < 0 || !enable_click_list()) return false;
-  // QUESTION_OPENS.
-  return ::vesk::contents::equipment::api::screens().show_detail_popup_equipment(equipment_index_, -1);
+  if (equipment_index_ < 0 || !enable_click_list() || !btn_question_) return false;
+  // The page keeps the tapped armour, which the shop's join gives the details.
+  for (auto* node = btn_question_->btn()->parent(); node; node = node->parent()) {
+    if (auto* page = dynamic_cast<shop_page*>(node)) {
+      page->set_tapped_armour(equipment_index_);
+      break;
+    }
+  }
+  return ::vesk::ui::popup::gpu::open_joined(*btn_question_->btn(), QUESTION_JOIN);
 }
 
 bool item::click_buy() {

@@ -4,7 +4,8 @@
 // armour's details and a buy button. Buying asks for confirmation, then checks the
 // connection and that the equipment inventory will take the armour before anything is
 // paid, pays from the wallet, adds a newly rolled item and shows it; a refused item is
-// paid back. Made by the special equipment list with (atlas, list).
+// paid back. The question button tells the shop's page the row's armour and opens its details
+// through the shop's join. Made by the special equipment list with (atlas, list).
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,8 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   // The window the question button opens: the brief of an equipment not owned, which
   // equipment's screens show_detail_popup_equipment opens without an inventory index.
   static constexpr unsigned QUESTION_OPENS = common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE;
+  // The name the shop joins the question button by, which its tap runs.
+  static constexpr const char* QUESTION_JOIN = "special_equipment_question";
 
   item(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner);
   // A goods_row_info with equipment_index and goods_type; false for anything else.
@@ -64,7 +67,8 @@ class item : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
 
   // A tap on the buy button: the confirm popup whose confirmation runs purchase().
   bool click_buy();
-  // A tap on the question button: the detail of the armour not owned.
+  // A tap on the question button: tells the page the row's armour, then runs the shop's
+  // question join.
   bool click_question();
   // The confirmed purchase; the new inventory index, or -1 when nothing was bought.
   int32_t purchase();

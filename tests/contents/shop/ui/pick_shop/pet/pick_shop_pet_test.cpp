@@ -5,8 +5,12 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/pet/pet_card_choice/pet_card_choice.h"
 #include "contents/pet/pet_choice/pet_choice.h"
@@ -22,6 +26,8 @@
 #include "logic/services/registry.h"
 #include "logic/services/tutorial_service.h"
 #include "obj/pet/logic/data/local_data.h"
+#include "obj/pet/logic/pet_manager.h"
+#include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -45,6 +51,13 @@ struct tickets : logic::services::null_pet_pick_service {
     return fix.count(in_type) ? fix[in_type] : (in_type == 0 || in_type == 1 || in_type == 7 ? 0 : -1);
   }
   int32_t temp_pick_type() override { return temp; }
+  // Pet 1 stands for the five-star pets; the brief is the one the pets answer.
+  std::vector<int32_t> get_pick_enable_index_vec(int32_t in_star) override {
+    return in_star == 5 ? std::vector<int32_t>{1} : std::vector<int32_t>{};
+  }
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_pet_index, int32_t in_show_type) override {
+    return obj::pet::logic::pet_manager::card_brief_call(in_pet_index, in_show_type);
+  }
   bool pick_choice(int32_t in_index, int32_t in_type) override {
     choices.emplace_back(in_index, in_type);
     return true;
@@ -78,6 +91,47 @@ class pick_shop_pet_test : public pick_shop_fixture<logic::services::pet_pick_se
   tickets* pets_ = provider_.get();
   std::shared_ptr<pet_tutorial> tutorial_ = std::make_shared<pet_tutorial>();
 };
+
+// The premium draw's help opens the pets' brief at the first five-star pet in its own show
+// type through the pick shop's join (not the normal draw's, the first panel, that the join
+// answers as its button); a choice ticket's tap opens the choice of its pick type while a
+// ticket is held, the join's step refusing without one, from the tap or the join itself.
+TEST_F(pick_shop_pet_test, help_and_choice_open_through_the_shops_joins_for_the_panel_tapped) {
+  pets_->held = {{2, 1}};
+  auto page = open_pet_page();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(types(*page), (std::vector<int32_t>{5, 2, 3, 4}));
+  auto& popups = popup_manager::getInstance();
+  auto premium = std::dynamic_pointer_cast<ps::obj::pick_panel>(page->list()->get_item_using_type(3)->contents());
+  ASSERT_TRUE(premium && premium->btn_help());
+  tap(*premium->btn_help());
+  run(700);
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_PET_CARD_BRIEF));
+  const auto brief = joined_arg(*shop_, "pet_help");
+  ASSERT_TRUE(std::any_cast<nlohmann::json>(&brief));
+  EXPECT_EQ(std::any_cast<nlohmann::json>(brief),
+            (nlohmann::json{{"pet_index", 1}, {"show_type", 5}, {"pet_index_vec", std::vector<int32_t>{}}}));
+  popups.hide(popup_enums::POPUP_PET_CARD_BRIEF);
+  run(700);
+
+  auto choice = page->list()->get_item_using_type(5);
+  ASSERT_TRUE(choice && choice->btn_buy());
+  tap(*choice->btn_buy());
+  run(700);
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_PET_CHOICE));
+  const auto pick = joined_arg(*shop_, "pet_choice");
+  ASSERT_TRUE(std::any_cast<int>(&pick));
+  EXPECT_EQ(std::any_cast<int>(pick), 2);
+  popups.hide(popup_enums::POPUP_PET_CHOICE);
+  run(700);
+  pets_->held[2] = 0;
+  tap(*choice->btn_buy());
+  run(700);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_PET_CHOICE)) << "no ticket held";
+  EXPECT_TRUE(shop_->open_joined("pet_choice"));
+  run(700);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_PET_CHOICE)) << "the join's step refuses";
+}
 
 TEST_F(pick_shop_pet_test, rows_follow_the_tickets_held_and_rebuild_on_refresh) {
   auto page = open_pet_page();

@@ -6,12 +6,17 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "common_lib/popup/popup_call.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/api/ring_pet_grants.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
+#include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/ring_pet/choice/ring_pet_card_choice.h"
 #include "contents/shop/ui/pick_shop/obj/pick_list.h"
 #include "contents/shop/ui/pick_shop/obj/pick_page.h"
@@ -58,6 +63,10 @@ struct ring_pet_cards : contents::equipment::api::null_ring_pet_grants {
     return 99;
   }
   std::string str_name(int32_t) override { return text("RING_PET_PICK"); }
+  // The brief the ring pets answer for a help button.
+  std::optional<common_lib::popup::popup_call> card_brief_call(int32_t in_index, int32_t in_composition) override {
+    return contents::equipment::logic::ring_pet::ring_pet_manager::card_brief_call(in_index, in_composition);
+  }
   std::string str_card_name(int32_t) override { return text("RING_PET_PICK_CHOICE"); }
   static std::string text(const char* in_key) {
     return logic::lang::lang_manager::getInstance().get_text_using_str(in_key);
@@ -78,6 +87,56 @@ class pick_shop_ring_pet_test : public pick_shop_fixture<contents::equipment::ap
   }
   ring_pet_cards* ring_pets_ = provider_.get();
 };
+
+// The second pool's help opens the brief over that pool through the pick shop's join (not the
+// first pool's, whose panel the join answers as its button); a choice card's tap opens the
+// choice of its card type while the ring pets have room and a card is held, the join's step
+// refusing otherwise, from the tap or the join itself.
+TEST_F(pick_shop_ring_pet_test, help_and_choice_open_through_the_shops_joins_for_the_panel_tapped) {
+  ring_pets_->held = {{0, 1}};
+  auto page = open_ring_pet_page();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(types(*page), (std::vector<int32_t>{1, 0, 2, 4, 6, 8, 10}));
+  auto& popups = popup_manager::getInstance();
+  auto pool =
+      std::dynamic_pointer_cast<rp_contents::contents_abstract>(page->list()->get_item_using_type(2)->contents());
+  ASSERT_TRUE(pool && pool->btn_help());
+  tap(*pool->btn_help());
+  run(700);
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW));
+  const auto brief = joined_arg(*shop_, "ring_pet_help");
+  ASSERT_TRUE(std::any_cast<nlohmann::json>(&brief));
+  EXPECT_EQ(std::any_cast<nlohmann::json>(brief), (nlohmann::json{{"ring_pet_index", -1}, {"composition_type", 1}}));
+  popups.hide(popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW);
+  run(700);
+
+  auto choice = page->list()->get_item_using_type(1);
+  ASSERT_TRUE(choice && choice->btn_buy());
+  tap(*choice->btn_buy());
+  run(700);
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_RING_PET_CHOICE));
+  const auto card = joined_arg(*shop_, "ring_pet_choice");
+  ASSERT_TRUE(std::any_cast<int>(&card));
+  EXPECT_EQ(std::any_cast<int>(card), 0);
+  popups.hide(popup_enums::POPUP_RING_PET_CHOICE);
+  run(700);
+  struct refusal {
+    const char* name;
+    bool full;
+    int32_t held;
+  };
+  for (const auto& r : {refusal{"ring pets full", true, 1}, refusal{"no card held", false, 0}}) {
+    SCOPED_TRACE(r.name);
+    ring_pets_->full = r.full;
+    ring_pets_->held[0] = r.held;
+    tap(*choice->btn_buy());
+    run(700);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_RING_PET_CHOICE));
+    EXPECT_TRUE(shop_->open_joined("ring_pet_choice"));
+    run(700);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_RING_PET_CHOICE)) << "the join's step refuses";
+  }
+}
 
 TEST_F(pick_shop_ring_pet_test, rows_follow_the_choice_cards_held_and_rebuild_on_pick) {
   auto page = open_ring_pet_page();

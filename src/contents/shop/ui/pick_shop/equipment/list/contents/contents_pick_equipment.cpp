@@ -2,6 +2,7 @@
 
 #include "contents/equipment/api/equipment_draws.h"
 #include "contents/shop/ui/buy_btn.h"
+#include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/display/text_field.h"
 #include "ui/popups/popups_util.h"
@@ -55,7 +56,11 @@ bool contents_pick_equipment::set_info(int32_t in_goods_type) {
 
 void contents_pick_equipment::onClickHelp() {
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::contents::equipment::api::draws().show_card_brief(-1, equipment_type_, GRADE_TYPE_PREMIUM);
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_help");
+}
+
+std::optional<common_lib::popup::popup_call> contents_pick_equipment::help_call() const {
+  return ::vesk::contents::equipment::api::draws().card_brief_call(-1, equipment_type_, GRADE_TYPE_PREMIUM);
 }
 
 bool contents_pick_equipment::do_pick() {

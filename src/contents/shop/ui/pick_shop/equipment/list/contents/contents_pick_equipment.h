@@ -4,6 +4,7 @@
 // Under its title a line says where the ten-card draw lies and what it needs: the card
 // rows, which appear only once a card is held, offer it with ten cards of one kind.
 #include <memory>
+#include <optional>
 
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
 #include "contents/shop/ui/pick_shop/obj/priced_draw.h"
@@ -18,6 +19,8 @@ class contents_pick_equipment : public obj::priced_draw<contents_abstract> {
   // Stores the goods type and shows its price; false without a record or a price.
   bool set_info(int32_t in_goods_type) override;
   const std::shared_ptr<platform::text_field>& txt_multi_hint() const { return txt_multi_hint_; }
+  // The brief over the premium draw's items of the panel's type.
+  std::optional<common_lib::popup::popup_call> help_call() const override;
   void dispose() override;
 
  protected:

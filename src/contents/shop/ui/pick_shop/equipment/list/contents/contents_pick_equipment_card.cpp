@@ -111,7 +111,11 @@ void contents_pick_equipment_card::onClickBuy() {
 
 void contents_pick_equipment_card::onClickHelp() {
   texts::play_click();
-  (void)draws().show_card_brief(-1, equipment_type_, cards().get_card_grade(equipment_card_type_));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_help");
+}
+
+std::optional<common_lib::popup::popup_call> contents_pick_equipment_card::help_call() const {
+  return draws().card_brief_call(-1, equipment_type_, cards().get_card_grade(equipment_card_type_));
 }
 
 bool contents_pick_equipment_card::has_enough_cost() { return cards().get_card_count(equipment_card_type_) > 0; }
@@ -139,9 +143,11 @@ std::string contents_pick_equipment_card_choice::help_text() const {
   return fill_value(lang_text("EQUIPMENT_CARD_CHOICE_DESC"), draws().str_equipment(equipment_type_));
 }
 
+bool contents_pick_equipment_card_choice::check_choice() {
+  return !inventory().check_inventory_max(true) && has_enough_cost();
+}
+
 void contents_pick_equipment_card_choice::onPick() {
-  if (inventory().check_inventory_max(true)) return;
-  if (!has_enough_cost()) return;
   (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_choice",
                                                                    static_cast<int>(equipment_card_type_));
 }

@@ -6,6 +6,7 @@
 // The choice cards (12 to 14) let the player choose the item first through the
 // equipment choice popup.
 #include <memory>
+#include <optional>
 
 #include "contents/shop/ui/pick_shop/equipment/list/contents/contents_abstract.h"
 #include "platform/core/event_dispatcher.h"
@@ -32,6 +33,8 @@ class contents_pick_equipment_card : public contents_abstract {
   bool set_info(int32_t in_goods_type) override;
   platform::display_object* btn_buy() const override;
   void onClickBuy() override;
+  // The brief over the drawable items of the panel's type at the card's grade.
+  std::optional<common_lib::popup::popup_call> help_call() const override;
   int32_t equipment_card_type() const { return equipment_card_type_; }
   // The ten-card control; null for the choice cards and without its picture.
   const std::shared_ptr<::vesk::ui::util::gpu::text_button>& btn_pick_multi() const { return btn_pick_multi_; }
@@ -66,11 +69,14 @@ class contents_pick_equipment_card_choice : public contents_pick_equipment_card 
   static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE;
   using contents_pick_equipment_card::contents_pick_equipment_card;
   int32_t choice_equipment_index() const { return choice_equipment_index_; }
+  // The equipment inventory's room (its full popup) and a card held.
+  bool check_choice() override;
   void dispose() override;
 
  protected:
   void init() override;
-  // Opens the equipment choice popup for the card type; the draw follows its answer.
+  // Opens the equipment choice popup for the card type, through the window's join, which
+  // checks first; the draw follows its answer.
   void onPick() override;
   bool do_pick() override;
   std::string help_text() const override;

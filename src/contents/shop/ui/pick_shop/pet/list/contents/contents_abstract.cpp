@@ -171,8 +171,13 @@ void contents_abstract::onClickBuy() {
 
 void contents_abstract::onClickHelp() {
   texts::play_click();
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "pet_help");
+}
+
+std::optional<common_lib::popup::popup_call> contents_abstract::help_call() const {
   const auto five = picks().get_pick_enable_index_vec(5);
-  if (!five.empty()) (void)picks().show_card_brief(five.front(), kind_.show_type);
+  if (five.empty()) return std::nullopt;
+  return picks().card_brief_call(five.front(), kind_.show_type);
 }
 
 void contents_abstract::onPick() {
@@ -180,7 +185,7 @@ void contents_abstract::onPick() {
     pick_panel::onPick();
     return;
   }
-  if (!has_enough_cost()) return;
+  // The window's join checks the ticket first.
   (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "pet_choice", static_cast<int>(pick_type_));
 }
 

@@ -6,6 +6,7 @@
 // draw are the rows of KINDS. Owned by its row.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/ui/pick_shop/obj/pick_panel.h"
@@ -60,6 +61,11 @@ class contents_abstract : public obj::pick_panel {
   bool set_info(int32_t in_goods_type) override;
   platform::display_object* btn_buy() const override;
   void onClickBuy() override;
+  // The brief of the draw's pets at the first pickable five-star pet, in the kind's show type;
+  // none without such a pet.
+  std::optional<common_lib::popup::popup_call> help_call() const override;
+  // A choice kind's ticket held.
+  bool check_choice() override { return has_enough_cost(); }
   void dispose() override;
 
  protected:

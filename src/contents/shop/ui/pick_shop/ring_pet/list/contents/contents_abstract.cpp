@@ -37,7 +37,11 @@ std::string pool_title(const char* in_key, int32_t in_composition_type) {
 
 void contents_abstract::onClickHelp() {
   texts::play_click();
-  (void)ring_pets().show_card_brief(-1, composition_type_);
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "ring_pet_help");
+}
+
+std::optional<common_lib::popup::popup_call> contents_abstract::help_call() const {
+  return ring_pets().card_brief_call(-1, composition_type_);
 }
 
 bool contents_pick_ring_pet::set_info(int32_t in_goods_type) {
@@ -86,8 +90,11 @@ void contents_pick_ring_pet_card_choice::onClickBuy() {
 
 bool contents_pick_ring_pet_card_choice::has_enough_cost() { return ring_pets().get_card_count(card_type_) > 0; }
 
+bool contents_pick_ring_pet_card_choice::check_choice() {
+  return !ring_pets().check_inventory_max(true) && has_enough_cost();
+}
+
 void contents_pick_ring_pet_card_choice::onPick() {
-  if (ring_pets().check_inventory_max(true) || !has_enough_cost()) return;
   (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "ring_pet_choice",
                                                                    static_cast<int>(card_type_));
 }

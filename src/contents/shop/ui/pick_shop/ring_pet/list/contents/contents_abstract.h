@@ -5,6 +5,7 @@
 // row.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
@@ -23,6 +24,8 @@ class contents_abstract : public obj::pick_panel {
   // The window the help button opens: the pool's ring pets (the ring pets' show_card_brief).
   static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_BRIEF_WITH_ARROW;
   int32_t composition_type() const { return composition_type_; }
+  // The brief over the pool's ring pets.
+  std::optional<common_lib::popup::popup_call> help_call() const override;
 
  protected:
   contents_abstract(int32_t in_type, int32_t in_composition_type, ::vesk::ui::gpu::list::list_item* in_owner,
@@ -60,6 +63,8 @@ class contents_pick_ring_pet_card_choice : public contents_abstract {
   bool set_info(int32_t in_goods_type) override;
   platform::display_object* btn_buy() const override;
   void onClickBuy() override;
+  // The ring pet inventory's room (its full popup) and a card held.
+  bool check_choice() override;
   int32_t card_type() const { return card_type_; }
   // The button's text: the cards held.
   std::string btn_text() const;
@@ -69,7 +74,8 @@ class contents_pick_ring_pet_card_choice : public contents_abstract {
  protected:
   void init() override;
   void init_btn_buy() override;
-  // Opens the ring-pet choice popup for the card type; the draw follows its answer.
+  // Opens the ring-pet choice popup for the card type, through the window's join, which checks
+  // first; the draw follows its answer.
   void onPick() override;
   bool has_enough_cost() override;
   bool do_pick() override;
