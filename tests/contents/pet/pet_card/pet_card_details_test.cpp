@@ -310,7 +310,7 @@ TEST_F(pet_card_details_test, the_pages_bulk_buttons_open_their_picks_through_th
       {true, sell, popup_enums::POPUP_RING_PET_SELECT_SELL},
       {true, disassemble, popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE},
   };
-  const auto none_shows = [&rows, this] {
+  const auto none_shows = [&rows] {
     for (const row& r : rows)
       if (popups().is_show(r.kind)) return false;
     return true;
@@ -357,7 +357,7 @@ TEST_F(pet_card_details_test, the_pages_bulk_buttons_open_their_picks_through_th
       EXPECT_TRUE(none_shows()) << "a panel in no window opens nothing (" << ring_pets << ")";
     }
     panel->dispose();
-    stage_->remove_child(panel);
+    stage_->remove_child(panel.get());
   }
 }
 

@@ -141,17 +141,18 @@ TEST_F(sniper_test, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_it
   run(700);
   EXPECT_TRUE(is_open(kinds::POPUP_BLOOD_TEAR_DETAIL));
   EXPECT_TRUE(is_open(kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE));
+  const auto atlas = w->atlas();
   ui::popup::gpu::popup_manager::getInstance().hide_all();
   run(700);
 
   // The same pane in no window: the tap opens nothing.
-  const auto pane = contents::equipment::ui::equipment_ring_sniper_choice::view::equipment_view::create(w->atlas());
+  const auto pane = contents::equipment::ui::equipment_ring_sniper_choice::view::equipment_view::create(atlas);
   stage_->add_child(pane);
   ASSERT_TRUE(pane->blood_tear() && pane->blood_tear()->img_bg());
   tap(*pane->blood_tear()->img_bg());
   run(700);
   EXPECT_FALSE(is_open(kinds::POPUP_BLOOD_TEAR_DETAIL));
-  pane->dispose();
+  stage_->remove_child(pane.get(), true);
 }
 
 TEST_F(sniper_test, the_close_button_of_the_right_pane_closes_the_popup) {
