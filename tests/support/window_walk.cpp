@@ -540,8 +540,8 @@ const std::map<unsigned, std::vector<opening>>& openings() {
            opening{}, opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_ALL)},
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
-      // A party slot's pet (the first of the current party), as its tap shows it, then on its
-      // reinforcement page with a level bought.
+      // A party slot's pet (the first of the current party), as its tap shows it, on its ring
+      // and ring-pet pages, then on its reinforcement page with a level bought.
       {popup_enums::POPUP_PET_CARD,
        std::vector<opening>{
            opening{std::any(nlohmann::json{{"pet_index", 1},
@@ -549,6 +549,16 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                            {"party_index", 0},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
                    nullptr},
+           opening{std::any(nlohmann::json{{"pet_index", 1},
+                                           {"dungeon_index", -1},
+                                           {"party_index", 0},
+                                           {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
+                   pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_RING)},
+           opening{std::any(nlohmann::json{{"pet_index", 1},
+                                           {"dungeon_index", -1},
+                                           {"party_index", 0},
+                                           {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
+                   pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_RING_PET)},
            opening{std::any(), pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_REINFORCEMENT),
                    [] {
                      // A level bought, which the restore gives back.

@@ -346,6 +346,11 @@ struct screens : ::vesk::contents::equipment::api::equipment_screens {
     return ui::ring_pet::inventory::ring_pet_inventory::create(in_atlas,
                                                                ui::ring_pet::inventory::ring_pet_inventory::kind::ring);
   }
+  std::vector<::vesk::contents::equipment::api::panel_join> ring_inventory_joins(
+      ::vesk::contents::equipment::api::inventory_finder in_find) override {
+    return ui::ring_pet::inventory::ring_pet_inventory::joins(ui::ring_pet::inventory::ring_pet_inventory::kind::ring,
+                                                              std::move(in_find));
+  }
 };
 
 // The forge's equipment jobs, with items named by their inventory index.

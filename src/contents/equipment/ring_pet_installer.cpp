@@ -150,6 +150,11 @@ struct ring_pet_panels : ::vesk::contents::equipment::api::ring_pet_screens {
     return ui::ring_pet::inventory::ring_pet_inventory::create(
         in_atlas, ui::ring_pet::inventory::ring_pet_inventory::kind::ring_pet);
   }
+  std::vector<::vesk::contents::equipment::api::panel_join> inventory_joins(
+      ::vesk::contents::equipment::api::inventory_finder in_find) override {
+    return ui::ring_pet::inventory::ring_pet_inventory::joins(
+        ui::ring_pet::inventory::ring_pet_inventory::kind::ring_pet, std::move(in_find));
+  }
   std::shared_ptr<::vesk::platform::display_object_container> make_detail_not_have(
       const std::shared_ptr<::vesk::platform::texture_atlas>& in_atlas) override {
     return ui::ring_pet::detail::ring_pet_detail_not_have::create(in_atlas);

@@ -113,6 +113,10 @@ class equipment_screens {
   // screens or without an atlas.
   virtual std::shared_ptr<inventory_panel> make_ring_inventory(
       const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The joins of the bulk sale and bulk disassembly buttons of a panel of
+  // make_ring_inventory, which the window holding the panel joins where it places it;
+  // in_find answers the panel as it stands. None without the equipment screens.
+  virtual std::vector<panel_join> ring_inventory_joins(inventory_finder in_find) = 0;
 };
 
 class null_equipment_screens : public equipment_screens {
@@ -145,6 +149,7 @@ class null_equipment_screens : public equipment_screens {
   std::shared_ptr<inventory_panel> make_ring_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
+  std::vector<panel_join> ring_inventory_joins(inventory_finder) override { return {}; }
 
  private:
   platform::event_dispatcher events_;

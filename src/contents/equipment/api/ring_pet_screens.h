@@ -41,6 +41,10 @@ class ring_pet_screens {
   // the bulk sale and disassembly buttons (popups 93 and 92); null without the ring pet
   // screens or without an atlas.
   virtual std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>& in_atlas) = 0;
+  // The joins of the bulk buttons of a panel of make_inventory, which the window holding the
+  // panel joins where it places it; in_find answers the panel as it stands. None without the
+  // ring pet screens.
+  virtual std::vector<panel_join> inventory_joins(inventory_finder in_find) = 0;
   // The panel beside a pet's card that shows the ring pet bound to that pet; null without
   // the ring pet screens.
   virtual std::shared_ptr<platform::display_object_container> make_detail_not_have(
@@ -65,6 +69,7 @@ class null_ring_pet_screens : public ring_pet_screens {
   std::shared_ptr<inventory_panel> make_inventory(const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;
   }
+  std::vector<panel_join> inventory_joins(inventory_finder) override { return {}; }
   std::shared_ptr<platform::display_object_container> make_detail_not_have(
       const std::shared_ptr<platform::texture_atlas>&) override {
     return nullptr;

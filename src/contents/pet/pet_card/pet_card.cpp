@@ -9,10 +9,13 @@
 #include "common_lib/stage/stage_manager.h"
 #include "contents/equipment/api/equipment_events.h"
 #include "contents/equipment/api/equipment_screens.h"
+#include "contents/equipment/api/inventory_panel.h"
 #include "contents/equipment/api/ring_pet_screens.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
 #include "contents/pet/contents/growth/growth.h"
+#include "contents/pet/contents/growth/inventory/inventory.h"
+#include "contents/pet/contents/growth/inventory_ring/inventory_ring.h"
 #include "contents/pet/contents/growth/reinforcement/reinforcement.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
@@ -95,21 +98,54 @@ void pet_card::join_openers() {
         if (const auto* group = abilities(); group && group->pet_index() >= 0) in_show();
       });
   // The reinforcement page's restore (while a level has been bought: before, its tap only says
-  // there is nothing to give back) and its help.
+  // there is nothing to give back) and its help: the restore question, or its help, of the pet
+  // the page shows, for an owned pet only.
   using contents::growth::reinforcement::reinforcement;
+  const auto page = [weak]() -> reinforcement* {
+    auto self = weak.lock();
+    const auto& growth = self && self->card_ ? self->card_->growth_panel() : nullptr;
+    return growth ? dynamic_cast<reinforcement*>(growth->current_part()) : nullptr;
+  };
   for (const bool help : {false, true})
     join_opener(
-        help ? "reinforcement_help" : "reinforcement_restore",
-        [weak, help]() -> std::shared_ptr<platform::display_object> {
+        help ? reinforcement::HELP_JOIN : reinforcement::RESTORE_JOIN,
+        [weak, page, help]() -> std::shared_ptr<platform::display_object> {
           auto self = weak.lock();
-          const auto& growth = self && self->card_ ? self->card_->growth_panel() : nullptr;
-          auto* page = growth ? dynamic_cast<reinforcement*>(growth->current_part()) : nullptr;
-          if (!page) return nullptr;
-          if (help) return page->btn_help();
+          auto* shown = page();
+          if (!self || !shown) return nullptr;
+          if (help) return shown->btn_help();
           const auto* info = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(self->pet_index_);
-          return info && info->reinforcement_lv() > 0 && page->btn_restore() ? page->btn_restore()->btn() : nullptr;
+          return info && info->reinforcement_lv() > 0 && shown->btn_restore() ? shown->btn_restore()->btn() : nullptr;
         },
-        reinforcement::RESTORE_OPENS);
+        reinforcement::RESTORE_OPENS,
+        [page, help] {
+          const auto* shown = page();
+          return pet_manager::rebirth_stone_restore_arg(shown ? shown->pet_index() : -1, help);
+        },
+        [page](const std::function<void()>& in_show) {
+          if (const auto* shown = page(); shown && shown->shows_owned_pet()) in_show();
+        });
+  join_inventory_openers();
+}
+
+void pet_card::join_inventory_openers() {
+  namespace eq_api = ::vesk::contents::equipment::api;
+  std::weak_ptr<pet_card> weak = self<pet_card>();
+  // The panel of the ring page, or of the ring-pet page, as it stands.
+  const auto find = [weak](bool in_ring_pets) -> eq_api::inventory_finder {
+    return [weak, in_ring_pets]() -> eq_api::inventory_panel* {
+      auto self = weak.lock();
+      const auto& growth = self && self->card_ ? self->card_->growth_panel() : nullptr;
+      if (!growth) return nullptr;
+      const contents::growth::inventory::inventory* page =
+          in_ring_pets ? growth->ring_pet_page().get() : growth->ring_page().get();
+      return page ? page->panel().get() : nullptr;
+    };
+  };
+  auto joins = eq_api::screens().ring_inventory_joins(find(false));
+  for (auto& j : eq_api::ring_pet_panels().inventory_joins(find(true))) joins.push_back(std::move(j));
+  for (auto& j : joins)
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
 }
 
 void pet_card::join_detail_openers(bool in_is_ring_pet) {

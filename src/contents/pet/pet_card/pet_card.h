@@ -63,8 +63,12 @@ class pet_card : public util::card_popup {
   void after_arrow() override;
 
  private:
-  // The card's buttons that open windows: the special abilities' and the reinforcement page's.
+  // The card's buttons that open windows: the special abilities', the reinforcement page's and
+  // the ring and ring-pet pages' inventories'.
   void join_openers();
+  // The bulk sale and disassembly of the ring and ring-pet pages' inventory panels, as the
+  // equipment feature lists them.
+  void join_inventory_openers();
   // The buttons of the ring's (or the ring pet's) detail panel, as the equipment feature
   // lists them, joined where the panel is first placed.
   void join_detail_openers(bool in_is_ring_pet);

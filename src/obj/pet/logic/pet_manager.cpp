@@ -255,9 +255,13 @@ bool pet_manager::is_enable_transcedence(double in_cost, int32_t in_card_count, 
   return util_transcedence_.is_enable(in_cost, in_card_count, in_info);
 }
 
+std::any pet_manager::rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is_help) {
+  return nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}};
+}
+
 bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
   return popups().show(common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
-                       nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}});
+                       rebirth_stone_restore_arg(in_pet_index, in_is_help));
 }
 
 // ---- Trade ----

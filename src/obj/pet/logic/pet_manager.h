@@ -93,6 +93,9 @@ class pet_manager : public platform::event_dispatcher {
   bool is_enable_transcedence(double in_cost, int32_t in_card_count, const info::pet_info* in_info) const;
   bool restore();
   bool rebirth_stone_restore(int32_t in_pet_index);
+  // What the rebirth stone restore window is given for that pet: its restore question, or
+  // its help (informing only).
+  static std::any rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is_help);
   bool show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help);
 
   // ---- Trade ----

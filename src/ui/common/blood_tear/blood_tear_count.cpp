@@ -11,7 +11,6 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -65,8 +64,7 @@ bool blood_tear_count::refresh() {
 
 bool blood_tear_count::on_touch() {
   if (!img_bg_) return false;
-  if (!join_.empty()) return ::vesk::ui::popup::gpu::open_joined(*img_bg_, join_);
-  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(OPENS);
+  return ::vesk::ui::popup::gpu::open_joined(*img_bg_, join_);
 }
 
 void blood_tear_count::dispose() {

@@ -1,7 +1,8 @@
 #pragma once
 // The blood-tear balance: the owner's background picture (touchable: a touch that ends on
-// it opens popup 131, through its window's join when it was given the join's name), the currency icon and the balance
-// with thousands separators (a negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
+// it runs its join in the window holding it, which opens popup 131; a balance in no window,
+// or in one that did not join it, opens nothing), the currency icon and the balance with
+// thousands separators (a negative balance reads 0). It follows the wallet's "refresh_blood_tear" from its
 // creation to its disposal. Owned by the screen that shows it.
 #include <cstdint>
 #include <memory>
@@ -27,10 +28,12 @@ class blood_tear_count : public platform::display_object_container {
   static constexpr double HEIGHT = 44;
   // The window a touch on the background opens: the blood tears' detail.
   static constexpr unsigned OPENS = common_lib::popup::popup_enums::POPUP_BLOOD_TEAR_DETAIL;
+  // The name its window joins the background by when it is given none.
+  static constexpr const char* JOIN = "blood_tear";
   // No touch area without a background. in_join is the name its window joins the background
-  // by, which a touch runs; without one a touch shows the detail itself.
+  // by (join_name), which a touch runs.
   static std::shared_ptr<blood_tear_count> create(const std::shared_ptr<platform::texture>& in_bg,
-                                                  std::string in_join = {});
+                                                  std::string in_join = JOIN);
   bool refresh();
   bool on_touch();
   const std::string& join_name() const { return join_; }

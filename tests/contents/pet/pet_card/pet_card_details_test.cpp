@@ -234,8 +234,8 @@ TEST_F(pet_card_details_test, the_card_plays_the_shared_level_up_flash) {
 }
 
 // The growth panel's ring page (tab 4) and ring-pet page (tab 5): the lists of what the
-// pet can wear, the capacity line with its room purchase, the bulk sale and disassembly
-// popups, and a tapped item opening its detail beside the card.
+// pet can wear, the capacity line with its room purchase, and a tapped item opening its
+// detail beside the card.
 TEST_F(pet_card_details_test, the_growth_tabs_list_the_rings_and_ring_pets_and_open_their_details) {
   const int spare = own(0, 4);
   auto card = open_card();
@@ -286,24 +286,79 @@ TEST_F(pet_card_details_test, the_growth_tabs_list_the_rings_and_ring_pets_and_o
   run(100);
   EXPECT_EQ(worn_ring_pet(), spare) << "put on the card's pet in place of the worn one";
 
-  // The bulk buttons open the ring pet bulk popups; the plus button offers more room.
-  struct row {
-    std::shared_ptr<ui::util::gpu::text_button> btn;
-    unsigned kind;
-  };
-  for (const auto& r : {row{ring_pets->btn_select_sell(), popup_enums::POPUP_RING_PET_SELECT_SELL},
-                        row{ring_pets->btn_select_disassemble(), popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE}}) {
-    ASSERT_TRUE(r.btn);
-    tap(*r.btn);
-    run(700);
-    EXPECT_TRUE(popups().is_show(r.kind)) << r.kind;
-    popups().hide(r.kind);
-    run(700);
-  }
+  // The plus button offers more room.
   ASSERT_TRUE(ring_pets->capacity()->btn_plus());
   ring_pets->capacity()->on_touch_add();
   run(700);
   EXPECT_TRUE(popups().is_show_anyting()) << "the room purchase asks first";
+}
+
+// The bulk sale and disassembly of the ring page (rings) and of the ring-pet page open their
+// picks through the card's joins; the same panels in no window open nothing.
+TEST_F(pet_card_details_test, the_pages_bulk_buttons_open_their_picks_through_the_cards_joins) {
+  using button_of = std::shared_ptr<ui::util::gpu::text_button> (*)(const inv::ring_pet_inventory&);
+  const button_of sell = [](const inv::ring_pet_inventory& in_i) { return in_i.btn_select_sell(); };
+  const button_of disassemble = [](const inv::ring_pet_inventory& in_i) { return in_i.btn_select_disassemble(); };
+  struct row {
+    bool ring_pets;
+    button_of button;
+    unsigned kind;
+  };
+  const row rows[] = {
+      {false, sell, popup_enums::POPUP_EQUIPMENT_SELECT_SELL},
+      {false, disassemble, popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE},
+      {true, sell, popup_enums::POPUP_RING_PET_SELECT_SELL},
+      {true, disassemble, popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE},
+  };
+  const auto none_shows = [&rows] {
+    for (const row& r : rows)
+      if (popups().is_show(r.kind)) return false;
+    return true;
+  };
+  auto card = open_card();
+  ASSERT_TRUE(card);
+  const auto& growth = card->card()->growth_panel();
+  ASSERT_TRUE(growth);
+  for (const row& r : rows) {
+    tap(*dynamic_cast<platform::display_object*>(growth->get_tab_item(r.ring_pets ? 5 : 4)));
+    run(300);
+    const contents::pet::contents::growth::inventory::inventory* page =
+        r.ring_pets ? growth->ring_pet_page().get() : growth->ring_page().get();
+    ASSERT_EQ(growth->current_part(), page) << r.kind;
+    const auto panel = std::dynamic_pointer_cast<inv::ring_pet_inventory>(page->panel());
+    ASSERT_TRUE(panel) << r.kind;
+    const auto btn = r.button(*panel);
+    ASSERT_TRUE(btn && btn->visible()) << r.kind;
+    tap(*btn);
+    run(700);
+    EXPECT_TRUE(popups().is_show(r.kind)) << r.kind;
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_PET_CARD)) << "the card stays beneath";
+    popups().hide(r.kind);
+    run(700);
+    EXPECT_TRUE(none_shows()) << "the tap opened " << r.kind << " only";
+  }
+  popups().hide(popup_enums::POPUP_PET_CARD);
+  run(700);
+
+  namespace eq_api = contents::equipment::api;
+  for (const bool ring_pets : {false, true}) {
+    const auto made =
+        ring_pets ? eq_api::ring_pet_panels().make_inventory(atlas()) : eq_api::screens().make_ring_inventory(atlas());
+    const auto panel = std::dynamic_pointer_cast<inv::ring_pet_inventory>(made);
+    ASSERT_TRUE(panel) << ring_pets;
+    stage_->add_child(panel);
+    ASSERT_TRUE(panel->init_etc());
+    panel->show();
+    for (const button_of button : {sell, disassemble}) {
+      const auto btn = button(*panel);
+      ASSERT_TRUE(btn && btn->visible()) << ring_pets;
+      tap(*btn);
+      run(700);
+      EXPECT_TRUE(none_shows()) << "a panel in no window opens nothing (" << ring_pets << ")";
+    }
+    panel->dispose();
+    stage_->remove_child(panel.get());
+  }
 }
 
 }  // namespace

@@ -328,7 +328,8 @@ namespace {
 // The reinforcement tab of the card's growth panel has a captioned restore control and its
 // help: the restore asks the restore question of the pet shown; with no level bought it is
 // dimmed and the question does not open (the empty notice answers instead), while the help
-// still opens the window, informing only, with a value of 0.
+// still opens the window, informing only, with a value of 0. Both open through the card's
+// joins (the page's own test: in no window they open nothing).
 TEST_F(pet_card_popup, the_reinforcement_tab_has_a_restore_control_that_asks_and_a_help_that_informs) {
   own(0, 5);
   pet_info_manager::getInstance().get_item(0)->set_reinforcement_lv(10);
@@ -362,6 +363,8 @@ TEST_F(pet_card_popup, the_reinforcement_tab_has_a_restore_control_that_asks_and
   auto restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
   ASSERT_TRUE(restore && !gone(restore));
   EXPECT_TRUE(restore->btn_no()->visible()) << "the question, not the help";
+  EXPECT_EQ(restore->pet_index(), 0) << "of the pet the page shows";
+  EXPECT_FALSE(restore->is_help());
   EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 19,503");
   popup_manager::getInstance().hide(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE);
   run(700);
@@ -379,6 +382,8 @@ TEST_F(pet_card_popup, the_reinforcement_tab_has_a_restore_control_that_asks_and
   restore = std::dynamic_pointer_cast<restore_t>(registered(popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE));
   ASSERT_TRUE(restore && !gone(restore)) << "the help opens even with nothing to give back";
   EXPECT_FALSE(restore->btn_no()->visible()) << "the help informs, it asks nothing";
+  EXPECT_EQ(restore->pet_index(), 0);
+  EXPECT_TRUE(restore->is_help());
   EXPECT_EQ(restore->txt_value()->text(), "환생 포인트 0");
 }
 

@@ -5,6 +5,8 @@
 #include "contents/equipment/ui/equipment_ring_sniper_choice/view/equipment_view.h"
 #include "loading/loading_manager.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/image.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
@@ -28,6 +30,9 @@ void equipment_ring_sniper_choice::init_contents() {
   view_ = view::equipment_view::create(atlas_);
   view_->set_x(static_cast<float>(select::pet_select::WIDTH + GAP));
   group_->add_child(view_);
+  // The blood tear balance of the pane opens the blood tears' detail.
+  if (const auto& balance = view_->blood_tear(); balance && balance->img_bg())
+    join_opener(balance->join_name(), balance->img_bg(), ::vesk::ui::common::blood_tear::blood_tear_count::OPENS);
   std::weak_ptr<equipment_ring_sniper_choice> weak = self<equipment_ring_sniper_choice>();
   child_listeners_.push_back(platform::listen(
       *view_, view::equipment_view::EVENT_HIDE,

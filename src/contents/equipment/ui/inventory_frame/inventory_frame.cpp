@@ -14,7 +14,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/gpu/list/list.h"
-#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -46,11 +46,14 @@ void inventory_frame::build(platform::display_object_container* in_owner,
     capacity_->set_position(0, 4);
     in_owner->add_child(capacity_);
   }
-  const auto make_btn = [this, in_owner](uint32_t in_caption, unsigned in_kind, double in_x) {
+  std::weak_ptr<platform::display_object> owner = in_owner->weak_from_this();
+  const auto make_btn = [this, in_owner, owner](uint32_t in_caption, const std::string& in_join, double in_x) {
     auto btn = kit::init_text_btn(
         in_owner, atlas_->get_texture(layout_.folder + "btn_select_sell"), nullptr, true,
-        [in_kind](const platform::common_event&) {
-          ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind, std::any());
+        [owner, in_join](const platform::common_event&) {
+          // The window holding the inventory shows the bulk pick its join names.
+          if (const auto self = owner.lock(); self && !self->is_disposed())
+            (void)::vesk::ui::popup::gpu::open_joined(*self, in_join);
         },
         texts::text(in_caption), in_x, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
     if (btn) {
@@ -59,8 +62,26 @@ void inventory_frame::build(platform::display_object_container* in_owner,
     }
     return btn;
   };
-  btn_sell_ = make_btn(lang_enum::SELECT_SELL, layout_.sell_popup, layout_.width - 2 * BTN_W - 8);
-  btn_disassemble_ = make_btn(lang_enum::SELECT_DISASSEMBLE, layout_.disassemble_popup, layout_.width - BTN_W);
+  btn_sell_ = make_btn(lang_enum::SELECT_SELL, layout_.bulk.sell_join, layout_.width - 2 * BTN_W - 8);
+  btn_disassemble_ = make_btn(lang_enum::SELECT_DISASSEMBLE, layout_.bulk.disassemble_join, layout_.width - BTN_W);
+}
+
+std::vector<::vesk::contents::equipment::api::panel_join> inventory_frame::joins(
+    const bulk_joins& in_bulk, std::function<const inventory_frame*()> in_find) {
+  using node = std::shared_ptr<platform::display_object>;
+  using button_of = const std::shared_ptr<::vesk::ui::util::gpu::text_button>& (inventory_frame::*)() const;
+  const auto shown = [in_find](button_of in_button) {
+    return [in_find, in_button]() -> node {
+      const auto* frame = in_find ? in_find() : nullptr;
+      const auto& btn = frame ? (frame->*in_button)() : nullptr;
+      return btn && btn->visible() ? btn->btn() : nullptr;
+    };
+  };
+  // Both picks start empty: nothing is given.
+  return {
+      {in_bulk.sell_join, shown(&inventory_frame::btn_sell), in_bulk.sell_opens, {}, {}},
+      {in_bulk.disassemble_join, shown(&inventory_frame::btn_disassemble), in_bulk.disassemble_opens, {}, {}},
+  };
 }
 
 bool inventory_frame::init_list(platform::display_object_container* in_owner, const grid_maker& in_make_grid,

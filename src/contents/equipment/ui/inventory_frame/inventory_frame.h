@@ -5,6 +5,8 @@
 // beside the capacity and, under the top row, the scrolling grid in the sort control's
 // order. The inventory that holds it gives the pictures' folder, its capacity line, its
 // grid and what a new order asks of the grid; the parts are children of that inventory.
+// A bulk button's tap runs its join in the window holding the inventory (joins lists
+// them): placed in no window, or in one that did not join them, it opens nothing.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contents/equipment/api/panel_joins.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::platform {
@@ -39,13 +42,20 @@ namespace vesk::contents::equipment::ui::inventory_frame {
 
 class inventory_frame {
  public:
+  // The bulk buttons' joins: their names in the window holding the inventory and the windows
+  // they open (the bulk sale's and the bulk disassembly's picks).
+  struct bulk_joins {
+    std::string sell_join;
+    unsigned sell_opens = 0;
+    std::string disassemble_join;
+    unsigned disassemble_opens = 0;
+  };
   struct layout {
     double width = 0;
     double height = 0;
     // Where the capacity and bulk button pictures are in the atlas ("equipment/", "inven/").
     std::string folder;
-    unsigned sell_popup = 0;
-    unsigned disassemble_popup = 0;
+    bulk_joins bulk;
     // Whether the capacity line listens while the inventory is shown.
     bool capacity_follows_show = false;
   };
@@ -55,6 +65,12 @@ class inventory_frame {
   using grid_maker = std::function<std::shared_ptr<::vesk::ui::gpu::list::list>(::vesk::ui::common::list_obj* in_holder,
                                                                                 double in_list_y)>;
   using order_taker = std::function<void(int in_sort_kind, int in_direction)>;
+
+  // The joins of the bulk buttons of the frame in_find answers as it stands (null before the
+  // inventory is built), named and opening as in_bulk says: each answers its button while it
+  // shows, null while hidden. The window holding the inventory joins them where it places it.
+  static std::vector<::vesk::contents::equipment::api::panel_join> joins(
+      const bulk_joins& in_bulk, std::function<const inventory_frame*()> in_find);
 
   // The capacity line and the bulk buttons on in_owner; nothing without an atlas.
   void build(platform::display_object_container* in_owner, std::shared_ptr<platform::texture_atlas> in_atlas,
@@ -118,6 +134,7 @@ class framed_inventory : public Base {
     return frame_.align_btn();
   }
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_holder() const { return frame_.list_holder(); }
+  const inventory_frame& frame() const { return frame_; }
 
  protected:
   framed_inventory() = default;

@@ -7,7 +7,9 @@
 #include "contents/equipment/ui/reset/select/equipment_select.h"
 #include "contents/equipment/ui/reset/view/equipment_view.h"
 #include "loading/loading_manager.h"
+#include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
@@ -47,6 +49,9 @@ void equipment_reset::init_contents() {
   view_ = view::equipment_view::create(atlas_);
   view_->set_x(static_cast<float>(select::equipment_select::WIDTH + GAP));
   g->add_child(view_);
+  // The blood tear balance of the pane opens the blood tears' detail.
+  if (const auto& balance = view_->blood_tear(); balance && balance->img_bg())
+    join_opener(balance->join_name(), balance->img_bg(), ::vesk::ui::common::blood_tear::blood_tear_count::OPENS);
   group_width_ = view_->x() + view::equipment_view::WIDTH;
   group_height_ = std::max(select::equipment_select::HEIGHT, view::equipment_view::HEIGHT);
   std::weak_ptr<display_object> weak = weak_from_this();

@@ -170,24 +170,23 @@ TEST_F(equipment_manage_panel_test, a_new_sort_order_rebuilds_the_list_of_the_sh
   EXPECT_EQ(panel_->item_inventory()->equipment_type(), 0);
 }
 
-// The bulk buttons open their windows themselves; the recipe page's compose only through the
-// join of a window holding the panel (the heroine's window's test), so here it opens nothing.
-TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
+// The page buttons open their windows only through the joins of a window holding the panel
+// (the heroine's windows' test): the panel in no window opens nothing.
+TEST_F(equipment_manage_panel_test, outside_a_window_the_page_buttons_open_nothing) {
   using common_lib::popup::popup_enums;
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   struct row {
     int tab;
     std::shared_ptr<ui::util::gpu::text_button> (*button)(const panel_t&);
     unsigned kind;
-    bool shows;
   };
   const row rows[] = {
       {tab_list::TAB_WEAPON, [](const panel_t& p) { return p.item_inventory()->btn_select_sell(); },
-       popup_enums::POPUP_EQUIPMENT_SELECT_SELL, true},
+       popup_enums::POPUP_EQUIPMENT_SELECT_SELL},
       {tab_list::TAB_WEAPON, [](const panel_t& p) { return p.item_inventory()->btn_select_disassemble(); },
-       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE, true},
+       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE},
       {tab_list::TAB_MAKE, [](const panel_t& p) { return p.recipe_inventory()->btn_compose(); },
-       popup_enums::POPUP_INGREDIENT_COMPOSE, false},
+       popup_enums::POPUP_INGREDIENT_COMPOSE},
   };
   open_panel(false);
   for (const row& r : rows) {
@@ -196,9 +195,7 @@ TEST_F(equipment_manage_panel_test, the_page_buttons_open_their_popups) {
     ASSERT_NE(btn, nullptr) << r.kind;
     tap(*btn);
     run(700);
-    EXPECT_EQ(popups.is_show(r.kind), r.shows) << r.kind;
-    popups.hide(r.kind);
-    run(700);
+    EXPECT_FALSE(popups.is_show(r.kind)) << r.kind;
   }
 }
 

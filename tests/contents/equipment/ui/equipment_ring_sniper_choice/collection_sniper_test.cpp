@@ -24,6 +24,7 @@
 #include "ui/common/blood_tear/blood_tear_count.h"
 #include "ui/common/blood_tear/btn_buy.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -127,6 +128,7 @@ TEST_F(sniper_test, buying_asks_first_and_leaves_the_popup_open_whatever_the_ans
   EXPECT_EQ(w->pane_view()->equipment_index(), 209);
 }
 
+// The balance's tap opens the blood tears' detail through the window's join.
 TEST_F(sniper_test, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_its_detail) {
   auto w = open_popup();
   ASSERT_TRUE(w && w->pane_view()->blood_tear());
@@ -139,6 +141,18 @@ TEST_F(sniper_test, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_it
   run(700);
   EXPECT_TRUE(is_open(kinds::POPUP_BLOOD_TEAR_DETAIL));
   EXPECT_TRUE(is_open(kinds::POPUP_EQUIPMENT_RING_SNIPER_CHOICE));
+  const auto atlas = w->atlas();
+  ui::popup::gpu::popup_manager::getInstance().hide_all();
+  run(700);
+
+  // The same pane in no window: the tap opens nothing.
+  const auto pane = contents::equipment::ui::equipment_ring_sniper_choice::view::equipment_view::create(atlas);
+  stage_->add_child(pane);
+  ASSERT_TRUE(pane->blood_tear() && pane->blood_tear()->img_bg());
+  tap(*pane->blood_tear()->img_bg());
+  run(700);
+  EXPECT_FALSE(is_open(kinds::POPUP_BLOOD_TEAR_DETAIL));
+  stage_->remove_child(pane.get(), true);
 }
 
 TEST_F(sniper_test, the_close_button_of_the_right_pane_closes_the_popup) {

@@ -109,6 +109,7 @@ TEST_F(option_reset, each_reset_type_shows_its_texts_and_price) {
   EXPECT_FALSE(popups().is_show(popup_enums::POPUP_EQUIPMENT_RESET));
 }
 
+// The balance's tap opens the blood tears' detail through the window's join.
 TEST_F(option_reset, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_its_detail) {
   auto w = open_reset(0);
   ASSERT_TRUE(w && w->view_pane()->blood_tear());
@@ -122,6 +123,18 @@ TEST_F(option_reset, the_blood_tear_balance_follows_the_wallet_and_a_tap_opens_i
   run(700);
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
   EXPECT_TRUE(popups().is_show(popup_enums::POPUP_EQUIPMENT_RESET));
+  const auto atlas = w->atlas();
+  popups().hide_all();
+  run(700);
+
+  // The same pane in no window: the tap opens nothing.
+  const auto pane = contents::equipment::ui::reset::view::equipment_view::create(atlas);
+  stage_->add_child(pane);
+  ASSERT_TRUE(pane->blood_tear() && pane->blood_tear()->img_bg());
+  tap(*pane->blood_tear()->img_bg());
+  run(700);
+  EXPECT_FALSE(popups().is_show(popup_enums::POPUP_BLOOD_TEAR_DETAIL));
+  stage_->remove_child(pane.get(), true);
 }
 
 TEST_F(option_reset, the_grid_lists_every_item_of_the_type_by_grade_padded_to_35) {

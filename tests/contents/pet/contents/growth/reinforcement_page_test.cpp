@@ -26,15 +26,20 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/ui/stat_lv_up/stat_group.h"
 #include "obj/unit/info/pet_equipment_info.h"
+#include "platform/display/button.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "support/screen_stage.h"
 #include "support/ui_fixture.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace {
 
 namespace growth = vesk::contents::pet::contents::growth;
 using vesk::obj::pet::logic::info::pet_info_manager;
+using vesk::ui::popup::gpu::popup_manager;
 
 class reinforcement_page : public ui_test::ui_fixture {
  protected:
@@ -92,6 +97,27 @@ TEST_F(reinforcement_page, pays_rebirth_points_for_one_level_and_hides_its_butto
   ASSERT_TRUE(fill(0));
   EXPECT_FALSE(btn->visible());
   EXPECT_FALSE(page_->on_reinforcement());
+}
+
+// The restore and its help open their window only through the joins of the window holding
+// the page (the pet card's test): a page in no window opens nothing, even for an owned pet
+// with a level to give back.
+TEST_F(reinforcement_page, in_no_window_the_restore_and_its_help_open_nothing) {
+  auto* pet = pet_info_manager::getInstance().add_item(0, false);
+  ASSERT_NE(pet, nullptr);
+  pet->set_reinforcement_lv(5);
+  ASSERT_TRUE(fill(0));
+  ASSERT_TRUE(page_->shows_owned_pet());
+  ASSERT_TRUE(page_->btn_restore() && page_->btn_help());
+  vesk::equipment_screens_test::tap_stage(*stage_, *page_->btn_restore()->btn());
+  vesk::equipment_screens_test::tap_stage(*stage_, *page_->btn_help());
+  pump(700);
+  EXPECT_FALSE(popup_manager::getInstance().is_show_anyting());
+  EXPECT_FALSE(page_->on_restore(false));
+  EXPECT_FALSE(page_->on_restore(true));
+  // A pet not owned: the page shows none, and its taps go nowhere either.
+  EXPECT_FALSE(fill(40));
+  EXPECT_FALSE(page_->shows_owned_pet());
 }
 
 TEST_F(reinforcement_page, the_preview_wears_the_ring_and_ring_pet_of_the_cards_loadout) {

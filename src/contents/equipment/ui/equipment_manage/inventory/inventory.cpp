@@ -18,6 +18,10 @@ using ::vesk::ui::common::align_btn::obj::align_data;
 
 namespace {
 constexpr double LIST_W = grid_list::COLUMNS * (grid_item::WIDTH + grid_list::GAP);
+
+inventory_frame::inventory_frame::bulk_joins bulk() {
+  return {inventory::SELL_JOIN, inventory::SELL_OPENS, inventory::DISASSEMBLE_JOIN, inventory::DISASSEMBLE_OPENS};
+}
 }  // namespace
 
 std::shared_ptr<inventory> inventory::create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
@@ -25,9 +29,16 @@ std::shared_ptr<inventory> inventory::create(const std::shared_ptr<platform::tex
   auto out = platform::make_node<inventory>();
   out->equipment_set_index_ = in_equipment_set_index;
   out->frame_.build(
-      out.get(), in_atlas, {WIDTH, HEIGHT, "equipment/", SELL_OPENS, DISASSEMBLE_OPENS, false},
+      out.get(), in_atlas, {WIDTH, HEIGHT, "equipment/", bulk(), false},
       [](const auto& in_bg, const auto& in_plus) { return capacity::equipment_capacity::create(in_bg, in_plus); });
   return out;
+}
+
+std::vector<::vesk::contents::equipment::api::panel_join> inventory::joins(std::function<const inventory*()> in_find) {
+  return inventory_frame::inventory_frame::joins(bulk(), [in_find]() -> const inventory_frame::inventory_frame* {
+    const auto* found = in_find ? in_find() : nullptr;
+    return found ? &found->frame() : nullptr;
+  });
 }
 
 bool inventory::init_etc() {

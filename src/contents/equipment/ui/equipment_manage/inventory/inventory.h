@@ -1,11 +1,14 @@
 #pragma once
 // The heroine's item inventory of the equipment management panel: the owned items of
 // one equipment type in a scrolling grid with the sort control, the capacity line and the
-// bulk sale and bulk disassembly buttons. A tap on an item announces it with the
-// equipment manager's "touch". Owned by the management panel, which builds the grid
+// bulk sale and bulk disassembly buttons, which open their picks through the joins of the
+// window holding it (joins). A tap on an item announces it with the equipment manager's
+// "touch". Owned by the management panel, which builds the grid
 // (init_etc) once the window has its layout.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/equipment/ui/inventory_frame/inventory_frame.h"
@@ -29,6 +32,13 @@ class inventory : public inventory_frame::framed_inventory<platform::display_obj
   static constexpr unsigned SELL_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SELECT_SELL;
   static constexpr unsigned DISASSEMBLE_OPENS =
       ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE;
+  // The names the window holding it joins its bulk buttons by.
+  static constexpr const char* SELL_JOIN = "select_sell";
+  static constexpr const char* DISASSEMBLE_JOIN = "select_disassemble";
+
+  // The joins of its bulk buttons; in_find answers the inventory as it stands (null before
+  // the panel holding it is built).
+  static std::vector<::vesk::contents::equipment::api::panel_join> joins(std::function<const inventory*()> in_find);
 
   static std::shared_ptr<inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                            int32_t in_equipment_set_index);

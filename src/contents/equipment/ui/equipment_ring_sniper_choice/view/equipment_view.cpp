@@ -53,7 +53,8 @@ void equipment_view::build() {
   img_pet_ = kit::init_img_using_texture(
       this, kit::solid_texture(static_cast<int>(PET), static_cast<int>(PET), 0x3A3F55), COL_X + (COL_W - PET) / 2, 80);
   txt_desc_ = kit::init_text(this, COL_X, 170, COL_W, 120, 17, 0xFFFFFF, texts::font(), "center", "top", true);
-  // The balance follows the wallet by itself; a touch on it opens the blood tear detail.
+  // The balance follows the wallet by itself; a touch on it opens the blood tear detail
+  // through the window's join.
   blood_tear_ = balance::create(atlas_ ? atlas_->get_texture("goods_bg") : nullptr);
   blood_tear_->set_position(static_cast<float>(COL_X + (COL_W - balance::WIDTH) / 2), 420);
   add_child(blood_tear_);

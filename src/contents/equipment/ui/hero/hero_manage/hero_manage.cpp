@@ -70,20 +70,12 @@ void hero_manage_abstract::join_openers() {
   const auto shown = [](const std::shared_ptr<text_button>& in_btn) -> node {
     return in_btn && in_btn->visible() ? in_btn->btn() : nullptr;
   };
-  join_opener(
-      "select_sell",
-      [panel, shown]() -> node {
-        auto* p = panel();
-        return p && p->item_inventory() ? shown(p->item_inventory()->btn_select_sell()) : nullptr;
-      },
-      equipment_manage::inventory::inventory::SELL_OPENS);
-  join_opener(
-      "select_disassemble",
-      [panel, shown]() -> node {
-        auto* p = panel();
-        return p && p->item_inventory() ? shown(p->item_inventory()->btn_select_disassemble()) : nullptr;
-      },
-      equipment_manage::inventory::inventory::DISASSEMBLE_OPENS);
+  // The item inventory's bulk sale and disassembly, as the inventory lists them.
+  for (auto& j : equipment_manage::inventory::inventory::joins([panel] {
+         auto* p = panel();
+         return p ? p->item_inventory().get() : nullptr;
+       }))
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
   // The recipe page, on the panels with the recipe tab.
   auto* made = panel();
   if (made && made->tab_list() && made->tab_list()->get_item(equipment_manage::tab::tab_list::TAB_MAKE)) {

@@ -86,7 +86,8 @@ void equipment_view::build(const std::shared_ptr<platform::texture_atlas>& in_at
   content_ = card_view::create(in_atlas, false, false);
   add_child(content_);
   txt_desc_ = kit::init_text(this, COL_X, 80, COL_W, 120, 16, 0xDDDDDD, font, "center", "top", true);
-  // The balance follows the wallet by itself; a touch on it opens the blood tear detail.
+  // The balance follows the wallet by itself; a touch on it opens the blood tear detail
+  // through the window's join.
   blood_tear_ = balance::create(in_atlas ? in_atlas->get_texture("goods_bg") : nullptr);
   blood_tear_->set_position(static_cast<float>(COL_X + (COL_W - balance::WIDTH) / 2), static_cast<float>(HEIGHT - 140));
   add_child(blood_tear_);

@@ -20,22 +20,37 @@ using common_lib::popup::popup_enums;
 using ::vesk::ui::common::align_btn::obj::align_data;
 namespace rings = ::vesk::contents::equipment::ui::reset::select::list;
 
+namespace {
+inventory_frame::inventory_frame::bulk_joins bulk(ring_pet_inventory::kind in_kind) {
+  if (in_kind == ring_pet_inventory::kind::ring_pet)
+    return {ring_pet_inventory::RING_PET_SELL_JOIN, popup_enums::POPUP_RING_PET_SELECT_SELL,
+            ring_pet_inventory::RING_PET_DISASSEMBLE_JOIN, popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE};
+  return {ring_pet_inventory::RING_SELL_JOIN, popup_enums::POPUP_EQUIPMENT_SELECT_SELL,
+          ring_pet_inventory::RING_DISASSEMBLE_JOIN, popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE};
+}
+}  // namespace
+
 std::shared_ptr<ring_pet_inventory> ring_pet_inventory::create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                                kind in_kind) {
   auto out = platform::make_node<ring_pet_inventory>();
   out->kind_ = in_kind;
   const bool ring_pets = in_kind == kind::ring_pet;
   out->frame_.build(
-      out.get(), in_atlas,
-      {WIDTH, HEIGHT, "inven/",
-       ring_pets ? popup_enums::POPUP_RING_PET_SELECT_SELL : popup_enums::POPUP_EQUIPMENT_SELECT_SELL,
-       ring_pets ? popup_enums::POPUP_RING_PET_SELECT_DISASSEMBLE : popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE,
-       true},
+      out.get(), in_atlas, {WIDTH, HEIGHT, "inven/", bulk(in_kind), true},
       [ring_pets](const auto& in_bg, const auto& in_plus) -> std::shared_ptr<capacity::stat_obj_capacity> {
         if (ring_pets) return make_ring_pet_capacity(in_bg, in_plus);
         return capacity::equipment_capacity::create(in_bg, in_plus);
       });
   return out;
+}
+
+std::vector<::vesk::contents::equipment::api::panel_join> ring_pet_inventory::joins(
+    kind in_kind, std::function<::vesk::contents::equipment::api::inventory_panel*()> in_find) {
+  return inventory_frame::inventory_frame::joins(
+      bulk(in_kind), [in_kind, in_find]() -> const inventory_frame::inventory_frame* {
+        const auto* found = dynamic_cast<const ring_pet_inventory*>(in_find ? in_find() : nullptr);
+        return found && found->list_kind() == in_kind ? &found->frame() : nullptr;
+      });
 }
 
 bool ring_pet_inventory::init_etc() {

@@ -4,9 +4,12 @@
 // control's order and the sort control. The ring kind lists the held rings (the
 // equipment grid, "touch" of the equipment manager, popups 18 and 17's bulk kinds); the
 // ring-pet kind lists the held ring pets (ring_pet_capacity, "touch" of the ring pet
-// manager, popups 93 and 92). Made through the equipment api with the card's atlas.
+// manager, popups 93 and 92). The bulk buttons open their picks through the joins of the
+// window holding the panel (joins). Made through the equipment api with the card's atlas.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "contents/equipment/api/inventory_panel.h"
 #include "contents/equipment/ui/inventory_frame/inventory_frame.h"
@@ -18,10 +21,20 @@ class ring_pet_inventory : public inventory_frame::framed_inventory<::vesk::cont
   static constexpr double WIDTH = 560;
   static constexpr double HEIGHT = 200;
   enum class kind { ring, ring_pet };
+  // The names the window holding a panel joins its bulk buttons by, per kind.
+  static constexpr const char* RING_SELL_JOIN = "ring_select_sell";
+  static constexpr const char* RING_DISASSEMBLE_JOIN = "ring_select_disassemble";
+  static constexpr const char* RING_PET_SELL_JOIN = "ring_pet_select_sell";
+  static constexpr const char* RING_PET_DISASSEMBLE_JOIN = "ring_pet_select_disassemble";
 
   // Nothing is built without an atlas.
   static std::shared_ptr<ring_pet_inventory> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                     kind in_kind);
+
+  // The joins of the bulk buttons of a panel of that kind; in_find answers the panel as it
+  // stands (null before it is built; a panel of the other kind answers no button).
+  static std::vector<::vesk::contents::equipment::api::panel_join> joins(
+      kind in_kind, std::function<::vesk::contents::equipment::api::inventory_panel*()> in_find);
 
   bool init_etc() override;
   bool refresh() override;

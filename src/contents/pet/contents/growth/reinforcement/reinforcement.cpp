@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -78,10 +79,12 @@ void reinforcement::init() {
   ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 24);
 }
 
+bool reinforcement::shows_owned_pet() const { return pet_index_ >= 0 && growth_util::owned(pet_index_); }
+
 bool reinforcement::on_restore(bool in_is_help) {
-  if (pet_index_ < 0 || !growth_util::owned(pet_index_)) return false;
+  if (!shows_owned_pet()) return false;
   ui::popups::popups_util::play_click();
-  return pet_manager::getInstance().show_rebirth_stone_restore_popup(pet_index_, in_is_help);  // RESTORE_OPENS
+  return ::vesk::ui::popup::gpu::open_joined(*this, in_is_help ? HELP_JOIN : RESTORE_JOIN);
 }
 
 bool reinforcement::add_event() {

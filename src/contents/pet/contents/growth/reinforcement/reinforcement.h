@@ -36,8 +36,11 @@ class reinforcement : public growth_page {
   static constexpr int TUTORIAL_REINFORCEMENT = 50;
   static constexpr int STATE_FIND_REINFORCEMENT_BTN = 36;
   static constexpr int32_t PAY_REBIRTH_POINT = 3;
-  // The window the restore button and its help show (pet_manager::show_rebirth_stone_restore_popup).
+  // The window the restore button and its help open, through the joins of the window holding
+  // the page by these names (the pet card's): the pet shown's restore question, or its help.
   static constexpr unsigned RESTORE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE;
+  static constexpr const char* RESTORE_JOIN = "reinforcement_restore";
+  static constexpr const char* HELP_JOIN = "reinforcement_help";
 
   static std::shared_ptr<reinforcement> create(std::shared_ptr<platform::texture_atlas> in_atlas);
 
@@ -48,8 +51,12 @@ class reinforcement : public growth_page {
   // The tap on the button: one reinforcement of the pet shown (a refusal, at the cap or
   // short of rebirth points, changes nothing).
   bool on_reinforcement();
-  // The restore question of the pet shown, or its help (the same window, informing only).
+  // The tap on the restore or its help: for an owned pet shown, the click and the join of the
+  // restore question, or of its help (the same window, informing only); false for none.
   bool on_restore(bool in_is_help);
+  // The pet shown, and whether the player owns it (the restore opens nothing for another).
+  int32_t pet_index() const { return pet_index_; }
+  bool shows_owned_pet() const;
   // A tutorial step's request (its state type).
   void on_tutorial_state(int in_state);
 

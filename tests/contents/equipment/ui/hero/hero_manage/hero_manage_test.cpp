@@ -352,5 +352,44 @@ TEST_F(hero_manage_test, the_recipe_page_opens_its_windows_through_the_windows_j
   }
 }
 
+// The item inventory's bulk sale and disassembly open their picks through the joins of
+// either management window, the one holding the panel.
+TEST_F(hero_manage_test, the_inventorys_bulk_buttons_open_their_picks_through_the_windows_joins) {
+  using button_of = std::shared_ptr<ui::util::gpu::text_button> (*)(const em::inventory::inventory&);
+  struct button_row {
+    button_of button;
+    unsigned kind;
+  };
+  const button_row buttons[] = {
+      {[](const em::inventory::inventory& in_i) { return in_i.btn_select_sell(); },
+       popup_enums::POPUP_EQUIPMENT_SELECT_SELL},
+      {[](const em::inventory::inventory& in_i) { return in_i.btn_select_disassemble(); },
+       popup_enums::POPUP_EQUIPMENT_SELECT_DISASSEMBLE},
+  };
+  for (const bool pvp : {false, true}) {
+    popups().hide_all();
+    run(700);
+    std::shared_ptr<hm::hero_manage_abstract> w;
+    if (pvp)
+      w = open<hm::hero_manage_pvp>(popup_enums::POPUP_HERO_MANAGE_PVP, 3);
+    else
+      w = open<hm::hero_manage>(popup_enums::POPUP_HERO_MANAGE);
+    ASSERT_TRUE(w) << pvp;
+    const unsigned holder = pvp ? popup_enums::POPUP_HERO_MANAGE_PVP : popup_enums::POPUP_HERO_MANAGE;
+    const auto panel = std::dynamic_pointer_cast<em::equipment_manage_abstract>(w->equipment());
+    ASSERT_TRUE(panel && panel->item_inventory()) << pvp;
+    for (const button_row& b : buttons) {
+      const auto btn = b.button(*panel->item_inventory());
+      ASSERT_TRUE(btn && btn->visible()) << pvp << " " << b.kind;
+      tap(*btn->btn());
+      run(700);
+      EXPECT_TRUE(popups().is_show(b.kind)) << pvp << " " << b.kind;
+      EXPECT_TRUE(popups().is_show(holder)) << "the window stays beneath";
+      (void)popups().hide(b.kind);
+      run(700);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vesk::hero_screens_test
