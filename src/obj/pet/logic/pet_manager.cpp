@@ -259,11 +259,6 @@ std::any pet_manager::rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is
   return nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}};
 }
 
-bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
-  return popups().show(common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
-                       rebirth_stone_restore_arg(in_pet_index, in_is_help));
-}
-
 // ---- Trade ----
 
 bool pet_manager::trade(int32_t in_pet_index1, int32_t in_pet_index2) {

@@ -96,7 +96,6 @@ class pet_manager : public platform::event_dispatcher {
   // What the rebirth stone restore window is given for that pet: its restore question, or
   // its help (informing only).
   static std::any rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is_help);
-  bool show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help);
 
   // ---- Trade ----
   bool trade(int32_t in_pet_index1, int32_t in_pet_index2);
