@@ -17,6 +17,7 @@
 #include "contents/artifact/ui/artifact_manage/manage.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_manager.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/data/local_data.h"
 #include "contents/equipment/logic/deck_data/equipment_deck_data.h"
@@ -36,6 +37,8 @@
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
 #include "contents/pet/contents/card/card.h"
+#include "contents/pet/contents/card/equipment/equipment_group.h"
+#include "contents/pet/contents/card/equipment/equipment_item.h"
 #include "contents/pet/contents/growth/growth.h"
 #include "contents/pet/contents/growth/tab/tab_list.h"
 #include "contents/pet/contents/manage/manage.h"
@@ -74,6 +77,7 @@
 #include "obj/reward/logic/reward_enum.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "obj/team/data/unit_index_lv_data.h"
+#include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
 #include "platform/display/display_object.h"
@@ -234,6 +238,31 @@ opening hero_item_touched(std::any in_arg) {
   return opening{std::move(in_arg), [](whole_game&, popup& io_window) {
                    auto* w = dynamic_cast<contents::equipment::ui::hero::hero_popup_abstract*>(&io_window);
                    if (const auto item = owned_set_item(); w && item) w->on_touch(item->inventory_index());
+                 }};
+}
+
+// The pet card of the first party pet wearing the walk's ring in the normal dungeon, the ring's
+// slot tapped: the ring's detail shows beside the card, with the buttons the card joins.
+constexpr int32_t PET_RING = 177;  // a set grade ring
+constexpr int32_t PET_RING_DUNGEON = 20;
+opening pet_card_ring_touched() {
+  return opening{std::any(),
+                 [](whole_game& io_game, popup& io_window) {
+                   const auto* w = dynamic_cast<contents::pet::pet_card::pet_card*>(&io_window);
+                   const auto& card = w ? w->card() : nullptr;
+                   if (card && card->slots() && card->slots()->ring()) io_game.tap(*card->slots()->ring());
+                 },
+                 [] {
+                   auto& items = contents::equipment::logic::info::equipment_info_manager::getInstance();
+                   static int32_t ring = -1;
+                   if (ring < 0 || !items.get_info_using_inventory_index(ring))
+                     ring = items.add_item_using_data_index(PET_RING, false, false);
+                   const auto* pet = obj::pet::logic::info::pet_info_manager::getInstance().get_item(1);
+                   const auto* worn = pet ? pet->get_equipment_info_using_dungeon_index(PET_RING_DUNGEON) : nullptr;
+                   if (ring >= 0 && !(worn && worn->get_inventory_index(3) == ring))
+                     (void)contents::equipment::api::screens().toggle_equip(ring, 1, 1, -1, PET_RING_DUNGEON);
+                   return std::any(nlohmann::json{
+                       {"pet_index", 1}, {"dungeon_index", PET_RING_DUNGEON}, {"party_index", -1}, {"show_type", 0}});
                  }};
 }
 
@@ -541,7 +570,8 @@ const std::map<unsigned, std::vector<opening>>& openings() {
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_DECK)},
            opening{std::any(), pet_manage_tab(contents::pet::contents::manage::tab::tab_list::TAB_COMPOSE)}}},
       // A party slot's pet (the first of the current party), as its tap shows it, on its ring
-      // and ring-pet pages, then on its reinforcement page with a level bought.
+      // and ring-pet pages, with a worn ring's detail, then on its reinforcement page with a level
+      // bought.
       {popup_enums::POPUP_PET_CARD,
        std::vector<opening>{
            opening{std::any(nlohmann::json{{"pet_index", 1},
@@ -559,6 +589,7 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                            {"party_index", 0},
                                            {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}}),
                    pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_RING_PET)},
+           pet_card_ring_touched(),
            opening{std::any(), pet_card_growth_tab(contents::pet::contents::growth::tab::tab_list::TAB_REINFORCEMENT),
                    [] {
                      // A level bought, which the restore gives back.

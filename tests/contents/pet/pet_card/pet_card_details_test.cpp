@@ -127,11 +127,21 @@ TEST_F(pet_card_details_test, a_tapped_ring_opens_its_detail_beside_the_card_and
   EXPECT_TRUE(capture("pet_card_equipment_detail.png"));
 
   // Its buttons open their windows through the card's joins of the panel.
-  for (const auto& [btn, kind] : {std::pair{detail->btn_reinforcement(), popup_enums::POPUP_EQUIPMENT_REINFORCEMENT},
-                                  std::pair{detail->btn_disassemble(), popup_enums::POPUP_EQUIPMENT_DISASSEMBLE}}) {
+  struct button_case {
+    std::shared_ptr<ui::util::gpu::text_button> btn;
+    unsigned kind;
+    const char* says;
+  };
+  for (const auto& [btn, kind, says] :
+       {button_case{
+            detail->btn_reinforcement(), popup_enums::POPUP_EQUIPMENT_REINFORCEMENT,
+            "POPUP_PET_CARD: its ring detail's reinforcement button does not open POPUP_EQUIPMENT_REINFORCEMENT"},
+        button_case{
+            detail->btn_disassemble(), popup_enums::POPUP_EQUIPMENT_DISASSEMBLE,
+            "POPUP_PET_CARD: its ring detail's disassemble button does not open POPUP_EQUIPMENT_DISASSEMBLE"}}) {
     tap(*btn);
     run(700);
-    EXPECT_TRUE(popups().is_show(kind)) << kind;
+    EXPECT_TRUE(popups().is_show(kind)) << says;
     popups().hide(kind);
     run(700);
   }
