@@ -1,18 +1,23 @@
 #include "contents/equipment/ui/album_debug/equipment_album_debug.h"
 
+#include "common_lib/popup/popup_enums.h"
+#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/ui/album_debug/list/list.h"
 #include "contents/equipment/ui/album_debug/tab/tab_list.h"
+#include "contents/equipment/ui/equipment_choice/list/item.h"
 #include "logic/enums.h"
 #include "obj/hero/logic/hero_manager.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/model/dress_lookup.h"
 #include "obj/unit/model/unit_model_abstract.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "platform/display/image.h"
 #include "ui/common/list_obj.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/util/gpu/util.h"
 
@@ -54,6 +59,27 @@ void equipment_album_debug::init_contents() {
   model_->set_position(static_cast<float>(w - (MODEL_WIDTH + PAD) / 2),
                        static_cast<float>(GRID_Y + (h - GRID_Y) * 0.6));
   group_->add_child(model_);
+  // The first cell stands for them all: a tap tells the window its record first.
+  join_opener(
+      CELL_JOIN,
+      [weak]() -> std::shared_ptr<platform::display_object> {
+        const auto self = weak.lock();
+        const auto cells = self ? self->grid() : nullptr;
+        const auto first = cells && cells->item_count() > 0
+                               ? std::dynamic_pointer_cast<equipment_choice::list::item>(cells->get_item(0))
+                               : nullptr;
+        return first ? first->btn_pic() : nullptr;
+      },
+      ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_BRIEF_NOT_HAVE,
+      [weak] {
+        const auto self = weak.lock();
+        const auto call =
+            ::vesk::contents::equipment::api::screens().detail_call_equipment(self ? self->tapped_cell_ : -1, -1);
+        return call ? call->arg : std::any();
+      },
+      [weak](const std::function<void()>& in_show) {
+        if (const auto self = weak.lock(); self && self->tapped_cell_ >= 0) in_show();
+      });
   add_close_btn();
   complete_init();
 }

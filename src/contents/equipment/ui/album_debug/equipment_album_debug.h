@@ -23,6 +23,8 @@ class tab_list;
 class equipment_album_debug : public common::catalogue_popup {
  public:
   static constexpr double MODEL_WIDTH = 300;
+  // The join of a cell, which opens the tapped record's brief, no item held.
+  static constexpr const char* CELL_JOIN = "album_debug_cell";
 
   equipment_album_debug(int in_type, bool in_is_auto_remove);
   bool show(const std::any& in_arg = {}) override;
@@ -35,6 +37,8 @@ class equipment_album_debug : public common::catalogue_popup {
   const std::shared_ptr<::vesk::obj::hero::ui::hero>& model() const { return model_; }
   // "show_overview_in_model": true when the model was dressed in the record.
   bool show_overview_in_model(int32_t in_equipment_index);
+  // The record of the cell tapped last, which the cell's join gives the brief.
+  void set_tapped_cell(int32_t in_equipment_index) { tapped_cell_ = in_equipment_index; }
 
  protected:
   void init_contents() override;
@@ -43,6 +47,7 @@ class equipment_album_debug : public common::catalogue_popup {
   void on_select(int in_tab);
 
   int32_t shown_type_ = -1;
+  int32_t tapped_cell_ = -1;
   std::shared_ptr<tab::tab_list> tab_list_;
   std::shared_ptr<platform::image> img_model_;
   std::shared_ptr<::vesk::obj::hero::ui::hero> model_;

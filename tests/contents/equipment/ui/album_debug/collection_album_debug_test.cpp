@@ -17,6 +17,7 @@
 #include "contents/equipment/ui/album_debug/list/item.h"
 #include "contents/equipment/ui/album_debug/list/list.h"
 #include "contents/equipment/ui/album_debug/tab/tab_list.h"
+#include "contents/equipment/ui/brief/equipment_brief_not_have.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/ui/hero.h"
 #include "obj/unit/deco/deco_scene.h"
@@ -92,7 +93,8 @@ TEST_F(album_debug_test, a_tap_previews_the_record_and_adds_it_only_in_a_test_bu
     ASSERT_TRUE(conf::select_mode(r.mode));
     auto w = open_catalogue();
     ASSERT_TRUE(w);
-    auto cell = std::static_pointer_cast<grid::item>(w->grid()->get_item(0));
+    // The second cell: the catalogue's join, which the first cell stands for, opens the tapped one.
+    auto cell = std::static_pointer_cast<grid::item>(w->grid()->get_item(1));
     const int before = owned();
     const int seen = previews.count;
     tap(*cell->btn_pic());
@@ -100,6 +102,11 @@ TEST_F(album_debug_test, a_tap_previews_the_record_and_adds_it_only_in_a_test_bu
     EXPECT_EQ(previews.count, seen + 1) << r.mode;
     EXPECT_EQ(previews.last, cell->equipment_index());
     // The tap also opens the record's own popup over the catalogue.
+    run(700);
+    auto brief = std::dynamic_pointer_cast<::vesk::contents::equipment::ui::brief::equipment_brief_not_have>(
+        ::vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(kinds::POPUP_EQUIPMENT_BRIEF_NOT_HAVE));
+    ASSERT_TRUE(brief) << r.mode;
+    EXPECT_EQ(brief->equipment_index(), cell->equipment_index());
     ::vesk::ui::popup::gpu::popup_manager::getInstance().hide_all();
     run(700);
   }

@@ -1,12 +1,13 @@
 #include "contents/equipment/ui/album_debug/list/item.h"
 
 #include "conf.h"
-#include "contents/equipment/api/equipment_screens.h"
 #include "contents/equipment/logic/base_data/equipment_base_data.h"
 #include "contents/equipment/logic/data/equipment_data.h"
 #include "contents/equipment/logic/equipment_manager.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
+#include "contents/equipment/ui/album_debug/equipment_album_debug.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
 
@@ -41,8 +42,15 @@ bool item::click() {
       (void)eq::info::equipment_info_manager::getInstance().add_item_using_data(record.get(), true, false);
   }
   (void)eq::equipment_manager::getInstance().dispatch_show_overview(index);
-  // The record's popup, no item held.
-  (void)::vesk::contents::equipment::api::screens().show_detail_popup_equipment(index, -1);
+  // The record's popup, no item held, through the catalogue's join.
+  if (!sprite()) return true;
+  for (auto* node = sprite()->parent(); node; node = node->parent()) {
+    if (auto* window = dynamic_cast<equipment_album_debug*>(node)) {
+      window->set_tapped_cell(index);
+      break;
+    }
+  }
+  (void)::vesk::ui::popup::gpu::open_joined(*sprite(), equipment_album_debug::CELL_JOIN);
   return true;
 }
 
