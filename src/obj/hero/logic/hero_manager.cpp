@@ -198,6 +198,12 @@ int32_t hero_manager::convert_skill_slot_to_cooltime_type(int32_t in_skill_slot)
   }
 }
 
+bool hero_manager::show_manage_pvp(int32_t in_set_index) {
+  if (in_set_index < 0) return false;
+  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+      common_lib::popup::popup_enums::POPUP_HERO_MANAGE_PVP, in_set_index);
+}
+
 data::hero_make_data hero_manager::make_default_make_data(bool in_is_for_ui, int32_t in_set_index) const {
   constexpr int32_t TEAM_MY = 1;
   constexpr int32_t MAKE_TYPE_NORMAL = 0;

@@ -64,6 +64,8 @@ class hero_manager : public platform::event_dispatcher {
                                           int32_t in_dest_pos_type, int32_t in_dest_range);
   static int32_t convert_cooltime_type_to_skill_slot(int32_t in_cooltime_type);
   static int32_t convert_skill_slot_to_cooltime_type(int32_t in_skill_slot);
+  // The heroine's window of a PvP equipment set (the arena's portrait joins the same window).
+  bool show_manage_pvp(int32_t in_set_index);
   // The build order of the heroine at level 1, reinforcement 0, on the player's side, for
   // a screen (in_is_for_ui) or the field, wearing equipment loadout in_set_index (-1:
   // the active one).

@@ -259,6 +259,11 @@ std::any pet_manager::rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is
   return nlohmann::json{{"pet_index", in_pet_index}, {"is_help", in_is_help}};
 }
 
+bool pet_manager::show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help) {
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
+                       rebirth_stone_restore_arg(in_pet_index, in_is_help));
+}
+
 // ---- Trade ----
 
 bool pet_manager::trade(int32_t in_pet_index1, int32_t in_pet_index2) {
@@ -377,6 +382,10 @@ std::any pet_manager::manage_arg(int32_t in_member_change_pet_index, int32_t in_
 bool pet_manager::show_manage(int32_t in_member_change_pet_index, int32_t in_member_change_party_index) {
   return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE,
                        manage_arg(in_member_change_pet_index, in_member_change_party_index));
+}
+
+bool pet_manager::show_manage_dungeon(int32_t in_dungeon_index) {
+  return popups().show(common_lib::popup::popup_enums::POPUP_PET_MANAGE_DUNGEON, in_dungeon_index);
 }
 
 std::any pet_manager::card_arg(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index,

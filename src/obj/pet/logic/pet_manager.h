@@ -96,6 +96,7 @@ class pet_manager : public platform::event_dispatcher {
   // What the rebirth stone restore window is given for that pet: its restore question, or
   // its help (informing only).
   static std::any rebirth_stone_restore_arg(int32_t in_pet_index, bool in_is_help);
+  bool show_rebirth_stone_restore_popup(int32_t in_pet_index, bool in_is_help);
 
   // ---- Trade ----
   bool trade(int32_t in_pet_index1, int32_t in_pet_index2);
@@ -141,6 +142,7 @@ class pet_manager : public platform::event_dispatcher {
 
   // ---- Popups ----
   bool show_manage(int32_t in_member_change_pet_index = -1, int32_t in_member_change_party_index = -1);
+  bool show_manage_dungeon(int32_t in_dungeon_index);
   bool show_card(int32_t in_pet_index, int32_t in_dungeon_index, int32_t in_party_index, int32_t in_show_type);
   bool show_card_brief(int32_t in_pet_index, int32_t in_show_type, const std::vector<int32_t>& in_pet_index_vec = {});
   // The arguments show_manage, show_card and show_card_brief give their windows, for a window's join

@@ -333,6 +333,7 @@ TEST_F(heroine, slot_cooltime_maps_and_target_priority) {
   EXPECT_EQ(hero_manager::convert_cooltime_type_to_skill_slot(103), -1);
   const int priority[][3] = {{1, 0, 1}, {1, 1, 0}, {0, 0, 3}, {0, 1, 2}};
   for (const auto& p : priority) EXPECT_EQ(hero_manager::calc_range_type_priority(0, 0, 0, p[0], p[1]), p[2]);
+  EXPECT_FALSE(manager().show_manage_pvp(-1));
 }
 
 }  // namespace
