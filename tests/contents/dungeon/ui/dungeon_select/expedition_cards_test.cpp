@@ -13,6 +13,7 @@
 #include "contents/dungeon/ui/dungeon_select/dungeon_select.h"
 #include "contents/dungeon/ui/dungeon_select/expedition/list/item.h"
 #include "contents/dungeon/ui/dungeon_select/list_page_abstract.h"
+#include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/expedition/api/expedition_info.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -78,6 +79,14 @@ TEST_F(expedition_cards, a_card_starts_its_expedition_with_a_party_and_then_offe
   EXPECT_EQ(c->btn_sub()->text(), "원정 중단");
   EXPECT_EQ(c->btn_action()->text(), "원정 보기");
   EXPECT_TRUE(capture("expedition_cards_running.png"));
+  // While it runs, the card's party change (the window's join) shows the refusal and no pet screen.
+  ASSERT_TRUE(c->party() && c->party()->btn_change());
+  tap(*c->party()->btn_change()->btn());
+  run(700);
+  EXPECT_TRUE(ui::popup::gpu::popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(ui::popup::gpu::popup_manager::getInstance().is_show(popup_enums::POPUP_PET_MANAGE_DUNGEON));
+  ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_COMMON);
+  run(700);
   // The stop asks first: a cancelled question leaves the expedition running.
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   tap(*c->btn_sub());
