@@ -304,6 +304,37 @@ class openers(unittest.TestCase):
         self.assertEqual(status, 1, report)
         self.assertIn("  stage dungeon_fire  (its only opener, retry, is called by nothing)", report)
 
+    def test_an_opens_constant_counts_where_reached_code_names_it_not_where_it_is_defined(self):
+        # A reset list's row names the window its buy button opens in a constant; another feature's
+        # row of the same class name names another window so. The holding window joins the button.
+        rows = {**OPENED, "contents/shop/ui/menu.cpp": None,
+                "contents/pvp/reset/list/item.h": "class item {\n"
+                                                  "  static constexpr unsigned BUY_OPENS =\n"
+                                                  "      popup_enums::POPUP_SHOP;\n};",
+                "contents/pet/deck/list/item.h": "class item {\n"
+                                                 "  static constexpr unsigned BUY_OPENS = popup_enums::POPUP_BRIEF;\n};"}
+        head = '#include "contents/pvp/reset/list/item.h"\n'
+        join = '  join_opener("buy", [this] { return btn_buy_; }, row::BUY_OPENS);\n'
+        cases = {
+            "joined by a reached function, through an alias": (
+                head + "void m() {\n  using row = reset::list::item;\n" + join + "}", None),
+            "joined by a function nothing calls": (
+                head + "void pvp::join_reset_openers() {\n  using row = reset::list::item;\n" + join + "}",
+                "  popup POPUP_SHOP  (its only opener, pvp::join_reset_openers, is called by nothing)"),
+            "defined and never named": (head + "void m() {}", "  popup POPUP_SHOP\n"),
+            # The other feature's constant of the same name, in a class of the same name, opens
+            # its own window only.
+            "the same name of another class named": (
+                '#include "contents/pet/deck/list/item.h"\n'
+                "void m() { join_opener(\"buy\", btn_buy_, deck::list::item::BUY_OPENS); }", "  popup POPUP_SHOP\n"),
+        }
+        for name, (window, fails) in cases.items():
+            with self.subTest(name):
+                status, report = run({**rows, "contents/pvp/pvp_select.cpp": window})
+                self.assertEqual(status, 1 if fails else 0, report)
+                if fails:
+                    self.assertIn(fails, report + "\n")
+
     def test_the_exceptions_cover_their_kinds_and_only_shrink(self):
         unopened = {**OPENED, "contents/shop/ui/menu.cpp": None}
         status, report = run(unopened, "# today\npopup POPUP_SHOP  # its menu is not built\n")

@@ -1,6 +1,8 @@
 #include "support/hud_walk.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -35,6 +37,7 @@
 #include "tutorial/tutorial_data_manager.h"
 #include "tutorial/tutorial_enum.h"
 #include "ui/common/tab/tab_btn_abstract.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -261,10 +264,195 @@ std::string tap_does_its_part(whole_game& io_game, const hud_btm_abstract::hud_b
   return "a tap on its " + in_button.name + " button changes no " + in_button.changes + " and says nothing";
 }
 
-// The bar's buttons from in_first on, each reached and tapped; the faults, each starting with the
-// kind's name. Answers the index of the first button left untapped because the fight moved on
-// (its end, the next floor), or WALKED once all are walked.
-std::size_t walk_bar(whole_game& io_game, const std::string& in_kind, std::size_t in_first,
+// The joins of the windows the bars' buttons open (the pause window's grid), each by its window's
+// kind and its name: those some window showed, those whose button showed, those walked (opened
+// their window, or a fault said why not) and, for the rest, the battle kinds where the join's own
+// check refused the tap (the dungeon menu does nothing on a side dungeon).
+struct window_joins {
+  using key = std::pair<unsigned, std::string>;
+  std::set<key> joined;
+  std::set<key> shown;
+  std::set<key> walked;
+  std::map<key, std::vector<std::string>> refused;
+};
+
+// Whether the node stands in the display tree with every container above it visible.
+bool shows(const platform::display_object* in_node) {
+  if (!in_node || !in_node->stage()) return false;
+  for (const platform::display_object* n = in_node; n; n = n->parent())
+    if (!n->visible()) return false;
+  return true;
+}
+
+// The window of kind in_window opened afresh by the bar's button named in_button, as the bar stands
+// now, once it is built and faded in; null when the bar or the button is gone (the fight moved on)
+// or the window does not show.
+std::shared_ptr<ui::popup::gpu::popup> reopen(whole_game& io_game, const std::string& in_button, unsigned in_window) {
+  close_windows(io_game);
+  const auto* bar = shown_bar(io_game);
+  std::shared_ptr<platform::display_object> node;
+  for (const auto& b : bar ? bar->buttons() : std::vector<hud_btm_abstract::hud_button>{})
+    if (b.name == in_button) node = b.node;
+  if (!node || !io_game.frames_until([&] { return io_game.reachable(node.get()); }, 3000)) return nullptr;
+  io_game.tap(*node);
+  auto& popups = popup_manager::getInstance();
+  const auto built = [&] {
+    auto w = popups.get_popup(in_window);
+    return popups.is_show(in_window) && w && w->is_built() ? w : nullptr;
+  };
+  if (!io_game.frames_until([&] { return built() != nullptr; }, 3000)) return nullptr;
+  io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
+  return built();
+}
+
+// A tap on a join's button in the window in_holder: empty when it shows the window the join names
+// within 3 s and no other beside it that holds the pause (but those the named window brings as it
+// shows alone in this battle); out_nothing tells a tap after which no window came.
+std::string tap_join(whole_game& io_game, unsigned in_holder, const ui::popup::gpu::popup::opener& in_opener,
+                     const platform::display_object& in_button, bool& out_nothing) {
+  auto& popups = popup_manager::getInstance();
+  out_nothing = false;
+  if (const auto spot = in_button.get_bounds(nullptr); spot.width <= 0 || spot.height <= 0)
+    return "its " + in_opener.name + " button draws nothing a finger can aim at";
+  if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
+    return "a finger on its " + in_opener.name + " button does not reach it";
+  const auto before = shown_windows();
+  io_game.tap(in_button);
+  const auto holding = [] {
+    auto after = shown_windows();
+    std::erase_if(after, [](unsigned in_shown) {
+      const auto* d = ui::popup::gpu::popup_kind_registry::find(in_shown);
+      return d && !d->holds_pause;
+    });
+    return after;
+  };
+  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) {
+    (void)io_game.frames_until(
+        [&] {
+          const auto w = popups.get_popup(in_opener.opens);
+          return !w || w->is_built();
+        },
+        3000);
+    io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
+    const auto after = holding();
+    const int holder = static_cast<int>(in_holder);
+    if (extra_windows(before, after, in_opener.opens, holder, {}).empty()) return {};
+    const auto extra = extra_windows(before, after, in_opener.opens, holder, companions_of(io_game, in_opener.opens));
+    if (extra.empty()) return {};
+    return "a tap on its " + in_opener.name + " button opens " + extra + " as well as " +
+           window_name(static_cast<int>(in_opener.opens));
+  }
+  std::string instead;
+  for (unsigned kind : holding())
+    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + window_name(kind);
+  out_nothing = instead.empty();
+  return "a tap on its " + in_opener.name + " button " +
+         (instead.empty() ? "does not open " : "opens " + instead + " instead of ") +
+         window_name(static_cast<int>(in_opener.opens));
+}
+
+// Walks the joins of the window the bar's button opens, each not yet walked in an earlier battle:
+// the window opened afresh by the button for each tap, and the join's button tapped where it shows.
+// A tap that opens nothing while the join's own check refuses it here (run alone, the check does
+// not go on) is left for another battle. The faults start with the battle kind's name, then the
+// window's.
+void walk_joins(whole_game& io_game, const std::string& in_kind, const hud_btm_abstract::hud_button& in_button,
+                window_joins& io_joins, std::vector<std::string>& out_faults) {
+  const auto holder = static_cast<unsigned>(in_button.opens);
+  const std::string prefix = in_kind + ": " + window_name(in_button.opens) + ": ";
+  auto w = reopen(io_game, in_button.name, holder);
+  std::vector<std::string> names;
+  for (const auto& o : w ? w->openers() : std::vector<ui::popup::gpu::popup::opener>{}) {
+    io_joins.joined.insert({holder, o.name});
+    if (!io_joins.walked.count({holder, o.name})) names.push_back(o.name);
+  }
+  // A name a button of the window declares (its tap runs that join) that the window did not join.
+  for (const auto& d : w ? ui::popup::gpu::declared_joins(*w) : std::vector<ui::popup::gpu::declared_join>{}) {
+    if (io_joins.joined.count({holder, d.name}) || !d.unshowable.empty()) continue;
+    if (io_joins.walked.insert({holder, d.name}).second)
+      out_faults.push_back(prefix + "its " + d.name + " button needs a join the window does not have");
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      w = nullptr;
+      w = reopen(io_game, in_button.name, holder);
+    }
+    // The fight moved on: the joins left are walked in a later battle.
+    if (!w) return;
+    const auto& list = w->openers();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& in_o) { return in_o.name == names[i]; });
+    if (it == list.end()) continue;
+    // A copy: a tap may dispose of the window and its list.
+    const auto opener = *it;
+    w = nullptr;
+    const window_joins::key key{holder, opener.name};
+    const auto button = opener.button ? opener.button() : nullptr;
+    if (!shows(button.get())) continue;
+    io_joins.shown.insert(key);
+    std::string fault;
+    bool nothing = false;
+    if (opener.opens == holder)
+      fault = "its " + opener.name + " button names the window that holds it";
+    else if (!ui::popup::gpu::popup_kind_registry::find(opener.opens))
+      fault = "its " + opener.name + " button opens " + window_name(static_cast<int>(opener.opens)) +
+              ", which nothing registered";
+    else
+      fault = tap_join(io_game, holder, opener, *button, nothing);
+    if (nothing && opener.before) {
+      bool goes_on = false;
+      opener.before([&goes_on] { goes_on = true; });
+      if (!goes_on) {
+        io_joins.refused[key].push_back(in_kind);
+        continue;
+      }
+    }
+    io_joins.walked.insert(key);
+    if (!fault.empty()) out_faults.push_back(prefix + fault);
+  }
+}
+
+// Whether the kind shows from the idle lobby, with no argument; every window is closed after.
+bool shows_in_lobby(whole_game& io_game, unsigned in_kind) {
+  auto& popups = popup_manager::getInstance();
+  close_windows(io_game, true, 5000);
+  (void)popups.show(in_kind);
+  const bool shown = io_game.frames_until(
+      [&] {
+        const auto w = popups.get_popup(in_kind);
+        return popups.is_show(in_kind) && w && w->is_built();
+      },
+      3000);
+  close_windows(io_game, true, 5000);
+  return shown;
+}
+
+// The joins no battle walked: a join whose check refused its tap in every battle that showed it,
+// and, in a window that shows only over a battle (the window walk shows the others from the lobby
+// and walks their joins there), one whose button showed in none. Run from the idle lobby.
+void report_unwalked(whole_game& io_game, const window_joins& in_joins, std::vector<std::string>& out_faults) {
+  std::map<unsigned, bool> battle_only;
+  for (const auto& key : in_joins.joined) {
+    if (in_joins.walked.count(key)) continue;
+    const std::string head = window_name(static_cast<int>(key.first)) + ": its " + key.second + " button ";
+    const auto refused = in_joins.refused.find(key);
+    if (refused != in_joins.refused.end()) {
+      std::string where;
+      for (const auto& kind : refused->second) where += (where.empty() ? "" : ", ") + kind;
+      out_faults.push_back(head + "opens its window in no battle: its check refuses the tap in " + where);
+    } else if (!in_joins.shown.count(key)) {
+      if (!battle_only.count(key.first)) battle_only[key.first] = !shows_in_lobby(io_game, key.first);
+      if (battle_only[key.first]) out_faults.push_back(head + "shows in no battle");
+    } else {
+      out_faults.push_back(head + "was not walked: the fights moved on first");
+    }
+  }
+}
+
+// The bar's buttons from in_first on, each reached and tapped, and the joins of the windows they
+// open walked; the faults, each starting with the kind's name. Answers the index of the first
+// button left untapped because the fight moved on (its end, the next floor), or WALKED once all
+// are walked.
+std::size_t walk_bar(whole_game& io_game, const std::string& in_kind, std::size_t in_first, window_joins& io_joins,
                      std::vector<std::string>& out_faults) {
   const auto* bar = shown_bar(io_game);
   if (!bar) {
@@ -289,7 +477,10 @@ std::size_t walk_bar(whole_game& io_game, const std::string& in_kind, std::size_
       out_faults.push_back(in_kind + ": a finger on its " + b.name + " button does not reach it");
       continue;
     }
-    if (auto fault = tap_does_its_part(io_game, b); !fault.empty()) out_faults.push_back(in_kind + ": " + fault);
+    if (auto fault = tap_does_its_part(io_game, b); !fault.empty())
+      out_faults.push_back(in_kind + ": " + fault);
+    else if (b.opens != hud_btm_abstract::hud_button::NO_WINDOW)
+      walk_joins(io_game, in_kind, b, io_joins, out_faults);
     close_windows(io_game);
   }
   return WALKED;
@@ -320,9 +511,11 @@ void prepare_battle_huds() {
 }
 
 std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked,
-                                          std::vector<std::string>* out_not_entered) {
+                                          std::vector<std::string>* out_not_entered,
+                                          std::vector<std::string>* out_joins_walked) {
   using namespace hud_steps;
   std::vector<std::string> faults;
+  window_joins joins;
   const bool online = logic::network::Session::getInstance().is_server_contents_enable(false);
   for (unsigned id : common_lib::stage::stage_kind_registry::ids()) {
     const auto* kind = common_lib::stage::stage_kind_registry::find(id);
@@ -343,7 +536,7 @@ std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::
         faults.push_back(fault);
         break;
       }
-      const std::size_t reached = walk_bar(io_game, name, next, faults);
+      const std::size_t reached = walk_bar(io_game, name, next, joins, faults);
       if (!leave(io_game)) {
         faults.push_back(name + ": its stage did not lead back to the idle lobby");
         break;
@@ -357,6 +550,10 @@ std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::
       next = reached;
     }
   }
+  report_unwalked(io_game, joins, faults);
+  if (out_joins_walked)
+    for (const auto& [window, name] : joins.walked)
+      out_joins_walked->push_back(window_name(static_cast<int>(window)) + ": " + name);
   close_windows(io_game);
   return faults;
 }

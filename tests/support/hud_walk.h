@@ -2,7 +2,8 @@
 // Walks the battle HUDs through the whole game, as the lobby-menu walk walks the lobby's menus:
 // every battle stage kind of the stage kinds' registry (a group other than none) is entered, and
 // on its bar every button the bar's kind created (hud_btm_abstract::buttons, which each button
-// joins from its creator) is looked for and tapped there. The kinds and the buttons come from
+// joins from its creator) is looked for and tapped there, and on the window it opens every button
+// that window joined (the pause window's grid). The kinds and the buttons come from
 // the registry and the bars as built, so a kind or a button a program adds is walked with no
 // edit of the walk or of its tests. The walk answers its faults, one line each, starting with
 // the kind's name; an empty answer is a walk with nothing wrong.
@@ -35,7 +36,19 @@ void prepare_battle_huds();
 // names (its reading differs after the tap) or, where the stage keeps that state, a notice says so. Between two kinds
 // the walk leaves the stage for the idle lobby. out_walked receives the kinds walked, by name; out_not_entered the
 // kinds without a game type, which nothing enters, and the arena's without a server session.
+// The window a bar's button opens is walked there too, as the window walk walks a window's buttons:
+// every opener it joined (the pause window's grid of the lobby's menus), in the first battle that
+// shows the opener's button, opened afresh by the bar's button for each tap, shows the window it
+// names within 3 s and no other beside it but that window's companions ("<kind>: POPUP_PAUSE: a tap
+// on its menu_hero button does not open POPUP_HERO_MANAGE"). A tap that opens nothing where the
+// join's own check refuses it (the dungeon menu on a side dungeon) is tried in the next battle; one
+// refused in every battle, or, in a window that shows only over a battle (the window walk walks
+// the others from the lobby), whose button shows in none, fails by the window's and the button's
+// names, and so does a name a button of the window declares that the window did not join ("<kind>:
+// POPUP_PAUSE: its menu_hero button needs a join the window does not have"). out_joins_walked
+// receives the openers walked, as "<window>: <name>".
 std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::string>* out_walked = nullptr,
-                                          std::vector<std::string>* out_not_entered = nullptr);
+                                          std::vector<std::string>* out_not_entered = nullptr,
+                                          std::vector<std::string>* out_joins_walked = nullptr);
 
 }  // namespace vesk::test

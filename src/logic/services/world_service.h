@@ -3,8 +3,10 @@
 // and the battle's weather list behind the credits. Provided by the world stage, installed
 // from its installer. The null stand-in answers as if there were no world stage: no menus
 // and no weather.
+#include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "logic/services/service_slot.h"
@@ -25,6 +27,15 @@ class world_service {
     int place = 0;
     std::function<void()> refresh;  // brings the menu's face up to date (holds it weakly)
     unsigned type = 0;              // the menu's kind (the lobby's menu type)
+    // The window the menu's tap opens, for the holding window to join: the join's name, which the
+    // menu's button declares and its tap runs, the button a finger taps, the window's kind, its
+    // argument (computed at the tap) and the check the tap takes first. An empty name: its tap
+    // opens no window.
+    std::string join;
+    std::shared_ptr<platform::display_object> button;
+    unsigned opens = 0;
+    std::function<std::any()> arg;
+    std::function<void(const std::function<void()>& in_show)> before;
   };
   // A weather list of the battle, driven by the window that made it.
   class weather_list {

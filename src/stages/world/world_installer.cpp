@@ -1,11 +1,13 @@
 #include "stages/world/world_installer.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/services/world_service.h"
+#include "platform/display/button.h"
 #include "stages/ingame_abstract/bg_particle/bg_particle_list.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
 #include "stages/world/game_ui/menu/menu_factory.h"
@@ -38,11 +40,21 @@ std::vector<world_service::menu_cell> pause_menus(bool in_bolteron,
   for (const auto* d : game_ui::menu::menu_registry::pause(in_bolteron))
     if (auto m = game_ui::menu::menu_factory::make(d->kind, in_atlas)) {
       std::weak_ptr<game_ui::menu::menu_abstract> weak = m;
-      out.push_back({m, d->pause_place,
-                     [weak] {
-                       if (auto menu = weak.lock()) (void)menu->refresh();
-                     },
-                     d->kind});
+      world_service::menu_cell cell;
+      cell.menu = m;
+      cell.place = d->pause_place;
+      cell.refresh = [weak] {
+        if (auto menu = weak.lock()) (void)menu->refresh();
+      };
+      cell.type = d->kind;
+      if (const auto& opening = m->opening(); opening && m->btn()) {
+        cell.join = m->join_name();
+        cell.button = m->btn();
+        cell.opens = opening->opens;
+        cell.arg = opening->arg;
+        cell.before = opening->before;
+      }
+      out.push_back(std::move(cell));
     }
   return out;
 }

@@ -164,6 +164,8 @@ void pause::init_menus() {
     menu_vec_.push_back(c.menu);
     menu_type_vec_.push_back(c.type);
     menu_refresh_vec_.push_back(c.refresh);
+    // The cell's tap opens its window through this window's join of the name its button declares.
+    if (!c.join.empty()) join_opener(c.join, c.button, c.opens, c.arg, c.before);
   }
 }
 

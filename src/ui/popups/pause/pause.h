@@ -4,7 +4,9 @@
 // refuses to stay anywhere but on a battle stage. Built anew on every opening.
 // The grid holds the lobby's own menus (their badges, taps and the tutorials they
 // advance), made by the world service from the window's atlas and refreshed on every
-// opening; without a world stage the grid stays empty.
+// opening; without a world stage the grid stays empty. A menu whose tap opens a window opens
+// it through this window's join of the menu's name (the window, its argument and its check as
+// the menu gives them).
 // While a tutorial runs it answers the requests for its menus and its close button, and
 // reports its show and its closing by the close button.
 #include <functional>

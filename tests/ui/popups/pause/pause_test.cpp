@@ -1,8 +1,12 @@
 // The pause popup's grid holds the lobby's menus: the bolteron return in the bolteron
-// dungeon, the rebirth menu elsewhere; the dungeon menu does nothing on a side dungeon.
+// dungeon, the rebirth menu elsewhere; the dungeon menu does nothing on a side dungeon. A cell
+// opens its window through the popup's join of the name its button declares.
 #include "ui/popups/pause/pause.h"
 
+#include <algorithm>
+
 #include "common_lib/layer/layer_enum.h"
+#include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_manager.h"
 #include "platform/display/button.h"
@@ -10,8 +14,10 @@
 #include "stages/dungeon_bolteron/stage_dungeon_bolteron.h"
 #include "stages/dungeon_time_attack/stage_dungeon_time_attack.h"
 #include "stages/world/game_ui/menu/menu_abstract.h"
+#include "stages/world/game_ui/menu/menu_factory.h"
 #include "support/layout_check.h"
 #include "support/overlay_fixture.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace lobby_overlay_test {
@@ -71,6 +77,52 @@ TEST_F(world_pause, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dungeon
     EXPECT_TRUE(popup_open(vesk::common_lib::popup::popup_enums::POPUP_HERO_MANAGE));
   }
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));
+}
+
+// Each cell whose menu opens a window declares one name on its button, the popup joined that name
+// with the menu's window, and the tap opens that window through the join: without the join it
+// opens nothing.
+TEST_F(world_pause, each_cell_opens_its_window_through_the_popups_join_of_its_declared_name) {
+  namespace gpu = vesk::ui::popup::gpu;
+  auto p = open_pause(31u);
+  ASSERT_NE(p, nullptr);
+  std::size_t opening = 0;
+  for (const auto& cell : p->menus()) {
+    auto* m = menu(cell);
+    SCOPED_TRACE(m->join_name());
+    if (!m->opening()) continue;
+    ++opening;
+    const auto declared = gpu::declared_joins(*m->btn());
+    ASSERT_EQ(declared.size(), 1u);
+    EXPECT_EQ(declared[0].name, m->join_name());
+    const auto& joins = p->openers();
+    const auto join =
+        std::find_if(joins.begin(), joins.end(), [&](const auto& in_o) { return in_o.name == m->join_name(); });
+    ASSERT_NE(join, joins.end()) << "the popup joined no such name";
+    EXPECT_EQ(join->opens, m->opening()->opens);
+    EXPECT_EQ(join->button().get(), m->btn().get());
+  }
+  EXPECT_EQ(opening, p->menus().size()) << "every cell of the grid opens a window";
+  // The bolteron return's cell opens its window through the join.
+  using P = vesk::common_lib::popup::popup_enums;
+  tap(*menu(p->menus().back())->btn());
+  EXPECT_TRUE(popup_open(P::POPUP_DUNGEON_BOLTERON_RETURN));
+  // The same menu placed in a grid that did not join it (the time attack's, with the rebirth
+  // menu) opens nothing there; outside any window (the lobby) its tap opens its window at once.
+  p = open_pause(33u);
+  ASSERT_NE(p, nullptr);
+  auto stray = vesk::stages::world::game_ui::menu::menu_factory::make(
+      vesk::common_lib::menu::menu_enum::TYPE_DUNGEON_BOLTERON_RETURN, p->atlas());
+  ASSERT_TRUE(stray && stray->btn());
+  p->group()->add_child(stray);
+  tap(*stray->btn());
+  run_ms(500);
+  EXPECT_FALSE(popup_open(P::POPUP_DUNGEON_BOLTERON_RETURN));
+  display_->add_child(stray);
+  tap(*stray->btn());
+  run_ms(500);
+  EXPECT_TRUE(popup_open(P::POPUP_DUNGEON_BOLTERON_RETURN));
+  stray = vesk::platform::dispose(stray);
 }
 
 TEST_F(world_pause, the_save_button_keeps_clear_of_the_close_button) {

@@ -1,6 +1,11 @@
 #include "stages/world/game_ui/menu/menu_abstract.h"
 
+#include <cctype>
+#include <utility>
+
 #include "common_lib/font/font_finder.h"
+#include "common_lib/ids/declared_ids.h"
+#include "common_lib/menu/menu_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
@@ -14,6 +19,8 @@
 #include "sound/sound_manager.h"
 #include "ui/common/alarm.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/declared_join.h"
+#include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -129,6 +136,37 @@ void menu_abstract::listen_refresh(platform::event_dispatcher& in_sender, const 
 void menu_abstract::play_click() { sound::sound_manager::getInstance().play_effect(sound::sound_enum::SOUND_BUTTON); }
 
 bool menu_abstract::open_popup(unsigned in_kind) { return ui::popup::gpu::popup_manager::getInstance().show(in_kind); }
+
+std::string menu_abstract::join_name() const {
+  using common_lib::menu::menu_enum;
+  for (const auto& k : common_lib::ids::listed_and_declared<menu_enum>(menu_enum::kinds)) {
+    if (static_cast<int>(k.id) != type_) continue;
+    std::string name = k.name;
+    if (name.rfind("TYPE_", 0) == 0) name.erase(0, 5);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "menu_" + name;
+  }
+  return {};
+}
+
+void menu_abstract::init_opening(window_opening in_opening) {
+  opening_ = std::move(in_opening);
+  if (btn_) ui::popup::gpu::declare_join(*btn_, join_name());
+}
+
+bool menu_abstract::open_window() {
+  if (!opening_ || !btn_) return false;
+  for (const auto* node = parent(); node; node = node->parent())
+    if (dynamic_cast<const ui::popup::gpu::popup*>(node)) return ui::popup::gpu::open_joined(*btn_, join_name());
+  auto show = [opens = opening_->opens, arg = opening_->arg ? opening_->arg() : std::any{}] {
+    (void)ui::popup::gpu::popup_manager::getInstance().show(opens, arg);
+  };
+  if (opening_->before)
+    opening_->before(show);
+  else
+    show();
+  return true;
+}
 
 bool menu_abstract::game_service_answers(const platform::event_dispatcher& in_service, const char* in_event) {
   if (in_service.has_event_listener(in_event)) return true;

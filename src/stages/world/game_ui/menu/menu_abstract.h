@@ -3,8 +3,14 @@
 // action, an optional caption under the face and an optional exclamation badge. The
 // lobby's UI scene, the pause popup and the battle HUD make them by kind (menu_factory),
 // own them and dispose them with themselves. A new menu is visible with its events added.
+// A menu whose tap opens a window says which (init_opening): its button declares the join of its
+// name, so that a window placing the menu (the pause popup's grid) joins that opening and the
+// tap runs the window's join there; in the lobby, outside any window, the tap runs it at once.
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,14 @@ class menu_abstract : public platform::display_object_container {
   static constexpr face_size FACE_SMALL{80, 76};
   static constexpr face_size FACE_ICON{60, 56};
   static constexpr face_size FACE_COUNTER{50, 50};
+  // The window a tap of the menu opens: its kind, what it is given (computed at the tap, before
+  // the check; empty: nothing) and the check the tap runs first, which calls in_show to go on or
+  // refuses by not calling it (empty: the window shows at once).
+  struct window_opening {
+    unsigned opens = 0;
+    std::function<std::any()> arg = {};
+    std::function<void(const std::function<void()>& in_show)> before = {};
+  };
 
   // Makes a kind: stores the id, runs its init with the face, then add_event.
   template <class T, class... Args>
@@ -61,6 +75,12 @@ class menu_abstract : public platform::display_object_container {
   const std::shared_ptr<ui::common::alarm>& alarm() const { return alarm_; }
   bool is_alarm_visible() const;
   bool did_add_event() const { return did_add_event_; }
+  // The window the menu's tap opens, for a window that places the menu to join; none for a menu
+  // whose tap opens no window or opens one by its own call.
+  const std::optional<window_opening>& opening() const { return opening_; }
+  // The name of the join that runs the opening: "menu_" and the kind's name, lower case
+  // (menu_hero); empty for a kind without a name.
+  std::string join_name() const;
 
  protected:
   explicit menu_abstract(unsigned in_type);
@@ -89,6 +109,14 @@ class menu_abstract : public platform::display_object_container {
   // Shared pieces of the kinds' taps.
   static void play_click();
   static bool open_popup(unsigned in_kind);
+  // Says which window the tap opens, once the button is made: the button declares the join of
+  // join_name() (ui::popup::gpu::declare_join). Without a button nothing is declared.
+  void init_opening(window_opening in_opening);
+  // Runs the opening as a tap does: inside a window by that window's join of join_name(), which
+  // opens nothing (and a trace names it) where the window joined none; outside any window (the
+  // lobby) at once, the argument, then the check, then the show. False without an opening or
+  // where the window joined none.
+  bool open_window();
   // Whether the game service listens to in_event of in_service, its request to show one
   // of its own screens. A build without the service (the desktop rows start none) hears
   // nothing: the player is told that this device shows no boards or achievements.
@@ -110,6 +138,7 @@ class menu_abstract : public platform::display_object_container {
   std::shared_ptr<ui::common::alarm> alarm_;
   bool did_add_event_ = false;
   std::vector<platform::listener_handle> listeners_;
+  std::optional<window_opening> opening_;
 };
 
 }  // namespace vesk::stages::world::game_ui::menu

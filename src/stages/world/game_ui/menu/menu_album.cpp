@@ -25,9 +25,10 @@ menu_album::menu_album() : menu_abstract(menu_enum::TYPE_ALBUM) {}
 
 void menu_album::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_opening({.opens = popup_enums::POPUP_EQUIPMENT_ALBUM});
   init_text_type2(logic::lang::lang_enum::ALBUM);
 }
 
-void menu_album::onClick() { open_popup(popup_enums::POPUP_EQUIPMENT_ALBUM); }
+void menu_album::onClick() { (void)open_window(); }
 
 }  // namespace vesk::stages::world::game_ui::menu

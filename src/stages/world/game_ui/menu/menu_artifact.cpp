@@ -26,12 +26,13 @@ menu_artifact::menu_artifact() : menu_abstract(menu_enum::TYPE_ARTIFACT) {}
 
 void menu_artifact::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  init_opening({.opens = popup_enums::POPUP_ARTIFACT_HOME});
   init_text(logic::lang::lang_enum::ARTIFACT);
 }
 
 void menu_artifact::onClick() {
   play_click();
-  open_popup(popup_enums::POPUP_ARTIFACT_HOME);
+  (void)open_window();
   next_step_if_playing(TUTORIAL_ARTIFACT, TUTORIAL_ARTIFACT);
 }
 

@@ -29,13 +29,13 @@ menu_dungeon::menu_dungeon() : menu_abstract(menu_enum::TYPE_DUNGEON) {}
 
 void menu_dungeon::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  // Nothing at all on a side dungeon: no sound, no popup.
+  init_opening({.opens = popup_enums::POPUP_DUNGEON_SELECT, .before = [](const std::function<void()>& in_show) {
+                  if (!common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon()) in_show();
+                }});
   init_text(logic::lang::lang_enum::DUNGEON);
 }
 
-void menu_dungeon::onClick() {
-  // Nothing at all on a side dungeon: no sound, no popup.
-  if (common_lib::stage::stage_manager::getInstance().is_current_stage_dungeon()) return;
-  open_popup(popup_enums::POPUP_DUNGEON_SELECT);
-}
+void menu_dungeon::onClick() { (void)open_window(); }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -27,6 +27,7 @@ menu_dungeon_bolteron_return::menu_dungeon_bolteron_return() : menu_abstract(men
 
 void menu_dungeon_bolteron_return::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN});
   init_text_type2(logic::lang::lang_enum::DUNGEON_BOLTERON_RETURN);
   init_alarm();
 }
@@ -38,7 +39,7 @@ bool menu_dungeon_bolteron_return::refresh() {
 
 void menu_dungeon_bolteron_return::onClick() {
   play_click();
-  open_popup(common_lib::popup::popup_enums::POPUP_DUNGEON_BOLTERON_RETURN);
+  (void)open_window();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

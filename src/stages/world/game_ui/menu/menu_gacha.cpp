@@ -29,6 +29,7 @@ menu_gacha::menu_gacha() : menu_abstract(menu_enum::TYPE_GACHA) {}
 
 void menu_gacha::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME});
   init_text(logic::lang::lang_enum::GACHA);
   init_alarm();
 }
@@ -48,7 +49,7 @@ bool menu_gacha::refresh() {
 
 void menu_gacha::onClick() {
   play_click();
-  open_popup(common_lib::popup::popup_enums::POPUP_PICK_SHOP_HOME);
+  (void)open_window();
   // Tutorials 4 and 5 (pet draws) and 13 (equipment) pass this menu; one runs at most.
   if (!next_step_if_playing(TUTORIAL_PET_TAKE_1, TUTORIAL_PET_TAKE_2))
     next_step_if_playing(TUTORIAL_EQUIPMENT, TUTORIAL_EQUIPMENT);

@@ -26,11 +26,12 @@ menu_hero::menu_hero() : menu_abstract(menu_enum::TYPE_HERO) {}
 
 void menu_hero::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  init_opening({.opens = popup_enums::POPUP_HERO_MANAGE});
   init_text(logic::lang::lang_enum::HERO);
 }
 
 void menu_hero::onClick() {
-  open_popup(popup_enums::POPUP_HERO_MANAGE);
+  (void)open_window();
   next_step_if_playing(TUTORIAL_REWARD_BOX, TUTORIAL_EQUIPMENT);
 }
 

@@ -25,6 +25,7 @@ menu_mission::menu_mission() : menu_abstract(menu_enum::TYPE_MISSION) {}
 
 void menu_mission::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_MISSION_HOME});
   init_text_type2(logic::lang::lang_enum::MISSION);
   init_alarm();
 }
@@ -42,7 +43,7 @@ bool menu_mission::refresh() {
 
 void menu_mission::onClick() {
   play_click();
-  open_popup(common_lib::popup::popup_enums::POPUP_MISSION_HOME);
+  (void)open_window();
   next_step_if_playing(TUTORIAL_MISSION, TUTORIAL_MISSION);
 }
 

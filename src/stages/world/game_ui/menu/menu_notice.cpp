@@ -1,6 +1,7 @@
 #include "stages/world/game_ui/menu/menu_notice.h"
 
 #include "common_lib/menu/menu_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "contents/event/api/event_events.h"
 #include "contents/event/api/event_offers.h"
 #include "logic/lang/lang_enum.h"
@@ -25,6 +26,8 @@ menu_notice::menu_notice() : menu_abstract(menu_enum::TYPE_NOTICE) {}
 
 void menu_notice::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  // The event window on its default tab, as the event offers' show_event(-1) opens it.
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_EVENT, .arg = [] { return std::any(-1); }});
   init_text_type2(logic::lang::lang_enum::EVENT_BTN);
   init_alarm();
 }
@@ -42,7 +45,7 @@ bool menu_notice::refresh() {
 
 void menu_notice::onClick() {
   play_click();
-  (void)contents::event::api::offers().show_event(-1);
+  (void)open_window();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -1,6 +1,7 @@
 #include "stages/world/game_ui/menu/menu_pet.h"
 
 #include "common_lib/menu/menu_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
@@ -24,12 +25,15 @@ menu_pet::menu_pet() : menu_abstract(menu_enum::TYPE_PET) {}
 
 void menu_pet::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  // The pet window as the pet manager's show_manage opens it, with no member to change.
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_PET_MANAGE,
+                .arg = [] { return obj::pet::logic::pet_manager::manage_arg(-1, -1); }});
   init_text(logic::lang::lang_enum::PET);
 }
 
 void menu_pet::onClick() {
   play_click();
-  (void)obj::pet::logic::pet_manager::getInstance().show_manage();
+  (void)open_window();
   next_step_if_playing(TUTORIAL_REINFORCEMENT, TUTORIAL_REINFORCEMENT);
 }
 

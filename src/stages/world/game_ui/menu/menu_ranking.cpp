@@ -25,12 +25,13 @@ menu_ranking::menu_ranking() : menu_abstract(menu_enum::TYPE_RANKING) {}
 
 void menu_ranking::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_opening({.opens = popup_enums::POPUP_RANKING});
   init_text_type2(logic::lang::lang_enum::RANKING);
 }
 
 void menu_ranking::onClick() {
   play_click();
-  open_popup(popup_enums::POPUP_RANKING);
+  (void)open_window();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

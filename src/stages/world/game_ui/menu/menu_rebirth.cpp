@@ -28,13 +28,14 @@ menu_rebirth::menu_rebirth() : menu_abstract(menu_enum::TYPE_REBIRTH) {}
 
 void menu_rebirth::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_SMALL);
+  init_opening({.opens = popup_enums::POPUP_REBIRTH});
   init_text_type2(logic::lang::lang_enum::REBIRTH);
   init_alarm();
 }
 
 void menu_rebirth::onClick() {
   play_click();
-  open_popup(popup_enums::POPUP_REBIRTH);
+  (void)open_window();
   next_step_if_playing(TUTORIAL_REBIRTH, TUTORIAL_REBIRTH);
 }
 

@@ -1,9 +1,8 @@
 #include "stages/world/game_ui/menu/menu_shop.h"
 
 #include "common_lib/menu/menu_enum.h"
+#include "common_lib/popup/popup_enums.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/services/registry.h"
-#include "logic/services/shop_service.h"
 #include "stages/world/game_ui/menu/menu_registry.h"
 
 namespace vesk::stages::world::game_ui::menu {
@@ -25,12 +24,14 @@ menu_shop::menu_shop() : menu_abstract(menu_enum::TYPE_SHOP) {}
 
 void menu_shop::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  // The shop on its first tab, as the shop service's show_shop(0) opens it.
+  init_opening({.opens = common_lib::popup::popup_enums::POPUP_SHOP, .arg = [] { return std::any(0); }});
   init_text(logic::lang::lang_enum::SHOP);
 }
 
 void menu_shop::onClick() {
   play_click();
-  (void)logic::services::shop().show_shop(0);
+  (void)open_window();
 }
 
 }  // namespace vesk::stages::world::game_ui::menu

@@ -26,12 +26,13 @@ menu_skill::menu_skill() : menu_abstract(menu_enum::TYPE_SKILL) {}
 
 void menu_skill::init(const std::shared_ptr<platform::texture>& in_texture) {
   init_btn(in_texture, FACE_LARGE);
+  init_opening({.opens = popup_enums::POPUP_SKILL_HOME});
   init_text(logic::lang::lang_enum::SKILL);
 }
 
 void menu_skill::onClick() {
   play_click();
-  open_popup(popup_enums::POPUP_SKILL_HOME);
+  (void)open_window();
   next_step_if_playing(TUTORIAL_SKILL, TUTORIAL_MONSTER_SKILL);
 }
 
