@@ -54,6 +54,7 @@ bool whole_game::boot(const options& in_options) {
 }
 
 bool whole_game::start_document() {
+  if (!options_.mode.empty() && !conf::select_mode(options_.mode)) return false;
   if (!options_.server.empty()) {
     conf::set_server_base(options_.server);
     platform::local_game_services::install(com::quill::playgameservice::extensionplaygameservice::ID);

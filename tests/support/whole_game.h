@@ -46,6 +46,9 @@ class whole_game {
     // sign-in of the game services (a local player id kept in the store); empty: no server,
     // the game offline from the start.
     std::string server = {};
+    // The build-mode row, as the program's --mode gives it, at every start; empty: the
+    // process's default row.
+    std::string mode = {};
     // Whether the boot installs the fake clock and puts the process back to its start (and the
     // shut-down undoes both); false for a fixture that did so itself (shell_fixture).
     bool own_process = true;

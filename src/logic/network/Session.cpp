@@ -157,6 +157,10 @@ struct remove_completion {
   void settle(bool in_answered) {
     if (settled) return;
     settled = true;
+    // The link the platform uid named is gone: until the next lookup no sync may take it for
+    // the player's uid, which would upload the reset records over that account or download
+    // it back.
+    if (in_answered) user::user_data::getInstance().set_platform_user_uid("");
     if (on_done)
       on_done(in_answered);
     else if (in_answered)

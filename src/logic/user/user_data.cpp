@@ -110,6 +110,17 @@ void user_data::set_uid(const std::string& in_uid) {
   save();
 }
 
+void user_data::set_issued_uid(const std::string& in_uid) {
+  if (!platform_user_uid_.empty() && (platform_user_uid_ == uid_ || platform_user_uid_[0] == 't'))
+    platform_user_uid_ = in_uid;
+  set_uid(in_uid);
+}
+
+bool user_data::may_adopt_platform_uid() const {
+  if (platform_user_uid_.empty()) return false;
+  return !(platform_user_uid_[0] == 't' && is_online_uid());
+}
+
 std::string user_data::uid_seperate() const {
   if (uid_.empty()) return "";
   std::string out;

@@ -35,6 +35,11 @@ class user_data : public platform::event_dispatcher {
 
   const std::string& uid() const { return uid_; }
   void set_uid(const std::string& in_uid);
+  // A uid the server issued (the registration's, a link answer's) becomes the uid. A
+  // platform uid that held the uid it replaces, or any local uid, takes it too: the link was
+  // made with the local uid before the account existed, and the login rule that adopts the
+  // platform uid must find the server's there.
+  void set_issued_uid(const std::string& in_uid);
   bool has_account() const { return !uid_.empty(); }
   bool is_online_uid() const { return !uid_.empty() && uid_[0] != 't'; }
   std::string uid_seperate() const;
@@ -61,6 +66,9 @@ class user_data : public platform::event_dispatcher {
   void set_platform_user_name(const std::string& in_name) { platform_user_name_ = in_name; }
   const std::string& platform_user_uid() const { return platform_user_uid_; }
   void set_platform_user_uid(const std::string& in_uid) { platform_user_uid_ = in_uid; }
+  // Whether the platform uid may become the uid: it is not empty, and it is not a local uid
+  // while the uid is a server one (a server uid is never replaced by a local one).
+  bool may_adopt_platform_uid() const;
 
   // An empty name sends nothing; the payload is a record {obj: in_obj}.
   void dispatch_event(const std::string& in_name, const nlohmann::json* in_obj = nullptr);

@@ -67,7 +67,7 @@ class default_boot_services final : public boot_services {
   void account_make() override {
     auto& user = logic::user::user_data::getInstance();
     const std::string platform_uid = user.platform_user_uid();
-    if (!platform_uid.empty() && platform_uid != user.uid()) {
+    if (user.may_adopt_platform_uid() && platform_uid != user.uid()) {
       const std::string prev = user.uid();
       user.set_uid(platform_uid);
       // Sent only by builds whose server log switch is on.

@@ -202,6 +202,8 @@ TEST_F(session, account_registration_adopts_server_uid_or_draws_again) {
   auto& user = user_data::getInstance();
   use_address_list();
   user.set_uid("t1111111111111111");
+  // The lookup found no link and linked the local uid.
+  user.set_platform_user_uid("t1111111111111111");
   int calls = 0;
   server_->on("account_register_req", [&calls](const fake_request&) {
     return ++calls == 1 ? fake_game_server::reply({"0"}) : fake_game_server::reply({"1", "S-42"});
@@ -219,6 +221,7 @@ TEST_F(session, account_registration_adopts_server_uid_or_draws_again) {
   EXPECT_NE(reqs[1].field("uid"), "1111111111111111");
   EXPECT_EQ(reqs[1].field("uid").size(), 16u);
   EXPECT_EQ(user.uid(), "S-42");
+  EXPECT_EQ(user.platform_user_uid(), "S-42") << "the link's local uid takes the issued one, though redrawn";
   EXPECT_FALSE(Session::getInstance().account_register_req()) << "a server uid is not registered again";
 }
 
@@ -375,12 +378,14 @@ TEST_F(session, platform_lookup_link_and_unlinked_reserve) {
                             [&](const platform::common_event&) { ++complete; });
   // An unlink at version 7 reserves 17 for the next unlinked lookup.
   user.set_save_version(7);
+  user.set_platform_user_uid("S-3");
   server_->on_reply("platform_remove_req", {"1"});
   ASSERT_TRUE(s.platform_remove_req(1, "g-1"));
   EXPECT_EQ(user.save_version_reserved_after_reset(), 17);
   // Let the unlink's answer (a reset of all saved data) run before the lookup.
   ASSERT_TRUE(pump_until(
       [&] { return server_->count("platform_remove_req") == 1 && http_connect::getInstance().queue_size() == 0; }));
+  EXPECT_EQ(user.platform_user_uid(), "") << "the removed link names no uid any more";
 
   server_->set_mode(fake_game_server::mode::hold);
   server_->on_reply("platform_get_req", {"-1", "0", "1", "g-1"});
@@ -412,6 +417,26 @@ TEST_F(session, platform_lookup_link_and_unlinked_reserve) {
   ASSERT_TRUE(s.platform_add_req(1, "g-1", "u", 0));
   ASSERT_TRUE(pump_until([&] { return user.uid() == "S-77"; }));
   EXPECT_EQ(server_->requests_named("platform_add2_req").back().field("version"), "1");
+
+  // The answer is the uid only when it is one: the protocol's answer codes, like an empty
+  // or null field, change nothing. A uid it carries moves the platform uid that held the
+  // local uid it replaces.
+  user.set_uid("t5555555555555555");
+  user.set_platform_user_uid("t5555555555555555");
+  for (const char* answer : {"0", "-1", "1", "null", ""}) {
+    SCOPED_TRACE(answer);
+    server_->clear_requests();
+    server_->on_reply("platform_add2_req", {answer});
+    ASSERT_TRUE(s.platform_add_req(1, "g-1", user.uid(), 1));
+    ASSERT_TRUE(pump_until(
+        [&] { return server_->count("platform_add2_req") == 1 && http_connect::getInstance().queue_size() == 0; }));
+    EXPECT_EQ(user.uid(), "t5555555555555555");
+    EXPECT_EQ(user.platform_user_uid(), "t5555555555555555");
+  }
+  server_->on_reply("platform_add2_req", {"S-78"});
+  ASSERT_TRUE(s.platform_add_req(1, "g-1", user.uid(), 1));
+  ASSERT_TRUE(pump_until([&] { return user.uid() == "S-78"; }));
+  EXPECT_EQ(user.platform_user_uid(), "S-78");
 }
 
 TEST_F(session, dropped_version_request_clears_its_running_mark) {

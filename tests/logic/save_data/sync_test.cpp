@@ -133,6 +133,8 @@ TEST_F(sync, login_rule_rows) {
     bool expect_upload;
     int32_t expect_local;
     std::string expect_set;  // the version asked of the server ("" none)
+    std::string uid = "t1000000000000001";
+    std::string expect_uid = {};  // "" the platform uid
   };
   const std::vector<row> rows = {
       {"first user", 0, "t1000000000000001", false, 0, true, 0, "1"},
@@ -140,11 +142,14 @@ TEST_F(sync, login_rule_rows) {
       {"server newer downloads", 5, "t1000000000000001", false, 6, false, 6, ""},
       {"force mark uploads over newer", 3, "t1000000000000001", true, 9, true, 9, "9"},
       {"other user downloads", 40, "S-1", false, 3, false, 3, ""},
+      {"another server uid is still a change of user", 40, "S-1", false, 3, false, 3, "", "S-100"},
+      // The link made with the local uid before the account was registered: the same player.
+      {"a local platform uid leaves the server uid", 5, "t1000000000000001", false, 5, true, 5, "5", "S-100", "S-100"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     auto& user = user_data::getInstance();
-    user.set_uid("t1000000000000001");
+    user.set_uid(r.uid);
     user.set_platform_user_uid(r.platform_uid);
     user.set_save_version(r.local);
     user.set_is_save_force_when_login(r.force_mark);
@@ -166,9 +171,7 @@ TEST_F(sync, login_rule_rows) {
       EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
     }
     EXPECT_EQ(user.save_version(), r.expect_local);
-    if (!r.platform_uid.empty()) {
-      EXPECT_EQ(user.uid(), r.platform_uid);
-    }
+    EXPECT_EQ(user.uid(), r.expect_uid.empty() ? r.platform_uid : r.expect_uid);
     EXPECT_EQ(save_data_manager::getInstance().state_version_load(), -1);
   }
 }

@@ -27,8 +27,11 @@ void answer_boot(fake_game_server& in_server, const std::string& in_self) {
   in_server.on_reply("ban_get_req", {"0"});
   for (const char* name :
        {"tnkad_get_req", "user_name_set_req", "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-        "platform_add2_req", "log_add_req", "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
+        "log_add_req", "daily_mission_reset_req", "pvp_shop_buy_count_reset_req"})
     in_server.on_reply(name, {"0"});
+  // The link is kept: its answer is the account's uid, the one linked.
+  in_server.on("platform_add2_req",
+               [](const fake_request& in_request) { return fake_game_server::reply({in_request.field("uid")}); });
   // A reset of the reserved rewards says it was done.
   in_server.on_reply("reward_reserve_reset_req", {"1"});
   // No kept arena result to settle and no season reward due.

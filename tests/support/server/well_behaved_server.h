@@ -2,7 +2,8 @@
 // The answers of a game server that behaves well, shared by the boot tests and the
 // loopback server program that developers play the online half against:
 //   answer_boot        the boot's requests (server list, version, account, login, the
-//                      shop's and the reservations' empty answers, the enter-game steps);
+//                      shop's and the reservations' empty answers, the enter-game steps,
+//                      the platform link answered with the uid it linked);
 //   answer_online_half the platform link (no linked account, no newer copy), the save
 //                      upload (kept), the developer rows' cash purchase (the product
 //                      asked for, provided once) and the arena: admission, a rival whose

@@ -31,7 +31,7 @@ void util_account::on_answer(const std::vector<std::string>& in_fields) {
   if (util_parse::to_int(in_fields[1]) == 1) {
     if (in_fields.size() < 3) return;
     retry_.clear_timeout();
-    user.set_uid(in_fields[2]);
+    user.set_issued_uid(in_fields[2]);
     Session::getInstance().dispatch_event(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
     return;
   }

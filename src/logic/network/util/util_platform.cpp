@@ -76,9 +76,10 @@ bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, 
 void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
   if (in_fields.size() < 2) return;
   const std::string& uid = in_fields[1];
-  // A server uid is never replaced by a local one, nor by an empty or null answer.
-  if (uid.empty() || uid == "null" || uid[0] == 't') return;
-  user::user_data::getInstance().set_uid(uid);
+  // A server uid is never replaced by a local one, nor by an empty or null answer, nor by
+  // one of the protocol's answer codes, which would give every player the same uid.
+  if (uid.empty() || uid == "null" || uid[0] == 't' || uid == "0" || uid == "-1" || uid == "1") return;
+  user::user_data::getInstance().set_issued_uid(uid);
 }
 
 bool util_platform::platform_version_set_req(int32_t in_type, const std::string& in_id, int32_t in_version) {
@@ -127,7 +128,14 @@ bool util_platform::platform_remove_req(int32_t in_type, const std::string& in_i
   user.set_save_version_reserved_after_reset(user.save_version() + 10);
   return http_connect::getInstance().send(
       PacketIDManager::PACKET_PLATFORM_REMOVE_REQ, form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
-      [](const std::vector<std::string>&) { game::boot_loader::getInstance().reset_saved_data(true, true); }, true);
+      [](const std::vector<std::string>&) {
+        // The link the platform uid named is gone: until the next lookup no sync may take it
+        // for the player's uid, which would upload the reset records over that account or
+        // download it back.
+        user::user_data::getInstance().set_platform_user_uid("");
+        game::boot_loader::getInstance().reset_saved_data(true, true);
+      },
+      true);
 }
 
 }  // namespace vesk::logic::network::util

@@ -51,8 +51,12 @@ bool util_login_stage::check_version(int32_t in_server_version) {
   auto& user = user::user_data::getInstance();
   const int32_t v = in_server_version;
   const std::string platform_uid = user.platform_user_uid();
-  const int32_t c = platform_uid != user.uid() ? 0 : user.save_version();
-  if (!platform_uid.empty()) user.set_uid(platform_uid);
+  // A local platform uid beside a server uid is the link made before this player's account
+  // was registered: the same player, whose server uid stays.
+  const bool adopt = user.may_adopt_platform_uid();
+  const bool stale_local = !platform_uid.empty() && !adopt;
+  const int32_t c = !stale_local && platform_uid != user.uid() ? 0 : user.save_version();
+  if (adopt) user.set_uid(platform_uid);
 
   if (v <= 1 && c < 1) {
     save_to_cloud(v);

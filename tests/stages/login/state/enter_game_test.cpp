@@ -160,16 +160,21 @@ TEST_F(enter_game_test, a_ban_answer_shows_the_ban_popup_and_stops_the_walk) {
   EXPECT_EQ(server_->count("platform_add2_req"), 0u) << "no step after the ban ran";
 }
 
-// The account step adopts the platform uid and, where the server log is on, says so.
+// The account step adopts the platform uid and, where the server log is on, says so; a
+// local platform uid never replaces the server uid the player holds.
 TEST_F(enter_game_test, adopting_the_platform_uid_sends_the_server_log_line) {
   vesk::conf::select_mode(vesk::conf::MODE_RELEASE_MOBILE);
   go_online();
   server_->on_reply("log_add_req", {"1"});
-  user_data::getInstance().set_platform_user_uid("t2000");
+  auto& user = user_data::getInstance();
+  user.set_platform_user_uid("t2000");
   vesk::stages::login::boot_services::get().account_make();
-  EXPECT_EQ(user_data::getInstance().uid(), "t2000");
+  EXPECT_EQ(user.uid(), "u42");
+  user.set_platform_user_uid("S-2000");
+  vesk::stages::login::boot_services::get().account_make();
+  EXPECT_EQ(user.uid(), "S-2000");
   ASSERT_TRUE(pump_until([&] { return server_->count("log_add_req") == 1; }));
-  EXPECT_EQ(server_->requests_named("log_add_req")[0].field("str"), "set uid from platform : t2000, prev : u42");
+  EXPECT_EQ(server_->requests_named("log_add_req")[0].field("str"), "set uid from platform : S-2000, prev : u42");
 }
 
 TEST_F(enter_game_test, offline_every_step_answers_at_once) {

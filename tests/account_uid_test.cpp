@@ -1,0 +1,226 @@
+// The player's uid through whole starts of the phone row against the loopback server: what
+// the server issued or links is the one uid every request and the store carry, from a
+// folder first played offline, for a sign-in the server already links, and across an
+// account reset.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <atomic>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common_lib/popup/popup_enums.h"
+#include "conf.h"
+#include "logic/user/user_data.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/well_behaved_server.h"
+#include "support/whole_game.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/option/obj/account_reset.h"
+
+namespace {
+
+using vesk::logic::user::user_data;
+using vesk::test::fake_game_server;
+using vesk::test::fake_request;
+using vesk::test::whole_game;
+
+class account_uid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<fake_game_server>();
+    ASSERT_GE(server_->port(), 0);
+    // As the loopback server program answers.
+    vesk::test::answer_boot(*server_, server_->address());
+    vesk::test::answer_online_half(*server_);
+    server_->on_any([](const fake_request&) { return std::string("h"); });
+  }
+  void TearDown() override {
+    game_.shut_down();
+    if (server_) server_->stop();
+  }
+  bool boot() {
+    return game_.boot({.folder = whole_game::test_folder("account_uid"),
+                       .server = "http://" + server_->address(),
+                       .mode = vesk::conf::MODE_LOCAL_MOBILE});
+  }
+  // The login done and its hand-over reached: the lobby, or for a new player the opening's
+  // story stage; then the requests of the entry settle.
+  bool to_hand_over() {
+    if (!game_.saves_loaded() || !game_.as_returning_player()) return false;
+    const bool over =
+        game_.frames_until([] { return whole_game::stage_id() == 1 || whole_game::stage_id() == 4; }, 120000);
+    game_.run_ms(2000);
+    return over;
+  }
+  // The lookup finds the sign-in linked to in_uid, whose server version is in_version.
+  void link_to(const std::string& in_uid, const std::string& in_version) {
+    server_->on("platform_get_req", [in_uid, in_version](const fake_request& in_request) {
+      return fake_game_server::reply({in_uid, in_version, in_request.field("type"), in_request.field("id")});
+    });
+  }
+  // Position of the first request named in_name from in_from on, or the number of requests.
+  static std::size_t index_of(const std::vector<fake_request>& in_requests, const std::string& in_name,
+                              std::size_t in_from = 0) {
+    for (std::size_t i = in_from; i < in_requests.size(); ++i)
+      if (in_requests[i].name == in_name) return i;
+    return in_requests.size();
+  }
+  // "name uid" of every request from in_from on whose uid is not in_uid.
+  static std::vector<std::string> other_uids(const std::vector<fake_request>& in_requests, std::size_t in_from,
+                                             const std::string& in_uid) {
+    std::vector<std::string> out;
+    for (std::size_t i = in_from; i < in_requests.size(); ++i) {
+      const auto it = in_requests[i].fields.find("uid");
+      if (it != in_requests[i].fields.end() && it->second != in_uid)
+        out.push_back(in_requests[i].name + " " + it->second);
+    }
+    return out;
+  }
+  static std::vector<std::string> uids_of(const std::vector<fake_request>& in_requests, const std::string& in_name) {
+    std::vector<std::string> out;
+    for (const auto& r : in_requests)
+      if (r.name == in_name) out.push_back(r.field("uid"));
+    return out;
+  }
+  // The 저장 button's upload: the data-save window, until its answer is in.
+  bool save_button() {
+    const std::size_t before = server_->count("save_data_save4_req");
+    auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+    if (!popups.show(vesk::common_lib::popup::popup_enums::POPUP_DATA_SAVE,
+                     std::any(nlohmann::json{{"occasion", "the 저장 button"}})))
+      return false;
+    const bool sent = game_.frames_until([&] { return server_->count("save_data_save4_req") > before; }, 15000);
+    game_.run_ms(500);
+    popups.hide(vesk::common_lib::popup::popup_enums::POPUP_DATA_SAVE);
+    return sent;
+  }
+
+  std::unique_ptr<fake_game_server> server_;
+  whole_game game_;
+};
+
+// A folder first played offline signs in on the phone row: the lookup finds no link, the
+// local uid is linked and then registered. From the registration on every request, the
+// held purchase's grant and its sync at login and the 저장 upload included, carries the
+// server's uid; the platform uid agrees with it, the store keeps it, and the next start
+// registers nothing.
+TEST_F(account_uid, a_folder_played_offline_keeps_the_registered_uid_through_every_sync_and_start) {
+  server_->set_mode(fake_game_server::mode::fail);
+  ASSERT_TRUE(boot());
+  ASSERT_TRUE(to_hand_over());
+  const std::string local_uid = user_data::getInstance().uid();
+  ASSERT_EQ(local_uid.size(), 17u);
+  ASSERT_EQ(local_uid.front(), 't');
+
+  // The server back, with one purchase held for the player, and the link answered with a
+  // code, as a server that does not keep links answers.
+  std::atomic<bool> removed{false};
+  server_->on("purchase_goods_reserve_get_req", [&removed](const fake_request&) {
+    return removed ? std::string("h") : fake_game_server::reply({"vesk.starstone_1"});
+  });
+  server_->on("purchase_goods_reserve_remove_req", [&removed](const fake_request&) {
+    removed = true;
+    return fake_game_server::reply({"1"});
+  });
+  server_->on_reply("platform_add2_req", {"0"});
+  server_->set_mode(fake_game_server::mode::answer);
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return removed.load(); }, 20000)) << "the held purchase was granted";
+  game_.run_ms(3000);
+  ASSERT_TRUE(save_button());
+
+  const auto run = server_->requests();
+  EXPECT_EQ(uids_of(run, "platform_add2_req").front(), local_uid) << "the lookup linked the local uid";
+  ASSERT_EQ(uids_of(run, "account_register_req"), std::vector<std::string>{local_uid.substr(1)});
+  const std::size_t registered = index_of(run, "account_register_req");
+  EXPECT_EQ(other_uids(run, registered + 1, "S-100"), std::vector<std::string>{});
+  EXPECT_GE(server_->count("save_data_save4_req"), 2u) << "the login's upload and the 저장 upload";
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(user.platform_user_uid(), "S-100") << "the platform uid took the issued uid";
+
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  const auto next = server_->requests();
+  EXPECT_EQ(server_->count("account_register_req"), 0u);
+  EXPECT_EQ(uids_of(next, "login_req"), std::vector<std::string>{"S-100"});
+  EXPECT_EQ(other_uids(next, 0, "S-100"), std::vector<std::string>{});
+}
+
+// A sign-in the server links to an account: the start runs as that uid, and the link's
+// answer code 0 becomes no player's uid, in this start or the next.
+TEST_F(account_uid, a_linked_sign_in_runs_as_the_linked_uid_and_a_link_answer_code_changes_nothing) {
+  link_to("S-9", "1");
+  server_->on_reply("platform_version_get_req", {"1"});
+  server_->on_reply("platform_add2_req", {"0"});
+  ASSERT_TRUE(boot());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(save_button());
+  // The login rule adopts the linked uid on the save version's answer.
+  const auto run = server_->requests();
+  const std::size_t version = index_of(run, "platform_version_get_req", index_of(run, "platform_get_req"));
+  ASSERT_LT(version, run.size());
+  EXPECT_LT(index_of(run, "platform_add2_req", version), run.size()) << "the enter-game link went out";
+  EXPECT_EQ(other_uids(run, version + 1, "S-9"), std::vector<std::string>{});
+  EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  const auto next = server_->requests();
+  EXPECT_EQ(uids_of(next, "login_req"), std::vector<std::string>{"S-9"});
+  EXPECT_EQ(uids_of(next, "platform_add2_req"), std::vector<std::string>{"S-9"});
+  EXPECT_EQ(other_uids(next, 0, "S-9"), std::vector<std::string>{});
+}
+
+// The account reset of a linked player (S-9, save version 1) whose link the server then
+// removes: after the unlink no request goes out as S-9, whatever save version the server
+// answers next; the old save is not loaded back, and the new account is linked with the
+// version reserved for it (the old one + 10).
+class account_reset_rows : public account_uid, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(account_reset_rows, after_the_unlink_nothing_goes_out_as_the_old_account_and_the_new_one_links_reserved) {
+  link_to("S-9", "1");
+  server_->on_reply("platform_version_get_req", {"1"});
+  ASSERT_TRUE(boot());
+  ASSERT_TRUE(to_hand_over());
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(user.uid(), "S-9");
+  ASSERT_EQ(user.save_version(), 1);
+  // The old account's progress, kept on the server by the 저장 upload.
+  ASSERT_TRUE(user.gold_add(12345, "", true));
+  ASSERT_TRUE(save_button());
+
+  link_to("-1", "0");
+  server_->on_reply("platform_remove_req", {"1"});
+  server_->on_reply("platform_version_get_req", {GetParam()});
+  server_->clear_requests();
+  ASSERT_TRUE(vesk::ui::popups::option::obj::account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("platform_remove_req") == 1; }, 10000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("platform_add2_req") >= 2; }, 20000))
+      << "the lookup's link and the enter-game link";
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  const std::size_t unlink = index_of(run, "platform_remove_req");
+  std::vector<std::string> as_old;
+  for (std::size_t i = unlink + 1; i < run.size(); ++i)
+    if (run[i].field("uid") == "S-9") as_old.push_back(run[i].name);
+  EXPECT_EQ(as_old, std::vector<std::string>{});
+  for (const auto& link : server_->requests_named("platform_add2_req")) EXPECT_EQ(link.field("version"), "11");
+  EXPECT_EQ(user.save_version(), 11);
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_LT(user.gold(), 12345) << "the old save was not loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(version_answers, account_reset_rows, ::testing::Values("-1", "5"),
+                         [](const auto& in_info) { return std::string(in_info.param[0] == '-' ? "minus_1" : "5"); });
+
+}  // namespace
