@@ -14,7 +14,7 @@ TREE = {
     "README.md": README,
     ".gitignore": "/build/\n",
     "src/a.cpp": 'const char* url = "http://127.0.0.1/tmp/x";\nauto p = root / "tmp/x";\n',
-    "tests/a_test.cpp": 'auto d = std::string(dir) + "/work/x";\nrun("$work/tmp/y", "${root}/home/u/z", "$(pwd)/root/a");\n',
+    "tests/a_test.cpp": 'auto d = std::string(dir) + "/home/x";\nrun("$work/tmp/y", "${root}/home/u/z", "$(pwd)/root/a");\n',
 }
 
 
@@ -65,8 +65,8 @@ class absolute_paths(unittest.TestCase):
             "a system temporary folder": ("t.py", "D = '/var/tmp/run-1/out'\n", "t.py:1", "/var/tmp/run-1/out"),  # absolute path on purpose: fixture
             "a home": ("src/c.h", "// see /home/dev/vesk/src/c.h\n", "src/c.h:1", "/home/dev/vesk/src/c.h"),  # absolute path on purpose: fixture
             "root's home": ("src/c.h", "x\ny\n/root/.cache/vesk\n", "src/c.h:3", "/root/.cache/vesk"),  # absolute path on purpose: fixture
-            "another checkout in a document": ("README.md", README + "/work/main/src/a.cpp\n", "README.md:11",  # absolute path on purpose: fixture
-                                               "/work/main/src/a.cpp"),  # absolute path on purpose: fixture
+            "a Mac home in a document": ("README.md", README + "/Users/dev/notes/a.md\n", "README.md:11",  # absolute path on purpose: fixture
+                                         "/Users/dev/notes/a.md"),  # absolute path on purpose: fixture
             "a marker without a reason": ("src/b.cpp", 'f("/tmp/q");  // absolute path on purpose:\n', "src/b.cpp:1",  # absolute path on purpose: fixture
                                           "/tmp/q"),  # absolute path on purpose: fixture
         }

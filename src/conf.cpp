@@ -155,6 +155,11 @@ bool conf::is_low_spec() { return current().is_low_spec; }
 void conf::set_is_low_spec(bool in_on) { current().is_low_spec = in_on; }
 bool conf::use_server() { return current().use_server; }
 
+bool conf::has_game_server() {
+  const auto row = table().find(selected().name);
+  return !server_info_ip().empty() && row != table().end() && row->second.use_server;
+}
+
 void conf::set_use_server(bool in_on) {
   if (is_debug()) platform::trace("conf", std::string("use server set : ") + (in_on ? "true" : "false"));
   current().use_server = in_on;

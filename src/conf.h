@@ -102,6 +102,10 @@ class conf {
   static void set_is_low_spec(bool in_on);
   static bool use_server();
   static void set_use_server(bool in_on);
+  // Whether this run has a game server to go back to: one was given and the selected row
+  // uses one (tool_local never does, whatever --server says). The server switch above
+  // only says whether the game is online now.
+  static bool has_game_server();
   static bool is_tool_mode() { return false; }
 
  private:

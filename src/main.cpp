@@ -35,14 +35,27 @@ namespace fs = std::filesystem;
 // The application's content folder: --assets-dir when given, else assets/ next to the
 // binary, else assets/ in the binary's parent folder (the project root of a build in
 // build/). Never the working folder, so where the game is started from changes nothing.
-fs::path content_folder(const std::string& in_flag) {
+// out_beside is the first place looked in without the flag (empty with it).
+fs::path content_folder(const std::string& in_flag, fs::path& out_beside) {
   if (!in_flag.empty()) return fs::absolute(in_flag);
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return fs::absolute("assets");
   fs::path beside = exe.parent_path() / "assets";
   if (fs::is_directory(beside, ec)) return beside;
+  out_beside = beside;
   return exe.parent_path().parent_path() / "assets";
+}
+
+// The start's second line: the content folder the run reads, or that there is none, where
+// the game looked for one, and that placeholders stand in.
+std::string content_folder_note(const fs::path& in_folder, const fs::path& in_beside) {
+  std::error_code ec;
+  if (fs::is_directory(in_folder, ec)) return "content folder " + in_folder.string();
+  return "content folder none (" +
+         (in_beside.empty() ? "no folder " + in_folder.string()
+                            : "neither " + in_beside.string() + " nor " + in_folder.string() + " is a folder") +
+         "): the game runs on placeholders";
 }
 
 // Whether saves can be written into the folder (made when missing): a file is
@@ -200,12 +213,16 @@ int main(int argc, char** argv) {
   // Warnings and errors are kept in every mode, for a player to hand over.
   (void)vesk::platform::open_log_file(vesk::platform::data_root() / vesk::platform::LOG_FILE_NAME);
   // Runs in one data folder write into the same files: each begins with a line naming the
-  // row, the build and the game server, so that one run can be told from the next.
+  // row, the build and the game server, so that one run can be told from the next, and a
+  // line naming the content folder it reads (or that it has none).
   vesk::platform::log_note("main", "start: row " + vesk::conf::version() + ", build " + vesk::conf::build_name() +
                                        ", game server " +
                                        (server.empty()             ? std::string("none given")
                                         : vesk::conf::use_server() ? server
                                                                    : server + " (this row plays offline)"));
+  fs::path looked_beside;
+  const fs::path content = content_folder(assets_dir, looked_beside);
+  vesk::platform::log_note("main", content_folder_note(content, looked_beside));
   vesk::platform::analytics_client::getInstance().set_log_path(vesk::platform::data_root().string());
   // The store itself must take writes too (opened after the log, so that a damaged file
   // moved aside is logged): a read-only storage.db in a writable folder opens, then fails
@@ -217,9 +234,7 @@ int main(int argc, char** argv) {
   }
   // The game services sign in with the local player id kept in that store.
   vesk::platform::local_game_services::install(vesk::com::quill::playgameservice::extensionplaygameservice::ID);
-  const fs::path content = content_folder(assets_dir);
   vesk::conf::set_baseurl(content.string() + "/");
-  vesk::platform::trace("main", "content folder " + content.string());
   if (!content_server.empty()) {
     if (content_server.back() != '/') content_server += '/';
     vesk::update::data_update::set_server_url(content_server);

@@ -127,10 +127,23 @@ TEST_F(command_line_test, help_lists_every_mode_and_names_the_debug_rows) {
   EXPECT_EQ(debug_list.find("release_mobile"), std::string::npos) << debug_list;
 }
 
-// Every run's first line names its row, its build and the game server given. An offline
-// start, with no server given or with one that cannot be reached, then leaves one
-// warning for the player to hand over: why the game is offline, and what ends it. Neither
-// signed in, so a phone row (the default one) comes back only when the game signs in again.
+// The content folder the second line of a run's logs names without --assets-dir: assets/
+// beside the binary or in its parent folder, or none (a checkout holds no content).
+std::string default_content_line() {
+  const fs::path bin = fs::path(VESK_GAME_BINARY).parent_path();
+  const fs::path beside = bin / "assets";
+  const fs::path parent = bin.parent_path() / "assets";
+  if (fs::is_directory(beside)) return "content folder " + beside.string();
+  if (fs::is_directory(parent)) return "content folder " + parent.string();
+  return "content folder none (neither " + beside.string() + " nor " + parent.string() +
+         " is a folder): the game runs on placeholders";
+}
+
+// Every run's first line names its row, its build and the game server given, and the next
+// one the content folder it reads. An offline start, with no server given or with one that
+// cannot be reached, then leaves one warning for the player to hand over: why the game is
+// offline, and what ends it. Neither signed in, so a phone row (the default one) comes back
+// only when the game signs in again.
 // The requests the boot and the lobby make offline are refused without a warning each. (The
 // address list a server answers without an address is the session's test: a fast run's
 // clock does not wait for a live server's answer.)
@@ -142,7 +155,9 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     const char* server;  // how the start line names the game server
   };
   const std::string until = "; online features are refused until the game signs in again";
-  for (const row& c : {row{"no_server", "", "[Session] offline: no game server given; online features are refused",
+  for (const row& c : {row{"no_server", "",
+                           "[Session] offline: no game server given; online features are refused for this run, until "
+                           "the game is started with --server in a row that uses one",
                            ", game server none given"},
                        // Nothing listens on the discard port of the loopback address.
                        row{"unreachable", " --server http://127.0.0.1:9/",
@@ -159,18 +174,18 @@ TEST_F(command_line_test, a_normal_exit_closes_the_store_and_an_offline_start_le
     std::istringstream warnings(read_all(data / "vesk-warnings.log"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(warnings, line);) lines.push_back(line);
-    // The run's start line, then its one warning.
-    ASSERT_EQ(lines.size(), 2u) << read_all(data / "vesk-warnings.log");
+    // The run's start line and its content folder, then its one warning.
+    ASSERT_EQ(lines.size(), 3u) << read_all(data / "vesk-warnings.log");
     EXPECT_NE(lines[0].find(std::string(" I [main] start: row release_mobile_one_store, build ") +
                             vesk::conf::CURRENT_VERSION + " ("),
               std::string::npos)
         << lines[0];
     EXPECT_TRUE(lines[0].ends_with(c.server)) << lines[0];
-    EXPECT_NE(lines[1].find(c.warning), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[1].find("refused:"), std::string::npos) << lines[1];
-    if (c.name != std::string("no_server")) {
-      EXPECT_TRUE(lines[1].ends_with(until)) << lines[1];
-    }
+    EXPECT_TRUE(lines[1].ends_with(" I [main] " + default_content_line())) << lines[1];
+    const std::string& warning = lines[2];
+    EXPECT_NE(warning.find(c.warning), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("refused:"), std::string::npos) << warning;
+    EXPECT_TRUE(warning.ends_with(c.name != std::string("no_server") ? until : std::string(c.warning))) << warning;
   }
 }
 
@@ -224,7 +239,36 @@ TEST_F(command_line_test, a_fast_run_with_a_seed_is_dated_from_its_fixed_start) 
   }
   const std::string log = read_all(dir_ / "seeded" / "vesk.log");
   EXPECT_EQ(log.rfind("2026-01-01T00:00:00Z I [main] start: row local, ", 0), 0u) << log.substr(0, 200);
-  EXPECT_NE(log.find("\n2026-01-01T00:00:00Z T [main] content folder "), std::string::npos) << log.substr(0, 300);
+  EXPECT_NE(log.find("\n2026-01-01T00:00:00Z I [main] " + default_content_line() + "\n"), std::string::npos)
+      << log.substr(0, 400);
+}
+
+// The line after the start names the content folder in every row: the one given, else the
+// one found from the binary, else none.
+TEST_F(command_line_test, the_second_line_of_a_run_names_its_content_folder) {
+  fs::create_directories(dir_ / "content");
+  struct row {
+    const char* name;
+    std::string args;
+    std::string line;
+  };
+  for (const row& c :
+       {row{"default_row", "", default_content_line()}, row{"tool_local", " --mode tool_local", default_content_line()},
+        row{"given", " --mode local_mobile --assets-dir '" + (dir_ / "content").string() + "'",
+            "content folder " + (dir_ / "content").string()}}) {
+    SCOPED_TRACE(c.name);
+    const run_result r = run("--headless --fast --frames 1" + c.args + data_arg(c.name));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* file : {"vesk.log", "vesk-warnings.log"}) {
+      std::istringstream text(read_all(dir_ / c.name / file));
+      std::string start;
+      std::string second;
+      std::getline(text, start);
+      std::getline(text, second);
+      EXPECT_NE(start.find(" I [main] start: row "), std::string::npos) << file << ": " << start;
+      EXPECT_TRUE(second.ends_with(" I [main] " + c.line)) << file << ": " << second;
+    }
+  }
 }
 
 TEST_F(command_line_test, the_window_carries_the_games_korean_name) {

@@ -306,7 +306,9 @@ TEST_F(first_hour, a_new_player_plays_an_hour_offline_without_a_dead_end_and_the
   const auto warnings = log_lines_with(" W [");
   EXPECT_EQ(warnings.size(), 1u);
   for (const auto& line : warnings)
-    EXPECT_NE(line.find(" W [Session] offline: no game server given; online features are refused"), std::string::npos)
+    EXPECT_TRUE(
+        line.ends_with(" W [Session] offline: no game server given; online features are refused for this "
+                       "run, until the game is started with --server in a row that uses one"))
         << line;
   EXPECT_GE(best_stage(), 100) << "the first boss is reached within the hour";
   EXPECT_GE(hero_level(), 20);

@@ -79,9 +79,9 @@ class hooks_test : public shell_test::shell_fixture {
     vesk::platform::local_storage::getInstance().clear();
     vesk::platform::set_data_root({});
   }
-  // The document with its real services, booted offline to the lobby.
-  void boot() {
-    ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  // The document with its real services, booted offline to the lobby in a row.
+  void boot(const char* in_mode = vesk::conf::MODE_LOCAL) {
+    ASSERT_TRUE(vesk::conf::select_mode(in_mode));
     doc_ = std::make_unique<vesk::main_document>(*stage_, 1360, 768, 60, [this] { ++quits_; });
     ASSERT_TRUE(doc_->init());
     auto& stages = vesk::common_lib::stage::stage_manager::getInstance();
@@ -201,6 +201,27 @@ TEST_F(hooks_test, the_reconnect_offer_offline_asks_again_after_the_error_messag
   EXPECT_NE(offer->txt_desc()->text().find(text_of("NETWORK_CONNECT_CONFIRM")), std::string::npos)
       << offer->txt_desc()->text();
   EXPECT_EQ(quits_, 0);
+}
+
+// tool_local has no game server to go back to, whatever --server says: an online feature
+// (the settings' save button) answers with the plain "server needed" message, whose button
+// closes it, and no reconnect question is put.
+TEST_F(hooks_test, the_row_without_a_game_server_given_one_says_a_server_is_needed_and_offers_no_reconnect) {
+  boot(vesk::conf::MODE_TOOL_LOCAL);
+  vesk::conf::set_server_base("http://127.0.0.1:9/");
+  const std::shared_ptr<void> restore(nullptr, [](void*) { vesk::conf::set_server_base(""); });
+  ASSERT_FALSE(Session::getInstance().sync_manual("the 저장 button of the settings window"));
+  frames(40);
+  EXPECT_FALSE(shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
+  auto said = shown<common_popup>(popup_enums::POPUP_COMMON);
+  ASSERT_TRUE(said) << "the server-needed message";
+  EXPECT_NE(said->txt_desc()->text().find(text_of("NETWORK_REQUIRED")), std::string::npos) << said->txt_desc()->text();
+  ASSERT_TRUE(said->btn(common_popup::BTN_CONFIRM));
+  tap(*said->btn(common_popup::BTN_CONFIRM));
+  frames(40);
+  EXPECT_FALSE(shown<common_popup>(popup_enums::POPUP_COMMON));
+  EXPECT_FALSE(shown<vesk::ui::popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM));
+  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), 1u) << "no boot again";
 }
 
 TEST_F(hooks_test, the_updater_without_network_or_content_holds_the_player_at_a_retrying_error_box) {

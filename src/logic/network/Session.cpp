@@ -241,8 +241,9 @@ bool Session::is_server_contents_enable(bool in_show_connect_popup, call_site in
                                                       : std::string("not signed in to the game server");
     platform::trace(SESSION_TAG, std::string(in_where.function) + " refused: " + why);
     services::tutorial().end();
-    if (conf::server_info_ip().empty()) {
-      // No game server to reconnect to: the plain message, as the arena and the boards say it.
+    if (!conf::has_game_server()) {
+      // No game server to reconnect to (none given, or a row that uses none): the plain
+      // message, as the arena and the boards say it.
       platform::event_loop::getInstance().set_timeout(
           [] {
             Session::getInstance().show_popup_kind(common_lib::popup::popup_enums::POPUP_COMMON, "NETWORK_REQUIRED", "",

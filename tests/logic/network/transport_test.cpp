@@ -465,6 +465,10 @@ TEST_F(transport, a_large_request_and_reply_are_traced_as_an_excerpt_with_their_
 
 // --- no server configured ------------------------------------------------------
 
+// What ends a time offline that no server's answer ends.
+const std::string UNTIL_STARTED_WITH_SERVER =
+    "; online features are refused for this run, until the game is started with --server in a row that uses one";
+
 TEST_F(net_test, no_server_configured_is_offline_from_the_start) {
   conf::select_mode(conf::MODE_RELEASE);
   std::vector<bool> seen;
@@ -495,9 +499,24 @@ TEST_F(net_test, no_server_configured_is_offline_from_the_start) {
   EXPECT_EQ(platform::event_loop::getInstance().pending_timeouts(), 0u) << "nothing waits on a server";
   platform::set_trace_sink(nullptr);
   // One warning for the offline session; each refused request is a trace.
-  EXPECT_EQ(log.warnings(), (strings{"[Session] offline: no game server given; online features are refused"}));
+  EXPECT_EQ(log.warnings(), (strings{"[Session] offline: no game server given" + UNTIL_STARTED_WITH_SERVER}));
   EXPECT_NE(std::find(refusals.begin(), refusals.end(), "[http_connect] login_req refused: offline: no game server"),
             refusals.end());
+}
+
+// tool_local uses no game server: given one, it is offline from the start all the same, and
+// its one warning says so and what ends it. (Nothing listens on the discard port: the
+// monitor's failure that follows switches nothing and adds no line.)
+TEST_F(net_test, a_row_that_uses_no_game_server_given_one_warns_once_that_it_plays_offline) {
+  conf::select_mode(conf::MODE_TOOL_LOCAL);
+  conf::set_server_base("http://127.0.0.1:9/");
+  log_lines log("transport_tool_local");
+  auto& session = Session::getInstance();
+  EXPECT_TRUE(session.network_check_start());
+  EXPECT_FALSE(conf::use_server());
+  EXPECT_FALSE(conf::has_game_server());
+  EXPECT_FALSE(session.is_server_contents_enable(false));
+  EXPECT_EQ(log.warnings(), (strings{"[Session] offline: this mode uses no game server" + UNTIL_STARTED_WITH_SERVER}));
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* NETWORK_CHECKER_TAG = "network checker";
 // The offline periods' lines all stand under the session's tag.
 constexpr const char* NETWORK_CHECKER_SESSION_TAG = "Session";
+// What ends a time offline that no answer of a server can end: another start.
+constexpr const char* UNTIL_STARTED_WITH_SERVER =
+    "; online features are refused for this run, until the game is started with --server in a row that uses one";
 }  // namespace
 
 bool network_checker::start() {
@@ -26,7 +29,8 @@ bool network_checker::start() {
   if (base.empty()) {
     // No server configured: offline from the start, and the boot hears it at once. The
     // one line of this offline session; its refused requests are traces.
-    platform::trace_warning(NETWORK_CHECKER_SESSION_TAG, "offline: no game server given; online features are refused");
+    platform::trace_warning(NETWORK_CHECKER_SESSION_TAG,
+                            std::string("offline: no game server given") + UNTIL_STARTED_WITH_SERVER);
     conf::set_use_server(false);
     Session::getInstance().dispatch_server_status(false);
     return true;
@@ -34,7 +38,7 @@ bool network_checker::start() {
   // A row that never uses the server stays offline whatever the monitor finds.
   if (!conf::use_server())
     platform::trace_warning(NETWORK_CHECKER_SESSION_TAG,
-                            "offline: this mode uses no game server; online features are refused");
+                            std::string("offline: this mode uses no game server") + UNTIL_STARTED_WITH_SERVER);
   watching_ = true;
   on_available_ = platform::listen(monitor, platform::reachability_monitor::EVENT_AVAILABLE,
                                    [this](const platform::common_event&) { on_status(true); });

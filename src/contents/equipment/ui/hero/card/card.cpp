@@ -92,6 +92,12 @@ constexpr double MID_X = 145;
 constexpr double MID_W = 210;
 constexpr double BADGES_Y = 338;
 constexpr double BUTTONS_Y = 378;
+// The circle behind the model, and the strip between it and the badges' labels: the PvP
+// card's skill button fills it, where the lobby card has its loadout switcher.
+constexpr double CIRCLE_Y = 110;
+constexpr double CIRCLE_SIZE = 180;
+constexpr double STRIP_Y = CIRCLE_Y + CIRCLE_SIZE;
+constexpr double STRIP_H = BADGES_Y - 16 - STRIP_Y;
 
 }  // namespace
 
@@ -111,7 +117,7 @@ void card_abstract::init() {
   imgs_.push_back(img(this, atlas_, "card/overlay", 10, 50, WIDTH - 20, PAGE_Y - 60));
   imgs_.push_back(img(this, atlas_, "card/name_bg", 60, 54, WIDTH - 120, 40));
   imgs_.push_back(img(this, atlas_, "card/lv_up_bg", 10, PAGE_Y - 4, WIDTH - 20, HEIGHT - PAGE_Y));
-  imgs_.push_back(img(this, atlas_, "card/circle", MID_X + 15, 110, 180, 180));
+  imgs_.push_back(img(this, atlas_, "card/circle", MID_X + 15, CIRCLE_Y, CIRCLE_SIZE, CIRCLE_SIZE));
   img_symbol_ = img(this, atlas_, "card/symbol_dragon", 66, 58, 32, 32);
   init_model();
   portrait_ = ::vesk::ui::common::pic::pic::create();
@@ -198,10 +204,11 @@ void card_abstract::init_btn() {
 std::shared_ptr<::vesk::ui::util::gpu::text_button> card_abstract::make_text_btn(const std::string& in_region,
                                                                                  const std::string& in_caption,
                                                                                  double in_x, double in_y,
-                                                                                 void (card_abstract::*in_fn)()) {
+                                                                                 void (card_abstract::*in_fn)(),
+                                                                                 double in_height) {
   std::weak_ptr<card_abstract> weak = std::static_pointer_cast<card_abstract>(shared_from_this());
   constexpr double W = 100;
-  constexpr double H = 40;
+  const double H = in_height;
   auto out = kit::init_text_btn(this, region(atlas_, in_region, W, H), nullptr, true,
                                 platform::weak_call(weak,
                                                     [in_fn](card_abstract& in_self, ev) {
@@ -403,8 +410,10 @@ std::shared_ptr<card_pvp> card_pvp::create(const std::shared_ptr<platform::textu
 
 void card_pvp::init_btn() {
   card_abstract::init_btn();
-  btn_skill_ =
-      make_text_btn("card/btn_styling_10", text("SKILL"), MID_X + (MID_W - 100) / 2, 298, &card_abstract::on_skill);
+  // In the strip the lobby card's switcher takes, clear of the circle and of the badges'
+  // labels below it.
+  btn_skill_ = make_text_btn("card/btn_styling_10", text("SKILL"), MID_X + (MID_W - 100) / 2, STRIP_Y,
+                             &card_abstract::on_skill, STRIP_H);
 }
 
 void card_pvp::on_skill() {

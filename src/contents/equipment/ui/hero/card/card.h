@@ -115,10 +115,11 @@ class card_abstract : public platform::display_object_container {
   // Makes the buttons; a subclass adds its own.
   virtual void init_btn();
   void on_button(const char* in_event);
-  // A captioned button of the card's atlas at a nominal size.
+  // A captioned button of the card's atlas, 100 wide and in_height high.
   std::shared_ptr<::vesk::ui::util::gpu::text_button> make_text_btn(const std::string& in_region,
                                                                     const std::string& in_caption, double in_x,
-                                                                    double in_y, void (card_abstract::*in_fn)());
+                                                                    double in_y, void (card_abstract::*in_fn)(),
+                                                                    double in_height = 40);
   void on_styling();
   void on_stat_click();
   std::shared_ptr<platform::texture_atlas> atlas_;

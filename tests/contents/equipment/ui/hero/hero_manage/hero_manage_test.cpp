@@ -44,7 +44,9 @@
 #include "platform/display/button.h"
 #include "platform/display/display_object_container.h"
 #include "platform/display/text_field.h"
+#include "support/layout_check.h"
 #include "support/popup_maker.h"
+#include "ui/common/card/lv/lv_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::hero_screens_test {
@@ -137,6 +139,14 @@ TEST_F(hero_manage_test, the_pvp_window_shows_and_cleans_its_own_loadout) {
   EXPECT_EQ(sets().get_inventory_index(3, 0), -1) << "loadout 3 is cleaned before the card shows it";
   EXPECT_NE(dynamic_cast<hc::card_pvp*>(w->get_card().get()), nullptr);
   EXPECT_EQ(w->get_card()->set_index(), 3);
+  // No button of the card lies over a label, and the skill button covers neither level box.
+  const auto& card = *w->get_card();
+  EXPECT_EQ(test::layout_overlaps(test::layout_boxes(card, &card)), std::vector<std::string>{});
+  const auto skill = dynamic_cast<const hc::card_pvp&>(card).btn_skill()->btn()->get_bounds(&card);
+  for (const auto* level : {card.lv().get(), card.lv_reinforcement().get()}) {
+    const auto cut = skill.intersection(level->txt_value()->get_bounds(&card));
+    EXPECT_TRUE(cut.width <= 0 || cut.height <= 0) << "the skill button over the box of " << level->txt_title()->text();
+  }
   w->on_stat_click();
   ASSERT_TRUE(w->stat_panel());
   EXPECT_TRUE(w->stat_panel()->visible());
