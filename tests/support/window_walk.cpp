@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -869,6 +870,10 @@ std::string part_class(const platform::display_object& in_node) {
   const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
   std::string name = status == 0 && plain ? plain.get() : mangled;
+  // A node made by platform::make_node is of the maker's class around its own.
+  if (constexpr std::string_view maker = "vesk::platform::detail::node_maker<";
+      name.rfind(maker, 0) == 0 && name.back() == '>')
+    name = name.substr(maker.size(), name.size() - maker.size() - 1);
   if (name.rfind("vesk::platform::", 0) == 0 || name.rfind("vesk::ui::util::", 0) == 0) return {};
   if (const auto at = name.find('<'); at != std::string::npos) name.resize(at);
   if (const auto at = name.rfind("::"); at != std::string::npos) name.erase(0, at + 2);
@@ -896,7 +901,10 @@ void tab_bars(const std::shared_ptr<platform::display_object>& in_node,
 // the part holding it) and, under a part marked so, why no player can show it.
 struct declared_name {
   std::string name;
-  std::string where;
+  // "tab N page's " when a tab's choice brought it, else empty.
+  std::string page;
+  // The class of the part holding the button, empty when none names it.
+  std::string part;
   std::string unshowable;
 };
 
@@ -910,8 +918,7 @@ std::vector<declared_name> declared_names(whole_game& io_game, popup& io_window)
   const auto gather = [&](const std::string& in_page) {
     for (const auto& d : ui::popup::gpu::declared_joins(io_window)) {
       if (!d.node || !seen.insert({d.name, d.node.get()}).second) continue;
-      const std::string part = part_of(*d.node, io_window);
-      out.push_back({d.name, in_page + (part.empty() ? "" : part + "'s "), d.unshowable});
+      out.push_back({d.name, in_page, part_of(*d.node, io_window), d.unshowable});
     }
   };
   gather("");
@@ -944,9 +951,12 @@ std::vector<declared_name> declared_names(whole_game& io_game, popup& io_window)
 }
 
 // The names the window's tree declares that it does not join, each a fault naming the window,
-// where the button stands and the name; a name under a part marked unshowable goes to
-// out_unshowable (window and name, with the reason) instead.
-void check_declared(whole_game& io_game, unsigned in_kind, popup& io_window, std::set<std::string>& out_faults,
+// where the button stands and the name, once per part and name over the window's openings (the
+// first found says best where: a window kept between openings shows a page its last opening's
+// tab built); a name under a part marked unshowable goes to out_unshowable (window and name,
+// with the reason) instead.
+void check_declared(whole_game& io_game, unsigned in_kind, popup& io_window,
+                    std::map<std::string, std::string>& out_faults,
                     std::map<std::string, std::string>& out_unshowable) {
   const auto found = declared_names(io_game, io_window);
   std::set<std::string> joined;
@@ -959,7 +969,8 @@ void check_declared(whole_game& io_game, unsigned in_kind, popup& io_window, std
       out_unshowable[window + ": " + d.name] = d.unshowable;
       continue;
     }
-    out_faults.insert(window + ": its " + d.where + d.name + " button needs a join the window does not have");
+    out_faults.emplace(d.part + "|" + d.name, window + ": its " + d.page + (d.part.empty() ? "" : d.part + "'s ") +
+                                                  d.name + " button needs a join the window does not have");
   }
 }
 
@@ -1012,7 +1023,7 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
   const std::string name = window_name(in_kind);
   std::set<std::string> joined;
   std::set<std::string> shown;
-  std::set<std::string> undeclared;
+  std::map<std::string, std::string> undeclared;
   for (const auto& o : list) {
     close_windows(io_game, true, 5000);
     const auto* w = open(io_game, in_kind, o);
@@ -1062,7 +1073,7 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
       out_faults.push_back(name + ": it does not show again to read its buttons' joins");
   }
   close_windows(io_game, true, 5000);
-  out_faults.insert(out_faults.end(), undeclared.begin(), undeclared.end());
+  for (const auto& [where, fault] : undeclared) out_faults.push_back(fault);
   for (const auto& o : joined)
     if (!shown.count(o)) out_faults.push_back(name + ": its " + o + " button shows in none of its openings");
   out_joined = !joined.empty();

@@ -233,7 +233,8 @@ class pet_part_joins : public ::testing::Test {
 
 TEST_F(pet_part_joins, each_holder_opens_the_window_of_the_tapped_button_with_its_index) {
   auto& popups = popup_manager::getInstance();
-  for (const auto& c : cases()) {
+  // Each case on its own: a case that fails does not keep the next from running.
+  const auto tap_in_holder = [&](const tap_case& c) {
     SCOPED_TRACE(c.name);
     popups.hide_all();
     game_.run_ms(1000);
@@ -260,7 +261,8 @@ TEST_F(pet_part_joins, each_holder_opens_the_window_of_the_tapped_button_with_it
     game_.run_ms(popup::TWEEN_DURATION * 1000 + 200);
     EXPECT_EQ(c.given(*popups.get_popup(c.opens)), target.expected) << "the window is given the tapped index";
     EXPECT_TRUE(game_.capture(std::string("pet_part_joins_") + c.name + ".png"));
-  }
+  };
+  for (const auto& c : cases()) tap_in_holder(c);
   popups.hide_all();
   game_.run_ms(1000);
 }
