@@ -875,9 +875,27 @@ std::string part_class(const platform::display_object& in_node) {
       name.rfind(maker, 0) == 0 && name.back() == '>')
     name = name.substr(maker.size(), name.size() - maker.size() - 1);
   if (name.rfind("vesk::platform::", 0) == 0 || name.rfind("vesk::ui::util::", 0) == 0) return {};
-  if (const auto at = name.find('<'); at != std::string::npos) name.resize(at);
-  if (const auto at = name.rfind("::"); at != std::string::npos) name.erase(0, at + 2);
-  return name;
+  // Without template arguments and parameter lists; a class local to a function (a maker around
+  // a part's class) is named by its function.
+  for (std::string::size_type at; (at = name.find("(anonymous namespace)")) != std::string::npos;)
+    name.replace(at, 21, "anonymous");
+  std::string plain_name;
+  int depth = 0;
+  bool local = false;
+  for (const char c : name) {
+    if (c == '<' || c == '(') {
+      local = local || (c == '(' && depth == 0);
+      ++depth;
+    } else if (c == '>' || c == ')') {
+      --depth;
+    } else if (depth == 0) {
+      plain_name += c;
+    }
+  }
+  if (local)
+    if (const auto at = plain_name.rfind("::"); at != std::string::npos) plain_name.resize(at);
+  if (const auto at = plain_name.rfind("::"); at != std::string::npos) plain_name.erase(0, at + 2);
+  return plain_name;
 }
 
 // The part that holds a declaring node: the nearest node at or above it, below the window, that
