@@ -54,10 +54,24 @@ class window_walk : public ::testing::Test {
 TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   std::vector<std::string> not_shown;
   std::vector<std::string> walked;
-  EXPECT_EQ(vesk::test::walk_window_openers(game_, &not_shown, &walked), std::vector<std::string>{});
-  // The kinds the walk does not show, each with why no button of it needs walking: the pause
-  // menu shows only over a battle, and the others hold no button that opens a window. A new kind
-  // that does not show from the lobby lands here and fails until the table opens it.
+  std::map<std::string, std::string> unshowable;
+  EXPECT_EQ(vesk::test::walk_window_openers(game_, &not_shown, &walked, &unshowable), std::vector<std::string>{});
+  // The buttons declared in parts that no player can bring up, which their windows do not join
+  // yet: the PvP window's tower part and the PvP heroine window's recipe page.
+  const std::string no_tower_tab = "the tab row has no button for the tower's tab";
+  const std::string no_recipe_tab = "the panel is built without the recipe tab, so nothing shows its recipe page";
+  EXPECT_EQ(unshowable, (std::map<std::string, std::string>{
+                            {"POPUP_PVP_SELECT: tower_help", no_tower_tab},
+                            {"POPUP_PVP_SELECT: tower_party", no_tower_tab},
+                            {"POPUP_HERO_MANAGE_PVP: recipe_set_effect", no_recipe_tab},
+                            {"POPUP_HERO_MANAGE_PVP: recipe_material", no_recipe_tab},
+                            {"POPUP_HERO_MANAGE_PVP: recipe_ingredient", no_recipe_tab},
+                            {"POPUP_HERO_MANAGE_PVP: ingredient_compose", no_recipe_tab},
+                        }));
+  // The kinds the walk does not show, each with why none of its buttons needs walking here: the
+  // pause window shows only over a battle, and the others hold no button that opens a window (no
+  // join, no declared name). A new kind that does not show from the lobby lands here and fails
+  // until the table opens it.
   const std::map<std::string, std::string> unshown = {
       {"POPUP_ANIMAL_BUFF_SELECT", "its rows pick the animal's buff and its one button closes it"},
       {"POPUP_BUFF_DOLL_SELECT", "its rows pick the doll's ability and its one button closes it"},
@@ -69,8 +83,7 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
       {"POPUP_NOTICE_DAILY_MISSION", "a message that fades by itself, with no button"},
       {"POPUP_NOTICE_MISSION", "a message that fades by itself, with no button"},
       {"POPUP_NOTICE_WITH_TALK_IMG", "a message that fades by itself, with no button"},
-      {"POPUP_PAUSE", "it refuses to show outside a battle"},
-      {"POPUP_PET_CARD_CHOICE_FOR_TRADE", "its trade button hands the pet to the reset slot and closes it"},
+      {"POPUP_PAUSE", "it refuses to show outside a battle: its grid is walked from a battle by the HUD walk"},
       {"POPUP_PET_COMPOSE_CONFIRM", "its yes runs the compose tab's own action and closes it; no closes it"},
       {"POPUP_PET_DECK_REFUND", "a refund's notice: its one button closes it"},
       {"POPUP_REBIRTH_BUFF", "it shows the rebirth bonus; its one button closes it"},
@@ -83,8 +96,8 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // PvP window (the arena's help and heroine, the blood-tear balances, the reset items), the pet
   // window (a party slot, an owned pet, a deck's brief, the compose actions), the pet card (its
   // special abilities), the two pet choice lists (a pet's tile), a deck's brief (its pets), the
-  // skill homes (the level-up panel, a shop row, a reset row), the artifact home (the blood
-  // tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
+  // brief card windows (the special abilities), the skill homes (the level-up panel, a shop row, a reset row), the
+  // artifact home (the blood tear counter, a reset row), the heroine's windows (her card's styling and PvP skill, the
   // bulk sale and disassembly, the recipe page's compose, an item's detail), the item briefs
   // and album items (the set effect, the reinforcement), the choice lists (a cell) and the
   // choice card (the set effect), the gacha's home (its gates) and pick shop (its panels' help,
@@ -126,6 +139,10 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
       "POPUP_PET_DECK_BRIEF",
       "POPUP_PET_CHOICE",
       "POPUP_PET_CHOICE_FOR_TRADE",
+      "POPUP_PET_CARD_BRIEF",
+      "POPUP_PET_PICK",
+      "POPUP_PET_CARD_CHOICE",
+      "POPUP_PET_CARD_CHOICE_FOR_TRADE",
       "POPUP_DUNGEON_RESULT",
       "POPUP_DUNGEON_TRIAL_RESULT",
       "POPUP_INFINITY_TOWER_RESULT",

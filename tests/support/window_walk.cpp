@@ -1,12 +1,17 @@
 #include "support/window_walk.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <any>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "common_lib/ids/declared_ids.h"
@@ -84,8 +89,10 @@
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
 #include "ui/common/align_btn/align_btn_skill_shop.h"
+#include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/common/tab/tab_list_abstract.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -602,12 +609,14 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                                                     {"show_type", obj::pet::logic::pet_enum::CARD_SHOW_TYPE_PARTY}});
                    }}}},
       // The infinity tower's party, as its party change button shows it: the owned pets (the first
-      // tab), then all pets.
+      // tab), all pets, then the decks.
       {popup_enums::POPUP_PET_MANAGE_DUNGEON,
        std::vector<opening>{
            opening{std::any(int{common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER}), nullptr},
            opening{std::any(int{common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER}),
-                   pet_manage_dungeon_tab(contents::pet::contents::manage_dungeon::tab::tab_list::TAB_ALL)}}},
+                   pet_manage_dungeon_tab(contents::pet::contents::manage_dungeon::tab::tab_list::TAB_ALL)},
+           opening{std::any(int{common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER}),
+                   pet_manage_dungeon_tab(contents::pet::contents::manage_dungeon::tab::tab_list::TAB_DECK)}}},
       // The second deck (an owned pet beside pets not owned), as the deck tab's brief button shows it.
       {popup_enums::POPUP_PET_DECK_BRIEF, std::vector<opening>{opening{std::any(1), nullptr}}},
       // A choice ticket's pets, as the pick shop's choice entry shows them.
@@ -795,6 +804,9 @@ const std::map<unsigned, std::vector<opening>>& openings() {
       // The first pet's card with its choose button, as a tile of the choice ticket's list shows
       // it (its pet index).
       {popup_enums::POPUP_PET_CARD_CHOICE, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
+      // The first pet's card to trade, as a tile of the pet reset's trade list shows it (its pet
+      // index).
+      {popup_enums::POPUP_PET_CARD_CHOICE_FOR_TRADE, std::vector<opening>{opening{std::any(int{1}), nullptr}}},
       // The first pet's rebirth stone restore with a level bought, as its card's restore shows it.
       {popup_enums::POPUP_PET_REBIRTH_STONE_RESTORE,
        std::vector<opening>{
@@ -849,6 +861,137 @@ std::set<unsigned> companions(whole_game& io_game, unsigned in_kind) {
   return companions_of(io_game, in_kind, first.arg_now ? first.arg_now() : first.arg);
 }
 
+// The class of a node as its code names it: its last name, without namespaces or template
+// arguments; empty for the display kit's own nodes (a picture, a button, a text button, a plain
+// container), which name no part.
+std::string part_class(const platform::display_object& in_node) {
+  int status = 0;
+  const char* mangled = typeid(in_node).name();
+  const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  // A node made by platform::make_node is of the maker's class around its own.
+  if (constexpr std::string_view maker = "vesk::platform::detail::node_maker<";
+      name.rfind(maker, 0) == 0 && name.back() == '>')
+    name = name.substr(maker.size(), name.size() - maker.size() - 1);
+  if (name.rfind("vesk::platform::", 0) == 0 || name.rfind("vesk::ui::util::", 0) == 0) return {};
+  // Without template arguments and parameter lists; a class local to a function (a maker around
+  // a part's class) is named by its function.
+  for (std::string::size_type at; (at = name.find("(anonymous namespace)")) != std::string::npos;)
+    name.replace(at, 21, "anonymous");
+  std::string plain_name;
+  int depth = 0;
+  bool local = false;
+  for (const char c : name) {
+    if (c == '<' || c == '(') {
+      local = local || (c == '(' && depth == 0);
+      ++depth;
+    } else if (c == '>' || c == ')') {
+      --depth;
+    } else if (depth == 0) {
+      plain_name += c;
+    }
+  }
+  if (local)
+    if (const auto at = plain_name.rfind("::"); at != std::string::npos) plain_name.resize(at);
+  if (const auto at = plain_name.rfind("::"); at != std::string::npos) plain_name.erase(0, at + 2);
+  return plain_name;
+}
+
+// The part that holds a declaring node: the nearest node at or above it, below the window, that
+// the game's code names; empty when none does.
+std::string part_of(const platform::display_object& in_node, const platform::display_object& in_window) {
+  for (const platform::display_object* n = &in_node; n && n != &in_window; n = n->parent())
+    if (auto name = part_class(*n); !name.empty()) return name;
+  return {};
+}
+
+// Every tab bar in the window's display tree, shown and hidden alike.
+void tab_bars(const std::shared_ptr<platform::display_object>& in_node,
+              std::vector<std::shared_ptr<ui::common::tab::tab_list_abstract>>& out_bars) {
+  if (auto bar = std::dynamic_pointer_cast<ui::common::tab::tab_list_abstract>(in_node)) out_bars.push_back(bar);
+  if (const auto container = std::dynamic_pointer_cast<platform::display_object_container>(in_node))
+    for (const auto& child : container->children())
+      if (child) tab_bars(child, out_bars);
+}
+
+// A join name declared in a window: the name, where it stands (the tab whose page brought it,
+// the part holding it) and, under a part marked so, why no player can show it.
+struct declared_name {
+  std::string name;
+  // "tab N page's " when a tab's choice brought it, else empty.
+  std::string page;
+  // The class of the part holding the button, empty when none names it.
+  std::string part;
+  std::string unshowable;
+};
+
+// Every join name declared in the window's display tree as it shows, hidden parts alike, then
+// with each tab of each tab bar it holds chosen in turn (a page built when its tab is first
+// chosen builds then; a bar that page brings is walked too). A name is found once per node.
+std::vector<declared_name> declared_names(whole_game& io_game, popup& io_window) {
+  const auto keep = io_window.shared_from_this();
+  std::vector<declared_name> out;
+  std::set<std::pair<std::string, const platform::display_object*>> seen;
+  const auto gather = [&](const std::string& in_page) {
+    for (const auto& d : ui::popup::gpu::declared_joins(io_window)) {
+      if (!d.node || !seen.insert({d.name, d.node.get()}).second) continue;
+      out.push_back({d.name, in_page, part_of(*d.node, io_window), d.unshowable});
+    }
+  };
+  gather("");
+  // Each bar walked, with the tab it had chosen: the window is left on its tabs as it showed (a
+  // window kept for its next show opens where it was left).
+  std::vector<std::pair<std::shared_ptr<ui::common::tab::tab_list_abstract>, int>> chosen;
+  for (bool more = true; more && !io_window.is_disposed();) {
+    more = false;
+    std::vector<std::shared_ptr<ui::common::tab::tab_list_abstract>> bars;
+    tab_bars(keep, bars);
+    for (const auto& bar : bars) {
+      if (bar->is_disposed() ||
+          std::any_of(chosen.begin(), chosen.end(), [&](const auto& in_done) { return in_done.first == bar; }))
+        continue;
+      more = true;
+      chosen.emplace_back(bar, bar->select_type());
+      const auto tabs = bar->items();
+      for (const auto& tab : tabs) {
+        if (!tab || bar->is_disposed() || io_window.is_disposed()) break;
+        (void)bar->select(tab.get(), true);
+        io_game.run_ms(300);
+        gather("tab " + std::to_string(tab->type()) + " page's ");
+      }
+    }
+  }
+  for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
+    if (!it->first->is_disposed() && it->second >= 0) (void)it->first->reset(it->second);
+  io_game.run_ms(300);
+  return out;
+}
+
+// The names the window's tree declares that it does not join, each a fault naming the window,
+// where the button stands and the name, once per part and name over the window's openings (the
+// first found says best where: a window kept between openings shows a page its last opening's
+// tab built); a name under a part marked unshowable goes to out_unshowable (window and name,
+// with the reason) instead.
+void check_declared(whole_game& io_game, unsigned in_kind, popup& io_window,
+                    std::map<std::string, std::string>& out_faults,
+                    std::map<std::string, std::string>& out_unshowable) {
+  const auto found = declared_names(io_game, io_window);
+  std::set<std::string> joined;
+  if (!io_window.is_disposed())
+    for (const auto& o : io_window.openers()) joined.insert(o.name);
+  const std::string window = window_name(in_kind);
+  for (const auto& d : found) {
+    if (joined.count(d.name)) continue;
+    if (!d.unshowable.empty()) {
+      out_unshowable[window + ": " + d.name] = d.unshowable;
+      continue;
+    }
+    out_faults.emplace(d.part + "|" + d.name, window + ": its " + d.page + (d.part.empty() ? "" : d.part + "'s ") +
+                                                  d.name + " button needs a join the window does not have");
+  }
+}
+
 // A tap on the opener's button, which shows; empty when it opened the window it names and no
 // other: a window beside it that is not one of its companions is a fault.
 std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::opener& in_opener,
@@ -890,13 +1033,15 @@ std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::open
 // Walks one kind: each of its openings, and in each every opener whose button shows, the window
 // opened afresh for each tap. Answers whether the kind showed; out_joined whether it joined any
 // opener.
-bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vector<std::string>& out_faults) {
+bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vector<std::string>& out_faults,
+               std::map<std::string, std::string>& out_unshowable) {
   static const std::vector<opening> plain(1);
   const auto it = openings().find(in_kind);
   const auto& list = it == openings().end() ? plain : it->second;
   const std::string name = window_name(in_kind);
   std::set<std::string> joined;
   std::set<std::string> shown;
+  std::map<std::string, std::string> undeclared;
   for (const auto& o : list) {
     close_windows(io_game, true, 5000);
     const auto* w = open(io_game, in_kind, o);
@@ -933,8 +1078,20 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
       if (auto fault = tap_opens(io_game, in_kind, opener, *button); !fault.empty())
         out_faults.push_back(name + ": " + fault);
     }
+    // The names its buttons declare, on every tab, against the joins it holds: on the window as
+    // it opened when no tap came before, else on a fresh one.
+    if (count > 0) {
+      close_windows(io_game, true, 5000);
+      w = open(io_game, in_kind, o);
+    }
+    if (auto* shown_now = w ? popup_manager::getInstance().get_popup(in_kind).get() : nullptr;
+        shown_now && shown_now == w)
+      check_declared(io_game, in_kind, *shown_now, undeclared, out_unshowable);
+    else
+      out_faults.push_back(name + ": it does not show again to read its buttons' joins");
   }
   close_windows(io_game, true, 5000);
+  for (const auto& [where, fault] : undeclared) out_faults.push_back(fault);
   for (const auto& o : joined)
     if (!shown.count(o)) out_faults.push_back(name + ": its " + o + " button shows in none of its openings");
   out_joined = !joined.empty();
@@ -945,18 +1102,21 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
 }  // namespace
 
 std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown,
-                                             std::vector<std::string>* out_walked) {
+                                             std::vector<std::string>* out_walked,
+                                             std::map<std::string, std::string>* out_unshowable) {
   using namespace window_steps;
   std::vector<std::string> faults;
+  std::map<std::string, std::string> unshowable;
   for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids()) {
     bool joined = false;
-    if (!walk_kind(io_game, kind, joined, faults)) {
+    if (!walk_kind(io_game, kind, joined, faults, unshowable)) {
       if (out_not_shown) out_not_shown->push_back(window_name(kind));
       continue;
     }
     if (joined && out_walked) out_walked->push_back(window_name(kind));
     if (!whole_game::lobby_idle()) faults.push_back(window_name(kind) + ": showing it left the idle lobby");
   }
+  if (out_unshowable) *out_unshowable = std::move(unshowable);
   return faults;
 }
 

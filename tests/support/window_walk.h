@@ -6,6 +6,7 @@
 // windows as built, so a window or a button a program adds is walked with no edit of the walk or
 // of its tests. The walk answers its faults, one line each, starting with the holding window's
 // name; an empty answer is a walk with nothing wrong.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,16 @@ class whole_game;
 // from the idle lobby with its first opening (its companions: the currency bar, a window it
 // shows itself). An
 // opener whose button shows in none of the openings fails too. Between two openings every window
-// is closed and the lobby is idle again. out_not_shown receives the kinds that did not show, by
-// name; out_walked the kinds that joined openers, by name.
+// is closed and the lobby is idle again.
+// In each opening the window's whole display tree is read too, shown and hidden parts alike, with
+// every tab of every tab bar it holds chosen in turn: every join name a button declared there
+// (ui::popup::gpu::declare_join) that the window does not join fails as "<window>: its <where>
+// <name> button needs a join the window does not have" (where: the tab whose page brought it and
+// the part holding it); a name under a part marked unshowable is not a fault but goes to
+// out_unshowable, "<window>: <name>" with the mark's reason. out_not_shown receives the kinds that
+// did not show, by name; out_walked the kinds that joined openers, by name.
 std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown = nullptr,
-                                             std::vector<std::string>* out_walked = nullptr);
+                                             std::vector<std::string>* out_walked = nullptr,
+                                             std::map<std::string, std::string>* out_unshowable = nullptr);
 
 }  // namespace vesk::test

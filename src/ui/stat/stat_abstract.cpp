@@ -13,6 +13,7 @@
 #include "platform/display/touch.h"
 #include "sound/sound_manager.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/tween/tween_text.h"
 #include "ui/util/gpu/shake.h"
@@ -39,6 +40,8 @@ void fit_placeholder(platform::display_object* in_obj, const platform::texture* 
 void stat_abstract::construct() {
   init();
   add_event();
+  // A tap on the slot or its plus button runs the bar's join of the slot's name.
+  popup::gpu::declare_join(*this, join_name());
 }
 
 void stat_abstract::init_bg() {

@@ -82,21 +82,9 @@ void pet_card::join_openers() {
     return self && self->card_ ? self->card_->abilities().get() : nullptr;
   };
   // The special ability of the pet the abilities show; nothing before they show one.
-  join_opener(
-      ability_group::SPECIAL_JOIN,
-      [weak]() -> std::shared_ptr<platform::display_object> {
-        auto self = weak.lock();
-        const auto& group = self && self->card_ ? self->card_->abilities() : nullptr;
-        return group && group->btn_special() ? group->btn_special()->btn() : nullptr;
-      },
-      ability_group::SPECIAL_OPENS,
-      [abilities] {
-        const auto* group = abilities();
-        return std::any(group ? group->pet_index() : -1);
-      },
-      [abilities](const std::function<void()>& in_show) {
-        if (const auto* group = abilities(); group && group->pet_index() >= 0) in_show();
-      });
+  auto special = ability_group::special_join(abilities);
+  join_opener(std::move(special.name), std::move(special.button), special.opens, std::move(special.arg),
+              std::move(special.before));
   // The reinforcement page's restore (while a level has been bought: before, its tap only says
   // there is nothing to give back) and its help: the restore question, or its help, of the pet
   // the page shows, for an owned pet only.

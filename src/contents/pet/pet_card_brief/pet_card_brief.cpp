@@ -1,7 +1,9 @@
 #include "contents/pet/pet_card_brief/pet_card_brief.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "contents/pet/contents/card/obj/ability/ability_group.h"
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
@@ -46,6 +48,14 @@ void pet_card_brief::init_contents() {
         [card](const std::function<void()>& in_show) {
           if (auto shown = card.lock()) shown->party_step(in_show);
         });
+  // The card's special ability button, for a pet that has special abilities.
+  using contents::card::obj::ability::ability_group;
+  auto special = ability_group::special_join([card]() -> const ability_group* {
+    auto shown = card.lock();
+    return shown ? shown->abilities().get() : nullptr;
+  });
+  join_opener(std::move(special.name), std::move(special.button), special.opens, std::move(special.arg),
+              std::move(special.before));
   init_card(*card_, card_->card_width(), card_->height() / 2);
   complete_init();
   set_group_rect();

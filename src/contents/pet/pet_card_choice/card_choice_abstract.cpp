@@ -1,5 +1,8 @@
 #include "contents/pet/pet_card_choice/card_choice_abstract.h"
 
+#include <utility>
+
+#include "contents/pet/contents/card/obj/ability/ability_group.h"
 #include "contents/pet/contents/card_brief/card_brief.h"
 #include "contents/pet/contents/ring_pet_overview.h"
 #include "contents/pet/contents/stat.h"
@@ -53,6 +56,14 @@ void card_choice_abstract::init_contents() {
   on(card_t::EVENT_HIDE, &card_choice_abstract::close);
   on(card_t::EVENT_STAT_CLICK, &card_choice_abstract::on_stat_click);
   on(card_t::EVENT_RING_PET_OVERVIEW_CLICK, &card_choice_abstract::on_ring_pet_overview_click);
+  // The card's special ability button, for a pet that has special abilities.
+  using contents::card::obj::ability::ability_group;
+  auto special = ability_group::special_join([weak]() -> const ability_group* {
+    auto self = weak.lock();
+    return self && self->card_ ? self->card_->abilities().get() : nullptr;
+  });
+  join_opener(std::move(special.name), std::move(special.button), special.opens, std::move(special.arg),
+              std::move(special.before));
   complete_init();
   set_group_rect();
   (void)refresh_pos_except_stat();

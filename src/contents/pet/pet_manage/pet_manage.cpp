@@ -9,9 +9,6 @@
 #include "contents/pet/contents/compose/obj/action_abstract.h"
 #include "contents/pet/contents/compose/obj/btn_compose.h"
 #include "contents/pet/contents/manage/manage.h"
-#include "contents/pet/contents/manage/pet_deck/list/contents/contents_deck.h"
-#include "contents/pet/contents/manage/pet_deck/list/item.h"
-#include "contents/pet/contents/manage/pet_deck/list/list.h"
 #include "contents/pet/contents/manage/pet_deck/pet_deck.h"
 #include "contents/pet/contents/manage/pet_have/list/item.h"
 #include "contents/pet/contents/manage/pet_have/pet_have.h"
@@ -26,8 +23,6 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
-#include "obj/pet/ui/deck/pic_item.h"
-#include "obj/pet/ui/deck/pic_list.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/pic/pic_pet.h"
@@ -146,62 +141,14 @@ void pet_manage::join_openers() {
         return ::vesk::obj::pet::logic::pet_manager::card_brief_arg(
             tapped().pet_index, ::vesk::obj::pet::logic::pet_enum::CARD_SHOW_TYPE_ALL);
       });
-  // The deck tab's first row: its brief button.
-  const auto deck_page = [weak]() -> contents::manage::pet_deck::pet_deck* {
-    auto self = weak.lock();
-    return self && self->manage_ ? dynamic_cast<contents::manage::pet_deck::pet_deck*>(
-                                       self->manage_->get_part(contents::manage::pet_deck::pet_deck::TYPE))
-                                 : nullptr;
-  };
-  join_opener(
-      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_JOIN,
-      [deck_page]() -> std::shared_ptr<platform::display_object> {
-        auto* page = deck_page();
-        const auto rows = page ? page->deck_list() : nullptr;
-        const auto row = rows && rows->item_count() > 0
-                             ? std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(0))
-                             : nullptr;
-        const auto& deck = row ? row->contents() : nullptr;
-        return deck && deck->btn_brief() ? deck->btn_brief()->btn() : nullptr;
-      },
-      contents::manage::pet_deck::list::contents::contents_deck::BRIEF_OPENS,
-      [deck_page] {
-        const auto* page = deck_page();
-        return std::any(page ? page->tapped_deck() : -1);
-      });
-  // The deck rows' pet pictures: an owned pet's card, a pet not owned its brief, of the
-  // picture tapped (its row's list keeps it).
-  using deck_pic = ::vesk::obj::pet::ui::deck::pic_item;
-  const auto deck_lists = [deck_page] {
-    std::vector<std::shared_ptr<::vesk::obj::pet::ui::deck::pic_list>> out;
-    auto* page = deck_page();
-    const auto rows = page ? page->deck_list() : nullptr;
-    for (std::size_t i = 0; rows && i < rows->item_count(); ++i) {
-      const auto row =
-          std::dynamic_pointer_cast<contents::manage::pet_deck::list::item>(rows->get_item(static_cast<int>(i)));
-      const auto& deck = row ? row->contents() : nullptr;
-      if (deck && deck->pic_list()) out.push_back(deck->pic_list());
-    }
-    return out;
-  };
-  for (const bool owned : {true, false})
-    join_opener(
-        owned ? deck_pic::OWNED_JOIN : deck_pic::NOT_OWNED_JOIN,
-        [deck_lists, owned]() -> std::shared_ptr<platform::display_object> {
-          auto& pets = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance();
-          for (const auto& pics : deck_lists())
-            for (int i = 0; i < ::vesk::obj::pet::ui::deck::pic_list::COUNT; ++i)
-              if (auto* pic = pics->get_item(i);
-                  pic && pic->pet_index() >= 0 && (pets.get_item(pic->pet_index()) != nullptr) == owned)
-                return std::static_pointer_cast<platform::display_object>(pic->shared_from_this());
-          return nullptr;
-        },
-        owned ? deck_pic::OWNED_OPENS : deck_pic::NOT_OWNED_OPENS,
-        [deck_lists, owned] {
-          for (const auto& pics : deck_lists())
-            if (auto arg = owned ? pics->take_card_arg() : pics->take_brief_arg(); arg.has_value()) return arg;
-          return std::any();
-        });
+  // The deck tab's page, as it joins its buttons.
+  for (auto& j : contents::manage::pet_deck::pet_deck::joins([weak]() -> contents::manage::pet_deck::pet_deck* {
+         auto self = weak.lock();
+         return self && self->manage_ ? dynamic_cast<contents::manage::pet_deck::pet_deck*>(
+                                            self->manage_->get_part(contents::manage::pet_deck::pet_deck::TYPE))
+                                      : nullptr;
+       }))
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
   // The compose panel's two actions of its mode (the upper and the lower place): their buttons.
   // The confirmation is the tapped action's.
   for (int place = 0; place < 2; ++place)

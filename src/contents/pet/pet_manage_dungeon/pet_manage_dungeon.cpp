@@ -1,11 +1,14 @@
 #include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "common_lib/stage/stage_enum.h"
+#include "contents/pet/contents/manage/pet_deck/pet_deck.h"
 #include "contents/pet/contents/manage_dungeon/manage_dungeon.h"
 #include "contents/pet/contents/manage_dungeon/pet_all/pet_all.h"
 #include "contents/pet/contents/manage_dungeon/pet_have/pet_have.h"
+#include "contents/pet/contents/manage_dungeon/tab/tab_list.h"
 #include "contents/pet/contents/party/party_dungeon.h"
 #include "contents/pet/contents/party/pet/party_pet_dungeon.h"
 #include "contents/pet/contents/party/pet/party_pet_item.h"
@@ -112,6 +115,11 @@ void pet_manage_dungeon::join_openers() {
                 const auto shown = all();
                 return shown ? shown->tapped_brief_arg() : std::any();
               });
+  // The deck tab's page (every dungeon but the expeditions shows it), as the pet window joins it.
+  for (auto& j : contents::manage::pet_deck::pet_deck::joins([page]() -> contents::manage::pet_deck::pet_deck* {
+         return dynamic_cast<contents::manage::pet_deck::pet_deck*>(page(pages::tab::tab_list::TAB_DECK).get());
+       }))
+    join_opener(std::move(j.name), std::move(j.button), j.opens, std::move(j.arg), std::move(j.before));
 }
 
 bool pet_manage_dungeon::set_group_rect() {

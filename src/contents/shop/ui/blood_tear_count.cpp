@@ -13,6 +13,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -38,6 +39,7 @@ void blood_tear_count::build(const std::shared_ptr<platform::texture_atlas>& in_
       this, in_bg, nullptr,
       platform::weak_call(weak, [](blood_tear_count& in_self, const platform::common_event&) { in_self.on_touch(); }));
   texts::fit_placeholder(btn_bg_.get(), in_atlas, WIDTH, HEIGHT);
+  if (btn_bg_) ::vesk::ui::popup::gpu::declare_join(*btn_bg_, JOIN);
   auto icon =
       logic::shop_manager::getInstance().get_goods_tex(static_cast<int32_t>(logic::shop_enum::PAY_TYPE_BLOOD_TEAR));
   img_icon_ = kit::init_img_using_texture(this, icon, 8, (HEIGHT - ICON_SIZE) / 2);

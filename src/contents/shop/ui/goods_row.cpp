@@ -26,6 +26,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -122,13 +123,23 @@ void goods_row::init() {
   btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));
   l->add_child(btn_buy_);
+  declare_doll_joins();
 }
 
 bool goods_row::set_info(const std::any& in_data) {
   const auto* info = std::any_cast<goods_row_info>(&in_data);
   if (!info) return false;
   info_ = *info;
+  declare_doll_joins();
   return true;
+}
+
+void goods_row::declare_doll_joins() {
+  // A doll's button opens its advert offer, its detail or its ability choice, by what the
+  // player owns when tapping.
+  if (btn_buy_ && doll_type() >= 0)
+    for (const unsigned opens : {DOLL_AD_OPENS, DOLL_DETAIL_OPENS, DOLL_SELECT_OPENS})
+      ::vesk::ui::popup::gpu::declare_join(*btn_buy_, doll_join(opens));
 }
 
 std::string goods_row::title() const {

@@ -77,6 +77,9 @@ class goods_row : public ::vesk::ui::gpu::list::sized_list_item<256, 444> {
   // when the wallet is short.
   static bool purchase(int32_t in_goods_type);
   bool show_doll(int32_t in_doll_type);
+  // Declares on a doll row's button the shop's joins its tap may run (once the row has both its
+  // button and its goods).
+  void declare_doll_joins();
   static unsigned doll_opens(int32_t in_doll_type);
   // The doll of a knight or gold doll's row; -1 on every other row.
   int32_t doll_type() const;

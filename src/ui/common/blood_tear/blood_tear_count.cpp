@@ -10,6 +10,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -29,6 +30,7 @@ std::shared_ptr<blood_tear_count> blood_tear_count::create(const std::shared_ptr
     out->img_bg_ = kit::init_img_using_texture(out.get(), in_bg);
     texts::fit_placeholder(out->img_bg_.get(), nullptr, WIDTH, HEIGHT);
     out->img_bg_->set_touchable(true);
+    ::vesk::ui::popup::gpu::declare_join(*out->img_bg_, out->join_);
     out->touch_listener_ =
         platform::listen(*out->img_bg_, platform::display_events::TOUCH,
                          platform::weak_call(weak, [](blood_tear_count& in_self, const platform::common_event& in_e) {

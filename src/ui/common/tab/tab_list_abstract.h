@@ -29,6 +29,8 @@ class tab_list_abstract : public platform::display_object_container, public tab_
   bool hide_tab(int in_tab);
   std::string get_name(int in_tab) const;
   int select_type() const;
+  // The bar's tabs, left to right as they were added (a tab hidden by hide_tab included).
+  const std::vector<std::shared_ptr<tab_btn_abstract>>& items() const { return item_vec_; }
   void dispose() override;
 
  protected:

@@ -22,6 +22,7 @@
 #include "platform/display/touch.h"
 #include "ui/common/list_obj.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_enum.h"
@@ -339,10 +340,11 @@ bool popup::open_joined(const std::string& in_name) {
                     "kind " + std::to_string(type_) + " joined no opener " + in_name + ": its tap opens nothing");
     return false;
   }
-  // The step may outlive the window (a confirm answered after it closed): the show keeps what
-  // it needs by value.
-  auto show = [opens = it->opens, arg = it->arg] {
-    popup_manager::getInstance().show(opens, arg ? arg() : std::any{});
+  // The argument is what the window is given as the tap finds it: computed now, before the step,
+  // so a step that waits (a confirm answered later) hands on what was tapped. The step may outlive
+  // the window (a confirm answered after it closed): the show keeps what it needs by value.
+  auto show = [opens = it->opens, arg = it->arg ? it->arg() : std::any{}] {
+    popup_manager::getInstance().show(opens, arg);
   };
   if (it->before)
     it->before(show);
@@ -353,7 +355,16 @@ bool popup::open_joined(const std::string& in_name) {
 
 bool open_joined(const platform::display_object& in_from, const std::string& in_name) {
   for (platform::display_object_container* node = in_from.parent(); node; node = node->parent()) {
-    if (auto* window = dynamic_cast<popup*>(node)) return window->open_joined(in_name);
+    auto* window = dynamic_cast<popup*>(node);
+    if (!window) continue;
+    // A tap runs only a name its button declared where it was made, so the names the window walk
+    // reads off the tree are the names the taps run.
+    if (!is_declared(in_from, in_name, window)) {
+      platform::trace("popup", "kind " + std::to_string(window->type()) + " holds a tap on " + in_name +
+                                   " that no button declared: it opens nothing");
+      return false;
+    }
+    return window->open_joined(in_name);
   }
   platform::trace("popup", "no window holds the node of opener " + in_name + ": its tap opens nothing");
   return false;

@@ -161,8 +161,10 @@ class popup : public platform::display_object_container, public Ipopup {
 };
 
 // Runs the join named in_name of the nearest window holding in_from: the way a tap handler of a part, a tab, a list's
-// row or a button class inside a window opens the window its join names. False when no window holds the node or it
-// joined no such name.
+// row or a button class inside a window opens the window its join names. The name must be declared (declare_join)
+// on in_from, on a node above it inside the window or on a node below it, where the button was made: a name no
+// button declared is refused with a trace naming the window's kind and the name, and opens nothing. False when no
+// window holds the node, the name is not declared, or the window joined no such name.
 bool open_joined(const platform::display_object& in_from, const std::string& in_name);
 
 }  // namespace vesk::ui::popup::gpu

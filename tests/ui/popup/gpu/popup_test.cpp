@@ -50,6 +50,7 @@
 #include "support/popup_maker.h"
 #include "support/test_window.h"
 #include "support/ui_fixture.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popups/common/common_popup.h"
@@ -669,9 +670,9 @@ class joining_window : public ui::popup::gpu::popup {
   joining_window() : popup(popup_enums::POPUP_OPTION, false, false, false) {}
 };
 
-// A tap handler deep inside a window runs its join by name: the join's step comes first and
-// may refuse or go on later, the argument is computed at the tap, and a name nothing joined
-// (or a node no window holds) opens nothing.
+// A tap handler deep inside a window runs its join by name: only a name its button declared, the
+// argument computed at the tap (before a step that answers later), the step first, which may
+// refuse or go on later; a name nothing joined (or a node no window holds) opens nothing.
 TEST_F(popup_test, a_join_runs_its_step_then_shows_its_window_with_the_argument_of_the_tap) {
   const auto as_test_window = test::test_window::make_kind_as_test_window(popup_enums::POPUP_GH);
   auto window = platform::make_node<joining_window>();
@@ -683,26 +684,37 @@ TEST_F(popup_test, a_join_runs_its_step_then_shows_its_window_with_the_argument_
   bool refuse = true;
   std::function<void()> answer;
   window->join_opener("paged", button, popup_enums::POPUP_GH, [&] { return std::any(page); });
-  window->join_opener("asked", button, popup_enums::POPUP_GH, {}, [&](const std::function<void()>& in_show) {
-    if (!refuse) answer = in_show;
-  });
+  window->join_opener(
+      "asked", button, popup_enums::POPUP_GH, [&] { return std::any(page); },
+      [&](const std::function<void()>& in_show) {
+        if (!refuse) answer = in_show;
+      });
+  window->join_opener("undeclared", button, popup_enums::POPUP_GH);
+  for (const char* name : {"paged", "asked", "missing"}) ui::popup::gpu::declare_join(*button, name);
   auto shown = [&] { return std::dynamic_pointer_cast<test::test_window>(pm().get_popup(popup_enums::POPUP_GH)); };
 
   EXPECT_FALSE(ui::popup::gpu::open_joined(*button, "missing"));
   EXPECT_FALSE(ui::popup::gpu::open_joined(*platform::make_node<platform::display_object_container>(), "paged"));
+  EXPECT_FALSE(ui::popup::gpu::open_joined(*button, "undeclared")) << "joined, but no button declared it";
+  EXPECT_FALSE(ui::popup::gpu::open_joined(*part, "undeclared"));
   EXPECT_TRUE(ui::popup::gpu::open_joined(*button, "asked")) << "the step ran and refused";
   pump(10);
-  EXPECT_FALSE(shown()) << "a name nothing joined, a node outside any window or a refusing step opens nothing";
+  EXPECT_FALSE(shown()) << "an undeclared name, a name nothing joined, a node outside any window or a refusing step "
+                           "opens nothing";
 
+  // The part above the button runs what the button below it declared; the argument is the one at
+  // the tap, not at the answer.
   refuse = false;
-  EXPECT_TRUE(ui::popup::gpu::open_joined(*button, "asked"));
+  page = 2;
+  EXPECT_TRUE(ui::popup::gpu::open_joined(*part, "asked"));
+  page = 5;
   pump(10);
   EXPECT_FALSE(shown()) << "nothing shows before the step goes on";
   ASSERT_TRUE(answer);
   answer();
   pump(10);
   ASSERT_TRUE(shown());
-  EXPECT_FALSE(shown()->arg().has_value());
+  EXPECT_EQ(std::any_cast<int>(shown()->arg()), 2) << "the argument as it stood at the tap";
   pm().hide_all();
   pump(10);
 

@@ -6,6 +6,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
@@ -25,6 +26,7 @@ std::shared_ptr<soul_stone_count> soul_stone_count::create(const std::shared_ptr
                          if (kit::is_touch_end(in_e, in_self.img_bg_.get()))
                            (void)vesk::ui::popup::gpu::open_joined(in_self, JOIN);
                        }));
+  vesk::ui::popup::gpu::declare_join(*out, JOIN);
   (void)out->refresh();
   return out;
 }

@@ -23,6 +23,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/pic/pic_artifact.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -104,6 +105,7 @@ void artifact_have::init_etc() {
     std::weak_ptr<artifact_have> weak = std::static_pointer_cast<artifact_have>(shared_from_this());
     btn_blood_tear_ = util::common_btn(this, "goods/blood_tear",
                                        platform::weak_call(weak, &artifact_have::on_blood_tear), 0, 10, 32, 32);
+    if (btn_blood_tear_) ::vesk::ui::popup::gpu::declare_join(*btn_blood_tear_, BLOOD_TEAR_JOIN);
     txt_blood_tear_ = util::txt(this, 40, 8, 160, 36, 18, 0xFF8080);
   }
   build_guide();

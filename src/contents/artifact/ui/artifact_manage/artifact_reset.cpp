@@ -12,6 +12,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_artifact.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -37,6 +38,7 @@ void item::init_parts() {
   btn_reset_ = row_btn(
       "manage/btn_buy", util::text("ARTIFACT_RESET"),
       [](artifact_row& in_self) { static_cast<item&>(in_self).on_reset(); }, 26, 150, 56);
+  if (btn_reset_) ::vesk::ui::popup::gpu::declare_join(*btn_reset_, RESET_JOIN);
 }
 
 bool item::refresh() {

@@ -10,6 +10,7 @@
 #include "contents/equipment/ui/cell_parts.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -57,6 +58,7 @@ bool equipment_album_slot_group::refresh(const eq::equipment_album_data::equipme
           if (auto s = weak.lock(); s && !s->is_disposed()) s->click(i);
         },
         (SLOT + GAP) * static_cast<double>(i), 0, true);
+    if (btn) ::vesk::ui::popup::gpu::declare_join(*btn, equipment_album::SLOT_JOIN);
     btns_.push_back(btn);
     auto lv = kit::init_text(this, (SLOT + GAP) * static_cast<double>(i), SLOT - 18, SLOT - 4, 18, 13, COLOR_LV_OK,
                              texts::font(), "right", "center");

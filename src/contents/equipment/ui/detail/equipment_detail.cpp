@@ -21,6 +21,7 @@
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"
@@ -70,6 +71,9 @@ void equipment_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& 
       static_cast<void (stat_obj_detail::*)(const platform::common_event&)>(&equipment_detail::onClickSetEffect), BTN_X,
       btn_y(3));
   if (btn_set_) btn_set_->set_visible(false);
+  if (btn_reinforcement()) ::vesk::ui::popup::gpu::declare_join(*btn_reinforcement(), REINFORCEMENT_JOIN);
+  if (btn_disassemble()) ::vesk::ui::popup::gpu::declare_join(*btn_disassemble(), DISASSEMBLE_JOIN);
+  if (btn_set_) ::vesk::ui::popup::gpu::declare_join(*btn_set_, SET_EFFECT_JOIN);
 }
 
 bool equipment_detail::set_info(int32_t in_inventory_index, int32_t in_unit_type, int32_t in_unit_index,

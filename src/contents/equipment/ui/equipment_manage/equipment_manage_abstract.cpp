@@ -23,6 +23,7 @@
 #include "platform/display/texture_atlas.h"
 #include "sound/sound_enum.h"
 #include "sound/sound_manager.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -37,6 +38,7 @@ using ::vesk::logic::game::game_manager;
 
 namespace {
 constexpr double CLOSE_SIZE = 48;
+constexpr const char* NO_RECIPE_TAB = "the panel is built without the recipe tab, so nothing shows its recipe page";
 }  // namespace
 
 void equipment_manage_abstract::construct(const std::shared_ptr<platform::texture_atlas>& in_atlas, bool in_use_make,
@@ -64,6 +66,9 @@ void equipment_manage_abstract::construct(const std::shared_ptr<platform::textur
   deck_detail_->set_position(static_cast<float>(INNER_X), static_cast<float>(UPPER_Y));
   add_child(deck_detail_);
   deck_detail_->hide();
+  // A panel built without the recipe tab (the PvP heroine's) holds the recipe page all the same,
+  // where no player can bring it up: its buttons' joins are not asked of the window.
+  if (!use_make_) ::vesk::ui::popup::gpu::mark_unshowable(*deck_detail_, NO_RECIPE_TAB);
   detail_ = detail::detail::create(atlas_, equipment_set_index_);
   detail_->set_position(static_cast<float>(INNER_X), static_cast<float>(UPPER_Y));
   add_child(detail_);
@@ -102,6 +107,7 @@ void equipment_manage_abstract::init_etc() {
     add_child(deck_inventory_);
     (void)deck_inventory_->init_etc();
     deck_inventory_->hide();
+    if (!use_make_) ::vesk::ui::popup::gpu::mark_unshowable(*deck_inventory_, NO_RECIPE_TAB);
   }
   if (!inventory_) {
     inventory_ = inventory::inventory::create(atlas_, equipment_set_index_);

@@ -14,6 +14,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -59,6 +60,7 @@ void inventory_frame::build(platform::display_object_container* in_owner,
     if (btn) {
       texts::fit_placeholder(btn->btn().get(), atlas_, BTN_W, BTN_H);
       btn->set_text_valign("center");
+      ::vesk::ui::popup::gpu::declare_join(*btn, in_join);
     }
     return btn;
   };

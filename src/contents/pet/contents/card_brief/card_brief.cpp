@@ -17,6 +17,7 @@
 #include "platform/display/image.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -78,6 +79,9 @@ void card_brief::build(const std::shared_ptr<platform::texture_atlas>& in_atlas)
     texts::fit_placeholder(btn_bottom_->btn().get(), in_atlas, BTN_W, BTN_H);
     // The caption stands in the middle of the button's height.
     btn_bottom_->set_text_valign("center");
+    // The party button opens the party window through the holder's join; the choices' buttons
+    // answer their lists.
+    if (type_ == TYPE_SHOW) ::vesk::ui::popup::gpu::declare_join(*btn_bottom_, PARTY_JOIN);
   }
   add_event();
 }

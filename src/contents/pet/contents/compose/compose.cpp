@@ -22,6 +22,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -67,6 +68,9 @@ void compose::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     actions_[i]->set_position(static_cast<float>(ACTION_X), static_cast<float>(i % 2 == 0 ? UPPER_Y : LOWER_Y));
     add_child(actions_[i]);
+    // Its tap asks the confirmation through the window's join of its place.
+    ::vesk::ui::popup::gpu::declare_join(
+        *actions_[i], i % 2 == 0 ? obj::action_abstract::UPPER_JOIN : obj::action_abstract::LOWER_JOIN);
     own_listeners_.push_back(platform::listen(
         *actions_[i], obj::action_abstract::EVENT_DO_ACTION,
         platform::weak_call(self, [raw = actions_[i].get()](compose& in_self, const platform::common_event&) {

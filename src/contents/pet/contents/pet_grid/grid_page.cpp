@@ -9,6 +9,7 @@
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
@@ -39,6 +40,7 @@ bool grid_page::make_grid() {
   if (!list_obj_ || !align_) return false;
   make_data data = entries();
   data.align = ::vesk::ui::common::align_btn::obj::align_data(align_->type(), align_->sort_type());
+  for (const auto& name : data.joins) ::vesk::ui::popup::gpu::declare_join(*list_obj_, name);
   const bool made = list_obj_->make_list(atlas_, std::any(std::move(data)));
   list_obj_->refresh_scroll_rect();
   after_make();

@@ -19,6 +19,9 @@ struct make_data {
   std::vector<int32_t> pets;
   ::vesk::ui::common::align_btn::obj::align_data align;
   std::function<void(int32_t)> on_tap;
+  // The names of the holding window's joins on_tap runs (grid_page::open_tapped), declared on the
+  // grid as it is made.
+  std::vector<std::string> joins;
   // When set, the cells show this text (a count, say) in place of the owned level.
   std::function<std::string(int32_t)> badge;
 };

@@ -72,6 +72,7 @@ contents::pet_grid::make_data choice::entries() const {
   out.on_tap =
       platform::weak_call(std::static_pointer_cast<const choice>(shared_from_this()),
                           [](const choice& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, TILE_JOIN); });
+  out.joins = {TILE_JOIN};
   return out;
 }
 

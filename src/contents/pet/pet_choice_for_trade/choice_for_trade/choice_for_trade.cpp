@@ -54,6 +54,7 @@ contents::pet_grid::make_data choice_for_trade::entries() const {
   out.on_tap = platform::weak_call(
       std::static_pointer_cast<const choice_for_trade>(shared_from_this()),
       [](const choice_for_trade& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, TILE_JOIN); });
+  out.joins = {TILE_JOIN};
   return out;
 }
 

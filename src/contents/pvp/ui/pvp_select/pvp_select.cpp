@@ -22,6 +22,7 @@
 #include "ui/common/part_abstract.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/list/list.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -64,6 +65,10 @@ void pvp_select::init_contents() {
   join_arena_openers(arena);
   part_items_[tab::tab_list::TAB_PVP_TOWER] =
       pvp_tower::pvp_select_pvp_tower::create(tab::tab_list::TAB_PVP_TOWER, atlas_);
+  // Built with the window, but the tab row has no button for it: no player can bring it up, so
+  // its help and party box are not joined until it gets one.
+  ::vesk::ui::popup::gpu::mark_unshowable(*part_items_[tab::tab_list::TAB_PVP_TOWER],
+                                          "the tab row has no button for the tower's tab");
   join_help_openers();
   // The blood-tear tabs' sub tabs in the order of their kinds; the shop's rows are rebuilt
   // on a purchase.

@@ -194,7 +194,8 @@ bool pick_shop::open_for(obj::pick_panel& in_panel, const char* in_join, int in_
     if (auto* window = dynamic_cast<pick_shop*>(node)) {
       window->tapped_type_ = in_type;
       window->tapped_panel_ = std::static_pointer_cast<obj::pick_panel>(in_panel.shared_from_this());
-      return window->open_joined(in_join);
+      // The panel's tap runs the name its button declared, as any tap inside a window does.
+      return ::vesk::ui::popup::gpu::open_joined(in_panel, in_join);
     }
   }
   return false;

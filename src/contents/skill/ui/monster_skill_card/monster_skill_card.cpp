@@ -30,6 +30,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -137,6 +138,7 @@ void monster_skill_card_detail::build() {
                                                     }),
                                 WIDTH - 210, HEIGHT - 64, 180, 48);
   if (btn_ability_ && btn_ability_->caption()) btn_ability_->caption()->set_color(0x33FFFF);
+  if (btn_ability_) ::vesk::ui::popup::gpu::declare_join(*btn_ability_, ABILITY_JOIN);
 }
 
 double monster_skill_card_detail::fit_scale(double in_card_width, double in_model_width, double in_model_height) {

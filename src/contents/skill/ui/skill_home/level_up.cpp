@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic_skill.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -97,6 +98,11 @@ void level_up::build() {
                                                       in_self.on_special_ability();
                                                     }),
                                 14, 130, 110, 40);
+  // The picture and the question mark open the monster skill's detail, the button its special
+  // abilities, through the window's joins.
+  if (pic_) ::vesk::ui::popup::gpu::declare_join(*pic_, MONSTER_DETAIL_JOIN);
+  if (btn_question_) ::vesk::ui::popup::gpu::declare_join(*btn_question_, MONSTER_DETAIL_JOIN);
+  if (btn_ability_) ::vesk::ui::popup::gpu::declare_join(*btn_ability_, ABILITY_JOIN);
   reset();
 }
 

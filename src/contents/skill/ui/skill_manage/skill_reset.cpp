@@ -17,6 +17,7 @@
 #include "ui/common/align_btn/obj/align_data.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/pic/pic_skill.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -83,6 +84,7 @@ void item::init() {
                                                     in_self.on_reset();
                                                   }),
                               WIDTH - 170, 16, 150, 50);
+  if (btn_reset_) ::vesk::ui::popup::gpu::declare_join(*btn_reset_, RESET_JOIN);
 }
 
 bool item::refresh() {

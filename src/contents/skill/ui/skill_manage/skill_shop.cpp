@@ -30,6 +30,7 @@
 #include "ui/common/tutorial_requests.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -150,6 +151,15 @@ void item::init() {
                                                       in_self.on_special_ability();
                                                     }),
                                 0, 4, 100, 28);
+  // The picture and the question mark open the skill's detail (a monster skill's own), the
+  // button its special abilities, through the window's joins.
+  for (platform::display_object* detail : {static_cast<platform::display_object*>(pic_.get()),
+                                           static_cast<platform::display_object*>(btn_question_.get())}) {
+    if (!detail) continue;
+    ::vesk::ui::popup::gpu::declare_join(*detail, DETAIL_JOIN);
+    ::vesk::ui::popup::gpu::declare_join(*detail, MONSTER_DETAIL_JOIN);
+  }
+  if (btn_ability_) ::vesk::ui::popup::gpu::declare_join(*btn_ability_, ABILITY_JOIN);
 }
 
 bool item::set_info(const std::any& in_data) {

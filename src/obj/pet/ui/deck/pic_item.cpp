@@ -10,6 +10,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/image.h"
 #include "ui/common/pic/pic_pet.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
@@ -40,6 +41,9 @@ void pic_item::build() {
                        platform::weak_call(self, [](pic_item& in_self, const platform::common_event& in_e) {
                          if (kit::is_touch_end(in_e, in_self.img_touch_.get())) in_self.touch();
                        }));
+  // A tap opens the pet's card, or its brief when it is not owned.
+  ::vesk::ui::popup::gpu::declare_join(*this, OWNED_JOIN);
+  ::vesk::ui::popup::gpu::declare_join(*this, NOT_OWNED_JOIN);
   reset();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -27,6 +28,8 @@ void btn_abstract::init(const std::shared_ptr<platform::texture_atlas>& in_atlas
         self->onClick();
       },
       0, 0, true);
+  // A button that opens a window runs the settings window's join of its frame's name.
+  if (btn_ && opens() != NO_WINDOW) ui::popup::gpu::declare_join(*btn_, frame_);
   // Without the art the stand-in box gets the button's nominal size.
   if (btn_ && in_atlas && in_atlas->is_placeholder()) {
     btn_->set_width(caption_on_button_ ? 176 : 90);

@@ -1,6 +1,7 @@
 #include "contents/dungeon/ui/dungeon_result/obj/reward_item.h"
 
 #include <string>
+#include <utility>
 
 #include "contents/dungeon/ui/dungeon_select/dungeon_select_util.h"
 #include "obj/reward/logic/reward_data.h"
@@ -10,6 +11,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -59,6 +61,11 @@ std::shared_ptr<reward_item> reward_item::create(const std::shared_ptr<platform:
         (void)::vesk::ui::popup::gpu::open_joined(*item, item->join_name_);
       });
   return out;
+}
+
+void reward_item::set_join_name(std::string in_name) {
+  join_name_ = std::move(in_name);
+  if (!join_name_.empty()) ::vesk::ui::popup::gpu::declare_join(*this, join_name_);
 }
 
 std::shared_ptr<platform::display_object> reward_item::touch_target() {

@@ -38,7 +38,8 @@ class reward_item : public platform::display_object_container {
   std::shared_ptr<platform::display_object> touch_target();
   // The name of the holding window's join that its tap runs.
   const std::string& join_name() const { return join_name_; }
-  void set_join_name(std::string in_name) { join_name_ = std::move(in_name); }
+  // Declared on the item: a touch on its slot runs that join.
+  void set_join_name(std::string in_name);
   void dispose() override;
 
  protected:

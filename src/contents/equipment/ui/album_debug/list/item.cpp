@@ -50,9 +50,11 @@ bool item::click() {
       break;
     }
   }
-  (void)::vesk::ui::popup::gpu::open_joined(*sprite(), equipment_album_debug::CELL_JOIN);
+  (void)::vesk::ui::popup::gpu::open_joined(*sprite(), cell_join());
   return true;
 }
+
+const char* item::cell_join() const { return equipment_album_debug::CELL_JOIN; }
 
 bool item::clear() {
   txt_grade_ = kit::clear_text(txt_grade_);

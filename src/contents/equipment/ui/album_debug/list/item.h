@@ -21,6 +21,7 @@ class item : public equipment_choice::list::item {
 
  protected:
   void init() override;
+  const char* cell_join() const override;
 
  private:
   std::shared_ptr<platform::text_field> txt_grade_;

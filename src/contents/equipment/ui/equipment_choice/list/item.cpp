@@ -8,6 +8,7 @@
 #include "contents/equipment/ui/equipment_choice/equipment_choice.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -23,6 +24,7 @@ constexpr double PIC = 80;
 
 void item::init() {
   btn_pic_ = cell_parts::make_pic_btn(layer_.get(), WIDTH, PIC, alive_.guard([this] { (void)click(); }));
+  if (btn_pic_) ::vesk::ui::popup::gpu::declare_join(*btn_pic_, cell_join());
   txt_name_ = cell_parts::make_name(layer_.get(), PIC + 10, WIDTH, 16, 0xFFFFFF);
 }
 
@@ -59,8 +61,10 @@ bool item::open_card() {
       break;
     }
   }
-  return ::vesk::ui::popup::gpu::open_joined(*sprite(), equipment_choice::CELL_JOIN);
+  return ::vesk::ui::popup::gpu::open_joined(*sprite(), cell_join());
 }
+
+const char* item::cell_join() const { return equipment_choice::CELL_JOIN; }
 
 bool item::clear() {
   btn_pic_ = kit::clear_btn(btn_pic_);

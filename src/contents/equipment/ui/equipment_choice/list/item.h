@@ -44,6 +44,9 @@ class item : public ::vesk::ui::gpu::list::list_item {
   // Tells the choice window holding the grid the cell's record, then runs its cells' join,
   // which opens the card of it; false when no window holds the cell or it joined none.
   bool open_card();
+  // The name of the holding window's join a tap on the picture runs, declared on it as the cell
+  // is made.
+  virtual const char* cell_join() const;
 
  private:
   int32_t equipment_index_ = -1;

@@ -12,6 +12,7 @@
 #include "obj/reward/logic/reward_type_registry.h"
 #include "platform/display/display_events.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -39,6 +40,9 @@ std::shared_ptr<condition_slot_group> condition_slot_group::create() {
                                "left", "center");
     line->set_visible(false);
     line->set_touchable(true);
+    // A line opens the detail of what it needs: a boss material's or an ingredient's.
+    ::vesk::ui::popup::gpu::declare_join(*line, MATERIAL_JOIN);
+    ::vesk::ui::popup::gpu::declare_join(*line, INGREDIENT_JOIN);
     auto* at = line.get();
     const std::size_t slot = out->lines_.size();
     out->touch_listeners_.push_back(platform::listen(

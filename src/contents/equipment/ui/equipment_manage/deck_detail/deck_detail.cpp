@@ -25,6 +25,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic_equipment_with_bg.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -116,6 +117,7 @@ void deck_detail::build() {
   if (btn_set_) {
     texts::fit_placeholder(btn_set_->btn().get(), atlas_, SET_W, SET_H);
     btn_set_->set_visible(false);
+    ::vesk::ui::popup::gpu::declare_join(*btn_set_, SET_JOIN);
   }
   set_visible(false);
 }

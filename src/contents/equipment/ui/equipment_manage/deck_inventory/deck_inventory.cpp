@@ -15,6 +15,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/list_obj.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -55,6 +56,7 @@ void deck_inventory::build() {
                           }),
       texts::text(lang_enum::INGREDIENT_COMPOSE), WIDTH - BTN_W, 2, 0, 0, BTN_W, BTN_H, 15, 0xFFFFFF);
   if (btn_compose_) texts::fit_placeholder(btn_compose_->btn().get(), atlas_, BTN_W, BTN_H);
+  if (btn_compose_) ::vesk::ui::popup::gpu::declare_join(*btn_compose_, COMPOSE_JOIN);
 }
 
 bool deck_inventory::init_etc() {

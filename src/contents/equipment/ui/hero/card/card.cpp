@@ -41,6 +41,7 @@
 #include "ui/common/level_up_effect.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -199,6 +200,7 @@ void card_abstract::init_btn() {
                                       in_self.on_stat_click();
                                     }));
   btn_styling_ = make_text_btn("card/btn_styling_10", text("STYLING"), MID_X, BUTTONS_Y, &card_abstract::on_styling);
+  if (btn_styling_) ::vesk::ui::popup::gpu::declare_join(*btn_styling_, STYLING_JOIN);
 }
 
 std::shared_ptr<::vesk::ui::util::gpu::text_button> card_abstract::make_text_btn(const std::string& in_region,
@@ -414,6 +416,7 @@ void card_pvp::init_btn() {
   // labels below it.
   btn_skill_ = make_text_btn("card/btn_styling_10", text("SKILL"), MID_X + (MID_W - 100) / 2, STRIP_Y,
                              &card_abstract::on_skill, STRIP_H);
+  if (btn_skill_) ::vesk::ui::popup::gpu::declare_join(*btn_skill_, SKILL_JOIN);
 }
 
 void card_pvp::on_skill() {

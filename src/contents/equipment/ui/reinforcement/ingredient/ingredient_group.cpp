@@ -7,6 +7,7 @@
 #include "logic/services/ingredient_service.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -55,6 +56,8 @@ std::shared_ptr<ingredient_item> ingredient_item::create() {
   // The background takes the slot's touches; the icon and count above it never do.
   auto first = icon_of(0);
   item->build_slot(SIZE, first ? first : kit::solid_texture(54, 54, 0x808080), 8, 4, SIZE - 24);
+  // A touch shows the ingredient's description through the window's join.
+  ::vesk::ui::popup::gpu::declare_join(*item, reinforcement_popup::INGREDIENT_JOIN);
   return item;
 }
 

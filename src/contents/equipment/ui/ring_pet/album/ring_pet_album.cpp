@@ -35,8 +35,10 @@ bool album_item::click() {
       break;
     }
   }
-  return ::vesk::ui::popup::gpu::open_joined(*sprite(), ring_pet_album::CELL_JOIN);
+  return ::vesk::ui::popup::gpu::open_joined(*sprite(), cell_join());
 }
+
+const char* album_item::cell_join() const { return ring_pet_album::CELL_JOIN; }
 
 // Every kind's name in white.
 uint32_t album_item::name_color(const rp::data::ring_pet_data&) const { return 0xFFFFFF; }

@@ -25,6 +25,7 @@ class album_item : public choice::list::item {
 
  protected:
   uint32_t name_color(const logic::ring_pet::data::ring_pet_data& in_data) const override;
+  const char* cell_join() const override;
 };
 
 // The catalogue grid: four to a row, seven recycled rows; make ignores its argument.

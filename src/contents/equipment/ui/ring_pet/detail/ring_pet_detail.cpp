@@ -9,6 +9,7 @@
 #include "contents/equipment/logic/ring_pet/ring_pet_manager.h"
 #include "contents/equipment/ui/ring_pet/contents/ring_pet_content_have.h"
 #include "platform/display/button.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/util.h"
@@ -34,6 +35,12 @@ std::shared_ptr<ring_pet_detail> ring_pet_detail::create(const std::shared_ptr<p
 void ring_pet_detail::init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
   content_ = contents::ring_pet_content_have::create(in_atlas);
   add_child(content_);
+}
+
+void ring_pet_detail::init_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas) {
+  stat_obj_detail::init_btn(in_atlas);
+  if (btn_reinforcement()) ::vesk::ui::popup::gpu::declare_join(*btn_reinforcement(), REINFORCEMENT_JOIN);
+  if (btn_disassemble()) ::vesk::ui::popup::gpu::declare_join(*btn_disassemble(), DISASSEMBLE_JOIN);
 }
 
 bool ring_pet_detail::set_info(int32_t in_inventory_index, int32_t, int32_t in_pet_index, int32_t in_dungeon_index) {

@@ -44,6 +44,8 @@ class ring_pet_detail : public ui::detail::owned_item_detail {
  protected:
   ring_pet_detail() = default;
   void init_content(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
+  // The base's buttons, the reinforcement and the disassembly declaring the joins their taps run.
+  void init_btn(const std::shared_ptr<platform::texture_atlas>& in_atlas) override;
   void onClickEquip(const platform::common_event& in_event) override;
   void onClickLock(const platform::common_event& in_event) override;
   void onClickReinforcement(const platform::common_event& in_event) override;

@@ -7,6 +7,7 @@
 #include "contents/equipment/ui/ring_pet/reinforcement/ring_pet_reinforcement.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
@@ -26,6 +27,8 @@ std::shared_ptr<ring_pet_material_slot> ring_pet_material_slot::create() {
   slot->img_icon_->set_width(static_cast<float>(SIZE));
   slot->img_icon_->set_height(static_cast<float>(SIZE));
   slot->img_icon_->set_touchable(false);
+  // A touch on the slot shows the material's description through the window's join.
+  ::vesk::ui::popup::gpu::declare_join(*slot, ring_pet_reinforcement::MATERIAL_JOIN);
   return slot;
 }
 

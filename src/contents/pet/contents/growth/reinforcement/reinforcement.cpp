@@ -20,6 +20,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -77,6 +78,8 @@ void reinforcement::init() {
                             150 + (RESTORE_H - HELP_SIZE) / 2);
   ui::popups::popups_util::fit_placeholder(btn_help_.get(), atlas_, HELP_SIZE, HELP_SIZE);
   ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 24);
+  if (btn_restore_) ::vesk::ui::popup::gpu::declare_join(*btn_restore_, RESTORE_JOIN);
+  if (btn_help_) ::vesk::ui::popup::gpu::declare_join(*btn_help_, HELP_JOIN);
 }
 
 bool reinforcement::shows_owned_pet() const { return pet_index_ >= 0 && growth_util::owned(pet_index_); }

@@ -4,10 +4,13 @@
 // is bought. Built with the panel and disposed with it.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/event_dispatcher.h"
 #include "ui/common/part_abstract.h"
+#include "ui/popup/gpu/popup.h"
 
 namespace vesk::ui::common {
 class list_obj;
@@ -26,6 +29,11 @@ class pet_deck : public ::vesk::ui::common::part_abstract {
   static constexpr double LIST_HEIGHT = 450;
 
   static std::shared_ptr<pet_deck> create(int in_type, const std::shared_ptr<platform::texture_atlas>& in_atlas);
+  // The page's buttons whose taps open windows, as every window placing the page joins them (the
+  // pet window, the dungeon party window): a row's brief button (the deck's brief, given the
+  // deck's index) and the rows' pet pictures (an owned pet's card, a pet not owned its brief, of
+  // the picture tapped). in_find answers the page as the window holds it (null: none).
+  static std::vector<::vesk::ui::popup::gpu::popup::opener> joins(std::function<pet_deck*()> in_find);
 
   void init_etc() override;
   // The party index (an int); false without one.

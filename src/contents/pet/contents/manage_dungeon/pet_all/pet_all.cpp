@@ -37,6 +37,7 @@ pet_grid::make_data pet_all::entries() const {
         const bool owned = ::vesk::obj::pet::logic::info::pet_info_manager::getInstance().get_item(in_pet) != nullptr;
         in_self.open_tapped(in_pet, owned ? OWNED_JOIN : NOT_OWNED_JOIN);
       });
+  out.joins = {OWNED_JOIN, NOT_OWNED_JOIN};
   return out;
 }
 

@@ -73,6 +73,7 @@ pet_grid::make_data pet_have::entries() const {
   // A tap lands while the page stands; the grid keeps the call, so it holds the page weakly.
   out.on_tap = platform::weak_call(std::static_pointer_cast<const pet_have>(shared_from_this()),
                                    [](const pet_have& in_self, int32_t in_pet) { in_self.open_tapped(in_pet, JOIN); });
+  out.joins = {JOIN};
   return out;
 }
 

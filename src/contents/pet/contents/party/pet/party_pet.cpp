@@ -10,6 +10,7 @@
 #include "obj/pet/logic/pet_enum.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/util.h"
 
@@ -33,6 +34,8 @@ void party_pet::build(const std::shared_ptr<platform::texture_atlas>& in_atlas) 
   for (int i = 0; i < COUNT; ++i) {
     items_[i] = party_pet_item::create(i, in_atlas, i + 1);
     add_child(items_[i]);
+    // A filled slot's tap opens its pet's card.
+    ::vesk::ui::popup::gpu::declare_join(*items_[i], FILLED_JOIN);
     place(i, i % COLUMNS, i / COLUMNS);
     item_listeners_.push_back(
         platform::listen(*items_[i], party_pet_item::EVENT_CLICK,

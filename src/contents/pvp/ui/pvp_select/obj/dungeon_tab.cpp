@@ -23,6 +23,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -98,6 +99,7 @@ void dungeon_tab::init_help_btn() {
       pvp_select_util::text(lang_enum::PVP_HELP), 560, 212, 0, 0, 150, 36, 18, 0xFFFFFF);
   // A stand-in for the missing question mark takes the label's box, so the label sits on it.
   if (btn_help_) texts::fit_placeholder(btn_help_->btn().get(), nullptr, 150, 36);
+  if (btn_help_ && btn_help_->btn()) ::vesk::ui::popup::gpu::declare_join(*btn_help_->btn(), help_join(type()));
 }
 
 void dungeon_tab::add_parts(std::map<int, std::shared_ptr<::vesk::ui::common::part_abstract>> in_parts) {

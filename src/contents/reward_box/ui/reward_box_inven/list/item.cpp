@@ -13,6 +13,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -39,6 +40,7 @@ void item::init() {
   img_box_ = kit::init_img_using_texture(l, kit::solid_texture(static_cast<int>(PIC), static_cast<int>(PIC), 0x8A5A2B),
                                          (WIDTH - PIC) / 2, (HEIGHT - PIC) / 2);
   img_box_->set_touchable(true);
+  ::vesk::ui::popup::gpu::declare_join(*img_box_, BRIEF_JOIN);
   img_box_->set_visible(false);
   touch_ = platform::listen(*img_box_, platform::display_events::TOUCH,
                             alive_.guard([this](const platform::common_event& e) {

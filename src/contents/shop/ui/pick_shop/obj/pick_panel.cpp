@@ -15,6 +15,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/stand_in_caption.h"
 #include "ui/gpu/list/list_item.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -61,6 +62,7 @@ void pick_panel::init() {
   texts::fit_placeholder(btn_help_.get(), atlas_, 30, 30);
   // The question mark of the shipped picture: what the draw can give.
   ::vesk::ui::common::stand_in_caption::add(btn_help_.get(), "?", 40);
+  if (const char* join = help_join(); btn_help_ && join) ::vesk::ui::popup::gpu::declare_join(*btn_help_, join);
   init_btn_buy();
 }
 

@@ -65,6 +65,9 @@ class pick_panel : public pick_contents {
   virtual void init();
   virtual std::shared_ptr<window_abstract> make_window() = 0;
   virtual void onClickHelp() {}
+  // The name of the pick shop's join the help button's tap runs, declared on the button as the
+  // panel makes it; null for a panel whose help opens nothing.
+  virtual const char* help_join() const { return nullptr; }
   virtual void init_btn_buy() {}
   // Cost check, then the window's animation (or the draw at once).
   virtual void onPick();

@@ -24,6 +24,7 @@
 #include "platform/display/texture_atlas.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/stand_in_caption.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -85,6 +86,7 @@ void item::init() {
     texts::fit_placeholder(btn_question_->btn().get(), atlas_, 44, 44);
     // The question mark of the shipped picture: the armour's details.
     ::vesk::ui::common::stand_in_caption::add(btn_question_->btn().get(), "?", 36);
+    ::vesk::ui::popup::gpu::declare_join(*btn_question_->btn(), QUESTION_JOIN);
   }
   btn_buy_ = buy_btn::create(atlas_, alive_.guard([this] { (void)click_buy(); }));
   btn_buy_->set_position(static_cast<float>((WIDTH - buy_btn::WIDTH) / 2), static_cast<float>(HEIGHT - 84));

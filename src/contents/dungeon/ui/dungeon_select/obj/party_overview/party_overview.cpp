@@ -14,6 +14,7 @@
 #include "platform/display/display_events.h"
 #include "platform/display/texture_atlas.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -111,6 +112,11 @@ bool party_overview::may_change(int32_t in_dungeon_index) {
       "", dungeon_select_util::text(lang_enum::PARTY_CHANGE_ERROR_EXPEDITION),
       {common_popup_btn_data{common_popup_btn_data::INDEX_CONFIRM, nullptr, ""}});
   return false;
+}
+
+void party_overview::set_join(std::string in_name) {
+  join_ = std::move(in_name);
+  if (!join_.empty()) ::vesk::ui::popup::gpu::declare_join(*this, join_);
 }
 
 void party_overview::on_change_party() {

@@ -61,8 +61,9 @@ class party_overview : public platform::display_object_container {
   // dungeon's party was tapped and runs the holding window's join, which carries the refusal
   // and shows the party window; a box given no join name opens nothing.
   void on_change_party();
-  // The name the holding window joins the button by (empty: none).
-  void set_join(std::string in_name) { join_ = std::move(in_name); }
+  // The name the holding window joins the button by (empty: none), declared on the box: its
+  // button's and its slots' taps run that join.
+  void set_join(std::string in_name);
   const std::string& join() const { return join_; }
   int32_t dungeon_index() const { return dungeon_index_; }
   const std::shared_ptr<party_list>& slots() const { return list_; }

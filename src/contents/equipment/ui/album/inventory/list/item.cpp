@@ -9,6 +9,7 @@
 #include "contents/equipment/ui/cell_parts.h"
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -27,6 +28,7 @@ auto& album() { return eq::equipment_album_info::equipment_album_info_manager::g
 void item::init() {
   auto* l = layer_.get();
   btn_pic_ = cell_parts::make_pic_btn(l, WIDTH, WIDTH, alive_.guard([this] { (void)click(); }));
+  if (btn_pic_) ::vesk::ui::popup::gpu::declare_join(*btn_pic_, equipment_album::CELL_JOIN);
   txt_lv_ = kit::init_text(l, 0, HEIGHT - 22, WIDTH - 4, 20, 14, 0xFFFFFF, texts::font(), "right", "center");
   txt_lv_->set_outline(1, 0x000000);
   txt_lv_->set_touchable(false);

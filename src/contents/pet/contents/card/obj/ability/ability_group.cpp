@@ -1,5 +1,6 @@
 #include "contents/pet/contents/card/obj/ability/ability_group.h"
 
+#include <any>
 #include <utility>
 
 #include "contents/pet/contents/card/obj/ability/ability_item.h"
@@ -11,6 +12,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -66,6 +68,7 @@ void ability_group::build(const std::shared_ptr<platform::texture_atlas>& in_atl
             weak, [](ability_group& in_self, const platform::common_event&) { in_self.on_special_ability(); }),
         word("SPECIAL_ABILITY"), btn_x, 1, 0, 0, BTN_W, BTN_H, 14, 0xFFFFFF);
     texts::fit_placeholder(btn_special_->btn().get(), in_atlas, BTN_W, BTN_H);
+    ::vesk::ui::popup::gpu::declare_join(*btn_special_, SPECIAL_JOIN);
   }
   reset();
 }
@@ -118,6 +121,24 @@ double ability_group::text_height() const {
   for (const auto& item : items_)
     if (item->visible()) bottom = item->y() + item->text_height();
   return bottom;
+}
+
+::vesk::ui::popup::gpu::popup::opener ability_group::special_join(std::function<const ability_group*()> in_find) {
+  ::vesk::ui::popup::gpu::popup::opener out;
+  out.name = SPECIAL_JOIN;
+  out.opens = SPECIAL_OPENS;
+  out.button = [in_find]() -> std::shared_ptr<platform::display_object> {
+    const auto* group = in_find();
+    return group && group->btn_special() ? group->btn_special()->btn() : nullptr;
+  };
+  out.arg = [in_find] {
+    const auto* group = in_find();
+    return std::any(group ? group->pet_index() : -1);
+  };
+  out.before = [in_find](const std::function<void()>& in_show) {
+    if (const auto* group = in_find(); group && group->pet_index() >= 0) in_show();
+  };
+  return out;
 }
 
 void ability_group::on_special_ability() { (void)::vesk::ui::popup::gpu::open_joined(*this, SPECIAL_JOIN); }

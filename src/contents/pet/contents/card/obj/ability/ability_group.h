@@ -4,12 +4,14 @@
 // reached or not by the pet's stars, and, for a pet with special abilities, a note and a
 // button that opens them. Built once by the pet card or the brief card and refilled.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "platform/display/display_object_container.h"
+#include "ui/popup/gpu/popup.h"
 
 namespace vesk::platform {
 class image;
@@ -35,6 +37,10 @@ class ability_group : public platform::display_object_container {
   static constexpr unsigned SPECIAL_OPENS = common_lib::popup::popup_enums::POPUP_PET_SPECIAL_ABILITY;
   // The name the card's window joins the special ability button by.
   static constexpr const char* SPECIAL_JOIN = "special_ability";
+  // The special ability button's join, as every window placing the group joins it (the pet
+  // card and the brief card windows): the special abilities of the pet the group in_find
+  // answers shows, given its index; nothing before the group shows a pet.
+  static ::vesk::ui::popup::gpu::popup::opener special_join(std::function<const ability_group*()> in_find);
 
   static std::shared_ptr<ability_group> create(const std::shared_ptr<platform::texture_atlas>& in_atlas,
                                                const std::string& in_icon_name, const std::string& in_btn_name,

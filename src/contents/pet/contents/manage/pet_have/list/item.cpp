@@ -16,6 +16,7 @@
 #include "platform/display/texture.h"
 #include "ui/common/pic/pic_pet.h"
 #include "ui/common/star_group.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -43,6 +44,9 @@ void item::init() {
   pic_->set_pic_height(WIDTH - 10);
   pic_->set_position(5, 0);
   l->add_child(pic_);
+  // A tap on the tile opens the pet's card, or its brief when it is not owned.
+  ::vesk::ui::popup::gpu::declare_join(*pic_, OWNED_JOIN);
+  ::vesk::ui::popup::gpu::declare_join(*pic_, NOT_OWNED_JOIN);
   txt_lv_ = kit::init_text(l, 0, HEIGHT - 22, WIDTH, 22, 14, 0xFFFFFF, texts::font(), "center", "center");
   txt_lv_->set_touchable(false);
   // The pet's name while its picture is not shipped (the picture shows who it is).

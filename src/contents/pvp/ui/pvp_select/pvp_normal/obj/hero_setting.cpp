@@ -8,6 +8,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/pic/pic.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -42,6 +43,8 @@ std::shared_ptr<hero_setting> hero_setting::create(const std::shared_ptr<platfor
                            if (kit::is_touch_end(in_e, in_self.img_option_.get())) (void)in_self.on_touch();
                          }));
   }
+  // A touch on the portrait or its badge opens the heroine's PvP window.
+  ::vesk::ui::popup::gpu::declare_join(*out, JOIN);
   out->txt_ = kit::init_text(out.get(), -20, SIZE + 2, SIZE + 40, 24, 15, 0xFFFFFF, texts::font(), "center", "center");
   kit::set_text(out->txt_.get(), pvp_select_util::text(::vesk::logic::lang::lang_enum::HERO_SETTING));
   (void)in_atlas;

@@ -18,6 +18,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "ui/common/blood_tear/btn_buy.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -137,8 +138,11 @@ void item::init() {
         l, kit::solid_texture(100, 60, 0x44485C), nullptr, true,
         [this, slot](const platform::common_event&) { (void)on_slot(slot); }, "", 20 + slot * 120, 180, 0, 0, 100, 60,
         16, 0xFFFFFF);
+    // A slot's tap opens the pets it may trade.
+    if (btn_slots_[slot]) ::vesk::ui::popup::gpu::declare_join(*btn_slots_[slot], slot_join(slot));
   }
   init_btn_buy([this] { (void)on_press(); });
+  declare_press_join();
   (void)refresh();
 }
 
@@ -150,7 +154,15 @@ bool item::set_info(const std::any& in_data) {
     choosing_slot_ = -1;
   }
   kind_ = *kind;
+  declare_press_join();
   return true;
+}
+
+void item::declare_press_join() {
+  // The buy button of an equipment reset or of the ring sniper choice opens its window; the
+  // pet reset's opens its slots' (declared on them); the ring sniper summon's opens none.
+  if (btn_buy_ && kind_ >= 0 && kind_ != owner_list::TYPE_PET_RESET && kind_ != owner_list::TYPE_RING_SNIPER_SUMMON)
+    ::vesk::ui::popup::gpu::declare_join(*btn_buy_, press_join(kind_));
 }
 
 bool item::refresh() {

@@ -85,6 +85,9 @@ class item : public obj::goods_row {
  private:
   void on_pet_chosen(const platform::common_event& in_event);
   void refresh_slots();
+  // Declares on the buy button the PvP window's join its press runs for the row's kind (once the
+  // row has both its button and its kind).
+  void declare_press_join();
 
   int kind_ = -1;
   std::shared_ptr<platform::image> img_bg_;

@@ -7,6 +7,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "obj/unit/stat/stat_manager.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 
@@ -24,6 +25,8 @@ std::shared_ptr<contents_bolteron> contents_bolteron::create(std::shared_ptr<pla
                                                              item* in_owner, int32_t in_dungeon_index) {
   auto out = platform::make_node<contents_bolteron>(std::move(in_atlas), in_owner, in_dungeon_index);
   out->construct();
+  // Past the climb's last level its enter opens the return instead.
+  ::vesk::ui::popup::gpu::declare_join(*out, RETURN_JOIN);
   return out;
 }
 

@@ -18,6 +18,7 @@
 #include "logic/services/shop_service.h"
 #include "obj/pet/logic/pet_manager.h"
 #include "platform/core/weak_call.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
@@ -54,6 +55,7 @@ void contents_time_attack::init_btn_reward() {
       dungeon_select_util::text(::vesk::logic::lang::lang_enum::DUNGEON_TIME_ATTACK_REWARD_BTN), (514 - 180) / 2, 240,
       0, 0, 180, 44, 18, 0xFFFFFF);
   if (btn_reward_) btn_reward_->set_text_valign("center");
+  if (btn_reward_) ::vesk::ui::popup::gpu::declare_join(*btn_reward_, REWARD_JOIN);
 }
 
 void contents_time_attack::on_reward() {

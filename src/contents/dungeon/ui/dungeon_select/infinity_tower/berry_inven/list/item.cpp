@@ -10,6 +10,7 @@
 #include "platform/display/image.h"
 #include "platform/display/placeholder.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/util.h"
@@ -25,6 +26,7 @@ void item::init() {
       layer_.get(), kit::solid_texture(static_cast<int>(WIDTH), static_cast<int>(HEIGHT), 0x20283A));
   img_touch_->set_touchable(true);
   img_touch_->set_alpha(0);
+  ::vesk::ui::popup::gpu::declare_join(*img_touch_, JOIN);
   touch_ = platform::listen(*img_touch_, platform::display_events::TOUCH,
                             alive_.guard([this](const platform::common_event& in_event) {
                               if (kit::is_touch_end(in_event, img_touch_.get())) (void)on_touch();

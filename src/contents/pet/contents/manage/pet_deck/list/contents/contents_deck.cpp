@@ -4,6 +4,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -43,6 +44,7 @@ void contents_deck::build() {
   btn_brief_ = kit::init_text_btn(this, kit::solid_texture(BTN_W, BTN_H, 0x4A6FA5), nullptr, true,
                                   on(&contents_deck::show_brief), words.get_text_using_str("PET_DECK"),
                                   WIDTH - 2 * BTN_W - 30, HEIGHT - BTN_H - 14, 0, 0, BTN_W, BTN_H, 18, 0xFFFFFF);
+  if (btn_brief_) ::vesk::ui::popup::gpu::declare_join(*btn_brief_, BRIEF_JOIN);
   btn_buy_ = kit::init_text_btn(this, kit::solid_texture(BTN_W, BTN_H, 0x3C8A4F), nullptr, true,
                                 on(&contents_deck::buy), words.get_text_using_str("BUY"), WIDTH - BTN_W - 20,
                                 HEIGHT - BTN_H - 14, 0, 0, BTN_W, BTN_H, 18, 0xFFFFFF);

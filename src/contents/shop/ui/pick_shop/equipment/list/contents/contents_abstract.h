@@ -26,6 +26,7 @@ class contents_abstract : public obj::pick_panel {
                     std::shared_ptr<platform::texture_atlas> in_atlas)
       : pick_panel(in_type, in_owner, std::move(in_atlas)), equipment_type_(in_equipment_type) {}
   std::shared_ptr<obj::window_abstract> make_window() override;
+  const char* help_join() const override { return "equipment_help"; }
   // Inventory check, then the base's cost check and animation.
   void onPick() override;
   // Configures the window with the panel's equipment type (it takes the first one only).

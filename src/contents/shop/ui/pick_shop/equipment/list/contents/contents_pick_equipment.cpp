@@ -56,7 +56,7 @@ bool contents_pick_equipment::set_info(int32_t in_goods_type) {
 
 void contents_pick_equipment::onClickHelp() {
   ::vesk::ui::popups::popups_util::play_click();
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_help");
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, help_join());
 }
 
 std::optional<common_lib::popup::popup_call> contents_pick_equipment::help_call() const {

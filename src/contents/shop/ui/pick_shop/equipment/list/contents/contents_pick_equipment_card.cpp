@@ -13,6 +13,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -61,6 +62,7 @@ void contents_pick_equipment_card::init() {
   if (btn_pick_multi_) {
     texts::fit_placeholder(btn_pick_multi_->btn().get(), atlas_, MULTI_BTN_W, MULTI_BTN_H);
     btn_pick_multi_->set_text_valign("center");
+    ::vesk::ui::popup::gpu::declare_join(*btn_pick_multi_, PICK_MULTI_JOIN);
   }
   namespace eq_api = ::vesk::contents::equipment::api;
   pick_multi_listener_ = common_lib::event::listen_to(
@@ -73,7 +75,7 @@ void contents_pick_equipment_card::init() {
 void contents_pick_equipment_card::onClickPickMulti() {
   if (!enable_click()) return;
   texts::play_click();
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_pick_multi",
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, PICK_MULTI_JOIN,
                                                                    static_cast<int>(equipment_card_type_));
 }
 
@@ -111,7 +113,7 @@ void contents_pick_equipment_card::onClickBuy() {
 
 void contents_pick_equipment_card::onClickHelp() {
   texts::play_click();
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_help");
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, help_join());
 }
 
 std::optional<common_lib::popup::popup_call> contents_pick_equipment_card::help_call() const {
@@ -135,6 +137,7 @@ void contents_pick_equipment_card::dispose() {
 
 void contents_pick_equipment_card_choice::init() {
   contents_pick_equipment_card::init();
+  if (auto* button = btn_buy()) ::vesk::ui::popup::gpu::declare_join(*button, CHOICE_JOIN);
   choice_listener_ = listen_choice(::vesk::logic::game::game_enum::EVENT_EQUIPMENT_CHOICE,
                                    [this](int32_t in_index) { on_choice(in_index); });
 }
@@ -148,7 +151,7 @@ bool contents_pick_equipment_card_choice::check_choice() {
 }
 
 void contents_pick_equipment_card_choice::onPick() {
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "equipment_choice",
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, CHOICE_JOIN,
                                                                    static_cast<int>(equipment_card_type_));
 }
 

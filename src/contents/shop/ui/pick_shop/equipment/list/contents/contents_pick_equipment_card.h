@@ -23,6 +23,8 @@ class contents_pick_equipment_card : public contents_abstract {
   // The window the ten-card control opens: the confirmation of ten draws.
   static constexpr unsigned PICK_MULTI_OPENS =
       ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_PICK_MULTI_CONFIRM;
+  // The name of the pick shop's join the ten-draw button's tap runs.
+  static constexpr const char* PICK_MULTI_JOIN = "equipment_pick_multi";
 
   contents_pick_equipment_card(::vesk::ui::gpu::list::list_item* in_owner,
                                std::shared_ptr<platform::texture_atlas> in_atlas, int32_t in_type,
@@ -67,6 +69,8 @@ class contents_pick_equipment_card_choice : public contents_pick_equipment_card 
  public:
   // The window the button opens: the choice of the item drawn.
   static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_EQUIPMENT_CHOICE;
+  // The name of the pick shop's join the button's tap runs.
+  static constexpr const char* CHOICE_JOIN = "equipment_choice";
   using contents_pick_equipment_card::contents_pick_equipment_card;
   int32_t choice_equipment_index() const { return choice_equipment_index_; }
   // The equipment inventory's room (its full popup) and a card held.

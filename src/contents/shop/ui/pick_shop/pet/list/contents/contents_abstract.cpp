@@ -16,6 +16,7 @@
 #include "platform/display/image.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -126,6 +127,7 @@ void contents_abstract::init_btn_buy() {
     btn_price_ = make_price_btn();
   else
     btn_ticket_ = make_count_btn();
+  if (btn_ticket_ && kind_.way == road::choice) ::vesk::ui::popup::gpu::declare_join(*btn_ticket_, CHOICE_JOIN);
 }
 
 platform::display_object* contents_abstract::btn_buy() const {
@@ -171,7 +173,7 @@ void contents_abstract::onClickBuy() {
 
 void contents_abstract::onClickHelp() {
   texts::play_click();
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "pet_help");
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, help_join());
 }
 
 std::optional<common_lib::popup::popup_call> contents_abstract::help_call() const {
@@ -186,7 +188,7 @@ void contents_abstract::onPick() {
     return;
   }
   // The window's join checks the ticket first.
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "pet_choice", static_cast<int>(pick_type_));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, CHOICE_JOIN, static_cast<int>(pick_type_));
 }
 
 bool contents_abstract::has_enough_cost() {

@@ -35,6 +35,8 @@ class contents_abstract : public obj::pick_panel {
   static constexpr unsigned HELP_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CARD_BRIEF;
   // The window the button of a choice ticket's panel opens: the choice of the pet drawn.
   static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_PET_CHOICE;
+  // The name of the pick shop's join a choice ticket's button runs.
+  static constexpr const char* CHOICE_JOIN = "pet_choice";
   // How a kind draws.
   enum class road { paid, ticket, choice };
   struct kind {
@@ -75,6 +77,7 @@ class contents_abstract : public obj::pick_panel {
   std::shared_ptr<obj::window_abstract> make_window() override;
   void init_btn_buy() override;
   void onClickHelp() override;
+  const char* help_join() const override { return "pet_help"; }
   void onPick() override;
   bool has_enough_cost() override;
   bool do_pick() override;

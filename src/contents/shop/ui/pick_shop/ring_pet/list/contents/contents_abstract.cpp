@@ -9,6 +9,7 @@
 #include "logic/lang/lang_manager.h"
 #include "platform/display/button.h"
 #include "platform/display/texture_atlas.h"
+#include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/popups_util.h"
 #include "ui/util/gpu/text_button.h"
@@ -37,7 +38,7 @@ std::string pool_title(const char* in_key, int32_t in_composition_type) {
 
 void contents_abstract::onClickHelp() {
   texts::play_click();
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "ring_pet_help");
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, help_join());
 }
 
 std::optional<common_lib::popup::popup_call> contents_abstract::help_call() const {
@@ -63,7 +64,10 @@ void contents_pick_ring_pet_card_choice::init() {
                                    [this](int32_t in_index) { on_choice(in_index); });
 }
 
-void contents_pick_ring_pet_card_choice::init_btn_buy() { btn_buy_ = make_count_btn(); }
+void contents_pick_ring_pet_card_choice::init_btn_buy() {
+  btn_buy_ = make_count_btn();
+  if (btn_buy_) ::vesk::ui::popup::gpu::declare_join(*btn_buy_, CHOICE_JOIN);
+}
 
 platform::display_object* contents_pick_ring_pet_card_choice::btn_buy() const {
   return btn_buy_ ? btn_buy_->btn().get() : nullptr;
@@ -95,8 +99,7 @@ bool contents_pick_ring_pet_card_choice::check_choice() {
 }
 
 void contents_pick_ring_pet_card_choice::onPick() {
-  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, "ring_pet_choice",
-                                                                   static_cast<int>(card_type_));
+  (void)::vesk::contents::shop::ui::pick_shop::pick_shop::open_for(*this, CHOICE_JOIN, static_cast<int>(card_type_));
 }
 
 void contents_pick_ring_pet_card_choice::on_choice(int32_t in_index) {

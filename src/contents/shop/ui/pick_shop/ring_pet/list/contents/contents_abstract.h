@@ -34,6 +34,7 @@ class contents_abstract : public obj::pick_panel {
   // The draws play no window: they run at once.
   std::shared_ptr<obj::window_abstract> make_window() override { return nullptr; }
   void onClickHelp() override;
+  const char* help_join() const override { return "ring_pet_help"; }
 
   int32_t composition_type_;
 };
@@ -55,6 +56,8 @@ class contents_pick_ring_pet_card_choice : public contents_abstract {
  public:
   // The window the button opens: the choice of the ring pet drawn.
   static constexpr unsigned CHOICE_OPENS = ::vesk::common_lib::popup::popup_enums::POPUP_RING_PET_CHOICE;
+  // The name of the pick shop's join the button's tap runs.
+  static constexpr const char* CHOICE_JOIN = "ring_pet_choice";
   contents_pick_ring_pet_card_choice(::vesk::ui::gpu::list::list_item* in_owner,
                                      std::shared_ptr<platform::texture_atlas> in_atlas, int32_t in_type,
                                      int32_t in_composition_type, int32_t in_card_type)
