@@ -26,6 +26,7 @@
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "ui/common/pic/pic_pet.h"
+#include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/text_button.h"

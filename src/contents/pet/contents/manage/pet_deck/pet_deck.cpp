@@ -11,6 +11,7 @@
 #include "obj/pet/ui/deck/pic_item.h"
 #include "obj/pet/ui/deck/pic_list.h"
 #include "platform/core/weak_call.h"
+#include "platform/display/button.h"
 #include "ui/common/list_obj.h"
 #include "ui/common/scroll_list.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
