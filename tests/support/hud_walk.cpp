@@ -310,14 +310,7 @@ std::shared_ptr<ui::popup::gpu::popup> reopen(whole_game& io_game, const std::st
 // shows alone in this battle); out_nothing tells a tap after which no window came.
 std::string tap_join(whole_game& io_game, unsigned in_holder, const ui::popup::gpu::popup::opener& in_opener,
                      const platform::display_object& in_button, bool& out_nothing) {
-  auto& popups = popup_manager::getInstance();
-  out_nothing = false;
-  if (const auto spot = in_button.get_bounds(nullptr); spot.width <= 0 || spot.height <= 0)
-    return "its " + in_opener.name + " button draws nothing a finger can aim at";
-  if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
-    return "a finger on its " + in_opener.name + " button does not reach it";
-  const auto before = shown_windows();
-  io_game.tap(in_button);
+  // After the tap only the windows that hold the battle's pause count.
   const auto holding = [] {
     auto after = shown_windows();
     std::erase_if(after, [](unsigned in_shown) {
@@ -326,29 +319,9 @@ std::string tap_join(whole_game& io_game, unsigned in_holder, const ui::popup::g
     });
     return after;
   };
-  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) {
-    (void)io_game.frames_until(
-        [&] {
-          const auto w = popups.get_popup(in_opener.opens);
-          return !w || w->is_built();
-        },
-        3000);
-    io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
-    const auto after = holding();
-    const int holder = static_cast<int>(in_holder);
-    if (extra_windows(before, after, in_opener.opens, holder, {}).empty()) return {};
-    const auto extra = extra_windows(before, after, in_opener.opens, holder, companions_of(io_game, in_opener.opens));
-    if (extra.empty()) return {};
-    return "a tap on its " + in_opener.name + " button opens " + extra + " as well as " +
-           window_name(static_cast<int>(in_opener.opens));
-  }
-  std::string instead;
-  for (unsigned kind : holding())
-    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + window_name(kind);
-  out_nothing = instead.empty();
-  return "a tap on its " + in_opener.name + " button " +
-         (instead.empty() ? "does not open " : "opens " + instead + " instead of ") +
-         window_name(static_cast<int>(in_opener.opens));
+  return tap_join_button(
+      io_game, in_holder, in_opener.name, in_opener.opens, in_button, holding,
+      [&](unsigned in_kind) { return companions_of(io_game, in_kind); }, &out_nothing);
 }
 
 // Walks the joins of the window the bar's button opens, each not yet walked in an earlier battle:

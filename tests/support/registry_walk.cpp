@@ -372,6 +372,48 @@ std::string extra_windows(const std::set<unsigned>& in_before, const std::set<un
   return out;
 }
 
+std::string tap_join_button(whole_game& io_game, unsigned in_holder, const std::string& in_name, unsigned in_opens,
+                            const platform::display_object& in_button,
+                            const std::function<std::set<unsigned>()>& in_shown,
+                            const std::function<std::set<unsigned>(unsigned)>& in_companions, bool* out_nothing) {
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  if (out_nothing) *out_nothing = false;
+  // A button that draws nothing (a picture missing, no stand-in) gives a player nothing to aim
+  // at, though a tap on its corner would land.
+  if (const auto spot = in_button.get_bounds(nullptr); spot.width <= 0 || spot.height <= 0)
+    return "its " + in_name + " button draws nothing a finger can aim at";
+  if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
+    return "a finger on its " + in_name + " button does not reach it";
+  const auto before = shown_windows();
+  io_game.tap(in_button);
+  const int holder = static_cast<int>(in_holder);
+  if (io_game.frames_until([&] { return popups.is_show(in_opens); }, 3000)) {
+    // The windows the tap brought once the named one is in (built and faded in).
+    (void)io_game.frames_until(
+        [&] {
+          const auto w = popups.get_popup(in_opens);
+          return !w || w->is_built();
+        },
+        3000);
+    io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
+    const auto after = in_shown();
+    if (extra_windows(before, after, in_opens, holder, {}).empty()) return {};
+    // Windows beside it: those the named window brings as it shows alone are its own.
+    const auto extra = extra_windows(before, after, in_opens, holder, in_companions(in_opens));
+    if (extra.empty()) return {};
+    return "a tap on its " + in_name + " button opens " + extra + " as well as " +
+           window_name(static_cast<int>(in_opens));
+  }
+  std::string instead;
+  for (unsigned kind : in_shown())
+    if (!before.count(kind) && kind != in_holder)
+      instead += (instead.empty() ? "" : ", ") + window_name(static_cast<int>(kind));
+  if (out_nothing) *out_nothing = instead.empty();
+  return "a tap on its " + in_name + " button " +
+         (instead.empty() ? "does not open " : "opens " + instead + " instead of ") +
+         window_name(static_cast<int>(in_opens));
+}
+
 void close_windows(whole_game& io_game, bool in_until_lobby_idle, double in_max_ms) {
   auto& popups = popup_manager::getInstance();
   (void)io_game.frames_until(

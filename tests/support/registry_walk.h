@@ -5,6 +5,7 @@
 // its tests. Each walk answers its faults, one line each, starting with the kind's name; an
 // empty answer is a walk with nothing wrong.
 #include <any>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,19 @@ std::set<unsigned> companions_of(whole_game& io_game, unsigned in_kind, const st
 // window's companions; by name, comma-separated, empty when there are none.
 std::string extra_windows(const std::set<unsigned>& in_before, const std::set<unsigned>& in_after, unsigned in_named,
                           int in_holder, const std::set<unsigned>& in_companions);
+
+// A tap on in_button, the button of the join in_name of the window in_holder, whose window is
+// in_opens: empty when that window shows within 3 s and none beside it but those in_companions
+// answers for it (asked only when another came), else the fault: a button that draws nothing or
+// that a finger does not reach, "a tap on its <name> button does not open <kind>", "... opens
+// <other> instead of <kind>" or "... opens <other> as well as <kind>". in_shown answers the shown
+// windows that count after the tap (shown_windows, or some of them); out_nothing, when given,
+// tells a tap after which no window came.
+std::string tap_join_button(whole_game& io_game, unsigned in_holder, const std::string& in_name, unsigned in_opens,
+                            const platform::display_object& in_button,
+                            const std::function<std::set<unsigned>()>& in_shown,
+                            const std::function<std::set<unsigned>(unsigned)>& in_companions,
+                            bool* out_nothing = nullptr);
 
 // Hides every window but the currency bar (POPUP_STAT) as its own close does, asking again each
 // frame (a window still being built keeps showing through a hide asked then), and lets the

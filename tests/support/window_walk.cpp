@@ -996,38 +996,8 @@ void check_declared(whole_game& io_game, unsigned in_kind, popup& io_window,
 // other: a window beside it that is not one of its companions is a fault.
 std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::opener& in_opener,
                       const platform::display_object& in_button) {
-  auto& popups = popup_manager::getInstance();
-  // A button that draws nothing (a picture missing, no stand-in) gives a player nothing to aim
-  // at, though a tap on its corner would land.
-  if (const auto spot = in_button.get_bounds(nullptr); spot.width <= 0 || spot.height <= 0)
-    return "its " + in_opener.name + " button draws nothing a finger can aim at";
-  if (!io_game.frames_until([&] { return io_game.reachable(&in_button); }, 3000))
-    return "a finger on its " + in_opener.name + " button does not reach it";
-  const auto before = shown_windows();
-  io_game.tap(in_button);
-  if (io_game.frames_until([&] { return popups.is_show(in_opener.opens); }, 3000)) {
-    // The windows the tap brought once the named one is in (built and faded in).
-    (void)io_game.frames_until(
-        [&] {
-          const auto w = popups.get_popup(in_opener.opens);
-          return !w || w->is_built();
-        },
-        3000);
-    io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
-    const auto after = shown_windows();
-    if (extra_windows(before, after, in_opener.opens, static_cast<int>(in_holder), {}).empty()) return {};
-    // Windows beside it: those the named window brings as it shows alone are its own.
-    const auto extra = extra_windows(before, after, in_opener.opens, static_cast<int>(in_holder),
-                                     companions(io_game, in_opener.opens));
-    if (extra.empty()) return {};
-    return "a tap on its " + in_opener.name + " button opens " + extra + " as well as " + window_name(in_opener.opens);
-  }
-  std::string instead;
-  for (unsigned kind : shown_windows())
-    if (!before.count(kind) && kind != in_holder) instead += (instead.empty() ? "" : ", ") + window_name(kind);
-  return "a tap on its " + in_opener.name + " button " +
-         (instead.empty() ? "does not open " + window_name(in_opener.opens)
-                          : "opens " + instead + " instead of " + window_name(in_opener.opens));
+  return tap_join_button(io_game, in_holder, in_opener.name, in_opener.opens, in_button, shown_windows,
+                         [&](unsigned in_kind) { return companions(io_game, in_kind); });
 }
 
 // Walks one kind: each of its openings, and in each every opener whose button shows, the window
