@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,44 @@ TEST(maintenance_times, parse_compare_and_show) {
   EXPECT_FALSE(M::is_past(platform::local_date{2018, 1, 2, 10, 0, 59, 2}, *M::parse_time("2018-1-2-10-0")));
   EXPECT_TRUE(M::is_past(platform::local_date{2018, 1, 2, 10, 1, 0, 2}, *M::parse_time("2018-1-2-10-0")));
   EXPECT_EQ(M::hour_minute(*M::parse_time("2018-1-2-9-5")), "9:5");
+}
+
+// The unlink's answer, whatever its content, means the link is gone: every body the transport
+// delivers whole empties the platform uid that named it; a reply cut in transit is no answer and
+// leaves it.
+TEST_F(session, an_unlink_answered_in_any_form_empties_the_platform_uid_and_a_cut_reply_keeps_it) {
+  auto& s = Session::getInstance();
+  auto& user = user_data::getInstance();
+  use_address_list();
+  struct body_case {
+    const char* name;
+    std::string body;
+  };
+  const std::vector<body_case> bodies = {
+      {"bare h", "h"},
+      {"h and a bar", "h|"},
+      {"a refusal", "h|-1|"},
+      {"garbage", "<html>oops</html>"},
+      {"garbage with bars", "x|y|z"},
+      {"an empty body", ""},
+  };
+  for (const auto& c : bodies) {
+    user.set_platform_user_uid("S-3");
+    server_->on("platform_remove_req", [&](const fake_request&) { return c.body; });
+    std::optional<bool> answered;
+    ASSERT_TRUE(s.platform_remove_req(1, "g-1", [&](bool in_answered) { answered = in_answered; })) << c.name;
+    ASSERT_TRUE(pump_until([&] { return answered.has_value(); })) << c.name;
+    EXPECT_TRUE(*answered) << c.name;
+    EXPECT_EQ(user.platform_user_uid(), "") << c.name;
+  }
+  user.set_platform_user_uid("S-3");
+  server_->on_reply("platform_remove_req", {"1"});
+  server_->cut_next_reply("platform_remove_req", fake_game_server::cut::short_of_length, 3);
+  std::optional<bool> answered;
+  ASSERT_TRUE(s.platform_remove_req(1, "g-1", [&](bool in_answered) { answered = in_answered; }));
+  ASSERT_TRUE(pump_until([&] { return answered.has_value(); }));
+  EXPECT_FALSE(*answered);
+  EXPECT_EQ(user.platform_user_uid(), "S-3") << "a cut reply says nothing of the link";
 }
 
 TEST_F(session, platform_lookup_link_and_unlinked_reserve) {
