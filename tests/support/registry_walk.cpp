@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common_lib/ids/declared_ids.h"
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_kind_registry.h"
@@ -329,6 +330,47 @@ std::string entered_fault(whole_game& io_game, unsigned in_stage_id, const std::
   return {};
 }
 
+// What a finger at the middle of a node lands in: the window holding it, or else the layer (-1:
+// nothing takes the touch there).
+struct landing {
+  const ui::popup::gpu::popup* window = nullptr;
+  int layer = -1;
+};
+
+landing land_on_middle(const whole_game& in_game, const platform::display_object& in_node) {
+  const auto r = in_node.get_bounds(in_game.display().get());
+  const platform::display_object* hit = in_game.display()->hit_test_stage({r.x + r.width / 2, r.y + r.height / 2});
+  landing out;
+  const auto* layers = &common_lib::layer::gpu::layer_manager::getInstance();
+  for (const platform::display_object* n = hit; n; n = n->parent()) {
+    if (const auto* w = dynamic_cast<const ui::popup::gpu::popup*>(n); w && !out.window) out.window = w;
+    if (n->parent() == layers) out.layer = layers->get_child_index(n);
+  }
+  return out;
+}
+
+// Where the shown window of kind in_kind stands for a finger, once built and faded in: empty when
+// a finger at the middle of its content reaches it or a window of in_also (opened by the same
+// tap, over it), else " beneath <what lies above it there>": a window by name, or the layer that
+// takes the touch; " where a finger at its middle reaches nothing" when nothing does. A window
+// gone by then is left alone.
+std::string where_it_stands(whole_game& io_game, unsigned in_kind, const std::set<unsigned>& in_also = {}) {
+  auto& popups = popup_manager::getInstance();
+  landing last;
+  const bool reached = io_game.frames_until(
+      [&] {
+        const auto w = popups.get_popup(in_kind);
+        if (!w || !w->stage() || !popups.is_show(in_kind)) return true;
+        last = land_on_middle(io_game, w->group() ? *w->group() : static_cast<const platform::display_object&>(*w));
+        return last.window && (last.window == w.get() || in_also.count(static_cast<unsigned>(last.window->type())) > 0);
+      },
+      1000);
+  if (reached) return {};
+  if (last.window) return " beneath " + window_name(last.window->type());
+  if (last.layer >= 0) return " beneath layer " + std::to_string(last.layer);
+  return " where a finger at its middle reaches nothing";
+}
+
 }  // namespace
 
 std::set<unsigned> shown_windows() {
@@ -397,12 +439,19 @@ std::string tap_join_button(whole_game& io_game, unsigned in_holder, const std::
         3000);
     io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
     const auto after = in_shown();
-    if (extra_windows(before, after, in_opens, holder, {}).empty()) return {};
     // Windows beside it: those the named window brings as it shows alone are its own.
-    const auto extra = extra_windows(before, after, in_opens, holder, in_companions(in_opens));
-    if (extra.empty()) return {};
-    return "a tap on its " + in_name + " button opens " + extra + " as well as " +
-           window_name(static_cast<int>(in_opens));
+    if (!extra_windows(before, after, in_opens, holder, {}).empty())
+      if (const auto extra = extra_windows(before, after, in_opens, holder, in_companions(in_opens)); !extra.empty())
+        return "a tap on its " + in_name + " button opens " + extra + " as well as " +
+               window_name(static_cast<int>(in_opens));
+    // The window the player is to use next is what a finger reaches: over the holder (or with the
+    // holder gone) and over every other window but those the tap brought with it.
+    std::set<unsigned> brought;
+    for (unsigned kind : shown_windows())
+      if (!before.count(kind) && kind != in_holder) brought.insert(kind);
+    if (const auto where = where_it_stands(io_game, in_opens, brought); !where.empty())
+      return "a tap on its " + in_name + " button opens " + window_name(static_cast<int>(in_opens)) + where;
+    return {};
   }
   std::string instead;
   for (unsigned kind : in_shown())
@@ -655,14 +704,33 @@ std::vector<std::string> walk_lobby_menus(whole_game& io_game, std::vector<std::
     }
     const auto before = shown_windows();
     io_game.tap(*menu->btn());
-    const bool opened = io_game.frames_until(
-        [&] {
-          for (unsigned kind : shown_windows())
-            if (!before.count(kind)) return true;
-          return false;
-        },
-        3000);
+    const auto brought = [&] {
+      std::set<unsigned> out;
+      for (unsigned kind : shown_windows())
+        if (!before.count(kind)) out.insert(kind);
+      return out;
+    };
+    const bool opened = io_game.frames_until([&] { return !brought().empty(); }, 3000);
     if (!opened && out_no_window) out_no_window->push_back(name);
+    if (opened) {
+      // Once the windows it opened are built and faded in, a finger reaches each that holds the
+      // player there (the currency bar beside them holds nothing) or one it opened over it.
+      auto& popups = popup_manager::getInstance();
+      (void)io_game.frames_until(
+          [&] {
+            for (unsigned kind : brought())
+              if (const auto w = popups.get_popup(kind); w && !w->is_built()) return false;
+            return true;
+          },
+          3000);
+      io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 200);
+      const auto opened_now = brought();
+      for (unsigned kind : opened_now) {
+        if (!popup_manager::is_real_popup(kind)) continue;
+        if (const auto where = where_it_stands(io_game, kind, opened_now); !where.empty())
+          faults.push_back(name + ": a tap on its button opens " + window_name(static_cast<int>(kind)) + where);
+      }
+    }
     close_windows(io_game);
     // A menu that unfolds others folds them again on a second tap.
     if (!opened) {

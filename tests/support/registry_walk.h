@@ -46,12 +46,15 @@ std::string extra_windows(const std::set<unsigned>& in_before, const std::set<un
                           int in_holder, const std::set<unsigned>& in_companions);
 
 // A tap on in_button, the button of the join in_name of the window in_holder, whose window is
-// in_opens: empty when that window shows within 3 s and none beside it but those in_companions
-// answers for it (asked only when another came), else the fault: a button that draws nothing or
-// that a finger does not reach, "a tap on its <name> button does not open <kind>", "... opens
-// <other> instead of <kind>" or "... opens <other> as well as <kind>". in_shown answers the shown
-// windows that count after the tap (shown_windows, or some of them); out_nothing, when given,
-// tells a tap after which no window came.
+// in_opens: empty when that window shows within 3 s, none beside it but those in_companions
+// answers for it (asked only when another came), and, once it is built and faded in, a finger at
+// the middle of its content reaches it (or a window the tap opened over it; a holder the tap
+// closed is gone by then), else the fault: a button that draws nothing or that a finger does not
+// reach, "a tap on its <name> button does not open <kind>", "... opens <other> instead of
+// <kind>", "... opens <other> as well as <kind>", or "... opens <kind> beneath <window or layer
+// N that takes the touch there>" ("... where a finger at its middle reaches nothing" when nothing
+// takes it). in_shown answers the shown windows that count after the tap (shown_windows, or some
+// of them); out_nothing, when given, tells a tap after which no window came.
 std::string tap_join_button(whole_game& io_game, unsigned in_holder, const std::string& in_name, unsigned in_opens,
                             const platform::display_object& in_button,
                             const std::function<std::set<unsigned>()>& in_shown,
@@ -124,7 +127,9 @@ std::vector<std::string> walk_dungeons(whole_game& io_game, std::vector<std::str
 std::vector<std::string> walk_dungeon(whole_game& io_game, unsigned in_stage_id);
 
 // The lobby menus: every registered menu the idle lobby shows stands where a finger reaches it,
-// and its tap opens a registered window (popup_kind_registry) that was not showing. A menu
+// and its tap opens a registered window (popup_kind_registry) that was not showing, which, once
+// built and faded in, a finger at its middle reaches ("<menu>: a tap on its button opens <kind>
+// beneath <what lies above it>"; a window the same tap opened over it may stand there). A menu
 // whose tap opens none is answered in out_no_window, by name, rather than as a fault (the
 // platform menu unfolds its sub-menus; a game service's menu asks a service that is absent
 // offline). in_walked receives the menus walked, by name.

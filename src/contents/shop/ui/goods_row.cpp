@@ -191,6 +191,10 @@ bool goods_row::is_advert_row() const { return tab_ == 5 && info_.type >= 0; }
 
 std::string goods_row::price() const {
   if (tab_ == 5) return text(advert_available(info_.type) ? "AD_SHOW" : "SHOP_AD_UNAVAILABLE");
+  // A knight or gold doll's button sells nothing: it offers the doll for an advert, or shows the
+  // effect of the doll owned in the doll's own window.
+  if (const int32_t doll = doll_type(); doll >= 0)
+    return text(vesk::logic::services::buff_dolls().has_item(doll) ? "BUFF_DOLL_EFFECT" : "AD_SHOW");
   if (info_.goods_type < 0) return {};
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
   if (!cost) return {};

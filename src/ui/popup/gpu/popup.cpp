@@ -333,6 +333,11 @@ void popup::join_opener(std::string in_name, std::function<std::shared_ptr<platf
   openers_.push_back({std::move(in_name), in_opens, std::move(in_find), std::move(in_arg), std::move(in_before)});
 }
 
+void popup::open_over_this(const std::string& in_name) {
+  for (auto& o : openers_)
+    if (o.name == in_name) o.over_holder = true;
+}
+
 bool popup::open_joined(const std::string& in_name) {
   auto it = std::find_if(openers_.begin(), openers_.end(), [&](const opener& o) { return o.name == in_name; });
   if (it == openers_.end()) {
@@ -343,8 +348,10 @@ bool popup::open_joined(const std::string& in_name) {
   // The argument is what the window is given as the tap finds it: computed now, before the step,
   // so a step that waits (a confirm answered later) hands on what was tapped. The step may outlive
   // the window (a confirm answered after it closed): the show keeps what it needs by value.
-  auto show = [opens = it->opens, arg = it->arg ? it->arg() : std::any{}] {
-    popup_manager::getInstance().show(opens, arg);
+  // A window shown over this one goes on the layer this one stands on at the tap.
+  const unsigned over = it->over_holder ? popup_manager::getInstance().layer_of(static_cast<unsigned>(type_)) : 0;
+  auto show = [opens = it->opens, arg = it->arg ? it->arg() : std::any{}, over] {
+    popup_manager::getInstance().show(opens, arg, true, over);
   };
   if (it->before)
     it->before(show);

@@ -42,13 +42,15 @@ class popup : public platform::display_object_container, public Ipopup {
   // its name, the kind of the window its tap opens, the button as it stands when asked (a
   // list's item or a tab's button is looked up then; null while the window shows none), the
   // argument the window is given, computed at the tap (empty: none), and the step the tap
-  // takes first (empty: the window shows at once).
+  // takes first (empty: the window shows at once). over_holder: the window shows over this one
+  // (on this window's layer) where its kind's own layer lies beneath it.
   struct opener {
     std::string name;
     unsigned opens = 0;
     std::function<std::shared_ptr<platform::display_object>()> button;
     std::function<std::any()> arg;
     opener_step before;
+    bool over_holder = false;
   };
   static constexpr double TWEEN_DURATION = 0.5;
   static constexpr double DARK_TWEEN_DURATION = 0.3;
@@ -128,6 +130,10 @@ class popup : public platform::display_object_container, public Ipopup {
                    std::function<std::any()> in_arg = {}, opener_step in_before = {});
   void join_opener(std::string in_name, std::function<std::shared_ptr<platform::display_object>()> in_find,
                    unsigned in_opens, std::function<std::any()> in_arg = {}, opener_step in_before = {});
+  // The window of the joined opener in_name shows over this window, on this window's layer where
+  // its kind's own layer lies beneath: for a kind whose layer suits its other openers (a window
+  // of the battle field) that this window opens too.
+  void open_over_this(const std::string& in_name);
   template <class T>
   std::shared_ptr<T> self() {
     return std::static_pointer_cast<T>(shared_from_this());

@@ -1,5 +1,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 
+#include <algorithm>
+
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
@@ -49,20 +51,28 @@ bool popup_manager::is_real_popup(unsigned in_kind) {
   return !info || info->holds_pause;
 }
 
-bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_using_back_btn) {
+bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_using_back_btn,
+                         unsigned in_over_layer) {
+  auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+  const unsigned own = popup_factory::get_layer(in_kind);
+  const unsigned layer = std::max(own, in_over_layer);
   std::shared_ptr<popup> window;
   auto it = popups_.find(in_kind);
   if (it == popups_.end()) {
     window = popup_factory::getInstance().make_popup(in_kind);
     if (!window) return false;
-    const unsigned layer = popup_factory::get_layer(in_kind);
-    if (!common_lib::layer::gpu::layer_manager::getInstance().add_obj(layer, window))
+    if (!layers.add_obj(layer, window))
       platform::trace("popup_manager", "no layer " + std::to_string(layer) + " for kind " + std::to_string(in_kind));
     popups_[in_kind] = window;
     // A layer stack that is not on a stage raises no added-to-stage notice.
     window->on_attached();
   } else {
     window = it->second;
+    // A window an earlier opening placed over its kind's layer (still fading out) goes where this
+    // opening places it. A window that its own code moved lower (the currency bar under a dimmed
+    // window) stays where it is.
+    if (const unsigned now = layer_of(in_kind); now != layer && (now > own || layer > own))
+      (void)layers.add_obj(layer, window);
   }
   if (is_enable_add_show_vec(in_kind, in_hide_using_back_btn)) {
     remove_show_vec(in_kind);
@@ -150,12 +160,21 @@ bool popup_manager::is_show_anyting() const {
   return false;
 }
 
+unsigned popup_manager::layer_of(unsigned in_kind) const {
+  if (auto it = popups_.find(in_kind); it != popups_.end() && it->second->parent()) {
+    const auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+    for (unsigned layer = 0; layer < common_lib::layer::layer_enum::MAX_LAYER; ++layer)
+      if (layers.get_layer(layer).get() == it->second->parent()) return layer;
+  }
+  return popup_factory::get_layer(in_kind);
+}
+
 std::shared_ptr<popup> popup_manager::stat_cover() const {
   std::shared_ptr<popup> out;
   unsigned out_layer = 0;
   int out_index = -1;
   for (const auto& [kind, window] : popups_) {
-    const unsigned layer = popup_factory::get_layer(kind);
+    const unsigned layer = layer_of(kind);
     if (layer >= common_lib::layer::layer_enum::LAYER_POPUP_STAT) continue;
     if (!window->visible() || !window->img_dark() || !window->parent()) continue;
     const int index = window->parent()->get_child_index(window.get());

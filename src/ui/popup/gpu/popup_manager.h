@@ -25,8 +25,12 @@ class popup_manager {
  public:
   static popup_manager& getInstance();
 
-  // False only when the factory knows no such kind.
-  bool show(unsigned in_kind, const std::any& in_arg = {}, bool in_hide_using_back_btn = true);
+  // False only when the factory knows no such kind. The window goes on its kind's layer, or on
+  // in_over_layer when that is higher: a window opened from one that stands above its kind's
+  // layer shows over it. Each show places it again, so a window still fading out from one
+  // opening comes back on the layer of the next.
+  bool show(unsigned in_kind, const std::any& in_arg = {}, bool in_hide_using_back_btn = true,
+            unsigned in_over_layer = 0);
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.
@@ -52,6 +56,8 @@ class popup_manager {
   // dimming covers the bar as it covers the rest of the game and it draws over the bar.
   std::shared_ptr<popup> stat_cover() const;
 
+  // The layer the kind's window stands on (its kind's layer while it has no window).
+  unsigned layer_of(unsigned in_kind) const;
   // The registered window of a kind (null when none).
   std::shared_ptr<popup> get_popup(unsigned in_kind) const;
   const std::vector<unsigned>& show_popup_index_vec() const { return show_popup_index_vec_; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common_lib/popup/popup_enums.h"
+#include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
 #include "contents/shop/logic/shop_manager.h"
 #include "contents/shop/ui/buy_btn.h"
 #include "contents/shop/ui/goods_row.h"
@@ -16,6 +17,7 @@
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/shop_page.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
@@ -23,12 +25,14 @@
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
 #include "platform/display/button.h"
+#include "platform/display/display_stage.h"
 #include "support/popups_fixture.h"
 #include "ui/common/pic/pic.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/stat/stat.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -149,6 +153,74 @@ TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_o
   buy(*magic, true);
   EXPECT_EQ(wallet.star_stone(), 30);
   EXPECT_TRUE(shown(popup_enums::POPUP_COMMON));
+}
+
+// The advert offer of a doll not owned, opened from the shop, stands over the shop with the
+// currency bar under its backdrop and takes the taps; each way out leaves the shop on its page.
+// The field doll's own opening keeps the offer's layer. The doll rows' buttons say what their tap
+// does: the advert for a doll not owned, the doll's effect for one owned.
+TEST_F(shop_rows, the_doll_offer_opened_from_the_shop_stands_over_it_and_each_close_leaves_the_shop) {
+  auto& pm = popup_manager::getInstance();
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
+  pm.show(popup_enums::POPUP_STAT);
+  run(700);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(registered(popup_enums::POPUP_STAT));
+  ASSERT_TRUE(bar);
+  const auto caption = [&](int32_t in_type) {
+    return row(shop_tabs::TAB_BUFF_DOLL, in_type)->btn_buy()->btn()->text();
+  };
+  const std::string& ad_show = logic::lang::lang_manager::getInstance().get_text_using_str("AD_SHOW");
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), ad_show);
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), ad_show);
+
+  // Whether a finger at the middle of in_spot lands inside in_window.
+  const auto reached = [&](const platform::display_object& in_spot, const platform::display_object& in_window) {
+    const auto r = in_spot.get_bounds(stage_.get());
+    for (const auto* n = stage_->hit_test_stage({r.x + r.width / 2, r.y + r.height / 2}); n; n = n->parent())
+      if (n == &in_window) return true;
+    return false;
+  };
+  enum class way { close_button, back_key, outside };
+  for (const way w : {way::close_button, way::back_key, way::outside}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
+    auto offer = std::dynamic_pointer_cast<contents::buff_doll::ui::buff_doll_ad::buff_doll_ad>(
+        registered(popup_enums::POPUP_BUFF_DOLL_AD));
+    ASSERT_TRUE(offer && shown(popup_enums::POPUP_BUFF_DOLL_AD));
+    EXPECT_TRUE(reached(*offer->group(), *offer));
+    EXPECT_TRUE(reached(*offer->btn_ad()->btn(), *offer->btn_ad()->btn()));
+    EXPECT_TRUE(bar->is_covered());
+    if (w == way::close_button) {
+      EXPECT_TRUE(capture("shop_tab4_buff_doll_offer.png"));
+      tap(*offer->btn_close());
+    }
+    if (w == way::back_key) back_key();
+    if (w == way::outside) tap_at(20, 700);
+    run(700);
+    EXPECT_FALSE(shown(popup_enums::POPUP_BUFF_DOLL_AD));
+    ASSERT_TRUE(shown(popup_enums::POPUP_SHOP));
+    EXPECT_EQ(shop()->current_page()->type(), shop_tabs::TAB_BUFF_DOLL);
+    EXPECT_TRUE(reached(*shop()->group(), *shop()));
+    EXPECT_FALSE(bar->is_covered());
+  }
+
+  // The field doll shows the offer plainly: on its kind's own layer, even while the offer the shop
+  // opened is still fading out.
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
+  EXPECT_EQ(pm.layer_of(popup_enums::POPUP_BUFF_DOLL_AD), pm.layer_of(popup_enums::POPUP_SHOP));
+  pm.hide(popup_enums::POPUP_BUFF_DOLL_AD);
+  pm.show(popup_enums::POPUP_BUFF_DOLL_AD, std::any(1));
+  run(700);
+  EXPECT_EQ(pm.layer_of(popup_enums::POPUP_BUFF_DOLL_AD), 1u);
+  pm.hide(popup_enums::POPUP_BUFF_DOLL_AD);
+  run(700);
+
+  ASSERT_TRUE(logic::services::buff_dolls().add_item(0));
+  ASSERT_TRUE(shop()->page(shop_tabs::TAB_BUFF_DOLL)->refresh());
+  run(100);
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD),
+            logic::lang::lang_manager::getInstance().get_text_using_str("BUFF_DOLL_EFFECT"));
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), ad_show);
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ void shop::join_openers() {
        {ui::goods_row::DOLL_AD_OPENS, ui::goods_row::DOLL_DETAIL_OPENS, ui::goods_row::DOLL_SELECT_OPENS})
     join_opener(ui::goods_row::doll_join(opens), on_page(weak, tab_list::TAB_BUFF_DOLL, doll_button(opens)), opens,
                 tapped_doll);
+  // The advert offer's own layer is the battle field doll's, beneath the shop: opened here it
+  // shows over the shop.
+  open_over_this(ui::goods_row::doll_join(ui::goods_row::DOLL_AD_OPENS));
 }
 
 void shop::complete_init() {
