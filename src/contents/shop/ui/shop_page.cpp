@@ -8,6 +8,7 @@
 #include "contents/shop/ui/goods_row.h"
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
+#include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/text_field.h"
@@ -116,6 +117,14 @@ bool shop_page::add_event() {
         logic::shop_manager::getInstance(), logic::shop_manager::EVENT_BUY_CASH_GOODS_COMPLETE,
         platform::weak_call(weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
   }
+  if (type() == tabs::TAB_BUFF_DOLL) {
+    // A doll won by an advert (the doll rows' offer) turns its row's button from the advert to the
+    // doll's effect.
+    std::weak_ptr<shop_page> weak = std::static_pointer_cast<shop_page>(shared_from_this());
+    advert_listener_ = platform::listen(
+        vesk::logic::ad::ad_manager::getInstance(), vesk::logic::ad::ad_manager::EVENT_COMPLETE,
+        platform::weak_call(weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
+  }
   return true;
 }
 
@@ -123,12 +132,14 @@ bool shop_page::remove_event() {
   if (!part_abstract::remove_event()) return false;
   if (list_obj_) list_obj_->remove_event();
   purchase_listener_.reset();
+  advert_listener_.reset();
   return true;
 }
 
 void shop_page::dispose() {
   if (is_disposed()) return;
   purchase_listener_.reset();
+  advert_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   txt_desc_ = kit::clear_text(txt_desc_);

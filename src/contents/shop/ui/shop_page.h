@@ -2,7 +2,8 @@
 // A goods page of the shop popup (one per tab): a two-line description above the tab's
 // horizontally scrolling goods list. The list is built on the page's first show in its
 // popup's life and, on the pages that sell cash goods once, again on every
-// "buy_cash_goods_complete" heard while the page is shown. Owned by the shop popup.
+// "buy_cash_goods_complete" heard while the page is shown; the buff doll page's, on every advert
+// completed while it is shown (a doll won turns its row's button). Owned by the shop popup.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -70,6 +71,7 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<blood_tear_count> blood_tear_;
   platform::listener_handle purchase_listener_;
+  platform::listener_handle advert_listener_;
   int build_count_ = 0;
   int32_t tapped_doll_ = -1;
   int32_t tapped_armour_ = -1;

@@ -17,6 +17,8 @@
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/shop_page.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
+#include "logic/ad/ad_enum.h"
+#include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/dungeon_service.h"
@@ -215,12 +217,12 @@ TEST_F(shop_rows, the_doll_offer_opened_from_the_shop_stands_over_it_and_each_cl
   pm.hide(popup_enums::POPUP_BUFF_DOLL_AD);
   run(700);
 
-  ASSERT_TRUE(logic::services::buff_dolls().add_item(0));
-  ASSERT_TRUE(shop()->page(shop_tabs::TAB_BUFF_DOLL)->refresh());
+  // The knight won by the offer's advert: its row's button shows the doll's effect at once.
+  ASSERT_TRUE(logic::ad::ad_manager::getInstance().show_ad_complete(logic::ad::ad_enum::TYPE_BUFF_DOLL, 1));
   run(100);
-  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD),
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT),
             logic::lang::lang_manager::getInstance().get_text_using_str("BUFF_DOLL_EFFECT"));
-  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), ad_show);
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), ad_show);
 }
 
 }  // namespace
