@@ -38,6 +38,7 @@ BASE = {
     TAB + ".h": '#include "platform/display/display_object_container.h"\n'
                 "class dungeon_tab : public platform::display_object_container {\n"
                 '  static constexpr const char* HELP_JOIN = "arena_help";\n'
+                "  static constexpr unsigned HELP_OPENS = popup_enums::POPUP_PVP_HELP;\n"
                 "  void init_help_btn();\n  void on_help();\n};",
     TAB + ".cpp": f'#include "{TAB}.h"\n'
                   "void dungeon_tab::init_help_btn() {\n"
@@ -88,6 +89,8 @@ class shows(unittest.TestCase):
         cases = {
             "the popup manager's show": ("  popup_manager::getInstance().show(popup_enums::POPUP_PVP_HELP);",
                                          at + "POPUP_PVP_HELP itself"),
+            "the popup manager's show of its class's OPENS constant": (
+                "  popup_manager::getInstance().show(HELP_OPENS);", at + "POPUP_PVP_HELP itself"),
             "the popup service's show": ("  (void)logic::services::popups().show(POPUP_PVP_HELP, nlohmann::json{});",
                                          at + "POPUP_PVP_HELP itself"),
             "a name bound to the manager, of a kind it holds": (
