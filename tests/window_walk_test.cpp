@@ -103,7 +103,11 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   // choice card (the set effect), the gacha's home (its gates) and pick shop (its panels' help,
   // the choice and ten-draw panels), the dungeon selection (a berry, the tower's party, the
   // time attack's rewards), the story replays (a seen story) and the event gifts (the message
-  // box), a ten-draw's results (its pick again), the dungeon results (a reward's detail).
+  // box), a ten-draw's results (its pick again), the dungeon results (a reward's detail), the
+  // currency bar (its counters), the reward box inventory (a box's brief), the monster skill card
+  // (its special abilities), the reinforcements (an ingredient, a ring pet's material slot), the
+  // animal home (the soul stone count), the albums and the album list of every item (a cell, an
+  // album slot), the reset and the ring sniper choice (the blood tear balance).
   const std::vector<std::string> holders = {
       "POPUP_SHOP",
       "POPUP_SKILL_HOME",
@@ -146,8 +150,26 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
       "POPUP_DUNGEON_RESULT",
       "POPUP_DUNGEON_TRIAL_RESULT",
       "POPUP_INFINITY_TOWER_RESULT",
+      "POPUP_STAT",
+      "POPUP_REWARD_BOX_INVEN",
+      "POPUP_MONSTER_SKILL_CARD",
+      "POPUP_EQUIPMENT_REINFORCEMENT",
+      "POPUP_RING_PET_REINFORCEMENT",
+      "POPUP_ANIMAL_HOME",
+      "POPUP_EQUIPMENT_ALBUM",
+      "POPUP_EQUIPMENT_RESET",
+      "POPUP_EQUIPMENT_RING_SNIPER_CHOICE",
+      "POPUP_EQUIPMENT_ALBUM_DEBUG",
+      "POPUP_RING_PET_ALBUM",
   };
-  for (const auto& holder : holders) EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end()) << holder;
+  // Both ways, by name: a window whose joined buttons the walk tapped and that is not listed (its
+  // line left out), and a listed window whose buttons the walk no longer reaches.
+  const std::set<std::string> listed(holders.begin(), holders.end());
+  for (const auto& kind : walked)
+    EXPECT_TRUE(listed.count(kind)) << kind << ": the walk tapped the buttons it joined, but holders does not list it";
+  for (const auto& holder : holders)
+    EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end())
+        << holder << ": listed in holders, but the walk tapped none of its joined buttons";
 }
 
 }  // namespace

@@ -79,19 +79,22 @@ TEST_F(world_pause, the_grid_holds_the_lobby_menus_with_the_last_cell_by_dungeon
   EXPECT_TRUE(save_screen("lobby_pause_grid.png"));
 }
 
-// Each cell whose menu opens a window declares one name on its button, the popup joined that name
-// with the menu's window, and the tap opens that window through the join: without the join it
-// opens nothing.
+// Every cell opens its window: its menu declares one name on its button, the popup joined that
+// name with the menu's window, and the tap opens that window through the join: without the join it
+// opens nothing. A cell whose menu shows its window by its own call is named.
 TEST_F(world_pause, each_cell_opens_its_window_through_the_popups_join_of_its_declared_name) {
   namespace gpu = vesk::ui::popup::gpu;
   auto p = open_pause(31u);
   ASSERT_NE(p, nullptr);
-  std::size_t opening = 0;
   for (const auto& cell : p->menus()) {
     auto* m = menu(cell);
     SCOPED_TRACE(m->join_name());
-    if (!m->opening()) continue;
-    ++opening;
+    if (!m->opening()) {
+      ADD_FAILURE() << "the grid's " << m->join_name() << " cell (menu kind " << m->type()
+                    << ") shows its window by its own call, which the popup cannot join: give its menu "
+                       "init_opening and call open_window() from its onClick";
+      continue;
+    }
     const auto declared = gpu::declared_joins(*m->btn());
     ASSERT_EQ(declared.size(), 1u);
     EXPECT_EQ(declared[0].name, m->join_name());
@@ -102,7 +105,6 @@ TEST_F(world_pause, each_cell_opens_its_window_through_the_popups_join_of_its_de
     EXPECT_EQ(join->opens, m->opening()->opens);
     EXPECT_EQ(join->button().get(), m->btn().get());
   }
-  EXPECT_EQ(opening, p->menus().size()) << "every cell of the grid opens a window";
   // The bolteron return's cell opens its window through the join.
   using P = vesk::common_lib::popup::popup_enums;
   tap(*menu(p->menus().back())->btn());
