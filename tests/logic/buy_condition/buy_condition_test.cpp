@@ -1,6 +1,7 @@
 // Purchase conditions against the player's progress, lists, test builds and texts.
 #include <gtest/gtest.h>
 
+#include "conf.h"
 #include "logic/buy_condition/buy_condition_data.h"
 #include "logic/buy_condition/buy_condition_manager.h"
 #include "logic/lang/lang_manager.h"
@@ -19,7 +20,10 @@ class buy_condition_fixture : public ::testing::Test {
     };
     vesk::test::fake<vesk::test::fake_rebirth>().on_rebirth_count = [this] { return rebirths_; };
   }
-  void TearDown() override { vesk::logic::services::registry::reset(); }
+  void TearDown() override {
+    vesk::logic::services::registry::reset();
+    vesk::conf::clear();
+  }
   int32_t main_ = 0, infinity_ = 0, rebirths_ = 0;
 };
 
@@ -57,6 +61,14 @@ TEST_F(buy_condition_fixture, thresholds_by_kind) {
   std::vector<std::shared_ptr<buy_condition_data>> none;
   EXPECT_TRUE(m.is_enough_condition_using_vec(&none));
   EXPECT_TRUE(m.is_enough_condition_using_vec(nullptr));
+
+  // A test build meets every condition, whatever the progress.
+  main_ = 0;
+  rebirths_ = 0;
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  EXPECT_TRUE(m.is_enough_condition(1, 1500));
+  EXPECT_TRUE(m.is_enough_condition(2, 300));
+  EXPECT_TRUE(m.is_enough_condition_using_vec(&both));
 }
 
 TEST_F(buy_condition_fixture, texts) {

@@ -371,6 +371,21 @@ TEST_F(animals, piece_shop_pays_only_for_pieces_it_can_give) {
   EXPECT_FALSE(shop.buy(999));
 }
 
+TEST_F(animals, a_test_build_levels_and_sells_pieces_for_nothing_and_redraws_the_shop) {
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  ASSERT_TRUE(owned().add_item(3, false, false));
+  EXPECT_TRUE(service().level_up(3)) << "no pieces";
+  EXPECT_EQ(owned().get_item(3)->lv(), 2);
+  auto& shop = info::animal_shop_info_manager::getInstance();
+  shop.clear();
+  ASSERT_TRUE(shop.remake());
+  const int soul_offer_of_3 = 18;
+  EXPECT_TRUE(shop.buy(soul_offer_of_3)) << "no soul stones";
+  EXPECT_EQ(owned().get_piece(3), 1);
+  EXPECT_TRUE(shop.remake()) << "drawn again at every showing";
+  EXPECT_FALSE(shop.did_buy(soul_offer_of_3));
+}
+
 }  // namespace
 
 namespace {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/popup/popup_enums.h"
+#include "conf.h"
 #include "logic/ability/ability_stat_data.h"
+#include "logic/enums.h"
 #include "obj/team/data/unit_index_lv_data.h"
 #include "obj/unit/cooltime/cooltime.h"
 #include "obj/unit/cooltime/cooltime_enum.h"
 #include "obj/unit/unit_enum.h"
+#include "platform/core/clock.h"
 #include "support/unit_list_fixture.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -73,6 +76,26 @@ TEST_F(unit_lists_sides, lookups_removal_and_empty_list_commands) {
   EXPECT_EQ(list.data().size(), 1u);
   EXPECT_EQ(list.get_unit_using_list_index(0), nullptr);
   EXPECT_TRUE(a->is_disposed());
+}
+
+TEST_F(unit_lists_sides, placing_a_list_stands_it_on_one_spot_and_a_test_build_scatters_it_round_the_middle) {
+  unit_list list(sky_, ground_, 1, 0);
+  auto a = make_unit(1, 7, 1);
+  auto b = make_unit(1, 8, 1);
+  list.add_made_unit(a, true);
+  list.add_made_unit(b, true);
+  EXPECT_TRUE(list.set_pos_x(512));
+  EXPECT_EQ(a->x(), 512);
+  EXPECT_EQ(b->x(), 512);
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  vesk::platform::seed_random(3);
+  EXPECT_TRUE(list.set_pos_x(512));
+  const double mid = vesk::logic::enums::CENTER_X();
+  for (const auto& u : {a, b}) {
+    EXPECT_GE(u->x(), mid - 200);
+    EXPECT_LE(u->x(), mid + 200);
+  }
+  EXPECT_NE(a->x(), b->x());
 }
 
 TEST_F(unit_lists_sides, a_side_keeps_its_vectors_from_the_unit_events) {

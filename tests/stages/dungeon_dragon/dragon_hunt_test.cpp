@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "conf.h"
 #include "contents/dungeon/logic/dungeon_story_cooltime/dungeon_story_cooltime_info_manager.h"
 #include "logic/game/game_manager.h"
 #include "platform/core/clock.h"
@@ -47,7 +48,7 @@ TEST_F(dragon_cooltime, a_wait_ends_one_cooltime_after_its_start_and_restarts_in
   const double start = now();
   ASSERT_TRUE(table().add_item(23));
   EXPECT_EQ(refreshed, 23);
-  EXPECT_NEAR(table().get_end_sec(23), start + dungeon_story_cooltime_info_manager::cooltime_sec(), 0.05);
+  EXPECT_NEAR(table().get_end_sec(23), start + 3600, 0.05);
   EXPECT_GT(table().get_remain_sec(23), 1);
   EXPECT_TRUE(table().add_item(26));
   EXPECT_TRUE(table().add_item(23));
@@ -58,6 +59,10 @@ TEST_F(dragon_cooltime, a_wait_ends_one_cooltime_after_its_start_and_restarts_in
   EXPECT_FALSE(table().remove_item(99, true));
   EXPECT_TRUE(table().remove_item(23, true));
   EXPECT_EQ(table().get_end_sec(23), -1);
+  // A test build waits a minute.
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  ASSERT_TRUE(table().add_item(23));
+  EXPECT_NEAR(table().get_end_sec(23), now() + 60, 0.05);
 }
 
 TEST_F(dragon_cooltime, half_a_second_left_counts_as_ready_and_an_expired_entry_stays_until_removed) {

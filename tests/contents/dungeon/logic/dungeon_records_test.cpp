@@ -11,6 +11,7 @@
 #include "common_lib/save_data/local_obj.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "contents/dungeon/logic/data/save_data.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
@@ -182,6 +183,10 @@ TEST_F(dungeon_records, entry_levels_open_on_the_main_best_ever) {
   EXPECT_TRUE(rules().is_enable_enter(23));
   EXPECT_TRUE(rules().is_enable_enter(22)) << "no record: no entry level";
   EXPECT_FALSE(rules().show_not_enable_popup(23)) << "nothing to show without an entry level";
+  // A test build opens every dungeon whatever the best.
+  ASSERT_TRUE(conf::select_mode(conf::MODE_LOCAL));
+  EXPECT_TRUE(rules().is_enable_enter(25));
+  EXPECT_TRUE(rules().is_enable_enter(34));
 }
 
 TEST_F(dungeon_records, leveled_dungeon_texts_tables_and_the_boss_converter) {
@@ -288,7 +293,10 @@ TEST_F(dungeon_records, a_refresh_answer_sets_the_pool_and_the_refill_countdown)
   connect.on_cooltime_refresh({"ok", "2", "5", "600"});
   EXPECT_EQ(pool.count(), 2u);
   EXPECT_EQ(pool.max_count(), 5u);
-  EXPECT_EQ(sent, (std::vector<double>{1200, 1200})) << "every answer is sent, changed or not";
+  // A test build refills an entry every 5 minutes instead of every 30.
+  ASSERT_TRUE(conf::select_mode(conf::MODE_LOCAL));
+  connect.on_cooltime_refresh({"ok", "2", "5", "100"});
+  EXPECT_EQ(sent, (std::vector<double>{1200, 1200, 200})) << "every answer is sent, changed or not";
   EXPECT_FALSE(pool.use_count()) << "server contents unavailable";
   EXPECT_EQ(pool.count(), 2u);
 }

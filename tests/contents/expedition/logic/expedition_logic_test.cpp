@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "conf.h"
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "contents/expedition/api/expedition_info.h"
@@ -140,6 +141,13 @@ TEST_F(expedition_logic, start_fills_the_boss_and_schedules_the_first_daily_rewa
   EXPECT_FALSE(records().stop_expedition(28));
   EXPECT_FALSE(info(28).is_playing());
   EXPECT_DOUBLE_EQ(info(28).reward_daily_cooltime_end_sec(), -1);
+}
+
+TEST_F(expedition_logic, a_test_build_pays_the_daily_reward_every_hour) {
+  SetUpClock();
+  ASSERT_TRUE(conf::select_mode(conf::MODE_LOCAL));
+  ASSERT_TRUE(records().start_expedition(28));
+  EXPECT_DOUBLE_EQ(info(28).reward_daily_cooltime_end_sec(), now_sec() + 3600);
 }
 
 TEST_F(expedition_logic, a_started_gold_room_is_the_running_expedition_the_goldy_ring_pet_bonus_waits_for) {

@@ -245,6 +245,12 @@ TEST_F(pvp_protocol, admission_refusals) {
   ASSERT_TRUE(pump_until([&] { return refusals == 1; })) << "an older client is refused";
   EXPECT_TRUE(messages_.empty()) << "the update notice instead of a message";
   EXPECT_EQ(server_->count("pvp_find_enemy_req"), 0u);
+  // A test build admits a player who never signed in to the platform.
+  user_data::getInstance().set_platform_user_id("");
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  server_->on_reply("pvp_enable_req", {"1", "1.7.18"});
+  ASSERT_TRUE(pvp_connect_manager::getInstance().enable_get());
+  EXPECT_TRUE(wait_count("pvp_find_enemy_req", 1));
 }
 
 TEST_F(pvp_protocol, end_answers_show_the_result_and_always_clear_the_kept_result) {
@@ -303,9 +309,14 @@ TEST_F(pvp_protocol, free_entries_follow_the_server_within_the_rules) {
     strings reply;
     uint32_t count, max;
     double remain;
+    const char* mode = vesk::conf::MODE_RELEASE;
   };
-  for (const auto& r : {row{{"2", "5", "600"}, 2, 5, 1200}, row{{"-1", "-1", "0"}, 0, 0, 1800},
-                        row{{"9", "99", "-5"}, 5, 5, 1800}, row{{"3", "4", "4000"}, 3, 4, 0}}) {
+  // A test build refills a free entry every 5 minutes instead of every 30.
+  for (const auto& r :
+       {row{{"2", "5", "600"}, 2, 5, 1200}, row{{"-1", "-1", "0"}, 0, 0, 1800}, row{{"9", "99", "-5"}, 5, 5, 1800},
+        row{{"3", "4", "4000"}, 3, 4, 0}, row{{"2", "5", "100"}, 2, 5, 200, vesk::conf::MODE_LOCAL},
+        row{{"2", "5", "-5"}, 2, 5, 300, vesk::conf::MODE_LOCAL}}) {
+    ASSERT_TRUE(vesk::conf::select_mode(r.mode));
     server_->on_reply("pvp_cooltime_refresh_req", r.reply);
     remain = -1;
     ASSERT_TRUE(pvp_connect_manager::getInstance().cooltime_refresh());

@@ -130,6 +130,14 @@ TEST_F(skill_rules, buying_answers_its_code_and_pays_only_on_success) {
   EXPECT_DOUBLE_EQ(stones(), 0);
 }
 
+TEST_F(skill_rules, a_test_build_sells_behind_any_condition_and_never_finds_materials_short) {
+  give_stones(10000);
+  EXPECT_FALSE(skills().has_enough_material(1, 2));
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  EXPECT_EQ(skills().buy(row(2)), 99) << "the unreachable condition";
+  EXPECT_TRUE(skills().has_enough_material(1, 2));
+}
+
 TEST_F(skill_rules, levels_cost_400_480_560_and_stop_at_the_cap) {
   give_stones(400 + 480 + 560);
   ASSERT_EQ(skills().buy(row(0)), 99);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common_lib/save_data/record_reader.h"
+#include "conf.h"
 #include "contents/dungeon/dungeon_installer.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_bolteron.h"
 #include "contents/dungeon/logic/dungeon_bolteron/dungeon_bolteron_info_manager.h"
@@ -135,6 +136,18 @@ TEST_F(bolteron_record, the_doubled_return_pays_the_reserve_twice_for_600_star_s
   EXPECT_EQ(record().return_count(), 2);
   EXPECT_FALSE(record().is_enable_return());
   EXPECT_EQ(record().take_soul_stone(), 0) << "the taken amount is not saved";
+}
+
+TEST_F(bolteron_record, a_test_build_offers_the_return_again_the_same_day) {
+  climbed(5, 3);
+  ASSERT_TRUE(record().do_return(false));
+  EXPECT_FALSE(record().is_enable_return());
+  ASSERT_TRUE(conf::select_mode(conf::MODE_LOCAL));
+  EXPECT_TRUE(record().is_enable_return());
+  climbed(7, 4);
+  EXPECT_TRUE(record().do_return(false));
+  EXPECT_EQ(soul_stones(), 12);
+  EXPECT_EQ(record().return_count(), 2);
 }
 
 TEST_F(bolteron_record, an_empty_reserve_returns_nothing) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "conf.h"
 #include "contents/equipment/logic/blacksmith/blacksmith_fixture.h"
 #include "contents/equipment/logic/blacksmith/util_ring_pet.h"
 #include "contents/equipment/logic/ring_pet/data/local_data.h"
@@ -231,6 +232,16 @@ TEST_F(ring_pet_jobs, a_step_pays_everything_and_refusals_pay_nothing) {
   EXPECT_DOUBLE_EQ(wallet().rebirth_point(), points);
   EXPECT_FALSE(forge().reinforcement_ring_pet(-1));
   EXPECT_FALSE(forge().reinforcement_ring_pet(99));
+}
+
+TEST_F(ring_pet_jobs, a_test_build_steps_a_ring_pet_up_for_nothing) {
+  const int normal = own(NORMAL, 0);
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  EXPECT_EQ(forge().is_enable_reinforcement_ring_pet_using_data(forge().make_reinforcement_ring_pet_data(0, 1)), 0);
+  EXPECT_TRUE(forge().reinforcement_ring_pet(normal));
+  EXPECT_EQ(ring_pet(normal)->reinforcement_lv(), 1);
+  EXPECT_DOUBLE_EQ(wallet().rebirth_point(), 0);
+  EXPECT_TRUE(popups.empty()) << "no shortage told";
 }
 
 // A worn unique ring pet reaching +5 activates at once, not from the next stage.

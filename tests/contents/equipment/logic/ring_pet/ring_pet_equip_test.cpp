@@ -55,6 +55,11 @@ TEST_F(ring_pet_equip, equip_codes) {
     EXPECT_EQ(facade().is_enable_equip(r.pet, item, r.dungeon, true), r.code)
         << r.pet << " " << r.dungeon << " " << r.normal_dungeon << " " << item;
   }
+  // A test build lets a ring pet be worn before the infinity dungeon is reached.
+  vesk::test::fake<vesk::test::fake_dungeon>().on_get_normal_dungeon_index = [] { return 20; };
+  pets().get_item(15)->get_ring_pet_info_using_dungeon_index(-1)->reset();
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_LOCAL));
+  EXPECT_EQ(facade().is_enable_equip(17, unique_, -1, true), 0);
 }
 
 TEST_F(ring_pet_equip, putting_on_taking_off_and_toggling) {
