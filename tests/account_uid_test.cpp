@@ -1,18 +1,25 @@
 // The player's uid through whole starts of the phone row against the loopback server: what
 // the server issued or links is the one uid every request and the store carry, from a
 // folder first played offline, for a sign-in the server already links, and across an
-// account reset.
+// account reset, also one pressed while slow answers wait ahead of its unlink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <atomic>
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
@@ -212,7 +219,8 @@ TEST_P(account_reset_rows, after_the_unlink_nothing_goes_out_as_the_old_account_
   const std::size_t unlink = index_of(run, "platform_remove_req");
   std::vector<std::string> as_old;
   for (std::size_t i = unlink + 1; i < run.size(); ++i)
-    if (run[i].field("uid") == "S-9") as_old.push_back(run[i].name);
+    // Requests queued before the reset arrive after it too (its own log line, the unlink).
+    if (run[i].field("uid") == "S-9" && run[i].name.rfind("save_data_", 0) == 0) as_old.push_back(run[i].name);
   EXPECT_EQ(as_old, std::vector<std::string>{});
   for (const auto& link : server_->requests_named("platform_add2_req")) EXPECT_EQ(link.field("version"), "11");
   EXPECT_EQ(user.save_version(), 11);
@@ -222,5 +230,150 @@ TEST_P(account_reset_rows, after_the_unlink_nothing_goes_out_as_the_old_account_
 
 INSTANTIATE_TEST_SUITE_P(version_answers, account_reset_rows, ::testing::Values("-1", "5"),
                          [](const auto& in_info) { return std::string(in_info.param[0] == '-' ? "minus_1" : "5"); });
+
+// The account reset pressed while two slow answers wait ahead of the unlink in the queue,
+// which sends one request at a time: a ban check answered after 8 s, then an in-game sync's
+// save version request answered after 13 s, once the button's 20 s limit has reset the
+// records, then the unlink after 2 s. The old account is S-9 with gold and star stones on
+// the server and the save
+// version of the server (1, or above 1); the server keeps one save version per sign-in,
+// as the link and the version set write it. After the reset nothing goes out as S-9, so
+// the reset records are not uploaded over S-9 and S-9's save is not downloaded into them;
+// the new account starts from the reset records with the reserved version.
+class account_reset_behind_slow_answers : public account_uid, public ::testing::WithParamInterface<int> {
+ protected:
+  struct accounts {
+    std::mutex mutex;
+    int version = 0;
+    std::map<std::string, std::string> documents;  // by uid
+  };
+  void serve_accounts(int in_version) {
+    auto kept = std::make_shared<accounts>();
+    kept->version = in_version;
+    server_->on("platform_version_get_req", [kept](const fake_request&) {
+      std::lock_guard lock(kept->mutex);
+      return fake_game_server::reply({std::to_string(kept->version)});
+    });
+    server_->on("platform_add2_req", [kept](const fake_request& in_request) {
+      std::lock_guard lock(kept->mutex);
+      kept->version = std::stoi(in_request.field("version"));
+      return fake_game_server::reply({in_request.field("uid")});
+    });
+    server_->on("platform_version_set_req", [kept](const fake_request& in_request) {
+      std::lock_guard lock(kept->mutex);
+      kept->version = std::stoi(in_request.field("version"));
+      return fake_game_server::reply({"1"});
+    });
+    server_->on("save_data_save4_req", [kept](const fake_request& in_request) {
+      std::lock_guard lock(kept->mutex);
+      kept->documents[in_request.field("uid")] = in_request.field("data");
+      return fake_game_server::reply({"1"});
+    });
+    server_->on("save_data_get2_req", [kept](const fake_request& in_request) {
+      std::lock_guard lock(kept->mutex);
+      return fake_game_server::reply({kept->documents[in_request.field("uid")]});
+    });
+  }
+  // The gold and star stones of an uploaded document's user record.
+  static std::pair<double, double> goods_of(const fake_request& in_upload) {
+    const auto record = nlohmann::json::parse(in_upload.field("data"), nullptr, false)["user"]["i"];
+    return {record.value("g", -1.0), record.value("ss", -1.0)};
+  }
+  // The requests from in_from on: each name with its uid and version when it has them, and
+  // an upload's gold and star stones.
+  static std::string listing(const std::vector<fake_request>& in_requests, std::size_t in_from) {
+    std::string out;
+    for (std::size_t i = in_from; i < in_requests.size(); ++i) {
+      const auto& r = in_requests[i];
+      out += "\n  " + r.name;
+      for (const char* field : {"uid", "version"})
+        if (r.fields.count(field)) out += std::string(" ") + field + "=" + r.field(field);
+      if (r.name == "save_data_save4_req") {
+        const auto [gold, stones] = goods_of(r);
+        out += " gold=" + std::to_string(static_cast<long long>(gold)) +
+               " star_stones=" + std::to_string(static_cast<long long>(stones));
+      }
+    }
+    return out;
+  }
+};
+
+TEST_P(account_reset_behind_slow_answers, no_answer_asked_before_the_reset_acts_on_the_reset_records) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const int version = GetParam();
+  serve_accounts(version);
+  link_to("S-9", std::to_string(version));
+  ASSERT_TRUE(boot());
+  ASSERT_TRUE(to_hand_over());
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(user.uid(), "S-9");
+  ASSERT_EQ(user.save_version(), version);
+  ASSERT_TRUE(user.gold_add(99999, "", true));
+  ASSERT_TRUE(user.star_stone_add(500, "", true));
+  ASSERT_TRUE(save_button());
+
+  link_to("-1", "0");
+  server_->on_reply("platform_remove_req", {"1"});
+  server_->hold("ban_get_req");
+  server_->hold("platform_version_get_req");
+  server_->hold("platform_remove_req");
+  const std::size_t pressed = server_->requests().size();
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(vesk::logic::save_data::save_data_manager::getInstance().sync(
+      vesk::logic::save_data::save_data_manager::STATE_NONE, true));
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(8000);
+  ASSERT_EQ(server_->held(), 1u);
+  server_->release("ban_get_req");
+  game_.run_ms(12500);
+  ASSERT_EQ(account_reset::reset_count(), resets + 1) << "the limit reset the records";
+  ASSERT_EQ(server_->held(), 1u) << "while the version answer is held";
+  const std::size_t reset_at = server_->requests().size();
+  const double reset_gold = user.gold(), reset_stones = user.star_stone();
+  ASSERT_LT(reset_gold, 99999);
+  game_.run_ms(500);
+  server_->release("platform_version_get_req");
+  // The unlink is slow too: whatever the version's answer queued meanwhile waits behind it.
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("platform_remove_req") == 1; }, 10000));
+  game_.run_ms(2000);
+  server_->release("platform_remove_req");
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        const auto run = server_->requests();
+        return std::count_if(run.begin() + static_cast<std::ptrdiff_t>(reset_at), run.end(),
+                             [](const fake_request& r) { return r.name == "platform_add2_req"; }) >= 2;
+      },
+      20000))
+      << "the lookup's link and the enter-game link";
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  const std::string seen = "requests from the press:" + listing(run, pressed);
+  std::vector<std::string> as_old;
+  std::size_t links = 0, uploads = 0;
+  for (std::size_t i = reset_at; i < run.size(); ++i) {
+    // Requests queued before the reset arrive after it too (its own log line, the unlink).
+    if (run[i].field("uid") == "S-9" && run[i].name.rfind("save_data_", 0) == 0) as_old.push_back(run[i].name);
+    if (run[i].name == "platform_add2_req") {
+      ++links;
+      EXPECT_EQ(run[i].field("version"), std::to_string(version + 10)) << seen;
+    }
+    if (run[i].name == "save_data_save4_req") {
+      ++uploads;
+      EXPECT_EQ(goods_of(run[i]), std::make_pair(reset_gold, reset_stones)) << seen;
+    }
+  }
+  EXPECT_EQ(as_old, std::vector<std::string>{}) << "no upload or download of the old account after the reset\n" << seen;
+  EXPECT_GE(links, 2u);
+  EXPECT_GE(uploads, 1u) << "the new account's upload" << seen;
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), version + 10);
+  EXPECT_EQ(user.gold(), reset_gold);
+  EXPECT_EQ(user.star_stone(), reset_stones);
+}
+
+INSTANTIATE_TEST_SUITE_P(server_versions, account_reset_behind_slow_answers, ::testing::Values(1, 5));
 
 }  // namespace

@@ -108,8 +108,14 @@ void user_connect_manager::on_ban(const std::vector<std::string>& in_answer) {
 
 void user_connect_manager::save_data_reserve_get() {
   game::game_connect_manager::getInstance().add_send_basic_packet_count();
+  // The reserved document is the account's whose uid it was asked with, as in save_data_get.
   send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ, uid_db_idx(),
-       [](const std::vector<std::string>& in_answer) { getInstance().on_save_data_reserve(in_answer); });
+       [load = user_data::getInstance().for_these_records(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ,
+                                                          [](const std::vector<std::string>& in_answer) {
+                                                            getInstance().on_save_data_reserve(in_answer);
+                                                          })](const std::vector<std::string>& in_answer) mutable {
+         if (!load(in_answer)) game::game_connect_manager::getInstance().sub_send_basic_packet_count();
+       });
 }
 
 void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& in_answer) {
@@ -284,15 +290,21 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
 
 bool user_connect_manager::save_data_get() {
   if (user_data::getInstance().uid().empty()) return false;
+  // The document is the account's whose uid it was asked with: records reset before it
+  // comes are another account's and do not take it.
   return send(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, uid_db_idx(true),
-              [](const std::vector<std::string>& in_answer) { getInstance().on_save_data_get(in_answer); });
+              user_data::getInstance().for_these_records(
+                  PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
+                  [](const std::vector<std::string>& in_answer) { getInstance().on_save_data_get(in_answer); }));
 }
 
 void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_answer) {
   if (in_answer.size() < 2 || in_answer[1].empty()) {
     bool sent = !user_data::getInstance().uid().empty() &&
                 send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
-                     [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); });
+                     user_data::getInstance().for_these_records(
+                         PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                         [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); }));
     if (!sent) sync_complete();
     return;
   }

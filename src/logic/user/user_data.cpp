@@ -43,6 +43,7 @@ user_data::user_data() : goods_(std::make_unique<util::util_goods>()) {
 }
 
 void user_data::clear() {
+  records_life_.renew();
   remove_event_listeners();
   save_requests_ = 0;
   reset_fields();
@@ -63,6 +64,11 @@ void user_data::reset_fields() {
 }
 
 void user_data::trace(const std::string& in_text) const { log::log::getInstance().print_trace("user_data", in_text); }
+
+void user_data::trace_dropped_answer(const char* in_what) {
+  log::log::getInstance().print_trace("user_data",
+                                      std::string(in_what) + " answered after the records were reset: left alone");
+}
 
 bool user_data::load_data(const nlohmann::json* in_record) {
   if (in_record == nullptr || in_record->is_null()) return false;
@@ -100,6 +106,7 @@ void user_data::save() {
 }
 
 bool user_data::reset() {
+  records_life_.renew();
   reset_fields();
   save();
   return true;

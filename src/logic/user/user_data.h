@@ -6,8 +6,10 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 
 #include "platform/core/event_dispatcher.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::logic::user::util {
 class util_goods;
@@ -31,7 +33,27 @@ class user_data : public platform::event_dispatcher {
   nlohmann::json save_data() const;
   // Writes the user save group locally (the group itself waits for the boot load).
   void save();
+  // Also ends the records' life (for_these_records).
   bool reset();
+
+  // A server answer that would write the uid, the save version or the saved groups belongs
+  // to the records it was asked for: its handler, wrapped when the request is sent, runs
+  // only while no reset came in between, and returns whether it ran (a dropped answer is
+  // traced under in_what). An answer asked for before a reset belongs to the account that
+  // was reset: it must neither upload the new records as that account, nor load that
+  // account's save into them, nor give them its uid.
+  template <class F>
+  auto for_these_records(const char* in_what, F in_fn) const {
+    return [run = records_life_.guard([fn = std::move(in_fn)](const auto&... in_args) mutable {
+      fn(in_args...);
+      return true;
+    }),
+            in_what](const auto&... in_args) mutable {
+      if (run(in_args...)) return true;
+      trace_dropped_answer(in_what);
+      return false;
+    };
+  }
 
   const std::string& uid() const { return uid_; }
   void set_uid(const std::string& in_uid);
@@ -115,6 +137,7 @@ class user_data : public platform::event_dispatcher {
   user_data();
   void reset_fields();
   void trace(const std::string& in_text) const;
+  static void trace_dropped_answer(const char* in_what);
 
   std::string uid_;
   int32_t save_version_ = 0;
@@ -130,6 +153,8 @@ class user_data : public platform::event_dispatcher {
 
   std::unique_ptr<util::util_goods> goods_;
   uint64_t save_requests_ = 0;
+  // Renewed by each reset: the answers wrapped before it are dropped.
+  platform::owner_token records_life_;
 };
 
 }  // namespace vesk::logic::user

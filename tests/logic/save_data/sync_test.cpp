@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "contents/dungeon/logic/dungeon_info.h"
 #include "contents/dungeon/logic/dungeon_info_manager.h"
 #include "logic/game/boot_loader.h"
+#include "logic/network/util/util_platform.h"
 #include "logic/save_data/save_group_rows.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
+#include "logic/save_data/util/util_login_stage.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
 #include "platform/core/json_util.h"
@@ -344,6 +347,65 @@ TEST_F(sync, a_refused_reserved_document_stays_on_the_server_and_is_logged) {
   // A document that applies is reset.
   logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
   ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
+}
+
+// Every answer that would write the account: the save version's (the login rule's upload
+// and download), the documents', the lookup's, the link's and the registration's. Asked
+// for before a reset of the records and answered after it, none changes them or sends
+// anything more: the records stay as the reset left them, with the link and the version
+// reserved for the next sign-in.
+TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
+  auto& s = Session::getInstance();
+  auto& users = logic::user::user_connect_manager::getInstance();
+  const json old_account = {{"user", {{"i", {{"uid", "S-9"}, {"g", 99999}, {"ss", 500}}}}}};
+  set_server_doc(old_account);
+  server_->on_reply("save_data_reserve_get_req", {platform::dump_json(old_account)});
+  server_->on_reply("platform_get_req", {"-1", "0", "1", "g-1"});
+  server_->on_reply("platform_add2_req", {"S-9"});
+  server_->on_reply("account_register_req", {"1", "S-9"});
+  struct row {
+    const char* what;
+    int server_version;
+    std::function<bool()> ask;
+  };
+  const std::vector<row> rows = {
+      {"save version 1", 1, [&] { return s.platform_version_get_req(); }},
+      {"save version 5", 5, [&] { return s.platform_version_get_req(); }},
+      {"login document", 0, [] { return logic::save_data::util::util_login_stage::fetch_document(); }},
+      {"game-service document", 0, [&] { return users.save_data_get(); }},
+      {"reserved document", 0,
+       [&] {
+         users.save_data_reserve_get();
+         return true;
+       }},
+      {"lookup", 0, [&] { return s.platform_get_req(1, "g-1"); }},
+      {"link", 0, [&] { return s.platform_add_req(1, "g-1", "S-9", 1); }},
+      {"registration", 0, [&] { return s.account_register_req(); }},
+  };
+  auto& user = user_data::getInstance();
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    user.set_uid("t1000000000000001");
+    user.set_platform_user_uid("S-9");
+    user.set_save_version(1);
+    user.set_save_version_reserved_after_reset(11);
+    server_version_ = r.server_version;
+    server_->clear_requests();
+    server_->set_mode(fake_game_server::mode::hold);
+    ASSERT_TRUE(r.ask());
+    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
+    server_->set_mode(fake_game_server::mode::answer);
+    ASSERT_TRUE(drive([&] { return settled() && server_->held() == 0; }));
+    advance(1000);
+    EXPECT_EQ(server_->requests().size(), 1u) << server_->requests().back().name;
+    EXPECT_EQ(user.uid(), "");
+    EXPECT_EQ(user.save_version(), 0);
+    EXPECT_EQ(user.gold(), 0);
+    EXPECT_EQ(user.platform_user_uid(), "S-9");
+    EXPECT_EQ(user.save_version_reserved_after_reset(), 11);
+    EXPECT_FALSE(s.platform().is_version_request_running());
+  }
 }
 
 TEST_F(sync, download_acceptance) {

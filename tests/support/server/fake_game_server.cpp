@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -131,6 +132,8 @@ struct fake_game_server::impl {
   handler fallback;
   std::vector<fake_request> requests;
   mode current = mode::answer;
+  // Packet names whose requests are held whatever the mode.
+  std::set<std::string> held_names;
   bool cipher_replies = false;
   // Replies to cut in transit, by packet name: how, and after how many bytes.
   std::map<std::string, std::pair<cut, std::size_t>> cuts;
@@ -172,9 +175,9 @@ struct fake_game_server::impl {
     {
       std::unique_lock lock(mutex);
       requests.push_back(r);
-      if (current == mode::hold) {
+      if (current == mode::hold || held_names.count(r.name)) {
         ++held;
-        cv.wait(lock, [this] { return current != mode::hold || stopping; });
+        cv.wait(lock, [this, &r] { return (current != mode::hold && !held_names.count(r.name)) || stopping; });
         --held;
         if (stopping) {
           out_res.status = 503;
@@ -314,6 +317,19 @@ void fake_game_server::set_mode(mode in_mode) {
   {
     std::lock_guard lock(impl_->mutex);
     impl_->current = in_mode;
+  }
+  impl_->cv.notify_all();
+}
+
+void fake_game_server::hold(const std::string& in_name) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->held_names.insert(in_name);
+}
+
+void fake_game_server::release(const std::string& in_name) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->held_names.erase(in_name);
   }
   impl_->cv.notify_all();
 }

@@ -82,6 +82,10 @@ class fake_game_server {
 
   void set_mode(mode in_mode);
   mode current_mode() const;
+  // Requests named in_name are held open, as mode::hold holds them, until release(in_name);
+  // then those held are answered as the mode says, and later ones are not held.
+  void hold(const std::string& in_name);
+  void release(const std::string& in_name);
 
   std::vector<fake_request> requests() const;
   std::vector<fake_request> requests_named(const std::string& in_name) const;

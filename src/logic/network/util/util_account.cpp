@@ -20,9 +20,11 @@ bool util_account::send() {
   auto& user = user::user_data::getInstance();
   if (user.uid().empty() || user.is_online_uid()) return false;
   ++attempts_;
-  return http_connect::getInstance().send(PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ,
-                                          form_fields{{"uid", user.uid().substr(1)}},
-                                          platform::weak_call(weak_from_this(), &util_account::on_answer), true);
+  return http_connect::getInstance().send(
+      PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ, form_fields{{"uid", user.uid().substr(1)}},
+      user.for_these_records(PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ,
+                             platform::weak_call(weak_from_this(), &util_account::on_answer)),
+      true);
 }
 
 void util_account::on_answer(const std::vector<std::string>& in_fields) {

@@ -1,6 +1,9 @@
 #include "logic/network/util/util_platform.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "conf.h"
 #include "logic/game/boot_loader.h"
@@ -27,9 +30,14 @@ int32_t util_platform::platform_type() { return 1; }
 
 bool util_platform::platform_get_req(int32_t in_type, const std::string& in_id) {
   if (in_id.empty()) return false;
+  // The lookup sets the platform uid and spends the reserved version: a reset before its
+  // answer leaves both to the next sign-in's own lookup.
   return http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_GET_REQ,
                                           form_fields{{"type", std::to_string(in_type)}, {"id", in_id}},
-                                          platform::weak_call(weak_from_this(), &util_platform::on_get_answer), true);
+                                          user::user_data::getInstance().for_these_records(
+                                              PacketIDManager::PACKET_PLATFORM_GET_REQ,
+                                              platform::weak_call(weak_from_this(), &util_platform::on_get_answer)),
+                                          true);
 }
 
 void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
@@ -70,7 +78,10 @@ bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, 
                                                       {"id", in_id},
                                                       {"uid", in_uid},
                                                       {"version", std::to_string(std::max(in_version, 1))}},
-                                          platform::weak_call(weak_from_this(), &util_platform::on_add_answer), true);
+                                          user::user_data::getInstance().for_these_records(
+                                              PacketIDManager::PACKET_PLATFORM_ADD_REQ,
+                                              platform::weak_call(weak_from_this(), &util_platform::on_add_answer)),
+                                          true);
 }
 
 void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
@@ -96,16 +107,27 @@ bool util_platform::platform_version_get_req() {
   if (conf::is_server_log_enable()) log::log_connect_manager::getInstance().log_add("platform_version_get_req");
   const std::string& id = user::user_data::getInstance().platform_user_id();
   if (id.empty()) return false;
-  const bool sent =
-      http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
-                                       form_fields{{"type", std::to_string(platform_type())}, {"id", id}},
-                                       platform::weak_call(weak_from_this(), &util_platform::on_version_answer), true);
+  // The answer runs the login rule or the in-game rule on the records of the sync that
+  // asked; after a reset of them it only ends the request, and the next sign-in's own sync
+  // compares the new records.
+  auto rule = user::user_data::getInstance().for_these_records(
+      PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
+      [](const std::vector<std::string>& in_fields) { apply_version_answer(in_fields); });
+  const bool sent = http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ,
+      form_fields{{"type", std::to_string(platform_type())}, {"id", id}},
+      [weak = weak_from_this(), rule = std::move(rule)](const std::vector<std::string>& in_fields) mutable {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->version_running_ = false;
+        (void)rule(in_fields);
+      },
+      true);
   if (sent) version_running_ = true;
   return sent;
 }
 
-void util_platform::on_version_answer(const std::vector<std::string>& in_fields) {
-  version_running_ = false;
+void util_platform::apply_version_answer(const std::vector<std::string>& in_fields) {
   if (in_fields.size() < 2) {
     save_data::save_data_manager::getInstance().on_version_missing(in_fields);
     dispatch(EVENT_SYNC_COMPLETE);

@@ -30,7 +30,8 @@ class util_platform : public std::enable_shared_from_this<util_platform> {
  private:
   void on_get_answer(const std::vector<std::string>& in_fields);
   void on_add_answer(const std::vector<std::string>& in_fields);
-  void on_version_answer(const std::vector<std::string>& in_fields);
+  // The save version's answer handed to the save synchronisation.
+  static void apply_version_answer(const std::vector<std::string>& in_fields);
 
   bool version_running_ = false;
 };

@@ -36,15 +36,23 @@ void on_document(const std::vector<std::string>& in_fields, bool in_is_log) {
   }
   const bool sent = network::http_connect::getInstance().send(
       network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, own_fields(),
-      [](const std::vector<std::string>& in_log) { on_document(in_log, true); }, true);
+      user::user_data::getInstance().for_these_records(
+          network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+          [](const std::vector<std::string>& in_log) { on_document(in_log, true); }),
+      true);
   if (!sent) game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
 }
 }  // namespace
 
 bool util_login_stage::fetch_document() {
+  // The document is the account's whose uid it was asked with: records reset before it
+  // comes are another account's and do not take it.
   return network::http_connect::getInstance().send(
       network::PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, own_fields(),
-      [](const std::vector<std::string>& in_fields) { on_document(in_fields, false); }, true);
+      user::user_data::getInstance().for_these_records(
+          network::PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
+          [](const std::vector<std::string>& in_fields) { on_document(in_fields, false); }),
+      true);
 }
 
 bool util_login_stage::check_version(int32_t in_server_version) {

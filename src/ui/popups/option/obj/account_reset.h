@@ -4,6 +4,10 @@
 // once per request: when the unlink request cannot go out it runs at once; otherwise on
 // the server's answer, when the transport drops the request, or when nothing has come
 // within the time limit. Whichever comes first wins; the others do nothing.
+// The time limit counts from the press, so a slow queue ahead of the unlink may run the
+// reset before the unlink has left: the unlink still goes out and its answer empties the
+// platform uid, and the answers of every request sent before the reset leave the new
+// records alone (user_data::for_these_records).
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
