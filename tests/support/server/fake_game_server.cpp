@@ -139,7 +139,21 @@ struct fake_game_server::impl {
   std::map<std::string, std::pair<cut, std::size_t>> cuts;
   std::size_t cut_count = 0;
   bool stopping = false;
-  std::size_t held = 0;
+  // The requests waiting in serve, by packet name. A waiting request counts as held only while
+  // the rules still hold it: once released it is the test clock's to wait for, even before its
+  // thread wakes, so game time cannot run past the transport's limit while its answer is sent.
+  std::map<std::string, std::size_t> waiting;
+  std::size_t held() const {
+    if (current == mode::hold) {
+      std::size_t all = 0;
+      for (const auto& [name, count] : waiting) all += count;
+      return all;
+    }
+    std::size_t out = 0;
+    for (const auto& name : held_names)
+      if (auto it = waiting.find(name); it != waiting.end()) out += it->second;
+    return out;
+  }
   // This server's entry among the test clock's sources of held requests.
   int held_source = 0;
   std::string prefix = logic::network::http_connect::DEFAULT_SOFT_ENCRYPT_PREFIX;
@@ -176,9 +190,9 @@ struct fake_game_server::impl {
       std::unique_lock lock(mutex);
       requests.push_back(r);
       if (current == mode::hold || held_names.count(r.name)) {
-        ++held;
+        ++waiting[r.name];
         cv.wait(lock, [this, &r] { return (current != mode::hold && !held_names.count(r.name)) || stopping; });
-        --held;
+        if (--waiting[r.name] == 0) waiting.erase(r.name);
         if (stopping) {
           out_res.status = 503;
           return;
@@ -356,7 +370,7 @@ std::size_t fake_game_server::count(const std::string& in_name) const { return r
 
 std::size_t fake_game_server::held() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->held;
+  return impl_->held();
 }
 
 std::vector<fake_request> fake_game_server::take_requests() {
