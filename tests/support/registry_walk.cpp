@@ -381,6 +381,16 @@ std::set<unsigned> shown_windows() {
   return out;
 }
 
+namespace {
+// The windows shown now that were not among in_before.
+std::set<unsigned> shown_since(const std::set<unsigned>& in_before) {
+  std::set<unsigned> out;
+  for (unsigned kind : shown_windows())
+    if (!in_before.count(kind)) out.insert(kind);
+  return out;
+}
+}  // namespace
+
 std::string window_name(int in_kind) {
   for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
     if (static_cast<int>(k.id) == in_kind) return k.name;
@@ -446,9 +456,8 @@ std::string tap_join_button(whole_game& io_game, unsigned in_holder, const std::
                window_name(static_cast<int>(in_opens));
     // The window the player is to use next is what a finger reaches: over the holder (or with the
     // holder gone) and over every other window but those the tap brought with it.
-    std::set<unsigned> brought;
-    for (unsigned kind : shown_windows())
-      if (!before.count(kind) && kind != in_holder) brought.insert(kind);
+    auto brought = shown_since(before);
+    brought.erase(in_holder);
     if (const auto where = where_it_stands(io_game, in_opens, brought); !where.empty())
       return "a tap on its " + in_name + " button opens " + window_name(static_cast<int>(in_opens)) + where;
     return {};
@@ -704,12 +713,7 @@ std::vector<std::string> walk_lobby_menus(whole_game& io_game, std::vector<std::
     }
     const auto before = shown_windows();
     io_game.tap(*menu->btn());
-    const auto brought = [&] {
-      std::set<unsigned> out;
-      for (unsigned kind : shown_windows())
-        if (!before.count(kind)) out.insert(kind);
-      return out;
-    };
+    const auto brought = [&] { return shown_since(before); };
     const bool opened = io_game.frames_until([&] { return !brought().empty(); }, 3000);
     if (!opened && out_no_window) out_no_window->push_back(name);
     if (opened) {

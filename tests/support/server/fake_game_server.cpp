@@ -143,15 +143,11 @@ struct fake_game_server::impl {
   // the rules still hold it: once released it is the test clock's to wait for, even before its
   // thread wakes, so game time cannot run past the transport's limit while its answer is sent.
   std::map<std::string, std::size_t> waiting;
+  bool holds(const std::string& in_name) const { return current == mode::hold || held_names.count(in_name) > 0; }
   std::size_t held() const {
-    if (current == mode::hold) {
-      std::size_t all = 0;
-      for (const auto& [name, count] : waiting) all += count;
-      return all;
-    }
     std::size_t out = 0;
-    for (const auto& name : held_names)
-      if (auto it = waiting.find(name); it != waiting.end()) out += it->second;
+    for (const auto& [name, count] : waiting)
+      if (holds(name)) out += count;
     return out;
   }
   // This server's entry among the test clock's sources of held requests.
@@ -189,9 +185,9 @@ struct fake_game_server::impl {
     {
       std::unique_lock lock(mutex);
       requests.push_back(r);
-      if (current == mode::hold || held_names.count(r.name)) {
+      if (holds(r.name)) {
         ++waiting[r.name];
-        cv.wait(lock, [this, &r] { return (current != mode::hold && !held_names.count(r.name)) || stopping; });
+        cv.wait(lock, [this, &r] { return !holds(r.name) || stopping; });
         if (--waiting[r.name] == 0) waiting.erase(r.name);
         if (stopping) {
           out_res.status = 503;
