@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,87 @@ TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
     EXPECT_EQ(user.platform_user_uid(), "S-9");
     EXPECT_EQ(user.save_version_reserved_after_reset(), 11);
     EXPECT_FALSE(s.platform().is_version_request_running());
+  }
+}
+
+// The same stale answers in every form the server sends, whole or cut in transit: whole,
+// the server's word is still an answer for the records it was asked for, so none of it
+// reaches the reset ones; cut, it is no answer at all (the game goes offline). Either way the
+// records stay as the reset left them and nothing more is sent.
+TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_alone) {
+  using cut = fake_game_server::cut;
+  auto& s = Session::getInstance();
+  const std::string old_account =
+      platform::dump_json(json{{"user", {{"i", {{"uid", "S-9"}, {"g", 99999}, {"ss", 500}}}}}});
+  struct row {
+    const char* packet;
+    std::string body;
+    std::optional<cut> how = {};
+  };
+  const std::vector<row> rows = {
+      {"save_data_get2_req", "h|" + old_account},
+      {"save_data_get2_req", "h"},
+      {"save_data_get2_req", "h|"},
+      {"save_data_get2_req", ""},
+      {"save_data_get2_req", "garbage"},
+      {"save_data_get2_req", "garbage|" + old_account},
+      {"save_data_get2_req", "h|" + old_account, cut::short_of_length},
+      {"save_data_get2_req", "h|" + old_account, cut::unfinished_chunks},
+      {"save_data_get2_req", "h|" + old_account, cut::reset},
+      {"platform_version_get_req", "h|5|"},
+      {"platform_version_get_req", "h|1|"},
+      {"platform_version_get_req", "h"},
+      {"platform_version_get_req", "h|"},
+      {"platform_version_get_req", ""},
+      {"platform_version_get_req", "garbage"},
+      {"platform_version_get_req", "garbage|5|"},
+      // Last: a version request dropped on the wire stays running for the rest of the run.
+      {"platform_version_get_req", "h|5|", cut::short_of_length},
+  };
+  auto& user = user_data::getInstance();
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.packet) + " answered \"" + r.body.substr(0, 12) + "\"" + (r.how ? " cut" : ""));
+    // After a cut the game is offline: back online, as a sign-in again would bring it, once
+    // the network monitor's next check finds the server.
+    conf::set_use_server(true);
+    for (int i = 0; i < 3 && !s.is_network_available(); ++i) {
+      advance(10000);
+      (void)pump_until([&] { return s.is_network_available(); }, 500);
+    }
+    ASSERT_TRUE(s.is_network_available());
+    s.set_did_login(true);
+    user.set_uid("S-9");
+    user.set_platform_user_uid("S-9");
+    user.set_save_version(1);
+    user.set_save_version_reserved_after_reset(11);
+    server_->on(r.packet, [body = r.body](const fake_request&) { return body; });
+    if (r.how) server_->cut_next_reply(r.packet, *r.how, 8);
+    server_->clear_requests();
+    server_->set_mode(fake_game_server::mode::hold);
+    const bool sent = std::string(r.packet) == "save_data_get2_req"
+                          ? logic::save_data::util::util_login_stage::fetch_document()
+                          : s.platform_version_get_req();
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
+    server_->set_mode(fake_game_server::mode::answer);
+    ASSERT_TRUE(drive([&] { return settled() && server_->held() == 0; }));
+    advance(1000);
+    // The request alone (the network monitor's checks aside).
+    std::vector<std::string> sent_names;
+    for (const auto& q : server_->requests())
+      if (q.name != "state_check") sent_names.push_back(q.name);
+    EXPECT_EQ(sent_names, std::vector<std::string>{r.packet});
+    EXPECT_EQ(user.uid(), "");
+    // A cut is a failed request, which the offline rules follow (a login document's failure
+    // signs in offline, which sets its own version); whole answers leave the reset's.
+    if (!r.how) {
+      EXPECT_EQ(user.save_version(), 0);
+    }
+    EXPECT_EQ(user.gold(), 0);
+    EXPECT_EQ(user.star_stone(), 0);
+    EXPECT_EQ(user.platform_user_uid(), "S-9");
+    EXPECT_EQ(user.save_version_reserved_after_reset(), 11);
   }
 }
 
