@@ -18,7 +18,6 @@
 #include "logic/network/util/util_platform.h"
 #include "logic/save_data/save_group_rows.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
-#include "logic/save_data/util/util_login_stage.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_connect_manager.h"
 #include "platform/core/json_util.h"
@@ -107,6 +106,13 @@ class sync : public net_test {
     return pump_until(in_done, 2000);
   }
   bool settled() { return http_connect::getInstance().queue_size() == 0; }
+  // The names of the requests received, in order, the network monitor's checks left out.
+  std::vector<std::string> sent_but_checks() const {
+    std::vector<std::string> out;
+    for (const auto& q : server_->requests())
+      if (q.name != "state_check") out.push_back(q.name);
+    return out;
+  }
   void set_server_doc(const json& in_doc) {
     std::lock_guard lock(doc_mutex_);
     server_doc_ = platform::dump_json(in_doc);
@@ -364,24 +370,29 @@ TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
   server_->on_reply("platform_get_req", {"-1", "0", "1", "g-1"});
   server_->on_reply("platform_add2_req", {"S-9"});
   server_->on_reply("account_register_req", {"1", "S-9"});
+  // The login stage's download is asked as the login rule asks it: the server's version is
+  // newer, so the version's answer (not held) asks for the document.
+  const auto login_sync = [] { return save_data_manager::getInstance().sync(-1, false); };
   struct row {
     const char* what;
+    const char* packet;  // the request held until the records are reset
     int server_version;
     std::function<bool()> ask;
+    std::vector<std::string> sent = {packet};
   };
   const std::vector<row> rows = {
-      {"save version 1", 1, [&] { return s.platform_version_get_req(); }},
-      {"save version 5", 5, [&] { return s.platform_version_get_req(); }},
-      {"login document", 0, [] { return logic::save_data::util::util_login_stage::fetch_document(); }},
-      {"game-service document", 0, [&] { return users.save_data_get(); }},
-      {"reserved document", 0,
+      {"save version 1", "platform_version_get_req", 1, [&] { return s.platform_version_get_req(); }},
+      {"save version 5", "platform_version_get_req", 5, [&] { return s.platform_version_get_req(); }},
+      {"login document", "save_data_get2_req", 5, login_sync, {"platform_version_get_req", "save_data_get2_req"}},
+      {"game-service document", "save_data_get2_req", 0, [&] { return users.save_data_get(); }},
+      {"reserved document", "save_data_reserve_get_req", 0,
        [&] {
          users.save_data_reserve_get();
          return true;
        }},
-      {"lookup", 0, [&] { return s.platform_get_req(1, "g-1"); }},
-      {"link", 0, [&] { return s.platform_add_req(1, "g-1", "S-9", 1); }},
-      {"registration", 0, [&] { return s.account_register_req(); }},
+      {"lookup", "platform_get_req", 0, [&] { return s.platform_get_req(1, "g-1"); }},
+      {"link", "platform_add2_req", 0, [&] { return s.platform_add_req(1, "g-1", "S-9", 1); }},
+      {"registration", "account_register_req", 0, [&] { return s.account_register_req(); }},
   };
   auto& user = user_data::getInstance();
   for (const auto& r : rows) {
@@ -392,14 +403,15 @@ TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
     user.set_save_version_reserved_after_reset(11);
     server_version_ = r.server_version;
     server_->clear_requests();
-    server_->set_mode(fake_game_server::mode::hold);
+    // Only this row's request is held: the network monitor's checks go on being answered.
+    server_->hold(r.packet);
     ASSERT_TRUE(r.ask());
-    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    ASSERT_TRUE(drive([&] { return server_->held(r.packet) == 1; }));
     ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
-    server_->set_mode(fake_game_server::mode::answer);
+    server_->release(r.packet);
     ASSERT_TRUE(drive([&] { return settled() && server_->held() == 0; }));
     advance(1000);
-    EXPECT_EQ(server_->requests().size(), 1u) << server_->requests().back().name;
+    EXPECT_EQ(sent_but_checks(), r.sent);
     EXPECT_EQ(user.uid(), "");
     EXPECT_EQ(user.save_version(), 0);
     EXPECT_EQ(user.gold(), 0);
@@ -412,7 +424,8 @@ TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
 // The same stale answers in every form the server sends, whole or cut in transit: whole,
 // the server's word is still an answer for the records it was asked for, so none of it
 // reaches the reset ones; cut, it is no answer at all (the game goes offline). Either way the
-// records stay as the reset left them and nothing more is sent.
+// records stay as the reset left them and nothing more is sent. The document is the login
+// stage's, asked as the login rule asks it.
 TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_alone) {
   using cut = fake_game_server::cut;
   auto& s = Session::getInstance();
@@ -459,24 +472,23 @@ TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_al
     user.set_platform_user_uid("S-9");
     user.set_save_version(1);
     user.set_save_version_reserved_after_reset(11);
+    const bool document = std::string(r.packet) == "save_data_get2_req";
+    // The document rows: a newer version on the server, answered whole, asks for the document.
+    if (document) server_->on_reply("platform_version_get_req", {"5"});
     server_->on(r.packet, [body = r.body](const fake_request&) { return body; });
     if (r.how) server_->cut_next_reply(r.packet, *r.how, 8);
     server_->clear_requests();
-    server_->set_mode(fake_game_server::mode::hold);
-    const bool sent = std::string(r.packet) == "save_data_get2_req"
-                          ? logic::save_data::util::util_login_stage::fetch_document()
-                          : s.platform_version_get_req();
-    ASSERT_TRUE(sent);
-    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    // Only this row's request is held: the network monitor's checks go on being answered.
+    server_->hold(r.packet);
+    ASSERT_TRUE(document ? save_data_manager::getInstance().sync(-1, false) : s.platform_version_get_req());
+    ASSERT_TRUE(drive([&] { return server_->held(r.packet) == 1; }));
     ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
-    server_->set_mode(fake_game_server::mode::answer);
+    server_->release(r.packet);
     ASSERT_TRUE(drive([&] { return settled() && server_->held() == 0; }));
     advance(1000);
-    // The request alone (the network monitor's checks aside).
-    std::vector<std::string> sent_names;
-    for (const auto& q : server_->requests())
-      if (q.name != "state_check") sent_names.push_back(q.name);
-    EXPECT_EQ(sent_names, std::vector<std::string>{r.packet});
+    const std::vector<std::string> expected =
+        document ? std::vector<std::string>{"platform_version_get_req", r.packet} : std::vector<std::string>{r.packet};
+    EXPECT_EQ(sent_but_checks(), expected);
     EXPECT_EQ(user.uid(), "");
     // A cut is a failed request, which the offline rules follow (a login document's failure
     // signs in offline, which sets its own version); whole answers leave the reset's.
@@ -542,7 +554,7 @@ TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
   // Another part's upload is answered first; only the answer of our own counts.
   server_->set_mode(fake_game_server::mode::hold);
   ASSERT_TRUE(save_data_manager::getInstance().save_data_to_server(true));
-  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  ASSERT_TRUE(drive([&] { return server_->held("save_data_save4_req") == 1; }));
   ASSERT_NE(saver.save_tracked(true, record), 0u);
   ASSERT_TRUE(drive([&] { return net.queue_size() == 2; }));
   EXPECT_TRUE(got.empty());
@@ -575,7 +587,7 @@ TEST_F(sync, each_tracked_upload_learns_its_own_outcome) {
   got.clear();
   server_->set_mode(fake_game_server::mode::hold);
   ASSERT_NE(saver.save_tracked(true, record), 0u);
-  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  ASSERT_TRUE(drive([&] { return server_->held("save_data_save4_req") == 1; }));
   advance(http_connect::REPLY_TIMEOUT_MS);
   EXPECT_EQ(got, (std::vector<result>{result::dropped}));
   server_->set_mode(fake_game_server::mode::answer);
@@ -748,7 +760,7 @@ TEST_F(sync, an_unanswered_upload_leaves_one_line_at_the_callers_time_limit_or_a
   log_lines log("save_unanswered");
   std::vector<bool> answers;
   ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
-  ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+  ASSERT_TRUE(drive([&] { return server_->held("save_data_save4_req") == 1; }));
   start_reserve_save();
   ASSERT_TRUE(drive([&] { return http_connect::getInstance().queue_size() == 3; }));
   advance(10000);
@@ -787,7 +799,7 @@ TEST_F(sync, on_mobile_rows_a_failed_version_request_leaves_the_saves_line) {
     server_->set_mode(fake_game_server::mode::hold);
     log_lines log("version_unanswered");
     ask();
-    ASSERT_TRUE(drive([&] { return server_->held() == 1; }));
+    ASSERT_TRUE(drive([&] { return server_->held("log_add_req") == 1; }));
     advance(10000);
     data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);
     advance(http_connect::REPLY_TIMEOUT_MS);

@@ -369,6 +369,13 @@ std::size_t fake_game_server::held() const {
   return impl_->held();
 }
 
+std::size_t fake_game_server::held(const std::string& in_name) const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->holds(in_name)) return 0;
+  auto it = impl_->waiting.find(in_name);
+  return it == impl_->waiting.end() ? 0 : it->second;
+}
+
 std::vector<fake_request> fake_game_server::take_requests() {
   std::lock_guard lock(impl_->mutex);
   std::vector<fake_request> out;

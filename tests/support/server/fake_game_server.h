@@ -92,6 +92,9 @@ class fake_game_server {
   std::size_t count(const std::string& in_name) const;
   // Requests received but still held open (mode::hold).
   std::size_t held() const;
+  // Those of them named in_name: what a test waits for when it holds one request, since other
+  // requests (the network monitor's checks) can be held beside it.
+  std::size_t held(const std::string& in_name) const;
   void clear_requests();
   // The requests received so far, leaving none recorded.
   std::vector<fake_request> take_requests();

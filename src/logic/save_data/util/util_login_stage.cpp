@@ -1,15 +1,12 @@
 #include "logic/save_data/util/util_login_stage.h"
 
 #include <string>
-#include <vector>
 
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
-#include "logic/network/http_connect.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/registry.h"
@@ -18,42 +15,6 @@
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::save_data::util {
-
-namespace {
-network::form_fields own_fields() {
-  const int32_t db_idx = network::Session::getInstance().db_idx();
-  return {{"uid", user::user_data::getInstance().uid()}, {"db_idx", std::to_string(db_idx < 0 ? 0 : db_idx)}};
-}
-
-void on_document(const std::vector<std::string>& in_fields, bool in_is_log) {
-  if (in_fields.size() >= 2 && !in_fields[1].empty()) {
-    save_data_manager::getInstance().load_data_from_cloud(in_fields[1], false);
-    return;
-  }
-  if (in_is_log) {
-    game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
-    return;
-  }
-  const bool sent = network::http_connect::getInstance().send(
-      network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, own_fields(),
-      user::user_data::getInstance().for_these_records(
-          network::PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-          [](const std::vector<std::string>& in_log) { on_document(in_log, true); }),
-      true);
-  if (!sent) game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
-}
-}  // namespace
-
-bool util_login_stage::fetch_document() {
-  // The document is the account's whose uid it was asked with: records reset before it
-  // comes are another account's and do not take it.
-  return network::http_connect::getInstance().send(
-      network::PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, own_fields(),
-      user::user_data::getInstance().for_these_records(
-          network::PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
-          [](const std::vector<std::string>& in_fields) { on_document(in_fields, false); }),
-      true);
-}
 
 bool util_login_stage::check_version(int32_t in_server_version) {
   auto& user = user::user_data::getInstance();

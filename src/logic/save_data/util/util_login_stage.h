@@ -11,10 +11,6 @@ class util_login_stage {
   // False tells the caller to send "sync_complete".
   bool check_version(int32_t in_server_version);
 
-  // The download of the player's own document (save_data_get2_req, falling back to
-  // save_data_get_log_req); false when it could not be sent.
-  static bool fetch_document();
-
  private:
   bool save_to_cloud(int32_t in_version);
   bool load_from_cloud(int32_t in_version);
