@@ -11,17 +11,20 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
@@ -447,9 +450,9 @@ TEST_P(account_reset_behind_slow_answers, the_reset_records_never_go_out_as_the_
   if (HasFailure()) ADD_FAILURE() << "requests from the press:" << listing(run, pressed);
 }
 
-const reset_row reset_rows[] = {{1, unlink_end::answered},         {5, unlink_end::answered},
-                                 {1, unlink_end::connection_reset}, {5, unlink_end::connection_reset},
-                                 {1, unlink_end::late},             {5, unlink_end::late}};
+const reset_row reset_rows[] = {
+    {1, unlink_end::answered},         {5, unlink_end::answered}, {1, unlink_end::connection_reset},
+    {5, unlink_end::connection_reset}, {1, unlink_end::late},     {5, unlink_end::late}};
 
 std::string reset_row_name(const ::testing::TestParamInfo<reset_row>& in_info) {
   return "version_" + std::to_string(in_info.param.version) + "_" +
@@ -458,5 +461,110 @@ std::string reset_row_name(const ::testing::TestParamInfo<reset_row>& in_info) {
 
 INSTANTIATE_TEST_SUITE_P(server_versions, account_reset_behind_slow_answers, ::testing::ValuesIn(reset_rows),
                          reset_row_name);
+
+// A held purchase, a refund and a reserved reward that the server lists for the old account,
+// asked for before the press and answered once the limit has reset the records: they are
+// the old account's and stay on the server for it. Nothing is granted into the reset
+// records or taken from them, nothing is removed or reset on the server (no request goes out
+// with an empty uid), through the restart too; the new account's own lists hold nothing.
+TEST_F(account_reset_fixture, goods_listed_for_the_old_account_after_the_reset_stay_on_the_server_for_it) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  const auto for_old_account = [](std::vector<std::string> in_fields) {
+    return [in_fields](const fake_request& in_request) {
+      return in_request.field("uid") == "S-9" ? fake_game_server::reply(in_fields) : std::string("h");
+    };
+  };
+  server_->on("purchase_goods_reserve_get_req", for_old_account({"vesk.starstone_1"}));
+  server_->on("purchase_goods_sub_reserve_get_req", for_old_account({"vesk.starstone_1"}));
+  server_->on("reward_reserve_get_req", for_old_account({"1", "2", "100"}));
+  for (const char* name : {"purchase_goods_reserve_remove_req", "purchase_goods_sub_reserve_reset_req"})
+    server_->on_reply(name, {"1"});
+
+  server_->hold("ban_get_req");
+  server_->hold("purchase_goods_reserve_get_req");
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(vesk::logic::services::shop().purchase_goods_reserved_get());
+  ASSERT_TRUE(vesk::logic::services::shop().purchase_goods_sub_reserved_get());
+  vesk::logic::user::user_connect_manager::getInstance().reward_reserve_get();
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(8000);
+  server_->release("ban_get_req");
+  game_.run_ms(12500);
+  ASSERT_EQ(account_reset::reset_count(), resets + 1) << "the limit reset the records";
+  ASSERT_EQ(server_->held(), 1u) << "while the purchase list is held";
+  const std::size_t reset_at = server_->requests().size();
+  const auto reset_goods = std::make_pair(user.gold(), user.star_stone());
+  game_.run_ms(500);
+  server_->release("purchase_goods_reserve_get_req");
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(reset_at));
+  const std::size_t restarted = server_->requests().size();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(restarted));
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  // Whatever uid they would carry, the old account's, the reset records' empty one or the
+  // new account's.
+  std::vector<std::string> settling;
+  for (std::size_t i = reset_at; i < run.size(); ++i) {
+    const auto& name = run[i].name;
+    if (name == "purchase_goods_reserve_remove_req" || name == "purchase_goods_sub_reserve_reset_req" ||
+        name == "reward_reserve_reset_req")
+      settling.push_back(name + " uid=" + run[i].field("uid"));
+  }
+  EXPECT_EQ(settling, std::vector<std::string>{}) << "the server keeps the old account's rows";
+  EXPECT_TRUE(user.is_online_uid());
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), reset_goods) << "nothing granted or taken back";
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  for (const char* kind :
+       {vesk::logic::user::util::reserve_ledger::KIND_PURCHASE, vesk::logic::user::util::reserve_ledger::KIND_REFUND,
+        vesk::logic::user::util::reserve_ledger::KIND_REWARD})
+    EXPECT_FALSE(ledger.has_pending(kind)) << kind;
+  if (HasFailure()) ADD_FAILURE() << "requests from the reset:" << listing(run, reset_at);
+}
+
+// An unlink the transport refuses (the game offline at the press) resets at once and keeps
+// the link on the server: the offline login makes a new local account rather than adopting
+// the old one, and the next start's lookup finds the link kept, so its login follows it and
+// brings the old account back with its save.
+TEST_F(account_reset_fixture, a_refused_unlink_resets_at_once_and_the_next_login_follows_the_link_kept) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(5, "S-9");
+  ASSERT_NO_FATAL_FAILURE(start_old_account(5));
+  auto& user = user_data::getInstance();
+  const auto old_goods = std::make_pair(user.gold(), user.star_stone());
+  // The server fails a request: the transport takes the game offline, and its probe finds
+  // no server to come back to.
+  server_->set_mode(fake_game_server::mode::fail);
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
+  const int resets = account_reset::reset_count();
+  EXPECT_FALSE(account_reset::start());
+  EXPECT_EQ(account_reset::reset_count(), resets + 1);
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(user.uid().front(), 't') << user.uid();
+  EXPECT_EQ(user.platform_user_uid(), "");
+
+  server_->set_mode(fake_game_server::mode::answer);
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("login_req") == 1; }, 20000));
+  game_.run_ms(2000);
+  EXPECT_EQ(uids_of(server_->requests(), "login_req"), std::vector<std::string>{"S-9"});
+  EXPECT_EQ(server_->count("account_register_req"), 0u);
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5) << "the link kept spends the reserve unapplied";
+  EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), old_goods) << "the old account's save came back";
+  std::lock_guard lock(kept->mutex);
+  EXPECT_EQ(kept->linked, "S-9");
+}
 
 }  // namespace
