@@ -1,7 +1,9 @@
 // The player's uid through whole starts of the phone row against the loopback server: what
 // the server issued or links is the one uid every request and the store carry, from a
 // folder first played offline, for a sign-in the server already links, and across an
-// account reset, also one pressed while slow answers wait ahead of its unlink.
+// account reset, also one pressed while slow answers wait ahead of its unlink, however
+// that unlink then ends, and one whose unlink is refused; goods the server lists for the
+// old account after the reset stay there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
