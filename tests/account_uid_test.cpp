@@ -368,8 +368,10 @@ void PrintTo(const reset_row& in_row, std::ostream* in_out) {
 // unlink then ends, and through a restart after it, nothing goes out as S-9 (the reset
 // records are not uploaded over S-9, S-9's save is not downloaded into them, the sign-in is
 // not linked to S-9 again) and S-9's copy on the server keeps its progress; a new account is
-// registered from the reset records and linked with the version reserved for it (the old
-// one + 10).
+// registered from the reset records. The version reserved for it (the old one + 10) lives in
+// memory for the run: an answered unlink's login links with it in the same run, while after
+// an unlink that took the game offline the new account is linked at the restart, which has
+// lost the reserve, with the reset records' version (sent as 1).
 class account_reset_behind_slow_answers : public account_reset_fixture,
                                           public ::testing::WithParamInterface<reset_row> {};
 
@@ -422,11 +424,12 @@ TEST_P(account_reset_behind_slow_answers, the_reset_records_never_go_out_as_the_
   game_.run_ms(2000);
 
   const auto run = server_->requests();
+  const int linked_version = end == unlink_end::answered ? version + 10 : 1;
   EXPECT_TRUE(new_account_linked) << "the restart links a registered new account";
   std::vector<std::string> unreserved_links, uploads_not_reset;
   std::size_t uploads = 0, registrations = 0;
   for (std::size_t i = reset_at; i < run.size(); ++i) {
-    if (run[i].name == "platform_add2_req" && run[i].field("version") != std::to_string(version + 10))
+    if (run[i].name == "platform_add2_req" && run[i].field("version") != std::to_string(linked_version))
       unreserved_links.push_back(run[i].field("uid") + " " + run[i].field("version"));
     if (run[i].name == "save_data_save4_req" && goods_of(run[i]) != std::make_pair(reset_gold, reset_stones))
       uploads_not_reset.push_back(run[i].field("uid"));
@@ -435,13 +438,13 @@ TEST_P(account_reset_behind_slow_answers, the_reset_records_never_go_out_as_the_
   }
   EXPECT_EQ(as_old_account(run, reset_at), std::vector<std::string>{})
       << "no upload, download or link of the old account after the reset";
-  EXPECT_EQ(unreserved_links, std::vector<std::string>{}) << "links not made with the reserved version";
+  EXPECT_EQ(unreserved_links, std::vector<std::string>{}) << "links not made with the expected version";
   EXPECT_EQ(uploads_not_reset, std::vector<std::string>{}) << "uploads of other records than the reset ones";
   EXPECT_EQ(registrations, 1u);
   EXPECT_GE(uploads, 1u) << "the new account's upload";
   EXPECT_TRUE(user.is_online_uid());
   EXPECT_NE(user.uid(), "S-9");
-  EXPECT_EQ(user.save_version(), version + 10);
+  EXPECT_EQ(user.save_version(), linked_version);
   EXPECT_EQ(user.gold(), reset_gold);
   EXPECT_EQ(user.star_stone(), reset_stones);
   {

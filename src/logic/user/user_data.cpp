@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "common_lib/save_data/save_data_abstract.h"
 #include "conf.h"
 #include "logic/log/log.h"
 #include "logic/services/registry.h"
@@ -12,12 +11,10 @@
 #include "logic/user/goods/goods_abstract.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/save_data.h"
-#include "logic/user/util/answer_reader.h"
 #include "logic/user/util/util_goods.h"
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
-#include "platform/core/storage.h"
 
 namespace vesk::logic::user {
 
@@ -51,7 +48,6 @@ void user_data::clear() {
   save_requests_ = 0;
   reset_fields();
   save_version_reserved_after_reset_ = 0;
-  reserved_version_loaded_ = false;
   platform_user_id_.clear();
   platform_user_name_.clear();
   platform_user_uid_.clear();
@@ -125,21 +121,6 @@ void user_data::set_issued_uid(const std::string& in_uid) {
   if (!platform_user_uid_.empty() && (platform_user_uid_ == uid_ || platform_user_uid_[0] == 't'))
     platform_user_uid_ = in_uid;
   set_uid(in_uid);
-}
-
-int32_t user_data::save_version_reserved_after_reset() const {
-  if (!reserved_version_loaded_) {
-    reserved_version_loaded_ = true;
-    const auto text = platform::local_storage::getInstance().get(RESERVED_VERSION_STORAGE);
-    save_version_reserved_after_reset_ = text ? util::answer_reader::parse_int(*text).value_or(0) : 0;
-  }
-  return save_version_reserved_after_reset_;
-}
-
-void user_data::set_save_version_reserved_after_reset(int32_t in_version) {
-  if (save_version_reserved_after_reset() == in_version) return;
-  save_version_reserved_after_reset_ = in_version;
-  (void)common_lib::save_data::save_data_abstract::store_object(RESERVED_VERSION_STORAGE, std::to_string(in_version));
 }
 
 bool user_data::may_adopt_platform_uid() const {

@@ -70,13 +70,8 @@ class user_data : public platform::event_dispatcher {
 
   int32_t save_version() const { return save_version_; }
   void set_save_version(int32_t in_version);
-  // The save version an unlink reserves for the account the next lookup links (the old one
-  // + 10; 0: none). Kept in its own local storage object (never uploaded, untouched by the
-  // reset of the records) until a lookup answer spends it: an account reset whose unlink
-  // got no answer goes on offline, and the lookup that links the new account may come only
-  // at a later start.
-  int32_t save_version_reserved_after_reset() const;
-  void set_save_version_reserved_after_reset(int32_t in_version);
+  int32_t save_version_reserved_after_reset() const { return save_version_reserved_after_reset_; }
+  void set_save_version_reserved_after_reset(int32_t in_version) { save_version_reserved_after_reset_ = in_version; }
   bool is_save_force_when_login() const { return is_save_force_when_login_; }
   void set_is_save_force_when_login(bool in_on);
   bool is_recent_login_offline() const { return is_recent_login_offline_; }
@@ -151,10 +146,7 @@ class user_data : public platform::event_dispatcher {
   bool is_save_force_when_login_ = false;
   int32_t star_stone_ad_take_count_ = 0;
 
-  static constexpr const char* RESERVED_VERSION_STORAGE = "save_version_reserved_after_reset";
-  // Read from local storage on first use after a clear.
-  mutable int32_t save_version_reserved_after_reset_ = 0;
-  mutable bool reserved_version_loaded_ = false;
+  int32_t save_version_reserved_after_reset_ = 0;
   std::string platform_user_id_;
   std::string platform_user_name_;
   std::string platform_user_uid_;

@@ -9,8 +9,7 @@
 // request sent before the reset leave the new records alone (user_data::for_these_records).
 // Every way of resetting empties the platform uid, so that a login whose lookup never
 // comes (the unlink dropped or unanswered takes the game offline) makes a new local
-// account rather than adopting the old one; the save version reserved for the new account
-// waits on the device for the next lookup (user_data::save_version_reserved_after_reset).
+// account rather than adopting the old one.
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
