@@ -1,7 +1,9 @@
 // The player's uid through whole starts of the phone row against the loopback server: what
 // the server issued or links is the one uid every request and the store carry, from a
 // folder first played offline, for a sign-in the server already links, and across an
-// account reset, also one pressed while slow answers wait ahead of its unlink.
+// account reset, also one pressed while slow answers wait ahead of its unlink, however
+// that unlink then ends, and one whose unlink is refused; goods the server lists for the
+// old account after the reset stay there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,15 +14,19 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
@@ -231,25 +237,28 @@ TEST_P(account_reset_rows, after_the_unlink_nothing_goes_out_as_the_old_account_
 INSTANTIATE_TEST_SUITE_P(version_answers, account_reset_rows, ::testing::Values("-1", "5"),
                          [](const auto& in_info) { return std::string(in_info.param[0] == '-' ? "minus_1" : "5"); });
 
-// The account reset pressed while two slow answers wait ahead of the unlink in the queue,
-// which sends one request at a time: a ban check answered after 8 s, then an in-game sync's
-// save version request answered after 13 s, once the button's 20 s limit has reset the
-// records, then the unlink after 2 s. The old account is S-9 with gold and star stones on
-// the server and the save
-// version of the server (1, or above 1); the server keeps one save version per sign-in,
-// as the link and the version set write it. After the reset nothing goes out as S-9, so
-// the reset records are not uploaded over S-9 and S-9's save is not downloaded into them;
-// the new account starts from the reset records with the reserved version.
-class account_reset_behind_slow_answers : public account_uid, public ::testing::WithParamInterface<int> {
+// The account reset pressed while slow answers wait ahead of the unlink in the queue, which
+// sends one request at a time, so that the button's 20 s limit resets the records before the
+// unlink has left. The old account is S-9 with gold and star stones on the server. The server
+// keeps its accounts as the link, the version set and the unlink write them: one link and
+// one save version per sign-in, and a save document per uid.
+class account_reset_fixture : public account_uid {
  protected:
   struct accounts {
     std::mutex mutex;
     int version = 0;
+    std::string linked;                            // the uid the sign-in is linked to; empty: none
     std::map<std::string, std::string> documents;  // by uid
   };
-  void serve_accounts(int in_version) {
+  std::shared_ptr<accounts> serve_accounts(int in_version, const std::string& in_linked) {
     auto kept = std::make_shared<accounts>();
     kept->version = in_version;
+    kept->linked = in_linked;
+    server_->on("platform_get_req", [kept](const fake_request& in_request) {
+      std::lock_guard lock(kept->mutex);
+      return fake_game_server::reply({kept->linked.empty() ? "-1" : kept->linked, std::to_string(kept->version),
+                                      in_request.field("type"), in_request.field("id")});
+    });
     server_->on("platform_version_get_req", [kept](const fake_request&) {
       std::lock_guard lock(kept->mutex);
       return fake_game_server::reply({std::to_string(kept->version)});
@@ -257,7 +266,13 @@ class account_reset_behind_slow_answers : public account_uid, public ::testing::
     server_->on("platform_add2_req", [kept](const fake_request& in_request) {
       std::lock_guard lock(kept->mutex);
       kept->version = std::stoi(in_request.field("version"));
+      kept->linked = in_request.field("uid");
       return fake_game_server::reply({in_request.field("uid")});
+    });
+    server_->on("platform_remove_req", [kept](const fake_request&) {
+      std::lock_guard lock(kept->mutex);
+      kept->linked.clear();
+      return fake_game_server::reply({"1"});
     });
     server_->on("platform_version_set_req", [kept](const fake_request& in_request) {
       std::lock_guard lock(kept->mutex);
@@ -273,12 +288,40 @@ class account_reset_behind_slow_answers : public account_uid, public ::testing::
       std::lock_guard lock(kept->mutex);
       return fake_game_server::reply({kept->documents[in_request.field("uid")]});
     });
+    return kept;
   }
-  // The gold and star stones of an uploaded document's user record.
-  static std::pair<double, double> goods_of(const fake_request& in_upload) {
-    const auto record = nlohmann::json::parse(in_upload.field("data"), nullptr, false)["user"]["i"];
+  // The old account's start: S-9 at in_version, its gold and star stones uploaded by the
+  // 저장 button.
+  void start_old_account(int in_version) {
+    ASSERT_TRUE(boot());
+    ASSERT_TRUE(to_hand_over());
+    auto& user = user_data::getInstance();
+    ASSERT_EQ(user.uid(), "S-9");
+    ASSERT_EQ(user.save_version(), in_version);
+    ASSERT_TRUE(user.gold_add(99999, "", true));
+    ASSERT_TRUE(user.star_stone_add(500, "", true));
+    ASSERT_TRUE(save_button());
+  }
+  // Frames until the new account's enter-game link: a link of a uid the server issued,
+  // from in_from on.
+  bool to_new_account_link(std::size_t in_from) {
+    return game_.frames_until(
+        [&] {
+          const auto run = server_->requests();
+          for (std::size_t i = in_from; i < run.size(); ++i)
+            if (run[i].name == "platform_add2_req" && run[i].field("uid") != "S-9" &&
+                user_data::getInstance().is_online_uid() && run[i].field("uid") == user_data::getInstance().uid())
+              return true;
+          return false;
+        },
+        60000);
+  }
+  // The gold and star stones of a save document's user record.
+  static std::pair<double, double> goods_in(const std::string& in_document) {
+    const auto record = nlohmann::json::parse(in_document, nullptr, false)["user"]["i"];
     return {record.value("g", -1.0), record.value("ss", -1.0)};
   }
+  static std::pair<double, double> goods_of(const fake_request& in_upload) { return goods_in(in_upload.field("data")); }
   // The requests from in_from on: each name with its uid and version when it has them, and
   // an upload's gold and star stones.
   static std::string listing(const std::vector<fake_request>& in_requests, std::size_t in_from) {
@@ -296,27 +339,55 @@ class account_reset_behind_slow_answers : public account_uid, public ::testing::
     }
     return out;
   }
+  // The requests from in_from on that act as the old account S-9: an upload or download of
+  // its save, or a link of the sign-in to it.
+  static std::vector<std::string> as_old_account(const std::vector<fake_request>& in_requests, std::size_t in_from) {
+    std::vector<std::string> out;
+    for (std::size_t i = in_from; i < in_requests.size(); ++i)
+      if (in_requests[i].field("uid") == "S-9" &&
+          (in_requests[i].name.rfind("save_data_", 0) == 0 || in_requests[i].name == "platform_add2_req"))
+        out.push_back(in_requests[i].name);
+    return out;
+  }
 };
 
-TEST_P(account_reset_behind_slow_answers, no_answer_asked_before_the_reset_acts_on_the_reset_records) {
-  using vesk::ui::popups::option::obj::account_reset;
-  const int version = GetParam();
-  serve_accounts(version);
-  link_to("S-9", std::to_string(version));
-  ASSERT_TRUE(boot());
-  ASSERT_TRUE(to_hand_over());
-  auto& user = user_data::getInstance();
-  ASSERT_EQ(user.uid(), "S-9");
-  ASSERT_EQ(user.save_version(), version);
-  ASSERT_TRUE(user.gold_add(99999, "", true));
-  ASSERT_TRUE(user.star_stone_add(500, "", true));
-  ASSERT_TRUE(save_button());
+// How the unlink ends, once the limit has reset the records: answered 2 s after it left,
+// its reply's connection reset in transit, or its answer held past the transport's 15 s.
+enum class unlink_end { answered, connection_reset, late };
+struct reset_row {
+  int version;  // the old account's save version on the server
+  unlink_end end;
+};
+const char* const unlink_end_names[] = {"answered", "connection_reset", "late"};
+void PrintTo(const reset_row& in_row, std::ostream* in_out) {
+  *in_out << "version " << in_row.version << ", " << unlink_end_names[static_cast<int>(in_row.end)];
+}
 
-  link_to("-1", "0");
-  server_->on_reply("platform_remove_req", {"1"});
+// A ban check answered after 8 s and an in-game sync's save version request answered after
+// 13 s, once the limit has reset the records, wait ahead of the unlink. Whichever way the
+// unlink then ends, and through a restart after it, nothing goes out as S-9 (the reset
+// records are not uploaded over S-9, S-9's save is not downloaded into them, the sign-in is
+// not linked to S-9 again) and S-9's copy on the server keeps its progress; a new account is
+// registered from the reset records. The version reserved for it (the old one + 10) lives in
+// memory for the run: an answered unlink's login links with it in the same run, while after
+// an unlink that took the game offline the new account is linked at the restart, which has
+// lost the reserve, with the reset records' version (sent as 1).
+class account_reset_behind_slow_answers : public account_reset_fixture,
+                                          public ::testing::WithParamInterface<reset_row> {};
+
+TEST_P(account_reset_behind_slow_answers, the_reset_records_never_go_out_as_the_old_account_and_a_new_one_registers) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto [version, end] = GetParam();
+  const auto kept = serve_accounts(version, "S-9");
+  ASSERT_NO_FATAL_FAILURE(start_old_account(version));
+  auto& user = user_data::getInstance();
+  const auto old_goods = std::make_pair(user.gold(), user.star_stone());
+
   server_->hold("ban_get_req");
   server_->hold("platform_version_get_req");
   server_->hold("platform_remove_req");
+  if (end == unlink_end::connection_reset)
+    server_->cut_next_reply("platform_remove_req", fake_game_server::cut::reset, 0);
   const std::size_t pressed = server_->requests().size();
   const int resets = account_reset::reset_count();
   vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
@@ -336,44 +407,169 @@ TEST_P(account_reset_behind_slow_answers, no_answer_asked_before_the_reset_acts_
   server_->release("platform_version_get_req");
   // The unlink is slow too: whatever the version's answer queued meanwhile waits behind it.
   ASSERT_TRUE(game_.frames_until([&] { return server_->count("platform_remove_req") == 1; }, 10000));
-  game_.run_ms(2000);
+  if (end == unlink_end::answered) game_.run_ms(2000);
+  if (end == unlink_end::late) game_.run_ms(25000);
   server_->release("platform_remove_req");
   ASSERT_TRUE(to_hand_over());
-  ASSERT_TRUE(game_.frames_until(
-      [&] {
-        const auto run = server_->requests();
-        return std::count_if(run.begin() + static_cast<std::ptrdiff_t>(reset_at), run.end(),
-                             [](const fake_request& r) { return r.name == "platform_add2_req"; }) >= 2;
-      },
-      20000))
-      << "the lookup's link and the enter-game link";
+  if (end == unlink_end::answered) {
+    ASSERT_TRUE(to_new_account_link(reset_at));
+  } else {
+    // Offline: the transport's probe finds the server again and the run goes on.
+    game_.run_ms(30000);
+  }
+  const std::size_t restarted = server_->requests().size();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  const bool new_account_linked = to_new_account_link(restarted);
   game_.run_ms(2000);
 
   const auto run = server_->requests();
-  const std::string seen = "requests from the press:" + listing(run, pressed);
-  std::vector<std::string> as_old;
-  std::size_t links = 0, uploads = 0;
+  const int linked_version = end == unlink_end::answered ? version + 10 : 1;
+  EXPECT_TRUE(new_account_linked) << "the restart links a registered new account";
+  std::vector<std::string> unreserved_links, uploads_not_reset;
+  std::size_t uploads = 0, registrations = 0;
   for (std::size_t i = reset_at; i < run.size(); ++i) {
-    // Requests queued before the reset arrive after it too (its own log line, the unlink).
-    if (run[i].field("uid") == "S-9" && run[i].name.rfind("save_data_", 0) == 0) as_old.push_back(run[i].name);
-    if (run[i].name == "platform_add2_req") {
-      ++links;
-      EXPECT_EQ(run[i].field("version"), std::to_string(version + 10)) << seen;
-    }
-    if (run[i].name == "save_data_save4_req") {
-      ++uploads;
-      EXPECT_EQ(goods_of(run[i]), std::make_pair(reset_gold, reset_stones)) << seen;
-    }
+    if (run[i].name == "platform_add2_req" && run[i].field("version") != std::to_string(linked_version))
+      unreserved_links.push_back(run[i].field("uid") + " " + run[i].field("version"));
+    if (run[i].name == "save_data_save4_req" && goods_of(run[i]) != std::make_pair(reset_gold, reset_stones))
+      uploads_not_reset.push_back(run[i].field("uid"));
+    uploads += run[i].name == "save_data_save4_req";
+    registrations += run[i].name == "account_register_req";
   }
-  EXPECT_EQ(as_old, std::vector<std::string>{}) << "no upload or download of the old account after the reset\n" << seen;
-  EXPECT_GE(links, 2u);
-  EXPECT_GE(uploads, 1u) << "the new account's upload" << seen;
+  EXPECT_EQ(as_old_account(run, reset_at), std::vector<std::string>{})
+      << "no upload, download or link of the old account after the reset";
+  EXPECT_EQ(unreserved_links, std::vector<std::string>{}) << "links not made with the expected version";
+  EXPECT_EQ(uploads_not_reset, std::vector<std::string>{}) << "uploads of other records than the reset ones";
+  EXPECT_EQ(registrations, 1u);
+  EXPECT_GE(uploads, 1u) << "the new account's upload";
+  EXPECT_TRUE(user.is_online_uid());
   EXPECT_NE(user.uid(), "S-9");
-  EXPECT_EQ(user.save_version(), version + 10);
+  EXPECT_EQ(user.save_version(), linked_version);
   EXPECT_EQ(user.gold(), reset_gold);
   EXPECT_EQ(user.star_stone(), reset_stones);
+  {
+    std::lock_guard lock(kept->mutex);
+    EXPECT_EQ(kept->linked, user.uid()) << "the sign-in links the new account";
+    EXPECT_EQ(goods_in(kept->documents["S-9"]), old_goods) << "the old account's copy keeps its progress";
+  }
+  if (HasFailure()) ADD_FAILURE() << "requests from the press:" << listing(run, pressed);
 }
 
-INSTANTIATE_TEST_SUITE_P(server_versions, account_reset_behind_slow_answers, ::testing::Values(1, 5));
+const reset_row reset_rows[] = {
+    {1, unlink_end::answered},         {5, unlink_end::answered}, {1, unlink_end::connection_reset},
+    {5, unlink_end::connection_reset}, {1, unlink_end::late},     {5, unlink_end::late}};
+
+std::string reset_row_name(const ::testing::TestParamInfo<reset_row>& in_info) {
+  return "version_" + std::to_string(in_info.param.version) + "_" +
+         unlink_end_names[static_cast<int>(in_info.param.end)];
+}
+
+INSTANTIATE_TEST_SUITE_P(server_versions, account_reset_behind_slow_answers, ::testing::ValuesIn(reset_rows),
+                         reset_row_name);
+
+// A held purchase, a refund and a reserved reward that the server lists for the old account,
+// asked for before the press and answered once the limit has reset the records: they are
+// the old account's and stay on the server for it. Nothing is granted into the reset
+// records or taken from them, nothing is removed or reset on the server (no request goes out
+// with an empty uid), through the restart too; the new account's own lists hold nothing.
+TEST_F(account_reset_fixture, goods_listed_for_the_old_account_after_the_reset_stay_on_the_server_for_it) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  const auto for_old_account = [](std::vector<std::string> in_fields) {
+    return [in_fields](const fake_request& in_request) {
+      return in_request.field("uid") == "S-9" ? fake_game_server::reply(in_fields) : std::string("h");
+    };
+  };
+  server_->on("purchase_goods_reserve_get_req", for_old_account({"vesk.starstone_1"}));
+  server_->on("purchase_goods_sub_reserve_get_req", for_old_account({"vesk.starstone_1"}));
+  server_->on("reward_reserve_get_req", for_old_account({"1", "2", "100"}));
+  for (const char* name : {"purchase_goods_reserve_remove_req", "purchase_goods_sub_reserve_reset_req"})
+    server_->on_reply(name, {"1"});
+
+  server_->hold("ban_get_req");
+  server_->hold("purchase_goods_reserve_get_req");
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(vesk::logic::services::shop().purchase_goods_reserved_get());
+  ASSERT_TRUE(vesk::logic::services::shop().purchase_goods_sub_reserved_get());
+  vesk::logic::user::user_connect_manager::getInstance().reward_reserve_get();
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(8000);
+  server_->release("ban_get_req");
+  game_.run_ms(12500);
+  ASSERT_EQ(account_reset::reset_count(), resets + 1) << "the limit reset the records";
+  ASSERT_EQ(server_->held(), 1u) << "while the purchase list is held";
+  const std::size_t reset_at = server_->requests().size();
+  const auto reset_goods = std::make_pair(user.gold(), user.star_stone());
+  game_.run_ms(500);
+  server_->release("purchase_goods_reserve_get_req");
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(reset_at));
+  const std::size_t restarted = server_->requests().size();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(restarted));
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  // Whatever uid they would carry, the old account's, the reset records' empty one or the
+  // new account's.
+  std::vector<std::string> settling;
+  for (std::size_t i = reset_at; i < run.size(); ++i) {
+    const auto& name = run[i].name;
+    if (name == "purchase_goods_reserve_remove_req" || name == "purchase_goods_sub_reserve_reset_req" ||
+        name == "reward_reserve_reset_req")
+      settling.push_back(name + " uid=" + run[i].field("uid"));
+  }
+  EXPECT_EQ(settling, std::vector<std::string>{}) << "the server keeps the old account's rows";
+  EXPECT_TRUE(user.is_online_uid());
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), reset_goods) << "nothing granted or taken back";
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  for (const char* kind :
+       {vesk::logic::user::util::reserve_ledger::KIND_PURCHASE, vesk::logic::user::util::reserve_ledger::KIND_REFUND,
+        vesk::logic::user::util::reserve_ledger::KIND_REWARD})
+    EXPECT_FALSE(ledger.has_pending(kind)) << kind;
+  if (HasFailure()) ADD_FAILURE() << "requests from the reset:" << listing(run, reset_at);
+}
+
+// An unlink the transport refuses (the game offline at the press) resets at once and keeps
+// the link on the server: the offline login makes a new local account rather than adopting
+// the old one, and the next start's lookup finds the link kept, so its login follows it and
+// brings the old account back with its save.
+TEST_F(account_reset_fixture, a_refused_unlink_resets_at_once_and_the_next_login_follows_the_link_kept) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(5, "S-9");
+  ASSERT_NO_FATAL_FAILURE(start_old_account(5));
+  auto& user = user_data::getInstance();
+  const auto old_goods = std::make_pair(user.gold(), user.star_stone());
+  // The server fails a request: the transport takes the game offline, and its probe finds
+  // no server to come back to.
+  server_->set_mode(fake_game_server::mode::fail);
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
+  const int resets = account_reset::reset_count();
+  EXPECT_FALSE(account_reset::start());
+  EXPECT_EQ(account_reset::reset_count(), resets + 1);
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(user.uid().front(), 't') << user.uid();
+  EXPECT_EQ(user.platform_user_uid(), "");
+
+  server_->set_mode(fake_game_server::mode::answer);
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("login_req") == 1; }, 20000));
+  game_.run_ms(2000);
+  EXPECT_EQ(uids_of(server_->requests(), "login_req"), std::vector<std::string>{"S-9"});
+  EXPECT_EQ(server_->count("account_register_req"), 0u);
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5) << "the link kept spends the reserve unapplied";
+  EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), old_goods) << "the old account's save came back";
+  std::lock_guard lock(kept->mutex);
+  EXPECT_EQ(kept->linked, "S-9");
+}
 
 }  // namespace

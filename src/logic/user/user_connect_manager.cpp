@@ -135,8 +135,12 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
 }
 
 void user_connect_manager::reward_reserve_get() {
+  // The rewards are the account's whose uid it was asked with: after a reset of the records
+  // they stay on the server for it, neither granted into the new records nor reset there.
   send(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, uid_db_idx(),
-       [](const std::vector<std::string>& in_answer) { getInstance().on_reward_reserve(in_answer); });
+       user_data::getInstance().for_these_records(
+           PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ,
+           [](const std::vector<std::string>& in_answer) { getInstance().on_reward_reserve(in_answer); }));
 }
 
 void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer) {

@@ -129,18 +129,30 @@ void shop_connect_manager::on_purchase_goods_get(const answer& in_answer) {
   (void)cash_goods::cash_goods_info_manager::getInstance().load_info_from_server(&in_answer);
 }
 
+// The held purchases, refunds and rewards a list names belong to the account whose uid it
+// was asked with. After a reset of the records (the account reset) that account is no
+// longer this player's: its list grants nothing into the new records, takes nothing from
+// them and removes nothing, so the server keeps every row for the account it was bought by.
 bool shop_connect_manager::purchase_goods_reserved_get() {
   return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
-              [](const answer& in_answer) { getInstance().on_purchase_goods_reserved_get(in_answer); });
+              vesk::logic::user::user_data::getInstance().for_these_records(
+                  PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ,
+                  [](const answer& in_answer) { getInstance().on_purchase_goods_reserved_get(in_answer); }));
 }
 
 bool shop_connect_manager::purchase_goods_reserved_get_then(std::function<void(bool)> in_then,
                                                             std::function<void()> in_on_drop) {
   auto& http = http_connect::getInstance();
+  auto settle = vesk::logic::user::user_data::getInstance().for_these_records(
+      PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, [then = std::move(in_then)](const answer& in_answer) {
+        const bool settled = getInstance().on_purchase_goods_reserved_get(in_answer);
+        if (then) then(settled);
+      });
+  // A list answered after a reset ends the wait as a dropped one does: the purchase it
+  // waited for was asked in the records that are gone.
   if (!send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
-            [then = std::move(in_then)](const answer& in_answer) {
-              const bool settled = getInstance().on_purchase_goods_reserved_get(in_answer);
-              if (then) then(settled);
+            [settle = std::move(settle), on_drop = in_on_drop](const answer& in_answer) mutable {
+              if (!settle(in_answer) && on_drop) on_drop();
             }))
     return false;
   if (in_on_drop) (void)http.set_on_drop(http.last_accepted_id(), std::move(in_on_drop));
@@ -225,7 +237,9 @@ bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_
 
 bool shop_connect_manager::purchase_goods_sub_reserved_get() {
   return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, uid_db_idx(),
-              [](const answer& in_answer) { getInstance().on_purchase_goods_sub_reserved_get(in_answer); });
+              vesk::logic::user::user_data::getInstance().for_these_records(
+                  PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ,
+                  [](const answer& in_answer) { getInstance().on_purchase_goods_sub_reserved_get(in_answer); }));
 }
 
 void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {

@@ -33,6 +33,11 @@ void run_once(const std::shared_ptr<pending_reset>& in_state) {
   if (in_state->timer) platform::event_loop::getInstance().clear_timeout(in_state->timer);
   in_state->timer = 0;
   ++g_reset_count;
+  // The platform uid names the account the sign-in was linked to before the press. However
+  // the reset comes (the unlink's answer, its refusal, its drop or the time limit while it
+  // still waits in the queue), the login that follows must not take it for the new records'
+  // uid: only a lookup answered after the reset says which account the sign-in links now.
+  logic::user::user_data::getInstance().set_platform_user_uid("");
   logic::game::boot_loader::getInstance().reset_saved_data(true, true);
 }
 

@@ -5,9 +5,11 @@
 // the server's answer, when the transport drops the request, or when nothing has come
 // within the time limit. Whichever comes first wins; the others do nothing.
 // The time limit counts from the press, so a slow queue ahead of the unlink may run the
-// reset before the unlink has left: the unlink still goes out and its answer empties the
-// platform uid, and the answers of every request sent before the reset leave the new
-// records alone (user_data::for_these_records).
+// reset before the unlink has left: the unlink still goes out, and the answers of every
+// request sent before the reset leave the new records alone (user_data::for_these_records).
+// Every way of resetting empties the platform uid, so that a login whose lookup never
+// comes (the unlink dropped or unanswered takes the game offline) makes a new local
+// account rather than adopting the old one.
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
