@@ -1,6 +1,7 @@
 #include "handler/ane_handler_android.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "common_lib/event/common_event.h"
 #include "conf.h"
@@ -19,6 +20,7 @@
 #include "logic/network/Session.h"
 #include "logic/util/timeout_obj.h"
 #include "logic/util/util.h"
+#include "platform/core/trace.h"
 
 namespace vesk::handler {
 
@@ -87,13 +89,14 @@ bool ane_handler_android::process_after_activate() {
 void ane_handler_android::on_show_ads(const platform::common_event& in_event) {
   auto& session = Session::getInstance();
   if (!session.is_network_available()) {
+    logic::ad::ad_manager::getInstance().warn_failed("the network is unavailable");
     session.show_error_popup(logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_ERROR"));
     logic::ad::ad_manager::getInstance().dispatch_refresh_cooltime(-1);
     return;
   }
   const auto* data = common_lib::event::event_data_as<nlohmann::json>(in_event);
   if (data == nullptr || !data->is_object()) {
-    logic::ad::ad_manager::getInstance().show_ad_fail();
+    logic::ad::ad_manager::getInstance().show_ad_fail("the request named no advert");
     return;
   }
   make_unityads_if_network();
@@ -102,12 +105,15 @@ void ane_handler_android::on_show_ads(const platform::common_event& in_event) {
   int32_t index = rec::get_int_value(*data, "additional_index", -1);
   // A build without an advert network cannot show one: report it like a failed advert
   // so that the asking screen does not wait for an answer that never comes.
-  if (!unityads_ || !unityads_->show(type, index)) logic::ad::ad_manager::getInstance().show_ad_fail();
+  if (!unityads_ || !unityads_->show(type, index))
+    logic::ad::ad_manager::getInstance().show_ad_fail("no advert network on this device");
 }
 
 void ane_handler_android::on_ruby_free_show(const platform::common_event& in_event) {
   auto& session = Session::getInstance();
   if (!session.is_network_available()) {
+    platform::trace_warning("ad", std::string("advert failed: the network is unavailable (") +
+                                      logic::ad::ad_manager::OFFER_WALL_ASKER + ")");
     session.show_error_popup(logic::lang::lang_manager::getInstance().get_text_using_str("NETWORK_ERROR"));
     return;
   }

@@ -19,6 +19,7 @@
 #include "handler/iap/iap_handler_android.h"
 #include "handler/play_game_service/play_game_service_handler.h"
 #include "logic/achievement/achievement_manager.h"
+#include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -344,6 +345,23 @@ TEST_F(handlers_online, purchases_leave_no_loading_circle_up_without_a_store_or_
   EXPECT_EQ(shown, 1);
   ASSERT_TRUE(vesk::test::pump_until([&] { return hidden == 1; })) << "the game went offline: the circle goes";
   EXPECT_EQ(owner->reserved_product_id(), "");
+}
+
+// On a phone row signed in to the game server, an advert asked for reaches the platform handler,
+// which has no advert network on the desktop: each failure leaves one warning naming the screen
+// that asked, while the failure's message shows once.
+TEST_F(handlers_online, a_failed_advert_leaves_one_warning_naming_its_asker) {
+  ASSERT_TRUE(vesk::conf::select_mode(vesk::conf::MODE_RELEASE_MOBILE_ONE_STORE));
+  vesk::handler::ane_handler_android shell_handler;
+  shell_handler.init();
+  vesk::test::log_lines log("advert_failed");
+  auto& ads = vesk::logic::ad::ad_manager::getInstance();
+  EXPECT_TRUE(ads.dispatch_show_ad(vesk::logic::ad::ad_enum::TYPE_BUFF_DOLL, 1));
+  EXPECT_TRUE(ads.dispatch_show_ad(vesk::logic::ad::ad_enum::TYPE_GAME_SPEED_3X));
+  EXPECT_EQ(log.warnings(),
+            (strings{"[ad] advert failed: no advert network on this device (the buff doll offer of doll 1)",
+                     "[ad] advert failed: no advert network on this device (the speed panel)"}));
+  EXPECT_EQ(popups_, (strings{"2:AD_FAIL_UNKNOWN"}));
 }
 
 // A player's request for a server feature refused offline leaves one trace that names

@@ -8,6 +8,7 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "platform/core/device.h"
+#include "platform/core/trace.h"
 
 namespace vesk::handler::unityads {
 
@@ -32,7 +33,8 @@ void unityads_handler::onResult(const std::string& in_level) {
     logic::log::log::getInstance().print_trace("unityads", "unity ads zero ads");
   } else {
     is_empty_ = false;
-    logic::ad::ad_manager::getInstance().show_ad_fail();
+    logic::ad::ad_manager::getInstance().show_ad_fail("the advert network answered \"" +
+                                                      platform::log_excerpt(in_level, 80) + "\"");
     return;
   }
   logic::log::log::getInstance().track_event("show ad complete", "unity ads");
@@ -67,6 +69,7 @@ bool unityads_handler::take_reserved_reward() {
   if (is_showing_) {
     is_showing_ = false;
     vesk::logic::services::loading().hide_circle();
+    logic::ad::ad_manager::getInstance().warn_failed("the advert network had not answered when the game came back");
     logic::ad::ad_manager::getInstance().dispatch_refresh_cooltime(-1);
   }
   return false;

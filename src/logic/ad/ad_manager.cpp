@@ -27,12 +27,14 @@
 #include "logic/user/user_data.h"
 #include "platform/core/native_extension.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::ad {
 
 namespace {
 using common_lib::popup::popup_enums;
 constexpr const char* REASON_AD_SHOW = "ad show";
+constexpr const char* TAG = "ad";
 }  // namespace
 
 ad_manager& ad_manager::getInstance() {
@@ -46,6 +48,35 @@ void ad_manager::clear() {
   remove_event_listeners();
   is_enable_show_ad_ = true;
   is_enable_reward_ad_ = true;
+  asked_type_ = -1;
+  asked_index_ = -1;
+}
+
+std::string ad_manager::asker(uint32_t in_ad_type, int32_t in_additional_index) {
+  switch (in_ad_type) {
+    case ad_enum::TYPE_GOLD:
+      return "the shop's free gold row";
+    case ad_enum::TYPE_REWARD_BOX_COOLTIME_REDUCE:
+      return "the reward box " + std::to_string(in_additional_index);
+    case ad_enum::TYPE_BUFF_DOLL:
+      return "the buff doll offer of doll " + std::to_string(in_additional_index);
+    case ad_enum::TYPE_GAME_SPEED_3X:
+      return "the speed panel";
+    case ad_enum::TYPE_OFFLINE_MODE_GOLD_X2:
+      return "the time-away reward";
+    case ad_enum::TYPE_STAR_STONE:
+      return "the shop's free star stone row";
+    case ad_enum::TYPE_STAR_STONE_INGAME:
+      return "the field's star stones";
+    default:
+      return "advert type " + std::to_string(in_ad_type);
+  }
+}
+
+void ad_manager::warn_failed(std::string_view in_why) const {
+  const std::string who =
+      asked_type_ < 0 ? std::string("no advert asked for") : asker(static_cast<uint32_t>(asked_type_), asked_index_);
+  platform::trace_warning(TAG, "advert failed: " + std::string(in_why) + " (" + who + ")");
 }
 
 bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
@@ -64,7 +95,12 @@ double ad_manager::gold_reward() const {
 }
 
 bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index) {
-  if (!network::Session::getInstance().is_server_contents_enable(true)) return false;
+  asked_type_ = in_ad_type;
+  asked_index_ = in_additional_index;
+  // Refused offline, the request leaves the trace of every request refused meanwhile, naming
+  // the screen that asked (the offline period's own warning says why).
+  const std::string who = "advert for " + asker(in_ad_type, in_additional_index);
+  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) return false;
   if (!conf::is_mobile()) return show_ad_complete(in_ad_type, in_additional_index);
   nlohmann::json data = {{"ad_type", in_ad_type}, {"additional_index", in_additional_index}};
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SHOW_ADS, data);
@@ -118,7 +154,8 @@ bool ad_manager::show_ad_complete(int64_t in_ad_type, int32_t in_additional_inde
   return true;
 }
 
-bool ad_manager::show_ad_fail() {
+bool ad_manager::show_ad_fail(std::string_view in_why) {
+  warn_failed(in_why);
   if (!is_enable_show_ad_) return true;
   is_enable_show_ad_ = false;
   if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN) return true;
@@ -128,7 +165,8 @@ bool ad_manager::show_ad_fail() {
 }
 
 bool ad_manager::star_stone_free_show(int32_t in_type) {
-  if (!network::Session::getInstance().is_server_contents_enable(true)) return false;
+  const std::string who = std::string("advert for ") + OFFER_WALL_ASKER;
+  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) return false;
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_RUBY_FREE_SHOW, in_type);
   return true;
 }

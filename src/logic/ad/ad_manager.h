@@ -3,6 +3,8 @@
 // is granted (with its cooldown, the daily advert mission and a forced save upload).
 // Desktop builds grant at once without an advert. Process-wide, lives for the run.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/core/event_dispatcher.h"
 
@@ -13,13 +15,25 @@ class ad_manager : public platform::event_dispatcher {
   static constexpr const char* EVENT_COMPLETE = "complete";
   static constexpr const char* EVENT_REFRESH_COOLTIME = "refresh_cooltime";
   static constexpr int32_t DAILY_MISSION_AD = 6;
+  // The offer wall's asker as the log names it: the first row of the shop's free page.
+  static constexpr const char* OFFER_WALL_ASKER = "the shop's free offer wall row";
 
   static ad_manager& getInstance();
 
+  // Refused (false) without a game server session, with the refused request's trace naming
+  // the screen that asked; the advert asked for is kept, so that a failure reported later
+  // names it too.
   bool dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index = -1);
   bool show_ad_complete(int64_t in_ad_type, int32_t in_additional_index);
-  bool show_ad_fail();
+  // The advert asked for last could not be shown: one warning naming its asker and in_why,
+  // whether or not the failure message is shown again.
+  bool show_ad_fail(std::string_view in_why = "the advert network reported a failure");
+  // An advert asked for that ended without a reward and without the failure message (the
+  // network gone, no answer before the game came back): its warning only.
+  void warn_failed(std::string_view in_why) const;
   bool star_stone_free_show(int32_t in_type);
+  // The screen that asks for an advert of a type, as the log names it.
+  static std::string asker(uint32_t in_ad_type, int32_t in_additional_index);
   // Payload: the cooldown type (an int32_t), -1 when screens must refresh after a failure.
   bool dispatch_refresh_cooltime(int32_t in_type);
 
@@ -46,6 +60,9 @@ class ad_manager : public platform::event_dispatcher {
 
   bool is_enable_show_ad_ = true;
   bool is_enable_reward_ad_ = true;
+  // The advert asked for last (-1: none since the start), which a failure's warning names.
+  int64_t asked_type_ = -1;
+  int32_t asked_index_ = -1;
 };
 
 }  // namespace vesk::logic::ad

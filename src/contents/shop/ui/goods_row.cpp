@@ -106,6 +106,9 @@ bool advert_available(int32_t in_type) {
   return in_type == goods_rows::TYPE_STAR_STONE_TNK ? ads.is_offer_wall_available() : ads.is_reward_video_available();
 }
 
+// The caption of an advert button: the advert, or that the device shows none.
+const char* advert_caption(bool in_available) { return in_available ? "AD_SHOW" : "SHOP_AD_UNAVAILABLE"; }
+
 }  // namespace
 
 goods_row::goods_row(std::shared_ptr<platform::texture_atlas> in_atlas, ::vesk::ui::gpu::list::list* in_owner,
@@ -190,11 +193,14 @@ std::string goods_row::body() const {
 bool goods_row::is_advert_row() const { return tab_ == 5 && info_.type >= 0; }
 
 std::string goods_row::price() const {
-  if (tab_ == 5) return text(advert_available(info_.type) ? "AD_SHOW" : "SHOP_AD_UNAVAILABLE");
-  // A knight or gold doll's button sells nothing: it offers the doll for an advert, or shows the
-  // effect of the doll owned in the doll's own window.
-  if (const int32_t doll = doll_type(); doll >= 0)
-    return text(vesk::logic::services::buff_dolls().has_item(doll) ? "BUFF_DOLL_EFFECT" : "AD_SHOW");
+  if (tab_ == 5) return text(advert_caption(advert_available(info_.type)));
+  // A knight or gold doll's button sells nothing: it shows the effect of the doll owned in the
+  // doll's own window, or offers the doll for a rewarded video, saying so as the free page's
+  // rows do where the device shows none.
+  if (const int32_t doll = doll_type(); doll >= 0) {
+    if (vesk::logic::services::buff_dolls().has_item(doll)) return text("BUFF_DOLL_EFFECT");
+    return text(advert_caption(vesk::logic::ad::ad_manager::getInstance().is_reward_video_available()));
+  }
   if (info_.goods_type < 0) return {};
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));
   if (!cost) return {};

@@ -108,6 +108,11 @@ bool shop_page::refresh() {
   return true;
 }
 
+bool shop_page::redraw_rows() {
+  auto rows = list();
+  return rows && rows->refresh();
+}
+
 bool shop_page::add_event() {
   if (!part_abstract::add_event()) return false;
   if (list_obj_) list_obj_->add_event();
@@ -118,12 +123,16 @@ bool shop_page::add_event() {
         platform::weak_call(weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
   }
   if (type() == tabs::TAB_BUFF_DOLL) {
-    // A doll won by an advert (the doll rows' offer) turns its row's button from the advert to the
-    // doll's effect.
+    // A doll won by an advert (the doll rows' offer) or bought for cash (the 30-day goods) turns
+    // its row's button from the advert to the doll's effect. The rows stay those of the page's
+    // build: only what they show changes.
     std::weak_ptr<shop_page> weak = std::static_pointer_cast<shop_page>(shared_from_this());
-    advert_listener_ = platform::listen(
-        vesk::logic::ad::ad_manager::getInstance(), vesk::logic::ad::ad_manager::EVENT_COMPLETE,
-        platform::weak_call(weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.refresh(); }));
+    const auto redraw = platform::weak_call(
+        weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.redraw_rows(); });
+    advert_listener_ = platform::listen(vesk::logic::ad::ad_manager::getInstance(),
+                                        vesk::logic::ad::ad_manager::EVENT_COMPLETE, redraw);
+    doll_purchase_listener_ = platform::listen(logic::shop_manager::getInstance(),
+                                               logic::shop_manager::EVENT_BUY_CASH_GOODS_COMPLETE, redraw);
   }
   return true;
 }
@@ -133,6 +142,7 @@ bool shop_page::remove_event() {
   if (list_obj_) list_obj_->remove_event();
   purchase_listener_.reset();
   advert_listener_.reset();
+  doll_purchase_listener_.reset();
   return true;
 }
 
@@ -140,6 +150,7 @@ void shop_page::dispose() {
   if (is_disposed()) return;
   purchase_listener_.reset();
   advert_listener_.reset();
+  doll_purchase_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   txt_desc_ = kit::clear_text(txt_desc_);

@@ -2,8 +2,9 @@
 // A goods page of the shop popup (one per tab): a two-line description above the tab's
 // horizontally scrolling goods list. The list is built on the page's first show in its
 // popup's life and, on the pages that sell cash goods once, again on every
-// "buy_cash_goods_complete" heard while the page is shown; the buff doll page's, on every advert
-// completed while it is shown (a doll won turns its row's button). Owned by the shop popup.
+// "buy_cash_goods_complete" heard while the page is shown. The buff doll page keeps its list
+// and redraws its shown rows on every advert completed and every cash purchase granted while it
+// is shown, so that a doll won or bought turns its row's button. Owned by the shop popup.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   void init_etc() override;
   // Rebuilds the list; false without a list holder.
   bool refresh() override;
+  // Redraws the rows the list shows, keeping the list as it was built; false without rows.
+  bool redraw_rows();
   void dispose() override;
 
   const std::shared_ptr<::vesk::ui::common::list_obj>& list_obj() const { return list_obj_; }
@@ -71,7 +74,9 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<blood_tear_count> blood_tear_;
   platform::listener_handle purchase_listener_;
+  // The buff doll page's: an advert completed, a cash purchase granted.
   platform::listener_handle advert_listener_;
+  platform::listener_handle doll_purchase_listener_;
   int build_count_ = 0;
   int32_t tapped_doll_ = -1;
   int32_t tapped_armour_ = -1;

@@ -6,6 +6,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
@@ -26,6 +27,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
 #include "logic/user/user_data.h"
+#include "platform/core/native_extension.h"
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
 #include "support/popups_fixture.h"
@@ -160,7 +162,8 @@ TEST_F(shop_rows, the_magic_doll_is_bought_for_star_stones_and_the_other_dolls_o
 // The advert offer of a doll not owned, opened from the shop, stands over the shop with the
 // currency bar under its backdrop and takes the taps; each way out leaves the shop on its page.
 // The field doll's own opening keeps the offer's layer. The doll rows' buttons say what their tap
-// does: the advert for a doll not owned, the doll's effect for one owned.
+// does: for a doll not owned, that this device shows no advert, as the free page's rows say it;
+// the doll's effect for one owned.
 TEST_F(shop_rows, the_doll_offer_opened_from_the_shop_stands_over_it_and_each_close_leaves_the_shop) {
   auto& pm = popup_manager::getInstance();
   ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
@@ -171,9 +174,9 @@ TEST_F(shop_rows, the_doll_offer_opened_from_the_shop_stands_over_it_and_each_cl
   const auto caption = [&](int32_t in_type) {
     return row(shop_tabs::TAB_BUFF_DOLL, in_type)->btn_buy()->btn()->text();
   };
-  const std::string& ad_show = logic::lang::lang_manager::getInstance().get_text_using_str("AD_SHOW");
-  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), ad_show);
-  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), ad_show);
+  const std::string& no_advert = logic::lang::lang_manager::getInstance().get_text_using_str("SHOP_AD_UNAVAILABLE");
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), no_advert);
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), no_advert);
 
   // Whether a finger at the middle of in_spot lands inside in_window.
   const auto reached = [&](const platform::display_object& in_spot, const platform::display_object& in_window) {
@@ -222,7 +225,48 @@ TEST_F(shop_rows, the_doll_offer_opened_from_the_shop_stands_over_it_and_each_cl
   run(100);
   EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT),
             logic::lang::lang_manager::getInstance().get_text_using_str("BUFF_DOLL_EFFECT"));
-  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), ad_show);
+  EXPECT_EQ(caption(shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD), no_advert);
+}
+
+// On a device that shows rewarded videos the rows of dolls not owned offer the advert. A doll won
+// by an advert or bought for cash (the 30-day goods, which bring the knight and the gold doll)
+// turns its row's button at once, the shown rows redrawn on the list the page built.
+TEST_F(shop_rows, a_doll_won_or_bought_turns_its_rows_button_without_a_rebuild) {
+  // A rewarded-video platform for the test's length.
+  struct video_platform {
+    video_platform() {
+      platform::extension_registry::getInstance().set_handler(
+          "com.quill.unityads",
+          [](platform::extension_context&, const std::string&, const std::vector<std::any>&) { return std::any(); });
+    }
+    ~video_platform() { platform::extension_registry::getInstance().set_handler("com.quill.unityads", nullptr); }
+  } const videos;
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
+  run(700);
+  auto page = shop()->page(shop_tabs::TAB_BUFF_DOLL);
+  const int builds = page->build_count();
+  ASSERT_EQ(builds, 1);
+  const auto& lang = logic::lang::lang_manager::getInstance();
+  const std::string& ad_show = lang.get_text_using_str("AD_SHOW");
+  const std::string& effect = lang.get_text_using_str("BUFF_DOLL_EFFECT");
+  const auto captions = [&] {
+    return std::vector<std::string>{
+        row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT)->btn_buy()->btn()->text(),
+        row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD)->btn_buy()->btn()->text()};
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{ad_show, ad_show}));
+
+  // The gold doll won by its advert.
+  ASSERT_TRUE(logic::ad::ad_manager::getInstance().show_ad_complete(logic::ad::ad_enum::TYPE_BUFF_DOLL, 0));
+  run(100);
+  EXPECT_EQ(captions(), (std::vector<std::string>{ad_show, effect}));
+  // The 30-day goods granted, as a completed cash purchase grants them and then announces it.
+  ASSERT_TRUE(logic::services::buff_dolls().buy_period(30 * 24 * 3600));
+  EXPECT_EQ(captions(), (std::vector<std::string>{ad_show, effect})) << "nothing heard yet";
+  shop_manager::getInstance().dispatch_buy_cash_goods_complete();
+  run(100);
+  EXPECT_EQ(captions(), (std::vector<std::string>{effect, effect}));
+  EXPECT_EQ(page->build_count(), builds);
 }
 
 }  // namespace
