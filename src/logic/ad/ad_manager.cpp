@@ -79,6 +79,10 @@ void ad_manager::warn_failed(std::string_view in_why) const {
   platform::trace_warning(TAG, "advert failed: " + std::string(in_why) + " (" + who + ")");
 }
 
+void ad_manager::warn_refused_offline(std::string_view in_asker) {
+  platform::trace_warning(TAG, "advert refused: the game server cannot be used now (" + std::string(in_asker) + ")");
+}
+
 bool ad_manager::is_enable_reward_ad() const { return conf::is_test() || is_enable_reward_ad_; }
 
 bool ad_manager::is_reward_video_available() const {
@@ -97,10 +101,13 @@ double ad_manager::gold_reward() const {
 bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index) {
   asked_type_ = in_ad_type;
   asked_index_ = in_additional_index;
-  // Refused offline, the request leaves the trace of every request refused meanwhile, naming
-  // the screen that asked (the offline period's own warning says why).
+  // Refused offline, the request leaves the trace of every request refused meanwhile (which
+  // says why) and, as every advert that does not show, one warning naming the screen that asked.
   const std::string who = "advert for " + asker(in_ad_type, in_additional_index);
-  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) return false;
+  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) {
+    warn_refused_offline(asker(in_ad_type, in_additional_index));
+    return false;
+  }
   if (!conf::is_mobile()) return show_ad_complete(in_ad_type, in_additional_index);
   nlohmann::json data = {{"ad_type", in_ad_type}, {"additional_index", in_additional_index}};
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SHOW_ADS, data);
@@ -166,7 +173,10 @@ bool ad_manager::show_ad_fail(std::string_view in_why) {
 
 bool ad_manager::star_stone_free_show(int32_t in_type) {
   const std::string who = std::string("advert for ") + OFFER_WALL_ASKER;
-  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) return false;
+  if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) {
+    warn_refused_offline(OFFER_WALL_ASKER);
+    return false;
+  }
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_RUBY_FREE_SHOW, in_type);
   return true;
 }

@@ -20,9 +20,9 @@ class ad_manager : public platform::event_dispatcher {
 
   static ad_manager& getInstance();
 
-  // Refused (false) without a game server session, with the refused request's trace naming
-  // the screen that asked; the advert asked for is kept, so that a failure reported later
-  // names it too.
+  // Refused (false) without a game server session, with the refused request's trace and a
+  // warning naming the screen that asked; the advert asked for is kept, so that a failure
+  // reported later names it too.
   bool dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_index = -1);
   bool show_ad_complete(int64_t in_ad_type, int32_t in_additional_index);
   // The advert asked for last could not be shown: one warning naming its asker and in_why,
@@ -34,6 +34,8 @@ class ad_manager : public platform::event_dispatcher {
   bool star_stone_free_show(int32_t in_type);
   // The screen that asks for an advert of a type, as the log names it.
   static std::string asker(uint32_t in_ad_type, int32_t in_additional_index);
+  // An advert refused before it was asked of the device, the game server not usable: its warning.
+  static void warn_refused_offline(std::string_view in_asker);
   // Payload: the cooldown type (an int32_t), -1 when screens must refresh after a failure.
   bool dispatch_refresh_cooltime(int32_t in_type);
 

@@ -153,16 +153,16 @@ TEST_F(ads, desktop_requests_need_server_contents) {
   EXPECT_FALSE(ad_manager::getInstance().star_stone_free_show(0));
 }
 
-// An advert asked for offline leaves the trace of a request refused meanwhile, naming the screen
-// that asked and no warning of its own (the offline period has one); a failure reported after the
-// request leaves one warning naming the advert asked for last, also when its message is not
-// shown again.
+// An advert asked for offline leaves the trace of a request refused meanwhile and one warning,
+// both naming the screen that asked; a failure reported after the request leaves one warning
+// naming the advert asked for last, also when its message is not shown again.
 TEST_F(ads, a_refused_or_failed_advert_leaves_one_line_naming_its_asker) {
   auto& manager = ad_manager::getInstance();
   vesk::test::log_lines log("advert_refused");
   std::vector<std::string> traces;
   platform::set_trace_sink([&traces](const std::string& in_line) {
-    if (in_line.find(" refused: ") != std::string::npos) traces.push_back(in_line);
+    if (in_line.rfind("[Session] ", 0) == 0 && in_line.find(" refused: ") != std::string::npos)
+      traces.push_back(in_line);
   });
   struct row {
     uint32_t type;
@@ -178,27 +178,30 @@ TEST_F(ads, a_refused_or_failed_advert_leaves_one_line_naming_its_asker) {
       {ad_enum::TYPE_OFFLINE_MODE_GOLD_X2, -1, "the time-away reward"},
       {ad_enum::TYPE_STAR_STONE_INGAME, -1, "the field's star stones"},
   };
-  std::vector<std::string> askers;
+  std::vector<std::string> askers, refusals;
   for (const row& r : rows) {
     EXPECT_FALSE(manager.dispatch_show_ad(r.type, r.index)) << r.asker;
     askers.emplace_back(std::string("advert for ") + r.asker);
+    refusals.emplace_back(std::string("[ad] advert refused: the game server cannot be used now (") + r.asker + ")");
   }
   EXPECT_FALSE(manager.star_stone_free_show(0));
   askers.emplace_back("advert for the shop's free offer wall row");
+  refusals.emplace_back("[ad] advert refused: the game server cannot be used now (the shop's free offer wall row)");
   platform::set_trace_sink(nullptr);
   ASSERT_EQ(traces.size(), askers.size());
   for (std::size_t i = 0; i < askers.size(); ++i)
     EXPECT_EQ(traces[i].rfind("[Session] " + askers[i] + " refused: ", 0), 0u) << traces[i];
-  EXPECT_EQ(log.warnings(), std::vector<std::string>{});
+  EXPECT_EQ(log.warnings(), refusals);
 
   // Failures after the request: the asker of the last request, each time.
   EXPECT_FALSE(manager.dispatch_show_ad(ad_enum::TYPE_BUFF_DOLL, 0));
   EXPECT_TRUE(manager.show_ad_fail("no advert network on this device"));
   EXPECT_TRUE(manager.show_ad_fail());
-  EXPECT_EQ(log.warnings(),
-            (std::vector<std::string>{
-                "[ad] advert failed: no advert network on this device (the buff doll offer of doll 0)",
-                "[ad] advert failed: the advert network reported a failure (the buff doll offer of doll 0)"}));
+  for (const char* line : {"[ad] advert refused: the game server cannot be used now (the buff doll offer of doll 0)",
+                           "[ad] advert failed: no advert network on this device (the buff doll offer of doll 0)",
+                           "[ad] advert failed: the advert network reported a failure (the buff doll offer of doll 0)"})
+    refusals.emplace_back(line);
+  EXPECT_EQ(log.warnings(), refusals);
   EXPECT_EQ(popups_, (std::vector<std::string>{"2:AD_FAIL_UNKNOWN"})) << "the failure's message once";
 }
 
