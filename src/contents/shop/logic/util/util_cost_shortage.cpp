@@ -14,7 +14,9 @@ namespace {
 
 bool show(const char* in_key, int32_t in_tab) {
   std::function<void()> open;
-  if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab); };
+  // The shop comes over the window whose payment ran short, which still shows beneath the
+  // message: on its kind's layer it would open beneath a window of a higher one.
+  if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab, true); };
   (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, in_key, "",
                                                    std::move(open));
   return true;
