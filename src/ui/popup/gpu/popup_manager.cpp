@@ -8,6 +8,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
+#include "platform/display/image.h"
 #include "ui/popup/gpu/common_confirm_data.h"
 #include "ui/popup/gpu/common_popup_data.h"
 #include "ui/popup/gpu/popup.h"
