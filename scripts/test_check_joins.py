@@ -34,7 +34,8 @@ BASE = {
                                                  "void pvp_select::init_contents() {\n"
                                                  "  tab_ = platform::make_node<obj::dungeon_tab>();\n  add_child(tab_);\n"
                                                  '  join_opener("arena_help", [this] { return tab_->btn_help(); }, '
-                                                 "popup_enums::POPUP_PVP_HELP);\n}\n",
+                                                 "popup_enums::POPUP_PVP_HELP);\n}\n"
+                                                 "void pvp_select::show() { refresh(); }\n",
     TAB + ".h": '#include "platform/display/display_object_container.h"\n'
                 "class dungeon_tab : public platform::display_object_container {\n"
                 '  static constexpr const char* HELP_JOIN = "arena_help";\n'
@@ -48,11 +49,41 @@ BASE = {
     "contents/shop/logic/shop_manager.cpp": "bool shop_manager::show_shop(int32_t in_tab) {\n"
                                             "  return popup_manager::getInstance().show(popup_enums::POPUP_SHOP, "
                                             "std::any(in_tab));\n}\n",
-    "logic/services/shop_service.h": "class shop_service {\n  virtual bool show_shop(int32_t in_tab) = 0;\n};\n"
+    "logic/services/shop_service.h": "class shop_service {\n  virtual bool show_shop(int32_t in_tab) = 0;\n"
+                                     "  virtual bool show_cost_shortage_popup(int32_t in_pay_type) = 0;\n};\n"
                                      "class null_shop_service : public shop_service {\n"
-                                     "  bool show_shop(int32_t) override { return false; }\n};",
+                                     "  bool show_shop(int32_t) override { return false; }\n"
+                                     "  bool show_cost_shortage_popup(int32_t) override { return false; }\n};",
     "contents/shop/logic/shop_goods_service.cpp": "bool shop_goods_service::show_shop(int32_t in_tab) "
-                                                  "{ return shop().show_shop(in_tab); }",
+                                                  "{ return shop().show_shop(in_tab); }\n"
+                                                  "bool shop_goods_service::show_cost_shortage_popup(int32_t in_pay_type) "
+                                                  "{ return shop().show_cost_shortage_popup(in_pay_type); }",
+    # The shortage's message, whose close opens the shop; the shop's manager hands it on.
+    "contents/shop/logic/util/util_cost_shortage.cpp":
+        "bool util_cost_shortage::show_shortage(const char* in_key, int32_t in_tab) {\n"
+        "  std::function<void()> open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab); };\n"
+        "  return logic::services::popups().show_popup(popup_enums::POPUP_COMMON, in_key, \"\", open);\n}\n"
+        "bool util_cost_shortage::show_cost_shortage_popup(int32_t in_pay_type) const {\n"
+        "  return show_shortage(\"NOT_ENOUGH_RUBY\", 1);\n}\n",
+    "contents/shop/logic/shop_manager.h": "class shop_manager {\n  std::unique_ptr<util::util_cost_shortage> "
+                                          "util_cost_shortage_;\n};",
+    "contents/shop/logic/shop_manager_shortage.cpp":
+        '#include "contents/shop/logic/shop_manager.h"\n'
+        "bool shop_manager::show_cost_shortage_popup(int32_t in_pay_type) const {\n"
+        "  return util_cost_shortage_->show_cost_shortage_popup(in_pay_type);\n}\n",
+    # A reward's detail, shown by a helper of its file whose name every window's show shares.
+    "obj/reward/logic/util/util_popup.cpp":
+        "namespace {\nbool show(unsigned in_kind) {\n"
+        "  return ::vesk::ui::popup::gpu::popup_manager::getInstance().show(in_kind);\n}\n}  // namespace\n"
+        "bool util_popup::show_detail_popup(int32_t in_index) const {\n"
+        "  return show(popup_enums::POPUP_MATERIAL_BRIEF);\n}\n",
+    "obj/reward/logic/reward_manager.h": "class reward_manager {\n  std::unique_ptr<util::util_popup> util_popup_;\n};",
+    "obj/reward/logic/reward_manager.cpp": '#include "obj/reward/logic/reward_manager.h"\n'
+                                           "bool reward_manager::show_detail_popup(int32_t in_index) const {\n"
+                                           "  return util_popup_->show_detail_popup(in_index);\n}\n",
+    # A helper of the PvP rules whose name the tab's own tap shares.
+    "contents/pvp/logic/pvp_rules.cpp": "void pvp_rules::on_help() {\n"
+                                        "  popup_manager::getInstance().show(popup_enums::POPUP_PVP_HELP);\n}\n",
     "stages/world/game_ui/menu/menu_shop.cpp": "void menu_shop::onClick() { (void)logic::services::shop().show_shop(0); }",
     "stages/ingame_abstract/game_ui/hud/btn_reward_box.cpp":
         "void btn_reward_box::on_click() { logic::services::popups().show(popup_enums::POPUP_REWARD_BOX_INVEN); }",
@@ -101,6 +132,18 @@ class shows(unittest.TestCase):
             "a service's show": ("  (void)logic::services::shop().show_shop(2);", at + "show_shop itself"),
             "a message box no answer lists": ("  popup_manager::getInstance().show_common_confirm_popup(\"?\");",
                                               at + "show_common_confirm_popup itself"),
+            "the popup service's show_popup": ('  (void)logic::services::popups().show_popup(HELP_OPENS, "", "", nullptr);',
+                                               at + "POPUP_PVP_HELP itself"),
+            # Through the manager's member, to a helper of its file named as every window's show.
+            "a reward's detail": ("  (void)reward_manager::getInstance().show_detail_popup(3);",
+                                  at + "show_detail_popup itself, which shows POPUP_MATERIAL_BRIEF"),
+            # The tap's own name, which shows nothing where the tab defines it.
+            "a helper of another class named as the tap": ("  pvp_rules::getInstance().on_help();",
+                                                           at + "on_help itself, which shows POPUP_PVP_HELP"),
+            # Through the service, its adapter and the manager, to the message and the shop its
+            # close opens.
+            "the shortage": ("  (void)logic::services::shop().show_cost_shortage_popup(1);",
+                             at + "show_cost_shortage_popup itself, which shows POPUP_COMMON, POPUP_SHOP"),
         }
         status, report = run()
         self.assertEqual(status, 0, report)
@@ -129,7 +172,7 @@ class shows(unittest.TestCase):
         }
         cases = {
             "a window's own member": ({window: BASE[window] + "void pvp_select::on_rules() {\n  " + show + "\n}\n"},
-                                      f"src/{window}:9: pvp_select::on_rules shows POPUP_PVP_HELP itself"),
+                                      f"src/{window}:10: pvp_select::on_rules shows POPUP_PVP_HELP itself"),
             "a part a part makes": (
                 {"obj/pvp/ui/help_row.h": '#include "platform/display/display_object_container.h"\n'
                  "class help_row : public platform::display_object_container {};",
@@ -182,12 +225,28 @@ class shows(unittest.TestCase):
         box = '  popup_manager::getInstance().show_common_confirm_popup("?");'
         site = f"{TAB}.cpp dungeon_tab::on_help POPUP_PVP_HELP"
         shown = "  popup_manager::getInstance().show(popup_enums::POPUP_PVP_HELP);"
+        shortage = "  (void)logic::services::shop().show_cost_shortage_popup(1);"
+        function = "function util_cost_shortage::show_shortage"
+        stale = "listed answer no longer shown from inside a window: "
+        remove = ", or remove its line from scripts/join-answers.txt"
         cases = {
             "a message box's kind": (box, "kind POPUP_COMMON_CONFIRM  # a message box\n", None),
             "a call": (shown, site + "  # the rules a step brings\n", None),
+            "a function, whose shop and message answer wherever it is called": (
+                shortage, function + "  # a payment short\n", None),
+            "the function's message alone, its shop not listed": (
+                shortage, "kind POPUP_COMMON  # a message box\n",
+                "show_cost_shortage_popup itself, which shows POPUP_SHOP;"),
             "a call listed without its reason": (shown, site + "\n", "needs"),
             "a call no longer made": (JOINED, site + "  # the rules a step brings\n",
-                                      "listed answer no longer shown (remove it): " + site),
+                                      stale + site + "; bring back the show of POPUP_PVP_HELP in dungeon_tab::on_help "
+                                      f"(src/{TAB}.cpp)" + remove),
+            "a function no longer called": (JOINED, function + "  # a payment short\n",
+                                            stale + function + "; bring back a call of "
+                                            "util_cost_shortage::show_shortage from inside a window" + remove),
+            "a kind no longer shown": (JOINED, "kind POPUP_COMMON_CONFIRM  # a message box\n",
+                                       stale + "kind POPUP_COMMON_CONFIRM; bring back a show of POPUP_COMMON_CONFIRM "
+                                       "from inside a window" + remove),
         }
         for name, (tap, answers, fault) in cases.items():
             with self.subTest(name):
@@ -223,6 +282,22 @@ class declarations(unittest.TestCase):
                     "void party_tab::init() { ::vesk::ui::popup::gpu::declare_join(*btn_, RULES_JOIN); }"},
                 "RULES_JOIN", 8),
             "the declaration left out": (JOINED, {TAB + ".cpp": undeclared.replace("@TAP@", JOINED)}, "HELP_JOIN", 7),
+            # The pet window's part declares the name; the tab's window does not.
+            "a name only another window declares": (
+                '  ::vesk::ui::popup::gpu::open_joined(*this, "pet_rules");', {
+                    "contents/pet/pet_manage/pet_manage.h": '#include "ui/popup/gpu/popup.h"\n'
+                    "class pet_manage : public ::vesk::ui::popup::gpu::popup {\n  void place_rules();\n};",
+                    "contents/pet/pet_manage/pet_manage.cpp":
+                        '#include "contents/pet/pet_manage/pet_manage.h"\n'
+                        '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
+                        "void pet_manage::place_rules() { add_child(platform::make_node<pet_rules_tab>()); }",
+                    "contents/pet/contents/rules/pet_rules_tab.h":
+                        '#include "platform/display/display_object_container.h"\n'
+                        "class pet_rules_tab : public platform::display_object_container {\n  void init();\n};",
+                    "contents/pet/contents/rules/pet_rules_tab.cpp":
+                        '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
+                        'void pet_rules_tab::init() { ::vesk::ui::popup::gpu::declare_join(*btn_, "pet_rules"); }'},
+                '"pet_rules"', 8),
             "either branch of a choice": (
                 '  ::vesk::ui::popup::gpu::open_joined(*this, in_is_help ? HELP_JOIN : "arena_rules");', {},
                 'in_is_help ? HELP_JOIN : "arena_rules"', 8),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,20 @@
 namespace {
 
 using vesk::test::whole_game;
+
+// The answers scripts/join-answers.txt lists: each line's entry, before its reason.
+std::set<std::string> listed_answers() {
+  std::set<std::string> out;
+  std::ifstream in(std::string(VESK_SOURCE_DIR) + "/scripts/join-answers.txt");
+  for (std::string line; std::getline(in, line);) {
+    std::string entry;
+    for (char c : line.substr(0, line.find('#')))
+      if (c != ' ' || (!entry.empty() && entry.back() != ' ')) entry += c;
+    while (!entry.empty() && entry.back() == ' ') entry.pop_back();
+    if (!entry.empty()) out.insert(entry);
+  }
+  return out;
+}
 
 class window_walk : public ::testing::Test {
  protected:
@@ -170,6 +185,24 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
   for (const auto& holder : holders)
     EXPECT_NE(std::find(walked.begin(), walked.end(), holder), walked.end())
         << holder << ": listed in holders, but the walk tapped none of its joined buttons";
+}
+
+// The windows that answers bring inside windows (a message, a notice, a draw's result, the shop a
+// payment's shortage leads to, the currency bar back as a window closes), each listed answer from
+// the windows that hold it: the window it opens is what a finger at its middle reaches, and the
+// shop a shortage opens from any window comes over that window and leaves it as it was. Both ways
+// against the list: an answer listed that the walk does not bring, and one it brings that the list
+// no longer holds.
+TEST_F(window_walk, every_answer_a_window_brings_opens_where_a_finger_reaches_it) {
+  std::set<std::string> walked;
+  EXPECT_EQ(vesk::test::walk_window_answers(game_, &walked), std::vector<std::string>{});
+  const auto listed = listed_answers();
+  ASSERT_FALSE(listed.empty());
+  for (const auto& line : listed)
+    EXPECT_TRUE(walked.count(line)) << line << ": listed in scripts/join-answers.txt, but the walk does not bring it";
+  for (const auto& line : walked)
+    EXPECT_TRUE(listed.count(line)) << line
+                                    << ": the walk brings it, but scripts/join-answers.txt lists no such answer";
 }
 
 }  // namespace

@@ -349,12 +349,9 @@ landing land_on_middle(const whole_game& in_game, const platform::display_object
   return out;
 }
 
-// Where the shown window of kind in_kind stands for a finger, once built and faded in: empty when
-// a finger at the middle of its content reaches it or a window of in_also (opened by the same
-// tap, over it), else " beneath <what lies above it there>": a window by name, or the layer that
-// takes the touch; " where a finger at its middle reaches nothing" when nothing does. A window
-// gone by then is left alone.
-std::string where_it_stands(whole_game& io_game, unsigned in_kind, const std::set<unsigned>& in_also = {}) {
+}  // namespace
+
+std::string where_it_stands(whole_game& io_game, unsigned in_kind, const std::set<unsigned>& in_also) {
   auto& popups = popup_manager::getInstance();
   landing last;
   const bool reached = io_game.frames_until(
@@ -370,8 +367,6 @@ std::string where_it_stands(whole_game& io_game, unsigned in_kind, const std::se
   if (last.layer >= 0) return " beneath layer " + std::to_string(last.layer);
   return " where a finger at its middle reaches nothing";
 }
-
-}  // namespace
 
 std::set<unsigned> shown_windows() {
   std::set<unsigned> out;

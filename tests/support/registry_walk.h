@@ -45,6 +45,13 @@ std::set<unsigned> companions_of(whole_game& io_game, unsigned in_kind, const st
 std::string extra_windows(const std::set<unsigned>& in_before, const std::set<unsigned>& in_after, unsigned in_named,
                           int in_holder, const std::set<unsigned>& in_companions);
 
+// Where the shown window of kind in_kind stands for a finger, once built and faded in: empty when
+// a finger at the middle of its content reaches it or a window of in_also (opened with it, over
+// it), else " beneath <what lies above it there>": a window by name, or the layer that takes the
+// touch; " where a finger at its middle reaches nothing" when nothing does. A window gone by then
+// is left alone.
+std::string where_it_stands(whole_game& io_game, unsigned in_kind, const std::set<unsigned>& in_also = {});
+
 // A tap on in_button, the button of the join in_name of the window in_holder, whose window is
 // in_opens: empty when that window shows within 3 s, none beside it but those in_companions
 // answers for it (asked only when another came), and, once it is built and faded in, a finger at

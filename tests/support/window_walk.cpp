@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "common_lib/ids/declared_ids.h"
+#include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "contents/artifact/logic/info/artifact_info_manager.h"
@@ -37,10 +38,12 @@
 #include "contents/equipment/logic/info/equipment_info.h"
 #include "contents/equipment/logic/info/equipment_info_manager.h"
 #include "contents/equipment/logic/ring_pet/info/ring_pet_info_manager.h"
+#include "contents/equipment/logic/stat_obj/stat_obj_manager.h"
 #include "contents/equipment/ui/equipment_manage/equipment_manage_abstract.h"
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
+#include "contents/event/logic/event_manager.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
@@ -53,6 +56,7 @@
 #include "contents/pet/pet_card/pet_card.h"
 #include "contents/pet/pet_manage/pet_manage.h"
 #include "contents/pet/pet_manage_dungeon/pet_manage_dungeon.h"
+#include "contents/pvp/logic/pvp_manager.h"
 #include "contents/pvp/ui/pvp_select/obj/blood_tear_tab.h"
 #include "contents/pvp/ui/pvp_select/obj/sub_tab_list.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
@@ -70,9 +74,13 @@
 #include "contents/skill/ui/skill_manage/skill_manage.h"
 #include "contents/skill/ui/skill_manage/skill_shop.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/registry.h"
+#include "logic/services/shop_service.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
@@ -85,6 +93,7 @@
 #include "obj/unit/info/pet_equipment_info.h"
 #include "obj/unit/skill_record/skill_enum.h"
 #include "obj/unit/skill_record/skill_hero_data/skill_hero_data.h"
+#include "platform/display/button.h"
 #include "platform/display/display_object.h"
 #include "support/registry_walk.h"
 #include "support/whole_game.h"
@@ -92,11 +101,18 @@
 #include "ui/common/tab/tab_btn_abstract.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/common/tab/tab_list_abstract.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/declared_join.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_kind_info.h"
 #include "ui/popup/gpu/popup_kind_registry.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/reward_result/reward_result.h"
+#include "ui/stat/stat.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace vesk::test {
 
@@ -778,8 +794,12 @@ const std::map<unsigned, std::vector<opening>>& openings() {
                }}}},
       // The ingredients' compose for the recipe page's target, as its compose button shows it.
       {popup_enums::POPUP_INGREDIENT_COMPOSE, std::vector<opening>{opening{std::any(int32_t{3}), nullptr}}},
-      // The gold doll's detail, as its icon in the shop shows it (its type).
-      {popup_enums::POPUP_BUFF_DOLL_DETAIL, std::vector<opening>{opening{std::any(int{0}), nullptr}}},
+      // The gold doll's detail, the doll owned, as its icon in the shop shows it (its type).
+      {popup_enums::POPUP_BUFF_DOLL_DETAIL, std::vector<opening>{opening{std::any(int{0}), nullptr, [] {
+                                                                   auto& dolls = logic::services::buff_dolls();
+                                                                   if (!dolls.has_item(0)) (void)dolls.add_item(0);
+                                                                   return std::any(int{0});
+                                                                 }}}},
       // The owned first artifact's reset, as its reset row shows it; the learned monster skill's
       // reset, as its reset row shows it.
       {popup_enums::POPUP_ARTIFACT_RESET_CONFIRM,
@@ -1068,6 +1088,492 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
   return true;
 }
 
+// The windows that answers bring inside windows (scripts/join-answers.txt), each from the windows
+// that hold it.
+namespace answer_steps {
+
+// Where the walk shows an answer: a window opened from the idle lobby with one of its openings of
+// the window walk's table, or the idle lobby itself (no window).
+struct holder {
+  static constexpr unsigned LOBBY = ~0u;
+  unsigned kind = LOBBY;
+  std::size_t opening = 0;
+};
+
+// An answer as the game brings it over its holder.
+struct answer {
+  // Its line of scripts/join-answers.txt, the part before the reason.
+  std::string line;
+  // How a fault names it.
+  std::string what;
+  // The windows it is shown from; none: every window a player uses (every_road).
+  std::vector<holder> holders;
+  // What the game does: the answer's own call where the walk can make it, else the show its code
+  // makes with the argument it passes (and the holder's hide where the answer comes once it is
+  // gone), and a player's tap where it asks one.
+  std::function<void(whole_game&, unsigned)> bring;
+  // The window it opens, one of these: the one to stand where a finger reaches it.
+  std::vector<unsigned> opens;
+  // The opened window's close leaves the holder as it was (shown, where a finger reaches it).
+  bool leaves_holder = false;
+};
+
+// The shown window of a kind once it is built and faded in; null when it does not show within 3 s.
+popup* shown_window(whole_game& io_game, unsigned in_kind) {
+  auto& popups = popup_manager::getInstance();
+  const auto built = [&popups, in_kind] {
+    auto w = popups.get_popup(in_kind);
+    return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;
+  };
+  if (!io_game.frames_until([&] { return built() != nullptr; }, 3000)) return nullptr;
+  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  return built();
+}
+
+// A player's tap on a message box's button once it shows (its one button, or its yes).
+void answer_message(whole_game& io_game, unsigned in_button) {
+  auto* box = dynamic_cast<ui::popups::common::common_popup*>(shown_window(io_game, popup_enums::POPUP_COMMON));
+  if (box && box->btn(in_button)) io_game.tap(*box->btn(in_button)->btn());
+}
+
+// A player's yes on the question once it shows.
+void answer_question(whole_game& io_game) {
+  auto* question = dynamic_cast<ui::popups::common_confirm::common_confirm*>(
+      shown_window(io_game, popup_enums::POPUP_COMMON_CONFIRM));
+  if (question && question->btn_action()) io_game.tap(*question->btn_action()->btn());
+}
+
+// The show of a kind with an argument, as the answer's code makes it.
+std::function<void(whole_game&, unsigned)> show(unsigned in_kind, std::function<std::any()> in_arg = {}) {
+  return [in_kind, in_arg](whole_game&, unsigned) {
+    (void)popup_manager::getInstance().show(in_kind, in_arg ? in_arg() : std::any());
+  };
+}
+
+// The holder's close, then the show the answer brings once it is gone.
+std::function<void(whole_game&, unsigned)> after_hide(std::function<void(whole_game&, unsigned)> in_then) {
+  return [in_then](whole_game& io_game, unsigned in_holder) {
+    (void)popup_manager::getInstance().hide(in_holder);
+    io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+    if (in_then) in_then(io_game, in_holder);
+  };
+}
+
+// The opening index of a kind's openings in the window walk's table whose argument is in_arg.
+std::size_t opening_of(unsigned in_kind, int in_arg) {
+  const auto it = openings().find(in_kind);
+  for (std::size_t i = 0; it != openings().end() && i < it->second.size(); ++i)
+    if (const auto* a = std::any_cast<int>(&it->second[i].arg); a && *a == in_arg && !it->second[i].reach) return i;
+  return 0;
+}
+
+// The listed answers, each with its holders. A line the walk holds no answer for fails the test
+// (tests/window_walk_test.cpp), as does an answer whose line the list no longer holds.
+const std::vector<answer>& answers() {
+  using logic::lang::lang_manager;
+  static const std::vector<answer> table = [] {
+    std::vector<answer> out;
+    // A message or a notice comes over every window a player uses.
+    const std::vector<holder> every = {};
+    out.push_back({"kind POPUP_COMMON",
+                   "a message box",
+                   every,
+                   [](whole_game&, unsigned) {
+                     (void)popup_manager::getInstance().show_common_popup(
+                         "", "?",
+                         {ui::popup::gpu::common_popup_btn_data{ui::popup::gpu::common_popup_btn_data::INDEX_CONFIRM,
+                                                                nullptr, ""}});
+                   },
+                   {popup_enums::POPUP_COMMON}});
+    out.push_back({"kind POPUP_COMMON_CONFIRM",
+                   "a question",
+                   every,
+                   [](whole_game&, unsigned) {
+                     (void)popup_manager::getInstance().show_common_confirm_popup(
+                         "OK", "?", [] {}, true);
+                   },
+                   {popup_enums::POPUP_COMMON_CONFIRM}});
+    out.push_back({"kind POPUP_DUPLICATE",
+                   "the duplicate login's answer",
+                   every,
+                   show(popup_enums::POPUP_DUPLICATE),
+                   {popup_enums::POPUP_DUPLICATE}});
+    const auto notices = [] { return &logic::notice::notice_manager::getInstance(); };
+    out.push_back({"kind POPUP_NOTICE",
+                   "a notice",
+                   every,
+                   [notices](whole_game&, unsigned) { (void)notices()->show_notice("?", true); },
+                   {popup_enums::POPUP_NOTICE}});
+    out.push_back({"kind POPUP_NOTICE_WITH_TALK_IMG",
+                   "a notice with its speaker",
+                   every,
+                   [notices](whole_game&, unsigned) { (void)notices()->show_notice_with_talk_img("?", "", true); },
+                   {popup_enums::POPUP_NOTICE_WITH_TALK_IMG}});
+    out.push_back({"kind POPUP_NOTICE_MISSION",
+                   "a mission's notice",
+                   every,
+                   [notices](whole_game&, unsigned) { (void)notices()->show_notice_mission_complete("?", 0, true); },
+                   {popup_enums::POPUP_NOTICE_MISSION}});
+    out.push_back({"kind POPUP_NOTICE_DAILY_MISSION",
+                   "a daily mission's notice",
+                   every,
+                   [notices](whole_game&, unsigned) { (void)notices()->show_notice_daily_mission_complete("?", true); },
+                   {popup_enums::POPUP_NOTICE_DAILY_MISSION}});
+
+    // The inventory full: its yes brings the heroine's management.
+    out.push_back(
+        {"function stat_obj_manager::show_inventory_max_popup",
+         "the inventory full's yes",
+         {{popup_enums::POPUP_PICK_SHOP},
+          {popup_enums::POPUP_DUNGEON_DRAGON_RESULT},
+          {popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE},
+          {popup_enums::POPUP_REWARD_BOX_INVEN}},
+         [](whole_game& io_game, unsigned) {
+           (void)contents::equipment::logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
+           answer_message(io_game, ui::popups::common::common_popup::BTN_OK);
+         },
+         {popup_enums::POPUP_HERO_MANAGE}});
+    // A draw's results: the pet it gave (its index), the item and the ring pet it gave.
+    out.push_back({"function util_pick::take",
+                   "a pet draw's result",
+                   {{popup_enums::POPUP_PICK_SHOP, 1}, {popup_enums::POPUP_PET_DECK_BRIEF}},
+                   show(popup_enums::POPUP_PET_PICK, [] { return std::any(int{1}); }),
+                   {popup_enums::POPUP_PET_PICK}});
+    out.push_back({"function util_popup::show_detail_popup_equipment",
+                   "an item draw's result",
+                   {{popup_enums::POPUP_PICK_SHOP},
+                    {popup_enums::POPUP_HERO_MANAGE},
+                    {popup_enums::POPUP_EQUIPMENT_RING_SNIPER_CHOICE}},
+                   [](whole_game&, unsigned) {
+                     (void)obj::reward::logic::reward_manager::getInstance().show_detail_popup_equipment(
+                         SET_ITEM, std::any(owned_set_item()), true, true, true, -1, -1);
+                   },
+                   {popup_enums::POPUP_EQUIPMENT_BRIEF}});
+    out.push_back({"function util_popup::show_detail_popup_ring_pet",
+                   "a ring pet draw's result",
+                   {{popup_enums::POPUP_PICK_SHOP, 2}},
+                   [](whole_game&, unsigned) {
+                     auto& owned = contents::equipment::logic::ring_pet::info::ring_pet_info_manager::getInstance();
+                     const auto item = owned.get_info_using_inventory_index(std::any_cast<int32_t>(owned_ring_pet()));
+                     (void)obj::reward::logic::reward_manager::getInstance().show_detail_popup_ring_pet(
+                         0, std::any(item), true, true, true);
+                   },
+                   {popup_enums::POPUP_RING_PET_BRIEF}});
+    out.push_back({"function screens::show_detail_popup_equipment",
+                   "the made item's detail",
+                   {{popup_enums::POPUP_HERO_MANAGE}},
+                   [](whole_game&, unsigned) {
+                     const auto item = owned_set_item();
+                     (void)contents::equipment::api::screens().show_detail_popup_equipment(
+                         SET_ITEM, item ? item->inventory_index() : -1);
+                   },
+                   {popup_enums::POPUP_EQUIPMENT_BRIEF}});
+    out.push_back({"function reward_manager::show_result",
+                   "a reward's results",
+                   {{popup_enums::POPUP_EVENT}},
+                   [](whole_game&, unsigned) {
+                     auto& rewards = obj::reward::logic::reward_manager::getInstance();
+                     obj::reward::logic::reward_manager::reward_list made;
+                     (void)rewards.make_reward(obj::reward::logic::reward_enum::TYPE_GOLD, 0, 100, &made);
+                     (void)rewards.show_result("", made);
+                   },
+                   {popup_enums::POPUP_REWARD_RESULT}});
+    out.push_back({"function pvp_manager::show_result",
+                   "a match's result",
+                   {{popup_enums::POPUP_PVP_SELECT}},
+                   [](whole_game&, unsigned) {
+                     (void)contents::pvp::logic::pvp_manager::getInstance().show_result(1000, 10, 5, "rival", false);
+                   },
+                   {popup_enums::POPUP_PVP_RESULT}});
+    out.push_back({"function util_receive::grant",
+                   "the opened boxes' receipt",
+                   {{popup_enums::POPUP_REWARD_BOX_BRIEF},
+                    {popup_enums::POPUP_REWARD_BOX_INVEN},
+                    {popup_enums::POPUP_REWARD_BOX_REWARD}},
+                   show(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, [] { return std::any(box_receipt(true)); }),
+                   {popup_enums::POPUP_REWARD_BOX_REWARD_MULTI}});
+    // A payment short of each currency whose message leads to the shop, from every window: the
+    // message's confirm opens the shop over the window whose payment ran short, whose close
+    // leaves that window as it was.
+    const struct {
+      int32_t pay_type;
+      const char* what;
+    } shortages[] = {{0, "the gold shortage"},
+                     {1, "the star stone shortage"},
+                     {4, "the ruby shortage"},
+                     {7, "the blood tear shortage"}};
+    for (const auto& shortage : shortages)
+      out.push_back({"function util_cost_shortage::show_shortage",
+                     shortage.what,
+                     {},
+                     [pay = shortage.pay_type](whole_game& io_game, unsigned) {
+                       (void)logic::services::shop().show_cost_shortage_popup(pay);
+                       answer_message(io_game, ui::popups::common::common_popup::BTN_CONFIRM);
+                     },
+                     {popup_enums::POPUP_SHOP},
+                     true});
+
+    // The calls.
+    out.push_back(
+        {"contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.cpp "
+         "dungeon_bolteron_return::go_world POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
+         "the return's result",
+         {{popup_enums::POPUP_DUNGEON_BOLTERON_RETURN}},
+         [](whole_game&, unsigned in_holder) {
+           auto& popups = popup_manager::getInstance();
+           (void)popups.show(popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT, std::any(int32_t{10}));
+           (void)popups.hide(in_holder);
+         },
+         {popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT}});
+    const auto daily_pay =
+        show(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, [] { return std::any(expedition_pay({SLIME_CAVE})); });
+    out.push_back(
+        {"contents/dungeon/ui/dungeon_select/expedition/dungeon_select_expedition.cpp "
+         "dungeon_select_expedition::show play_background",
+         "the expeditions' pay",
+         {{popup_enums::POPUP_DUNGEON_SELECT, opening_of(popup_enums::POPUP_DUNGEON_SELECT, 3)}},
+         daily_pay,
+         {popup_enums::POPUP_EXPEDITION_REWARD_DAILY}});
+    out.push_back(
+        {"contents/event/ui/event_home/attendance/event_home_attendance.cpp event_home_attendance::show refresh",
+         "the attendance's answer",
+         {{popup_enums::POPUP_EVENT}},
+         [](whole_game&, unsigned) { (void)contents::event::logic::event_manager::getInstance().show_event(2); },
+         {popup_enums::POPUP_EVENT}});
+    out.push_back({"contents/expedition/ui/reward_clear/reward_clear.cpp reward_clear::onHide check_clear_background",
+                   "the next expedition's clear",
+                   {{popup_enums::POPUP_EXPEDITION_REWARD_CLEAR}},
+                   after_hide(show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR,
+                                   [] { return std::any(expedition_pay({GOLD_ROOM}).front()); })),
+                   {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR}});
+    out.push_back({"contents/event/ui/replay/replay.cpp replay::show POPUP_STAT",
+                   "the currency bar back",
+                   {{popup_enums::POPUP_REPLAY}},
+                   [](whole_game& io_game, unsigned) {
+                     auto& popups = popup_manager::getInstance();
+                     (void)popups.hide(popup_enums::POPUP_STAT);
+                     io_game.run_ms(100);
+                     (void)popups.show(popup_enums::POPUP_STAT);
+                   },
+                   {popup_enums::POPUP_STAT}});
+    out.push_back({"contents/offline_mode/ui/offline_mode_result.cpp offline_mode_result::onHide play_background",
+                   "the expeditions' pay",
+                   {{popup_enums::POPUP_OFFLINE_MODE_RESULT}},
+                   after_hide(daily_pay),
+                   {popup_enums::POPUP_EXPEDITION_REWARD_DAILY}});
+    out.push_back({"contents/offline_mode/ui/offline_mode_result.cpp offline_mode_result::close_record play_background",
+                   "the expeditions' pay",
+                   {{holder::LOBBY}},
+                   daily_pay,
+                   {popup_enums::POPUP_EXPEDITION_REWARD_DAILY}});
+    out.push_back(
+        {"contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.cpp "
+         "contents_pick_equipment_card::on_pick_multi pick_free_multi",
+         "the ten draws' results",
+         {{popup_enums::POPUP_PICK_SHOP}},
+         [](whole_game&, unsigned) {
+           const auto& ten = openings().at(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT).front();
+           (void)popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT, ten.arg_now());
+         },
+         {popup_enums::POPUP_EQUIPMENT_PICK_MULTI_RESULT}});
+    out.push_back({"ui/popups/developer/developer.cpp developer::hide POPUP_STAT",
+                   "the currency bar back",
+                   {{popup_enums::POPUP_DEVELOPER}},
+                   after_hide({}),
+                   {popup_enums::POPUP_STAT}});
+    out.push_back({"ui/popups/gh/gh.cpp gh::hide POPUP_STAT",
+                   "the currency bar back",
+                   {{popup_enums::POPUP_GH}},
+                   after_hide({}),
+                   {popup_enums::POPUP_STAT}});
+    // The save question, whose yes brings the cloud save (as the session asks it with a server).
+    const auto save_question = [](whole_game& io_game, unsigned) {
+      (void)popup_manager::getInstance().show_common_confirm_popup(
+          "OK", lang_manager::getInstance().get_text_using_str("SAVE_CONFIRM"),
+          [] {
+            (void)popup_manager::getInstance().show(popup_enums::POPUP_DATA_SAVE,
+                                                    std::any(nlohmann::json{{"occasion", "the answers walk"}}));
+          },
+          true);
+      answer_question(io_game);
+    };
+    out.push_back({"ui/popups/option/btn/btn_save.cpp btn_save::onClick sync_manual",
+                   "the save question's yes",
+                   {{popup_enums::POPUP_OPTION}},
+                   save_question,
+                   {popup_enums::POPUP_DATA_SAVE}});
+    out.push_back({"ui/popups/pause/pause.cpp pause::click_save sync_manual",
+                   "the save question's yes",
+                   {{popup_enums::POPUP_PAUSE}},
+                   save_question,
+                   {popup_enums::POPUP_DATA_SAVE}});
+    return out;
+  }();
+  return table;
+}
+
+// A holder shown as the walk shows it: from the idle lobby with its opening (true for the lobby
+// itself), or, for a holder a joined button opens, by that tap on the window the walk opened.
+struct road {
+  unsigned kind = holder::LOBBY;
+  // The opening of the window the walk opens from the lobby (the window walk's table): the
+  // holder's, or that of the window whose joined button opens the holder.
+  std::size_t opening = 0;
+  // The window whose joined button opens the holder, and the join's name; none for a holder opened
+  // from the lobby.
+  unsigned from = holder::LOBBY;
+  std::string join = {};
+};
+
+std::string road_name(const road& in_road) {
+  if (in_road.kind == holder::LOBBY) return "the idle lobby";
+  std::string out = window_name(static_cast<int>(in_road.kind));
+  if (in_road.from != holder::LOBBY)
+    out += " (from " + window_name(static_cast<int>(in_road.from)) + "'s " + in_road.join + ")";
+  return out;
+}
+
+// The battle the pause window is shown over: the fire mountain, entered by its card.
+constexpr unsigned PAUSE_BATTLE = common_lib::stage::stage_enum::ID_DUNGEON_FIRE_MOUNTAIN;
+
+// Back to the idle lobby from a battle, as its exit leaves it.
+void leave_battle(whole_game& io_game) {
+  if (whole_game::stage_id() == static_cast<unsigned>(common_lib::stage::stage_enum::ID_WORLD)) return;
+  close_windows(io_game);
+  (void)logic::game::game_etc_manager::getInstance().exit_ingame();
+  (void)io_game.frames_until(whole_game::lobby_idle, 60000);
+  io_game.run_ms(500);
+}
+
+// Opens the road's holder; true when it shows (the lobby always does). The pause window shows only
+// over a battle: the walk enters one for it.
+bool take(whole_game& io_game, const road& in_road) {
+  leave_battle(io_game);
+  close_windows(io_game, true, 5000);
+  if (in_road.kind == holder::LOBBY) return true;
+  if (in_road.kind == popup_enums::POPUP_PAUSE) {
+    if (!enter_dungeon(io_game, PAUSE_BATTLE).empty()) return false;
+    (void)popup_manager::getInstance().show(popup_enums::POPUP_PAUSE);
+    return shown_window(io_game, popup_enums::POPUP_PAUSE) != nullptr;
+  }
+  if (in_road.from == holder::LOBBY) {
+    const auto it = openings().find(in_road.kind);
+    const opening o =
+        it == openings().end() || in_road.opening >= it->second.size() ? opening{} : it->second[in_road.opening];
+    return open(io_game, in_road.kind, o) != nullptr;
+  }
+  const auto it = openings().find(in_road.from);
+  const opening o =
+      it == openings().end() || in_road.opening >= it->second.size() ? opening{} : it->second[in_road.opening];
+  auto* w = open(io_game, in_road.from, o);
+  if (!w) return false;
+  for (const auto& opener : w->openers()) {
+    if (opener.name != in_road.join) continue;
+    const auto button = opener.button ? opener.button() : nullptr;
+    if (!shows(button.get()) || !io_game.reachable(button.get())) return false;
+    io_game.tap(*button);
+    return shown_window(io_game, in_road.kind) != nullptr;
+  }
+  return false;
+}
+
+// Whether a player uses windows of the kind, to pay or to be told something: a window with a
+// backdrop on the windows' layers (beneath the tutorial's, the loading curtain's, the pause's, the
+// message boxes' and the notices' layers, whose windows hold no payment).
+bool uses(unsigned in_kind) {
+  const auto* info = ui::popup::gpu::popup_factory::get_info(in_kind);
+  return info && info->need_bg &&
+         ui::popup::gpu::popup_factory::get_layer(in_kind) < common_lib::layer::layer_enum::LAYER_TUTORIAL_MASK;
+}
+
+// Every window a player uses that the walk shows from the lobby (with its first opening), and
+// every such window that a joined button of one opens there, in the first of its openings that
+// shows that button.
+std::vector<road> every_road(whole_game& io_game) {
+  std::vector<road> out;
+  std::set<std::pair<unsigned, std::string>> joined;
+  static const std::vector<opening> plain(1);
+  for (unsigned kind : ui::popup::gpu::popup_kind_registry::ids()) {
+    const auto it = openings().find(kind);
+    const auto& list = it == openings().end() || it->second.empty() ? plain : it->second;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      close_windows(io_game, true, 5000);
+      const auto* w = open(io_game, kind, list[i]);
+      if (!w) break;
+      if (i == 0 && uses(kind)) out.push_back({kind});
+      for (const auto& opener : w->openers())
+        if (opener.opens != kind && uses(opener.opens) && shows(opener.button ? opener.button().get() : nullptr) &&
+            joined.insert({kind, opener.name}).second)
+          out.push_back({opener.opens, i, kind, opener.name});
+    }
+  }
+  close_windows(io_game, true, 5000);
+  return out;
+}
+
+// Whether the window of in_kind is drawn over the window of in_under: on a higher layer, or on
+// its layer after it.
+bool drawn_over(unsigned in_kind, unsigned in_under) {
+  auto& popups = popup_manager::getInstance();
+  const auto w = popups.get_popup(in_kind);
+  const auto under = popups.get_popup(in_under);
+  if (!w || !under || !w->parent() || !under->parent()) return true;
+  const unsigned a = popups.layer_of(in_kind);
+  const unsigned b = popups.layer_of(in_under);
+  if (a != b) return a > b;
+  return w->parent()->get_child_index(w.get()) > under->parent()->get_child_index(under.get());
+}
+
+// The answer brought over the road's holder: empty when the window it opens shows where a finger
+// reaches it (and, where its close is to leave the holder, the holder shows again as it was),
+// else the fault.
+std::string bring(whole_game& io_game, const answer& in_answer, const road& in_road) {
+  auto& popups = popup_manager::getInstance();
+  const std::string name = road_name(in_road) + ": " + in_answer.what;
+  const auto before = shown_windows();
+  in_answer.bring(io_game, in_road.kind);
+  unsigned opened = holder::LOBBY;
+  (void)io_game.frames_until(
+      [&] {
+        for (unsigned kind : in_answer.opens)
+          if (popups.is_show(kind)) opened = kind;
+        return opened != holder::LOBBY;
+      },
+      3000);
+  if (opened == holder::LOBBY || !shown_window(io_game, opened)) {
+    std::string kinds;
+    for (unsigned kind : in_answer.opens) kinds += (kinds.empty() ? "" : " or ") + window_name(static_cast<int>(kind));
+    return name + " does not open " + kinds;
+  }
+  std::set<unsigned> brought;
+  for (unsigned kind : shown_windows())
+    if (!before.count(kind) && kind != in_road.kind && kind != opened) brought.insert(kind);
+  // A notice that fades by itself takes no touch: it is to be drawn over the holder. The currency
+  // bar goes under a dimmed window that covers its band, as that window's backdrop dims the game.
+  if (const auto w = popups.get_popup(opened); w && !w->img_dark()) {
+    const auto* bar = dynamic_cast<const ui::stat::stat*>(w.get());
+    if (in_road.kind != holder::LOBBY && popups.is_show(in_road.kind) && !(bar && bar->is_covered()) &&
+        !drawn_over(opened, in_road.kind))
+      return name + " opens " + window_name(static_cast<int>(opened)) + " drawn beneath " +
+             window_name(static_cast<int>(in_road.kind));
+  } else if (const auto where = where_it_stands(io_game, opened, brought); !where.empty()) {
+    return name + " opens " + window_name(static_cast<int>(opened)) + where;
+  }
+  if (!in_answer.leaves_holder || in_road.kind == holder::LOBBY || in_road.kind == opened) return {};
+  // Its close, as its close button's.
+  (void)popups.hide(opened);
+  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  if (!popups.is_show(in_road.kind))
+    return name + ": closing " + window_name(static_cast<int>(opened)) + " closes " +
+           window_name(static_cast<int>(in_road.kind));
+  if (const auto where = where_it_stands(io_game, in_road.kind); !where.empty())
+    return name + ": closing " + window_name(static_cast<int>(opened)) + " leaves " +
+           window_name(static_cast<int>(in_road.kind)) + where;
+  return {};
+}
+
+}  // namespace answer_steps
+
 }  // namespace window_steps
 }  // namespace
 
@@ -1087,6 +1593,38 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
     if (!whole_game::lobby_idle()) faults.push_back(window_name(kind) + ": showing it left the idle lobby");
   }
   if (out_unshowable) *out_unshowable = std::move(unshowable);
+  return faults;
+}
+
+}  // namespace vesk::test
+
+namespace vesk::test {
+
+std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::string>* out_lines) {
+  using namespace window_steps;
+  using namespace window_steps::answer_steps;
+  std::vector<std::string> faults;
+  std::vector<road> all;
+  for (const auto& a : answers()) {
+    if (out_lines) out_lines->insert(a.line);
+    std::vector<road> roads;
+    if (a.holders.empty()) {
+      if (all.empty()) all = every_road(io_game);
+      roads = all;
+    }
+    for (const auto& h : a.holders) roads.push_back({h.kind, h.opening});
+    for (const auto& r : roads) {
+      if (!take(io_game, r)) {
+        // A holder that does not show: the window walk names a window that does not show; a
+        // named holder that does not show fails here.
+        if (!a.holders.empty()) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
+        continue;
+      }
+      if (auto fault = bring(io_game, a, r); !fault.empty()) faults.push_back(fault);
+    }
+  }
+  leave_battle(io_game);
+  close_windows(io_game, true, 5000);
   return faults;
 }
 

@@ -7,6 +7,7 @@
 // of its tests. The walk answers its faults, one line each, starting with the holding window's
 // name; an empty answer is a walk with nothing wrong.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,24 @@ class whole_game;
 std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown = nullptr,
                                              std::vector<std::string>* out_walked = nullptr,
                                              std::map<std::string, std::string>* out_unshowable = nullptr);
+
+// The windows that answers bring inside windows, each listed answer of scripts/join-answers.txt
+// brought as the game brings it (its own call where the walk can make it, else the show its code
+// makes, after the holder's close where the answer comes once it is gone, and a player's tap where
+// it asks one) over each window that holds it, opened from the idle lobby as the window walk opens
+// it (the pause window over a battle): the window it opens shows within 3 s and, built and faded
+// in, stands where a finger at its middle reaches it (a notice that takes no touch is drawn over
+// the holder; the currency bar may stand under a dimmed window that covers its band). A message, a
+// notice, and a payment short of each currency whose message leads to the shop, are brought over
+// every window a player uses (a window with a backdrop on the windows' layers) that the walk shows
+// from the lobby, and every such window a joined button of one opens there (the doll's window from
+// the shop's doll row); the shortage's message confirmed, the shop stands where a finger reaches
+// it, and its close leaves the window whose payment ran short shown where a finger reaches it. The
+// faults, one line each, name the holder (and the window and button it came from), the answer and
+// what covers the window: "POPUP_BUFF_DOLL_DETAIL (from POPUP_SHOP's doll_detail): the star stone
+// shortage opens POPUP_SHOP beneath POPUP_BUFF_DOLL_DETAIL", "... does not open <kind>", "...:
+// closing POPUP_SHOP leaves <holder> beneath <window>". out_lines receives the lines the walk
+// brings.
+std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::string>* out_lines = nullptr);
 
 }  // namespace vesk::test

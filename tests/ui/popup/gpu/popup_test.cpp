@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/album/ui/album.h"
 #include "contents/artifact/ui/artifact_home/artifact_home.h"
@@ -260,6 +262,61 @@ TEST_F(popup_test, kinds_go_to_their_layers) {
   auto layer5 = common_lib::layer::gpu::layer_manager::getInstance().get_layer(5);
   EXPECT_EQ(layer5->num_children(), 1);
   EXPECT_EQ(layer5->get_child_at(0).get(), pm().get_popup(34).get());
+}
+
+// A window an answer opens over the window the player is using goes on that window's layer, above
+// it, where it stands above the kind's layer or on it (a window of the kind already showing beneath
+// comes forward), else on the kind's own layer; a window of a lower layer, a window without a
+// backdrop (the currency bar) and a message box are not the window the player is using. The kind
+// keeps its layer for the openings after.
+TEST_F(popup_test, a_window_shown_over_the_top_stands_above_the_window_the_player_is_using) {
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;
+  auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+  struct row {
+    const char* name;
+    std::vector<unsigned> beneath;
+    unsigned layer;
+  };
+  const row rows[] = {
+      {"nothing shows", {}, 4},
+      {"a window of a lower layer", {popup_enums::POPUP_OPTION}, 4},
+      {"a window of a higher layer", {popup_enums::POPUP_BLOOD_TEAR_DETAIL}, 7},
+      {"the kind's window beneath one of a higher layer", {SHOP, popup_enums::POPUP_BLOOD_TEAR_DETAIL}, 7},
+      {"the kind's window beneath one of its own layer", {SHOP, popup_enums::POPUP_INGREDIENT_COMPOSE}, 4},
+      {"the currency bar and a question over a lower window",
+       {popup_enums::POPUP_OPTION, popup_enums::POPUP_STAT, popup_enums::POPUP_COMMON_CONFIRM},
+       4},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    pm().hide_all();
+    for (unsigned kind : r.beneath) {
+      if (kind == popup_enums::POPUP_COMMON_CONFIRM)
+        ASSERT_TRUE(pm().show_common_confirm_popup(
+            "ok", "?", [] {}, true));
+      else
+        ASSERT_TRUE(pm().show(kind, kind == popup_enums::POPUP_INGREDIENT_COMPOSE ? std::any(int32_t{3}) : std::any()));
+      pump(700);
+      ASSERT_TRUE(pm().is_show(kind)) << kind;
+    }
+    ASSERT_TRUE(pm().show_over_top(SHOP, std::any(1)));
+    pump(700);
+    ASSERT_TRUE(pm().is_show(SHOP));
+    EXPECT_EQ(pm().layer_of(SHOP), r.layer);
+    const auto layer = layers.get_layer(r.layer);
+    const int at = layer->get_child_index(pm().get_popup(SHOP).get());
+    for (unsigned kind : r.beneath) {
+      if (kind != SHOP && pm().layer_of(kind) == r.layer) {
+        EXPECT_GT(at, layer->get_child_index(pm().get_popup(kind).get())) << kind;
+      }
+    }
+    EXPECT_EQ(pm().top_window().get(), pm().get_popup(SHOP).get());
+  }
+  // A plain opening after goes on the kind's own layer.
+  pm().hide(SHOP);
+  pump(700);
+  ASSERT_TRUE(pm().show(SHOP, std::any(1)));
+  EXPECT_EQ(pm().layer_of(SHOP), 4u);
 }
 
 TEST_F(popup_test, opening_any_kind_never_fails) {

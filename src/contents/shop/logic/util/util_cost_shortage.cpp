@@ -10,17 +10,15 @@
 
 namespace vesk::contents::shop::logic::util {
 
-namespace {
-
-bool show(const char* in_key, int32_t in_tab) {
+bool util_cost_shortage::show_shortage(const char* in_key, int32_t in_tab) {
   std::function<void()> open;
-  if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab); };
+  // The shop comes over the window whose payment ran short, which still shows beneath the
+  // message: on its kind's layer it would open beneath a window of a higher one.
+  if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab, true); };
   (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, in_key, "",
                                                    std::move(open));
   return true;
 }
-
-}  // namespace
 
 bool util_cost_shortage::show_cost_shortage_popup(int32_t in_pay_type) const {
   switch (in_pay_type) {
@@ -39,11 +37,13 @@ bool util_cost_shortage::show_cost_shortage_popup(int32_t in_pay_type) const {
   }
 }
 
-bool util_cost_shortage::show_gold_shortage_popup() const { return show("NOT_ENOUGH_GOLD", 3); }
+bool util_cost_shortage::show_gold_shortage_popup() const { return show_shortage("NOT_ENOUGH_GOLD", 3); }
 // The star stone text sits under the ruby key of the text table.
-bool util_cost_shortage::show_star_stone_shortage_popup() const { return show("NOT_ENOUGH_RUBY", 1); }
-bool util_cost_shortage::show_rebirth_point_shortage_popup() const { return show("NOT_ENOUGH_REBIRTH_POINT", -1); }
-bool util_cost_shortage::show_ruby_shortage_popup() const { return show("NOT_ENOUGH_OBJ4", 1); }
-bool util_cost_shortage::show_blood_tear_shortage_popup() const { return show("NOT_ENOUGH_BLOOD_TEAR", 6); }
+bool util_cost_shortage::show_star_stone_shortage_popup() const { return show_shortage("NOT_ENOUGH_RUBY", 1); }
+bool util_cost_shortage::show_rebirth_point_shortage_popup() const {
+  return show_shortage("NOT_ENOUGH_REBIRTH_POINT", -1);
+}
+bool util_cost_shortage::show_ruby_shortage_popup() const { return show_shortage("NOT_ENOUGH_OBJ4", 1); }
+bool util_cost_shortage::show_blood_tear_shortage_popup() const { return show_shortage("NOT_ENOUGH_BLOOD_TEAR", 6); }
 
 }  // namespace vesk::contents::shop::logic::util

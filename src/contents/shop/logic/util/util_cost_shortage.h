@@ -1,7 +1,8 @@
 #pragma once
 // The popups that tell the player a currency is short; closing one (by its button, a
 // tap outside or the back key) opens the shop on the tab that sells more, except for
-// rebirth points. Stateless; one is made by shop_manager.
+// rebirth points, over the window whose payment ran short. Stateless; one is made by
+// shop_manager.
 #include <cstdint>
 
 namespace vesk::contents::shop::logic::util {
@@ -15,6 +16,10 @@ class util_cost_shortage {
   bool show_rebirth_point_shortage_popup() const;
   bool show_ruby_shortage_popup() const;
   bool show_blood_tear_shortage_popup() const;
+
+ private:
+  // The message of the text key; its close opens the shop on in_tab (none below 0).
+  static bool show_shortage(const char* in_key, int32_t in_tab);
 };
 
 }  // namespace vesk::contents::shop::logic::util
