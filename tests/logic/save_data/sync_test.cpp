@@ -424,8 +424,9 @@ TEST_F(sync, answers_asked_for_before_a_reset_of_the_records_leave_them_alone) {
 // The same stale answers in every form the server sends, whole or cut in transit: whole,
 // the server's word is still an answer for the records it was asked for, so none of it
 // reaches the reset ones; cut, it is no answer at all (the game goes offline). Either way the
-// records stay as the reset left them and nothing more is sent. The document is the login
-// stage's, asked as the login rule asks it.
+// records stay as the reset left them and nothing more is sent (a reward list grants nothing and
+// resets nothing on the server). The document is the login stage's, asked as the login rule asks
+// it.
 TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_alone) {
   using cut = fake_game_server::cut;
   auto& s = Session::getInstance();
@@ -446,6 +447,16 @@ TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_al
       {"save_data_get2_req", "h|" + old_account, cut::short_of_length},
       {"save_data_get2_req", "h|" + old_account, cut::unfinished_chunks},
       {"save_data_get2_req", "h|" + old_account, cut::reset},
+      // The rewards the server holds for the account asked with (a row of star stones).
+      {"reward_reserve_get_req", "h|1|2|100|"},
+      {"reward_reserve_get_req", "h"},
+      {"reward_reserve_get_req", "h|"},
+      {"reward_reserve_get_req", ""},
+      {"reward_reserve_get_req", "garbage"},
+      {"reward_reserve_get_req", "garbage|1|2|100|"},
+      {"reward_reserve_get_req", "h|1|2|100|", cut::short_of_length},
+      {"reward_reserve_get_req", "h|1|2|100|", cut::unfinished_chunks},
+      {"reward_reserve_get_req", "h|1|2|100|", cut::reset},
       {"platform_version_get_req", "h|5|"},
       {"platform_version_get_req", "h|1|"},
       {"platform_version_get_req", "h"},
@@ -480,7 +491,11 @@ TEST_F(sync, a_stale_answer_whole_or_cut_in_any_form_leaves_the_reset_records_al
     server_->clear_requests();
     // Only this row's request is held: the network monitor's checks go on being answered.
     server_->hold(r.packet);
-    ASSERT_TRUE(document ? save_data_manager::getInstance().sync(-1, false) : s.platform_version_get_req());
+    if (std::string(r.packet) == "reward_reserve_get_req") {
+      logic::user::user_connect_manager::getInstance().reward_reserve_get();
+    } else {
+      ASSERT_TRUE(document ? save_data_manager::getInstance().sync(-1, false) : s.platform_version_get_req());
+    }
     ASSERT_TRUE(drive([&] { return server_->held(r.packet) == 1; }));
     ASSERT_TRUE(logic::game::boot_loader::getInstance().reset_saved_data(false, false));
     server_->release(r.packet);
