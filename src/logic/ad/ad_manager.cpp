@@ -103,9 +103,10 @@ bool ad_manager::dispatch_show_ad(uint32_t in_ad_type, int32_t in_additional_ind
   asked_index_ = in_additional_index;
   // Refused offline, the request leaves the trace of every request refused meanwhile (which
   // says why) and, as every advert that does not show, one warning naming the screen that asked.
-  const std::string who = "advert for " + asker(in_ad_type, in_additional_index);
+  const std::string asked = asker(in_ad_type, in_additional_index);
+  const std::string who = "advert for " + asked;
   if (!network::Session::getInstance().is_server_contents_enable(true, {who.c_str()})) {
-    warn_refused_offline(asker(in_ad_type, in_additional_index));
+    warn_refused_offline(asked);
     return false;
   }
   if (!conf::is_mobile()) return show_ad_complete(in_ad_type, in_additional_index);
