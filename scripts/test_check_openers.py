@@ -109,6 +109,27 @@ class openers(unittest.TestCase):
         self.assertEqual(status, 1, report)
         self.assertIn("  popup POPUP_SHOP", report)
 
+    def test_a_window_made_through_a_generic_maker_or_named_through_an_alias_keeps_its_own_files(self):
+        # The brief's registration makes it through a function template that makes the class its
+        # call names, or names it through an alias; a row of its own folder opens nothing.
+        spawn = ("template <class T>\nstd::shared_ptr<popup> spawn_window(int in_kind) {\n"
+                 "  return make_node<T>(in_kind, true);\n}\n")
+        makers = {
+            "a generic maker": spawn + "VESK_POPUP_WINDOW(POPUP_BRIEF, .make = spawn_window<pet_brief>)",
+            "an alias": "using brief_window = pet_brief;\nVESK_POPUP_WINDOW(POPUP_BRIEF, .make = make_window<brief_window>)",
+        }
+        for name, registration in makers.items():
+            with self.subTest(name):
+                tree = {**OPENED, "contents/pet/card/pet_card.cpp": "void f() {}",
+                        "contents/pet/brief/pet_brief.cpp": registration,
+                        "contents/pet/brief/brief_row.cpp": "void r() { popups().show(POPUP_BRIEF); }"}
+                status, report = run(tree)
+                self.assertEqual(status, 1, report)
+                self.assertIn("  popup POPUP_BRIEF", report)
+                tree["contents/pet/card/pet_card.cpp"] = OPENED["contents/pet/card/pet_card.cpp"]
+                status, report = run(tree)
+                self.assertEqual(status, 0, report)
+
     def test_stages_entered_by_number_or_own_constant(self):
         for text in ("void e() { stages().change_stage(25); }",
                      "constexpr int STAGE_FIRE = 25;\nvoid e() { stages().change_stage(STAGE_FIRE); }",
@@ -195,10 +216,17 @@ class openers(unittest.TestCase):
                 "stages/dungeon_fire/game_ui/hud/hud_btm.cpp": "void hud_btm::init() {\n  init_btn_shop();\n}\n"}
         status, report = run(made)
         self.assertEqual(status, 0, report)
-        # No bar calls the creator: the join and the tap handler naming the window open nothing.
-        status, report = run({**made, "stages/dungeon_fire/game_ui/hud/hud_btm.cpp": "void hud_btm::init() {}\n"})
-        self.assertEqual(status, 1, report)
-        self.assertIn("  popup POPUP_SHOP", report)
+        # No bar calls the creator: the join and the tap handler naming the window open nothing; nor
+        # does a bar outside a hud/ folder, on the bar's base through an alias.
+        unjoined = {**made, "stages/dungeon_fire/game_ui/hud/hud_btm.cpp": "void hud_btm::init() {}\n"}
+        aliased = {**unjoined,
+                   "stages/dungeon_fire/game_ui/bar.h": "using bar_base = hud_btm_abstract;\n"
+                                                        "class bar : public bar_base {};",
+                   "stages/dungeon_fire/game_ui/bar.cpp": "void bar::init() { popups().show(popup_enums::POPUP_SHOP); }"}
+        for tree in (unjoined, aliased):
+            status, report = run(tree)
+            self.assertEqual(status, 1, report)
+            self.assertIn("  popup POPUP_SHOP", report)
 
     def test_a_window_opened_from_a_button_class_counts_only_where_a_window_makes_and_places_it(self):
         # A settings window whose row of button classes it makes and places through its own
@@ -221,6 +249,10 @@ class openers(unittest.TestCase):
                "ui/popups/developer/developer.h": "class developer;",
                "ui/popups/developer/developer.cpp": "VESK_POPUP_WINDOW(POPUP_DEVELOPER, .make = make_window<developer>)",
                opt + "option.h": "class option;",
+               # A generic maker: a function template that makes the class its call names.
+               opt + "btn/spawn_btn.h": "template <class T>\n"
+                                        "std::shared_ptr<T> spawn_btn(const std::shared_ptr<texture_atlas>& in_atlas) {\n"
+                                        "  auto b = platform::make_node<T>();\n  b->init(in_atlas);\n  return b;\n}\n",
                "stages/world/scene/ui_scene.cpp": "void o() { popups().show(POPUP_OPTION); }"}
         option = ('#include "ui/popups/option/option.h"\n#include "ui/popups/option/btn/btn_credit.h"\n'
                   "VESK_POPUP_WINDOW(POPUP_OPTION, .make = make_window<option>)\n"
@@ -238,6 +270,8 @@ class openers(unittest.TestCase):
             "made but never placed": ("  auto credit = btn::btn_abstract::make<btn::btn_credit>(atlas_);", 1),
             # Nothing outside the button makes it: its own create does not count.
             "its place line left out": ("", 1),
+            "made through a generic maker and placed": (
+                "  place_btn(spawn_btn<btn::btn_credit>(atlas_), at(4), row_y);", 0),
             # A join opens the window it names at the button's tap, whatever places the button.
             "joined": ('  join_opener("credit", nullptr, popup_enums::POPUP_DEVELOPER);', 0),
         }
@@ -250,7 +284,12 @@ class openers(unittest.TestCase):
                                               "  void onClick() override;\n};",
                     opt + "btn/btn_credit.cpp": row[opt + "btn/btn_credit.cpp"].replace(
                         "show(popup_enums::POPUP_DEVELOPER)", "show(OPENS)")}
-        for named, tree in {"in its show call": row, "in its class's constant": declared}.items():
+        # The button on its base through an alias of it.
+        aliased = {**row,
+                   opt + "btn/btn_abstract.h": row[opt + "btn/btn_abstract.h"] + "\ntypedef btn_abstract btn_base;",
+                   opt + "btn/btn_credit.h": row[opt + "btn/btn_credit.h"].replace("public btn_abstract", "public btn_base")}
+        for named, tree in {"in its show call": row, "in its class's constant": declared,
+                            "on an aliased base": aliased}.items():
             for name, (lines, status) in cases.items():
                 with self.subTest(named=named, case=name):
                     got, report = run({**tree, opt + "option.cpp": option.replace("@ROW@", lines)})
