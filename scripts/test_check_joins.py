@@ -170,7 +170,35 @@ class shows(unittest.TestCase):
             panel + ".h": '#include "platform/display/display_object_container.h"\n'
                           "class party_overview : public platform::display_object_container {\n  void on_change();\n};",
         }
+        # A framed base on the popup base, a feature's alias of it (or of the popup base), and a
+        # window on the alias.
+        brief = "contents/equipment/ui/brief/brief"
+        framed = {"ui/common/framed_popup.h": '#include "ui/popup/gpu/popup.h"\n'
+                  "class framed_popup : public ::vesk::ui::popup::gpu::popup {};",
+                  brief + ".h": '#include "contents/equipment/ui/screen_popup.h"\n'
+                  "class brief : public screen_popup {\n  void on_tap();\n};",
+                  brief + ".cpp": f'#include "{brief}.h"\nvoid brief::on_tap() {{\n  ' + show + "\n}\n"}
+        aliases = {
+            "using": 'using screen_popup = ::vesk::ui::common::framed_popup;',
+            "typedef": "typedef ::vesk::ui::popup::gpu::popup screen_popup;",
+        }
+        # A generic maker: a function template that makes the class its call names.
+        spawn = {"ui/common/spawn_part.h": "template <class T, class... A>\n"
+                 "std::shared_ptr<T> spawn_part(A&&... in_args) {\n"
+                 "  auto part = platform::make_node<T>(std::forward<A>(in_args)...);\n  part->init();\n"
+                 "  return part;\n}\n"}
         cases = {
+            **{f"a window on its base through a {how} alias": (
+                {**framed, "contents/equipment/ui/screen_popup.h": '#include "ui/common/framed_popup.h"\n' + alias},
+                f"src/{brief}.cpp:3: brief::on_tap shows POPUP_PVP_HELP itself") for how, alias in aliases.items()},
+            "a part made through a generic maker": (
+                {**spawn, window: BASE[window].replace("  add_child(tab_);",
+                                                       "  add_child(ui::common::spawn_part<help_row>(atlas_));"),
+                 "obj/pvp/ui/help_row.h": '#include "platform/display/display_object_container.h"\n'
+                 "class help_row : public platform::display_object_container {};",
+                 "obj/pvp/ui/help_row.cpp": '#include "obj/pvp/ui/help_row.h"\n'
+                 "void help_row::on_tap() {\n  " + show + "\n}\n"},
+                "src/obj/pvp/ui/help_row.cpp:3: help_row::on_tap shows POPUP_PVP_HELP itself"),
             "a window's own member": ({window: BASE[window] + "void pvp_select::on_rules() {\n  " + show + "\n}\n"},
                                       f"src/{window}:10: pvp_select::on_rules shows POPUP_PVP_HELP itself"),
             "a part a part makes": (
@@ -247,6 +275,11 @@ class shows(unittest.TestCase):
             "a kind no longer shown": (JOINED, "kind POPUP_COMMON_CONFIRM  # a message box\n",
                                        stale + "kind POPUP_COMMON_CONFIRM; bring back a show of POPUP_COMMON_CONFIRM "
                                        "from inside a window" + remove),
+            # A removed window's answer: nothing to bring back.
+            "a call in a file that is gone": (
+                JOINED, "contents/gone/gone.cpp gone::on_tap POPUP_PVP_HELP  # the rules a step brings\n",
+                stale + "contents/gone/gone.cpp gone::on_tap POPUP_PVP_HELP; its file src/contents/gone/gone.cpp "
+                "is gone: remove its line from scripts/join-answers.txt"),
         }
         for name, (tap, answers, fault) in cases.items():
             with self.subTest(name):
@@ -256,6 +289,8 @@ class shows(unittest.TestCase):
                     self.assertIn("with its reason after a #: " + site, report)
                 elif fault:
                     self.assertIn(fault, report)
+                if fault and "is gone" in fault:
+                    self.assertNotIn("bring back", report)
 
 
 class declarations(unittest.TestCase):
@@ -265,6 +300,24 @@ class declarations(unittest.TestCase):
         with_rules = {TAB + ".h": BASE[TAB + ".h"].replace(
             "  void init", '  static constexpr const char* RULES_JOIN = "arena_rules";\n  void init', 1)}
         undeclared = BASE[TAB + ".cpp"].replace("  ::vesk::ui::popup::gpu::declare_join(*btn_help_, HELP_JOIN);\n", "")
+        pet = {
+            "contents/pet/pet_manage/pet_manage.h": '#include "ui/popup/gpu/popup.h"\n'
+            "class pet_manage : public ::vesk::ui::popup::gpu::popup {\n  void place_rules();\n};",
+            "contents/pet/pet_manage/pet_manage.cpp":
+                '#include "contents/pet/pet_manage/pet_manage.h"\n'
+                '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
+                "void pet_manage::place_rules() { add_child(platform::make_node<pet_rules_tab>()); }",
+            "contents/pet/contents/rules/pet_rules_tab.h":
+                '#include "platform/display/display_object_container.h"\n'
+                "class pet_rules_tab : public platform::display_object_container {\n  void init();\n};",
+            "contents/pet/contents/rules/pet_rules_tab.cpp":
+                '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
+                'void pet_rules_tab::init() { ::vesk::ui::popup::gpu::declare_join(*btn_, "pet_rules"); }'}
+        window = "contents/pvp/ui/pvp_select/pvp_select.cpp"
+        spawned = {"ui/common/spawn_part.h": "template <class T>\nstd::shared_ptr<T> spawn_part() {\n"
+                   "  return platform::make_node<T>();\n}\n",
+                   window: BASE[window].replace("platform::make_node<obj::dungeon_tab>()",
+                                                "ui::common::spawn_part<obj::dungeon_tab>()")}
         cases = {
             "a literal": ('  ::vesk::ui::popup::gpu::open_joined(*this, "arena_rules");', {}, '"arena_rules"', 8),
             "the literal the declared constant holds": (
@@ -284,20 +337,11 @@ class declarations(unittest.TestCase):
             "the declaration left out": (JOINED, {TAB + ".cpp": undeclared.replace("@TAP@", JOINED)}, "HELP_JOIN", 7),
             # The pet window's part declares the name; the tab's window does not.
             "a name only another window declares": (
-                '  ::vesk::ui::popup::gpu::open_joined(*this, "pet_rules");', {
-                    "contents/pet/pet_manage/pet_manage.h": '#include "ui/popup/gpu/popup.h"\n'
-                    "class pet_manage : public ::vesk::ui::popup::gpu::popup {\n  void place_rules();\n};",
-                    "contents/pet/pet_manage/pet_manage.cpp":
-                        '#include "contents/pet/pet_manage/pet_manage.h"\n'
-                        '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
-                        "void pet_manage::place_rules() { add_child(platform::make_node<pet_rules_tab>()); }",
-                    "contents/pet/contents/rules/pet_rules_tab.h":
-                        '#include "platform/display/display_object_container.h"\n'
-                        "class pet_rules_tab : public platform::display_object_container {\n  void init();\n};",
-                    "contents/pet/contents/rules/pet_rules_tab.cpp":
-                        '#include "contents/pet/contents/rules/pet_rules_tab.h"\n'
-                        'void pet_rules_tab::init() { ::vesk::ui::popup::gpu::declare_join(*btn_, "pet_rules"); }'},
-                '"pet_rules"', 8),
+                '  ::vesk::ui::popup::gpu::open_joined(*this, "pet_rules");', pet, '"pet_rules"', 8),
+            # The tab made through a generic maker is still its window's part, no part of any window.
+            "a name only another window declares, the tap's part made through a generic maker": (
+                '  ::vesk::ui::popup::gpu::open_joined(*this, "pet_rules");', {**pet, **spawned}, '"pet_rules"', 8),
+            "a declared name, the tap's part made through a generic maker": (JOINED, spawned, None, 0),
             "either branch of a choice": (
                 '  ::vesk::ui::popup::gpu::open_joined(*this, in_is_help ? HELP_JOIN : "arena_rules");', {},
                 'in_is_help ? HELP_JOIN : "arena_rules"', 8),
