@@ -85,6 +85,7 @@
 #include "obj/pet/logic/info/pet_info_manager.h"
 #include "obj/pet/logic/party_info/pet_party_info_manager.h"
 #include "obj/pet/logic/pet_enum.h"
+#include "obj/pet/logic/pet_manager.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_dungeon_data.h"
 #include "obj/reward/logic/reward_enum.h"
@@ -1108,9 +1109,10 @@ struct answer {
   std::string what;
   // The windows it is shown from; none: every window a player uses (every_road).
   std::vector<holder> holders;
-  // What the game does: the answer's own call where the walk can make it, else the show its code
-  // makes with the argument it passes (and the holder's hide where the answer comes once it is
-  // gone), and a player's tap where it asks one.
+  // What the game does: the answer's own call (the function its line names), and a player's tap
+  // where it asks one. Where the walk cannot make that call its row says why, and this is the show
+  // the call's code makes with the argument it passes (and the holder's hide where the answer comes
+  // once it is gone).
   std::function<void(whole_game&, unsigned)> bring;
   // The window it opens, one of these: the one to stand where a finger reaches it.
   std::vector<unsigned> opens;
@@ -1193,6 +1195,8 @@ const std::vector<answer>& answers() {
                          "OK", "?", [] {}, true);
                    },
                    {popup_enums::POPUP_COMMON_CONFIRM}});
+    // The session's own call (Session::show_duplicate_popup) also takes the game offline until a
+    // re-login, which every later row would meet.
     out.push_back({"kind POPUP_DUPLICATE",
                    "the duplicate login's answer",
                    every,
@@ -1234,10 +1238,16 @@ const std::vector<answer>& answers() {
          },
          {popup_enums::POPUP_HERO_MANAGE}});
     // A draw's results: the pet it gave (its index), the item and the ring pet it gave.
+    // A pet not owned yet, so that the take shows its card and starts no tutorial of a second copy.
     out.push_back({"function util_pick::take",
                    "a pet draw's result",
                    {{popup_enums::POPUP_PICK_SHOP, 1}, {popup_enums::POPUP_PET_DECK_BRIEF}},
-                   show(popup_enums::POPUP_PET_PICK, [] { return std::any(int{1}); }),
+                   [](whole_game&, unsigned) {
+                     auto& owned = obj::pet::logic::info::pet_info_manager::getInstance();
+                     int32_t pet = 1;
+                     while (pet < 100 && owned.get_item(pet)) ++pet;
+                     (void)obj::pet::logic::pet_manager::getInstance().take(pet, true);
+                   },
                    {popup_enums::POPUP_PET_PICK}});
     out.push_back({"function util_popup::show_detail_popup_equipment",
                    "an item draw's result",
@@ -1285,6 +1295,8 @@ const std::vector<answer>& answers() {
                      (void)contents::pvp::logic::pvp_manager::getInstance().show_result(1000, 10, 5, "rival", false);
                    },
                    {popup_enums::POPUP_PVP_RESULT}});
+    // A box opens only with the game server's leave (util_receive's server check), which the walk
+    // has none of.
     out.push_back({"function util_receive::grant",
                    "the opened boxes' receipt",
                    {{popup_enums::POPUP_REWARD_BOX_BRIEF},
@@ -1313,7 +1325,8 @@ const std::vector<answer>& answers() {
                      {popup_enums::POPUP_SHOP},
                      true});
 
-    // The calls.
+    // The calls. The return's go_world is the window's own last step of a paid return, which the
+    // game server answers.
     out.push_back(
         {"contents/dungeon/ui/dungeon_bolteron_return/dungeon_bolteron_return.cpp "
          "dungeon_bolteron_return::go_world POPUP_DUNGEON_BOLTERON_RETURN_RESULT",
@@ -1325,6 +1338,8 @@ const std::vector<answer>& answers() {
            (void)popups.hide(in_holder);
          },
          {popup_enums::POPUP_DUNGEON_BOLTERON_RETURN_RESULT}});
+    // The background expeditions' pay (play_background) asks the game server, which the walk has
+    // none of.
     const auto daily_pay =
         show(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, [] { return std::any(expedition_pay({SLIME_CAVE})); });
     out.push_back(
@@ -1340,6 +1355,8 @@ const std::vector<answer>& answers() {
          {{popup_enums::POPUP_EVENT}},
          [](whole_game&, unsigned) { (void)contents::event::logic::event_manager::getInstance().show_event(2); },
          {popup_enums::POPUP_EVENT}});
+    // The clear check shows the clear of an expedition whose boss the background play has killed,
+    // which only the game server's background play brings.
     out.push_back({"contents/expedition/ui/reward_clear/reward_clear.cpp reward_clear::onHide check_clear_background",
                    "the next expedition's clear",
                    {{popup_enums::POPUP_EXPEDITION_REWARD_CLEAR}},
@@ -1349,11 +1366,13 @@ const std::vector<answer>& answers() {
     out.push_back({"contents/event/ui/replay/replay.cpp replay::show POPUP_STAT",
                    "the currency bar back",
                    {{popup_enums::POPUP_REPLAY}},
+                   // The story's end, as the story window tells it: the replay's own listener brings
+                   // the bar back.
                    [](whole_game& io_game, unsigned) {
-                     auto& popups = popup_manager::getInstance();
-                     (void)popups.hide(popup_enums::POPUP_STAT);
+                     (void)popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
                      io_game.run_ms(100);
-                     (void)popups.show(popup_enums::POPUP_STAT);
+                     (void)logic::game::game_manager::getInstance().dispatch_event(
+                         logic::game::game_enum::EVENT_STORY_END);
                    },
                    {popup_enums::POPUP_STAT}});
     out.push_back({"contents/offline_mode/ui/offline_mode_result.cpp offline_mode_result::onHide play_background",
@@ -1366,6 +1385,7 @@ const std::vector<answer>& answers() {
                    {{holder::LOBBY}},
                    daily_pay,
                    {popup_enums::POPUP_EXPEDITION_REWARD_DAILY}});
+    // The ten draws (pick_free_multi) ask the game server, which the walk has none of.
     out.push_back(
         {"contents/shop/ui/pick_shop/equipment/list/contents/contents_pick_equipment_card.cpp "
          "contents_pick_equipment_card::on_pick_multi pick_free_multi",
@@ -1386,7 +1406,9 @@ const std::vector<answer>& answers() {
                    {{popup_enums::POPUP_GH}},
                    after_hide({}),
                    {popup_enums::POPUP_STAT}});
-    // The save question, whose yes brings the cloud save (as the session asks it with a server).
+    // The save question, whose yes brings the cloud save, as the session's sync_manual asks it: that
+    // call asks only with the game server, which the walk has none of. The closes of the credits
+    // and of gh above are the game's own: their windows' hide brings the bar.
     const auto save_question = [](whole_game& io_game, unsigned) {
       (void)popup_manager::getInstance().show_common_confirm_popup(
           "OK", lang_manager::getInstance().get_text_using_str("SAVE_CONFIRM"),
