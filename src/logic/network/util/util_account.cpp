@@ -32,6 +32,12 @@ void util_account::on_answer(const std::vector<std::string>& in_fields) {
   auto& user = user::user_data::getInstance();
   if (util_parse::to_int(in_fields[1]) == 1) {
     if (in_fields.size() < 3) return;
+    // An issued uid that does not read is ignored as a missing one: the account step's time
+    // limit takes over, and the local account stays.
+    if (!util_parse::is_id(in_fields[2])) {
+      util_parse::warn_unreadable(PacketIDManager::PACKET_ACCOUNT_REGISTER_REQ, "uid");
+      return;
+    }
     retry_.clear_timeout();
     user.set_issued_uid(in_fields[2]);
     Session::getInstance().dispatch_event(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);

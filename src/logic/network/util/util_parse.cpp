@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+
+#include "logic/network/http_connect.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::network::util {
 
@@ -24,6 +28,24 @@ int32_t util_parse::to_int(std::string_view in_text) {
   if (*v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (*v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(*v);
+}
+
+bool util_parse::is_id(std::string_view in_text) {
+  if (in_text.empty() || in_text.size() > MAX_ID_BYTES) return false;
+  for (const char ch : in_text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= ' ' || c > '~' || c == '|' || c == '&' || c == '=') return false;
+  }
+  return true;
+}
+
+void util_parse::warn_unreadable(std::string_view in_request, std::string_view in_what) {
+  constexpr std::size_t EXCERPT_BYTES = 80;
+  const std::string_view body = http_connect::getInstance().answer_text();
+  const std::string quoted = body.empty() ? std::string("an empty answer")
+                                          : "the answer \"" + platform::log_excerpt(body, EXCERPT_BYTES) + "\"";
+  platform::trace_warning("session", std::string(in_request) + " answered an unreadable " + std::string(in_what) +
+                                         " (" + quoted + "): nothing taken from it");
 }
 
 }  // namespace vesk::logic::network::util

@@ -1,7 +1,8 @@
 #pragma once
-// Reading numbers out of answer fields. to_int follows the protocol's lenient rule (text
-// that is not a number reads as 0); strict_int answers nothing unless the whole field is
-// a decimal integer.
+// Reading numbers and ids out of answer fields. to_int follows the protocol's lenient rule
+// (text that is not a number reads as 0); strict_int answers nothing unless the whole field
+// is a decimal integer; is_id tells a uid from text that only sits where one should.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,17 @@ class util_parse {
   static std::optional<int64_t> strict_int(std::string_view in_text);
   // strict_int clamped to 32 bits, or 0 when the text is not a number.
   static int32_t to_int(std::string_view in_text);
+
+  // The longest id an answer may carry; the servers' uids and the game-service ids are far
+  // shorter.
+  static constexpr std::size_t MAX_ID_BYTES = 64;
+  // Whether the field reads as an id (a uid the account or the platform link takes): 1 to
+  // MAX_ID_BYTES printable ASCII characters, no blank, and none of the separators of the
+  // answers ("|") or of the request forms ("&", "=").
+  static bool is_id(std::string_view in_text);
+  // The one warning of an answer to in_request whose in_what does not read: it names the
+  // request and quotes the body as the server sent it, cut short and escaped.
+  static void warn_unreadable(std::string_view in_request, std::string_view in_what);
 };
 
 }  // namespace vesk::logic::network::util

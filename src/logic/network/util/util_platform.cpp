@@ -43,6 +43,14 @@ bool util_platform::platform_get_req(int32_t in_type, const std::string& in_id) 
 void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
   if (in_fields.size() < 5) return;
   const std::string& server_uid = in_fields[1];
+  // A uid or a version that does not read is no word of the server on the link: taken, it
+  // would become the player's uid and go out in every later request. Such an answer changes
+  // nothing, the reserve included, and ends nothing, as one that never came.
+  const bool uid_reads = util_parse::is_id(server_uid);
+  if (!uid_reads || !util_parse::strict_int(in_fields[2])) {
+    util_parse::warn_unreadable(PacketIDManager::PACKET_PLATFORM_GET_REQ, uid_reads ? "version" : "uid");
+    return;
+  }
   const int32_t type = util_parse::to_int(in_fields[3]);
   const std::string& id = in_fields[4];
   auto& user = user::user_data::getInstance();
@@ -90,6 +98,10 @@ void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
   // A server uid is never replaced by a local one, nor by an empty or null answer, nor by
   // one of the protocol's answer codes, which would give every player the same uid.
   if (uid.empty() || uid == "null" || uid[0] == 't' || uid == "0" || uid == "-1" || uid == "1") return;
+  if (!util_parse::is_id(uid)) {
+    util_parse::warn_unreadable(PacketIDManager::PACKET_PLATFORM_ADD_REQ, "uid");
+    return;
+  }
   user::user_data::getInstance().set_issued_uid(uid);
 }
 

@@ -1,5 +1,6 @@
 #include "logic/save_data/util/util_login_stage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common_lib/stage/stage_enum.h"
@@ -39,7 +40,9 @@ bool util_login_stage::check_version(int32_t in_server_version) {
 bool util_login_stage::save_to_cloud(int32_t in_version) {
   if (!network::Session::getInstance().check_version()) return false;
   auto& user = user::user_data::getInstance();
-  user.set_save_version(in_version);
+  // A server version below 0 (its "-1": none kept) is stored as 0: below 0, every later
+  // link of the sign-in would be refused for its version.
+  user.set_save_version(std::max(in_version, 0));
   network::Session::getInstance().platform_version_set_req(network::util::util_platform::platform_type(),
                                                            user.platform_user_id(), in_version);
   save_data_manager::getInstance().save_data_in_login();
