@@ -190,7 +190,8 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
 // The windows that answers bring inside windows (a message, a notice, a draw's result, the shop a
 // payment's shortage leads to, the currency bar back as a window closes), each listed answer from
 // the windows that hold it: the window it opens is what a finger at its middle reaches, and the
-// shop a shortage opens from any window comes over that window and leaves it as it was. Both ways
+// shop a shortage opens from any window closes the windows over its layer, leaves those beneath as
+// they were and, walked where it stands, opens every window on top of it. Both ways
 // against the list: an answer listed that the walk does not bring, and one it brings that the list
 // no longer holds.
 TEST_F(window_walk, every_answer_a_window_brings_opens_where_a_finger_reaches_it) {

@@ -1116,7 +1116,8 @@ struct answer {
   std::function<void(whole_game&, unsigned)> bring;
   // The window it opens, one of these: the one to stand where a finger reaches it.
   std::vector<unsigned> opens;
-  // The opened window's close leaves the holder as it was (shown, where a finger reaches it).
+  // The opened window's close leaves the holder as it was (shown, where a finger reaches it); a
+  // holder standing over the opened window's place is closed by the answer instead.
   bool leaves_holder = false;
 };
 
@@ -1305,8 +1306,8 @@ const std::vector<answer>& answers() {
                    show(popup_enums::POPUP_REWARD_BOX_REWARD_MULTI, [] { return std::any(box_receipt(true)); }),
                    {popup_enums::POPUP_REWARD_BOX_REWARD_MULTI}});
     // A payment short of each currency whose message leads to the shop, from every window: the
-    // message's confirm opens the shop over the window whose payment ran short, whose close
-    // leaves that window as it was.
+    // message's confirm closes the windows over the shop's layer and opens the shop, whose close
+    // leaves a window beneath it as it was.
     const struct {
       int32_t pay_type;
       const char* what;
@@ -1546,13 +1547,112 @@ bool drawn_over(unsigned in_kind, unsigned in_under) {
   return w->parent()->get_child_index(w.get()) > under->parent()->get_child_index(under.get());
 }
 
-// The answer brought over the road's holder: empty when the window it opens shows where a finger
-// reaches it (and, where its close is to leave the holder, the holder shows again as it was),
-// else the fault.
-std::string bring(whole_game& io_game, const answer& in_answer, const road& in_road) {
+// Whether the window of in_kind stands over the place of in_opens's window: over it where it
+// shows, else on a layer above its kind's.
+bool over_the_place_of(unsigned in_kind, unsigned in_opens) {
+  auto& popups = popup_manager::getInstance();
+  if (popups.is_show(in_opens)) return drawn_over(in_kind, in_opens);
+  return popups.layer_of(in_kind) > popups.layer_of(in_opens);
+}
+
+// The roads whose shortage's shop is walked where it stands: the doll's window (from the field
+// and from the shop's doll row) and the heroine's management, beneath the shop's layer, short of
+// star stones (the shortage the doll's extension meets).
+bool walks_the_shop_there(const answer& in_answer, const road& in_road) {
+  if (in_answer.what != "the star stone shortage" || !in_answer.leaves_holder) return false;
+  if (in_road.kind == popup_enums::POPUP_BUFF_DOLL_DETAIL)
+    return in_road.from == holder::LOBBY || in_road.from == popup_enums::POPUP_SHOP;
+  return in_road.kind == popup_enums::POPUP_HERO_MANAGE && in_road.from == holder::LOBBY;
+}
+
+// The companions of the windows the shop's joined buttons open, asked from the idle lobby before
+// the shop is walked where it stands (asking closes every window).
+using companion_sets = std::map<unsigned, std::set<unsigned>>;
+void learn_shop_companions(whole_game& io_game, companion_sets& io_known) {
+  if (!io_known.empty()) return;
+  close_windows(io_game, true, 5000);
+  std::set<unsigned> opens;
+  if (const auto* w = open(io_game, popup_enums::POPUP_SHOP, opening{}))
+    for (const auto& o : w->openers()) opens.insert(o.opens);
+  for (unsigned kind : opens) io_known[kind] = companions(io_game, kind);
+}
+
+// The shop an answer opened, walked where it stands, the windows beneath it left as they are: on
+// each tab, chosen by a player's tap, every joined button that shows is tapped as the window walk
+// taps it (tap_join_button), and what the tap brought is closed again; the purchase answer that
+// opens a window (the 30-day doll's: the doll selection) is brought; and the currency bar stands
+// over the shop with its buttons where a finger reaches them. The faults, each after in_name.
+void walk_shop_there(whole_game& io_game, const std::string& in_name, const companion_sets& in_companions,
+                     std::vector<std::string>& out_faults) {
+  auto& popups = popup_manager::getInstance();
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;
+  const auto shop = [&popups] { return popups.is_show(SHOP) ? popups.get_popup(SHOP) : nullptr; };
+  // Closes what a step brought over the shop; false when the shop went with it.
+  const auto back = [&](const std::set<unsigned>& in_before, const std::string& in_step) {
+    for (unsigned kind : shown_windows())
+      if (!in_before.count(kind) && kind != popup_enums::POPUP_STAT) (void)popups.hide(kind);
+    io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+    if (!shop()) out_faults.push_back(in_name + ": " + in_step + " closes POPUP_SHOP");
+    return shop() != nullptr;
+  };
+  std::vector<std::shared_ptr<ui::common::tab::tab_list_abstract>> bars;
+  if (const auto w = shop()) tab_bars(w, bars);
+  for (const auto& bar : bars) {
+    if (!shows(bar.get())) continue;
+    for (const auto& tab : std::vector(bar->items())) {
+      tap_tab(io_game, tab.get());
+      io_game.run_ms(300);
+      const auto w = shop();
+      if (!w) return;
+      for (const auto& opener : std::vector(w->openers())) {
+        const auto button = opener.button ? opener.button() : nullptr;
+        if (!shows(button.get())) continue;
+        const auto before = shown_windows();
+        const auto known = [&in_companions](unsigned in_kind) {
+          const auto it = in_companions.find(in_kind);
+          return it == in_companions.end() ? std::set<unsigned>{} : it->second;
+        };
+        if (auto fault = tap_join_button(io_game, SHOP, opener.name, opener.opens, *button, shown_windows, known);
+            !fault.empty())
+          out_faults.push_back(in_name + ": " + fault);
+        if (!back(before, "closing what its " + opener.name + " button opened")) return;
+      }
+    }
+  }
+  // The 30-day doll's purchase answer, as the cash goods' grant gives it once the store and the
+  // game server have answered: the dolls' period, and the doll selection.
+  constexpr unsigned SELECT = popup_enums::POPUP_BUFF_DOLL_SELECT;
+  const auto before = shown_windows();
+  (void)logic::services::buff_dolls().buy_period(contents::shop::logic::util::util_cash_item::BUFF_DOLL_PERIOD_SECONDS);
+  (void)popups.show(SELECT, std::any(1));
+  if (!shown_window(io_game, SELECT))
+    out_faults.push_back(in_name + ": the 30-day doll's purchase does not open POPUP_BUFF_DOLL_SELECT");
+  else if (const auto where = where_it_stands(io_game, SELECT); !where.empty())
+    out_faults.push_back(in_name + ": the 30-day doll's purchase opens POPUP_BUFF_DOLL_SELECT" + where);
+  if (!back(before, "closing the doll selection")) return;
+  // The currency bar, whose balances the player buys, over the shop.
+  const auto bar = popups.get_popup(popup_enums::POPUP_STAT);
+  if (!bar || !popups.is_show(popup_enums::POPUP_STAT) || !drawn_over(popup_enums::POPUP_STAT, SHOP)) {
+    out_faults.push_back(in_name + ": the currency bar does not show over POPUP_SHOP");
+    return;
+  }
+  for (const auto& opener : bar->openers())
+    if (const auto button = opener.button ? opener.button() : nullptr;
+        shows(button.get()) && !io_game.reachable(button.get()))
+      out_faults.push_back(in_name + ": a finger on the currency bar's " + opener.name + " button does not reach it");
+}
+
+// The answer brought over the road's holder: nothing when the window it opens shows where a finger
+// reaches it (and, where its close is to leave the holder, the holder shows again as it was; a
+// holder over the window's place closes as it opens), else the fault.
+void bring(whole_game& io_game, const answer& in_answer, const road& in_road, const companion_sets& in_companions,
+           std::vector<std::string>& out_faults) {
   auto& popups = popup_manager::getInstance();
   const std::string name = road_name(in_road) + ": " + in_answer.what;
+  const auto fail = [&](const std::string& in_fault) { out_faults.push_back(name + in_fault); };
   const auto before = shown_windows();
+  const bool over = in_answer.leaves_holder && in_road.kind != holder::LOBBY && !in_answer.opens.empty() &&
+                    over_the_place_of(in_road.kind, in_answer.opens.front());
   in_answer.bring(io_game, in_road.kind);
   unsigned opened = holder::LOBBY;
   (void)io_game.frames_until(
@@ -1565,7 +1665,7 @@ std::string bring(whole_game& io_game, const answer& in_answer, const road& in_r
   if (opened == holder::LOBBY || !shown_window(io_game, opened)) {
     std::string kinds;
     for (unsigned kind : in_answer.opens) kinds += (kinds.empty() ? "" : " or ") + window_name(static_cast<int>(kind));
-    return name + " does not open " + kinds;
+    return fail(" does not open " + kinds);
   }
   std::set<unsigned> brought;
   for (unsigned kind : shown_windows())
@@ -1576,22 +1676,27 @@ std::string bring(whole_game& io_game, const answer& in_answer, const road& in_r
     const auto* bar = dynamic_cast<const ui::stat::stat*>(w.get());
     if (in_road.kind != holder::LOBBY && popups.is_show(in_road.kind) && !(bar && bar->is_covered()) &&
         !drawn_over(opened, in_road.kind))
-      return name + " opens " + window_name(static_cast<int>(opened)) + " drawn beneath " +
-             window_name(static_cast<int>(in_road.kind));
+      return fail(" opens " + window_name(static_cast<int>(opened)) + " drawn beneath " +
+                  window_name(static_cast<int>(in_road.kind)));
   } else if (const auto where = where_it_stands(io_game, opened, brought); !where.empty()) {
-    return name + " opens " + window_name(static_cast<int>(opened)) + where;
+    return fail(" opens " + window_name(static_cast<int>(opened)) + where);
   }
-  if (!in_answer.leaves_holder || in_road.kind == holder::LOBBY || in_road.kind == opened) return {};
+  if (!in_answer.leaves_holder || in_road.kind == holder::LOBBY || in_road.kind == opened) return;
+  if (over && popups.is_show(in_road.kind))
+    fail(" leaves " + window_name(static_cast<int>(in_road.kind)) + " open over the place of " +
+         window_name(static_cast<int>(opened)));
+  if (opened == popup_enums::POPUP_SHOP && walks_the_shop_there(in_answer, in_road))
+    walk_shop_there(io_game, name + "'s POPUP_SHOP", in_companions, out_faults);
+  if (over) return;
   // Its close, as its close button's.
   (void)popups.hide(opened);
   io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
   if (!popups.is_show(in_road.kind))
-    return name + ": closing " + window_name(static_cast<int>(opened)) + " closes " +
-           window_name(static_cast<int>(in_road.kind));
+    return fail(": closing " + window_name(static_cast<int>(opened)) + " closes " +
+                window_name(static_cast<int>(in_road.kind)));
   if (const auto where = where_it_stands(io_game, in_road.kind); !where.empty())
-    return name + ": closing " + window_name(static_cast<int>(opened)) + " leaves " +
-           window_name(static_cast<int>(in_road.kind)) + where;
-  return {};
+    return fail(": closing " + window_name(static_cast<int>(opened)) + " leaves " +
+                window_name(static_cast<int>(in_road.kind)) + where);
 }
 
 }  // namespace answer_steps
@@ -1627,6 +1732,7 @@ std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::
   using namespace window_steps::answer_steps;
   std::vector<std::string> faults;
   std::vector<road> all;
+  companion_sets shop_companions;
   for (const auto& a : answers()) {
     if (out_lines) out_lines->insert(a.line);
     std::vector<road> roads;
@@ -1636,13 +1742,14 @@ std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::
     }
     for (const auto& h : a.holders) roads.push_back({h.kind, h.opening});
     for (const auto& r : roads) {
+      if (walks_the_shop_there(a, r)) learn_shop_companions(io_game, shop_companions);
       if (!take(io_game, r)) {
         // A holder that does not show: the window walk names a window that does not show; a
         // named holder that does not show fails here.
         if (!a.holders.empty()) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
         continue;
       }
-      if (auto fault = bring(io_game, a, r); !fault.empty()) faults.push_back(fault);
+      bring(io_game, a, r, shop_companions, faults);
     }
   }
   leave_battle(io_game);

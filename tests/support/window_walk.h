@@ -49,12 +49,18 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
 // every window a player uses (a window with a backdrop on the windows' layers) that the walk shows
 // from the lobby, and every such window a joined button of one opens there (the doll's window from
 // the shop's doll row); the shortage's message confirmed, the shop stands where a finger reaches
-// it, and its close leaves the window whose payment ran short shown where a finger reaches it. The
-// faults, one line each, name the holder (and the window and button it came from), the answer and
-// what covers the window: "POPUP_BUFF_DOLL_DETAIL (from POPUP_SHOP's doll_detail): the star stone
-// shortage opens POPUP_SHOP beneath POPUP_BUFF_DOLL_DETAIL", "... does not open <kind>", "...:
-// closing POPUP_SHOP leaves <holder> beneath <window>". out_lines receives the lines the walk
-// brings.
+// it, a holder that stood over the shop's place is closed, and the shop's close leaves a holder
+// beneath it shown where a finger reaches it. The shop the star stone shortage opens from the
+// doll's window (both ways in) and from the heroine's management is walked where it stands: on each
+// tab every joined button is tapped as the window walk taps it, the 30-day doll's purchase answer
+// (the doll selection) is brought, and the currency bar stands over the shop with its buttons where
+// a finger reaches them. The faults, one line each, name the holder (and the window and button it
+// came from), the answer and what covers the window: "POPUP_HERO_MANAGE: the star stone shortage
+// opens POPUP_SHOP beneath <window>", "... does not open <kind>", "POPUP_BUFF_DOLL_DETAIL: the star
+// stone shortage leaves POPUP_BUFF_DOLL_DETAIL open over the place of POPUP_SHOP",
+// "POPUP_BUFF_DOLL_DETAIL: the star stone shortage's POPUP_SHOP: a tap on its doll_detail button
+// opens POPUP_BUFF_DOLL_DETAIL beneath POPUP_SHOP", "...: closing POPUP_SHOP leaves <holder>
+// beneath <window>". out_lines receives the lines the walk brings.
 std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::string>* out_lines = nullptr);
 
 }  // namespace vesk::test

@@ -106,11 +106,9 @@ double shop_manager::get_bonus_ruby_using_data(const shop_item_data::shop_item_d
   return util_cost_->get_bonus_ruby_using_data(in_data);
 }
 
-bool shop_manager::show_shop(int32_t in_tab, bool in_over_top) {
-  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
-  const std::any tab(static_cast<int>(in_tab));
-  if (in_over_top) return popups.show_over_top(common_lib::popup::popup_enums::POPUP_SHOP, tab);
-  return popups.show(common_lib::popup::popup_enums::POPUP_SHOP, tab);
+bool shop_manager::show_shop(int32_t in_tab) {
+  return vesk::ui::popup::gpu::popup_manager::getInstance().show(common_lib::popup::popup_enums::POPUP_SHOP,
+                                                                 std::any(static_cast<int>(in_tab)));
 }
 
 bool shop_manager::show_goods_period_reward_popup() {

@@ -55,10 +55,7 @@ class shop_manager : public platform::event_dispatcher {
   double get_bonus_ruby(int32_t in_goods_type) const;
   double get_bonus_ruby_using_data(const shop_item_data::shop_item_data* in_data) const;
 
-  // Opens the shop popup on a tab; with in_over_top over the window the player is using, where
-  // that stands above the shop's layer (popup_manager::show_over_top): the shortage's message
-  // opens it so, over the window whose payment ran short.
-  bool show_shop(int32_t in_tab, bool in_over_top = false);
+  bool show_shop(int32_t in_tab);
   bool show_goods_period_reward_popup();
   bool take_reward_goods_period(int32_t in_day);
 

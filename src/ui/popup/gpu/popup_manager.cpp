@@ -8,7 +8,6 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
-#include "platform/display/image.h"
 #include "ui/popup/gpu/common_confirm_data.h"
 #include "ui/popup/gpu/common_popup_data.h"
 #include "ui/popup/gpu/popup.h"
@@ -84,18 +83,21 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
   return true;
 }
 
-bool popup_manager::show_over_top(unsigned in_kind, const std::any& in_arg) {
-  const auto top = top_window(static_cast<int>(in_kind));
-  const unsigned own = popup_factory::get_layer(in_kind);
-  const unsigned over = top ? layer_of(static_cast<unsigned>(top->type())) : 0;
-  if (!show(in_kind, in_arg, true, over > own ? over : 0)) return false;
-  // On the top window's own layer the window goes above it (a window of the kind already
-  // showing beneath it there comes forward).
-  auto window = get_popup(in_kind);
-  if (top && window && over >= own && window->parent() && window->parent() == top->parent() &&
-      window->parent()->get_child_index(window.get()) < window->parent()->get_child_index(top.get()))
-    window->parent()->add_child(window);
-  return true;
+void popup_manager::hide_over(unsigned in_kind) {
+  const unsigned own = layer_of(in_kind);
+  const auto self = get_popup(in_kind);
+  const auto* layer = self ? self->parent() : nullptr;
+  std::vector<unsigned> over;
+  for (const auto& [kind, window] : popups_) {
+    if (kind == in_kind || kind == popup_enums::POPUP_STAT || !is_show(kind)) continue;
+    const unsigned at = layer_of(kind);
+    if (at >= common_lib::layer::layer_enum::LAYER_TUTORIAL_MASK) continue;
+    if (at > own || (layer && window->parent() == layer &&
+                     layer->get_child_index(window.get()) > layer->get_child_index(self.get())))
+      over.push_back(kind);
+  }
+  // A window's hide may show or hide others: the list is read first.
+  for (unsigned kind : over) (void)hide(kind);
 }
 
 bool popup_manager::show_common_popup(const std::string& in_title, const std::string& in_msg,
@@ -182,25 +184,6 @@ unsigned popup_manager::layer_of(unsigned in_kind) const {
       if (layers.get_layer(layer).get() == it->second->parent()) return layer;
   }
   return popup_factory::get_layer(in_kind);
-}
-
-std::shared_ptr<popup> popup_manager::top_window(int in_except) const {
-  std::shared_ptr<popup> out;
-  unsigned out_layer = 0;
-  int out_index = -1;
-  for (const auto& [kind, window] : popups_) {
-    if (static_cast<int>(kind) == in_except || !is_show(kind)) continue;
-    if (!window->img_dark() || !window->img_dark()->visible() || !window->parent()) continue;
-    const unsigned layer = layer_of(kind);
-    if (layer >= common_lib::layer::layer_enum::LAYER_TUTORIAL_MASK) continue;
-    const int index = window->parent()->get_child_index(window.get());
-    if (!out || layer > out_layer || (layer == out_layer && index > out_index)) {
-      out = window;
-      out_layer = layer;
-      out_index = index;
-    }
-  }
-  return out;
 }
 
 std::shared_ptr<popup> popup_manager::stat_cover() const {

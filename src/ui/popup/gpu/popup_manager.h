@@ -31,12 +31,12 @@ class popup_manager {
   // opening comes back on the layer of the next.
   bool show(unsigned in_kind, const std::any& in_arg = {}, bool in_hide_using_back_btn = true,
             unsigned in_over_layer = 0);
-  // Shows the kind as show does, over the window the player is using (top_window) where that
-  // window stands above the kind's layer or on it: on that window's layer, above it. For a window
-  // an answer opens from inside another (the shop a shortage's message opens over the window whose
-  // payment ran short), which the player is to use next; the kind keeps its own layer for every
-  // other opening.
-  bool show_over_top(unsigned in_kind, const std::any& in_arg = {});
+  // Hides, each with its fade, the shown windows that stand over the place of the kind's window:
+  // on the windows' layers above the one it stands on (its kind's while it has no window; the
+  // layers from the tutorial's up and the currency bar aside) and, while it has a window, after it
+  // on its own layer. Called before a show of a window the player is to use next whatever asked
+  // for it (the shop a shortage's message opens), which thus stands on top on its own layer.
+  void hide_over(unsigned in_kind);
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.
@@ -62,10 +62,6 @@ class popup_manager {
   // dimming covers the bar as it covers the rest of the game and it draws over the bar.
   std::shared_ptr<popup> stat_cover() const;
 
-  // The window the player is using: the topmost shown window with a backdrop on the windows'
-  // layers (beneath the tutorial, the loading curtain, the pause, the message boxes and the
-  // notices), the window of in_except aside; null when none shows.
-  std::shared_ptr<popup> top_window(int in_except = -1) const;
   // The layer the kind's window stands on (its kind's layer while it has no window).
   unsigned layer_of(unsigned in_kind) const;
   // The registered window of a kind (null when none).

@@ -1,9 +1,9 @@
 // The shop's rows that sell for star stones or lead to the buff doll feature: the gold
 // row the gold shortage popup sends the player to, the magic doll bought outright, and
 // the knight and gold dolls that open the doll feature's own windows; and the shop that a
-// shortage's message opens over the window whose payment ran short (the buff doll's window,
-// shown alone as the field doll and the lobby's doll icon show it, or from the shop's doll
-// row with the shop beneath it).
+// shortage's message opens on its own layer once the windows over it have closed (the buff
+// doll's window whose payment ran short, shown alone as the field doll and the lobby's doll
+// icon show it, or from the shop's doll row with the shop beneath it), over a window beneath.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -39,11 +39,15 @@
 #include "platform/display/display_stage.h"
 #include "support/popups_fixture.h"
 #include "ui/common/pic/pic.h"
+#include "ui/common/tab/tab_btn_interface.h"
 #include "ui/gpu/list/list.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/stat/stat.h"
+#include "ui/stat/stat_gold.h"
+#include "ui/stat/stat_ruby.h"
+#include "ui/stat/stat_star_stone.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace vesk::popups_test {
@@ -309,12 +313,7 @@ TEST_F(shop_rows, each_armour_row_shows_its_symbol) {
   }
 }
 
-// The extension's question answered yes with too few star stones: the message, closed by its
-// button, the back key or a tap outside, opens the shop on its star stone tab over the doll's
-// window (on the doll window's layer, above it, where a finger reaches it; the shop already open
-// beneath comes up and turns to that tab). The shop's close leaves the doll's window as it was:
-// shown, unpaid, where a finger reaches it. A plain opening of the shop after is on its own layer.
-TEST_F(shop_rows, the_shop_the_star_stone_shortage_opens_stands_over_the_doll_window_and_leaves_it) {
+TEST_F(shop_rows, the_star_stone_shortage_closes_the_windows_over_the_shops_layer_and_opens_the_shop_on_it) {
   auto& pm = popup_manager::getInstance();
   auto& wallet = logic::user::user_data::getInstance();
   constexpr int32_t GOLD_DOLL = 0;
@@ -324,34 +323,45 @@ TEST_F(shop_rows, the_shop_the_star_stone_shortage_opens_stands_over_the_doll_wi
   ASSERT_TRUE(price && price->first == 1);
   ASSERT_LT(wallet.star_stone(), price->second);
   const double stars = wallet.star_stone();
+  ASSERT_TRUE(pm.show(popup_enums::POPUP_STAT));
+  run(700);
+  const auto bar = std::dynamic_pointer_cast<ui::stat::stat>(registered(popup_enums::POPUP_STAT));
+  ASSERT_TRUE(bar);
 
-  enum class road { alone, from_the_shop };
+  enum class road { alone, from_the_shop, beneath };
   enum class way { confirm_button, back_key, outside };
-  for (const road r : {road::alone, road::from_the_shop}) {
+  for (const road r : {road::alone, road::from_the_shop, road::beneath}) {
     for (const way w : {way::confirm_button, way::back_key, way::outside}) {
       SCOPED_TRACE(testing::Message() << "road " << static_cast<int>(r) << ", way " << static_cast<int>(w));
-      if (r == road::alone) {
-        ASSERT_TRUE(pm.show(popup_enums::POPUP_BUFF_DOLL_DETAIL, std::any(static_cast<int>(GOLD_DOLL))));
-      } else {
-        ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
-        run(700);
-        auto gold = row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD);
-        ASSERT_TRUE(gold);
-        tap(*gold->btn_buy()->btn()->btn());
-      }
-      run(700);
-      auto doll = std::dynamic_pointer_cast<contents::buff_doll::ui::buff_doll_detail::buff_doll_detail>(
-          registered(popup_enums::POPUP_BUFF_DOLL_DETAIL));
-      ASSERT_TRUE(doll && shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
-      const unsigned doll_layer = pm.layer_of(popup_enums::POPUP_BUFF_DOLL_DETAIL);
       const int32_t remain = remain_sec(GOLD_DOLL);
-
-      tap(*doll->buy_btn()->btn());
-      run(700);
-      auto question = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
-          registered(popup_enums::POPUP_COMMON_CONFIRM));
-      ASSERT_TRUE(question && shown(popup_enums::POPUP_COMMON_CONFIRM));
-      tap(*question->btn_action()->btn());
+      std::shared_ptr<shop_ui::shop::shop> shop_before;
+      if (r == road::beneath) {
+        ASSERT_TRUE(pm.show(popup_enums::POPUP_OPTION));
+        run(700);
+        ASSERT_TRUE(shown(popup_enums::POPUP_OPTION));
+        ASSERT_TRUE(logic::services::shop().show_cost_shortage_popup(1));
+      } else {
+        if (r == road::alone) {
+          ASSERT_TRUE(pm.show(popup_enums::POPUP_BUFF_DOLL_DETAIL, std::any(static_cast<int>(GOLD_DOLL))));
+        } else {
+          ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
+          run(700);
+          shop_before = shop();
+          auto gold = row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD);
+          ASSERT_TRUE(gold);
+          tap(*gold->btn_buy()->btn()->btn());
+        }
+        run(700);
+        auto doll = std::dynamic_pointer_cast<contents::buff_doll::ui::buff_doll_detail::buff_doll_detail>(
+            registered(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+        ASSERT_TRUE(doll && shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+        tap(*doll->buy_btn()->btn());
+        run(700);
+        auto question = std::dynamic_pointer_cast<ui::popups::common_confirm::common_confirm>(
+            registered(popup_enums::POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(question && shown(popup_enums::POPUP_COMMON_CONFIRM));
+        tap(*question->btn_action()->btn());
+      }
       run(700);
       auto message = std::dynamic_pointer_cast<ui::popups::common::common_popup>(registered(popup_enums::POPUP_COMMON));
       ASSERT_TRUE(message && shown(popup_enums::POPUP_COMMON));
@@ -365,29 +375,53 @@ TEST_F(shop_rows, the_shop_the_star_stone_shortage_opens_stands_over_the_doll_wi
 
       ASSERT_TRUE(shown(popup_enums::POPUP_SHOP));
       EXPECT_EQ(shop()->current_page()->type(), shop_tabs::TAB_STAR_STONE);
-      EXPECT_EQ(pm.layer_of(popup_enums::POPUP_SHOP), doll_layer);
+      EXPECT_EQ(pm.layer_of(popup_enums::POPUP_SHOP), 4u);
       EXPECT_TRUE(reached(*shop()->group(), *shop()));
-      EXPECT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+      EXPECT_FALSE(shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+      if (r == road::from_the_shop) {
+        EXPECT_EQ(shop(), shop_before);
+      }
+      EXPECT_EQ(shown(popup_enums::POPUP_OPTION), r == road::beneath);
       EXPECT_EQ(wallet.star_stone(), stars);
+      EXPECT_LE(remain_sec(GOLD_DOLL), remain) << "nothing was added";
+      for (const auto* plus :
+           {bar->gold()->btn_plus().get(), bar->star_stone()->btn_plus().get(), bar->ruby()->btn_plus().get()}) {
+        ASSERT_TRUE(plus);
+        EXPECT_TRUE(reached(*plus, *bar)) << "the currency bar's plus buttons take the touch";
+      }
       if (r == road::from_the_shop && w == way::confirm_button) {
-        EXPECT_TRUE(capture("shop_tab1_over_the_buff_doll_detail.png"));
+        EXPECT_TRUE(capture("shop_tab1_after_the_buff_doll_shortage.png"));
       }
 
+      if (r != road::beneath) {
+        // The player buys, then opens the doll's window again from the shop's doll row.
+        const auto* doll_tab =
+            dynamic_cast<platform::display_object*>(shop()->tabs()->get_item(shop_tabs::TAB_BUFF_DOLL));
+        ASSERT_TRUE(doll_tab);
+        tap(*doll_tab);
+        run(700);
+        auto gold = row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD);
+        ASSERT_TRUE(gold);
+        tap(*gold->btn_buy()->btn()->btn());
+        run(700);
+        const auto doll = pm.get_popup(popup_enums::POPUP_BUFF_DOLL_DETAIL);
+        ASSERT_TRUE(doll && shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
+        EXPECT_TRUE(reached(*doll->group(), *doll));
+        pm.hide(popup_enums::POPUP_BUFF_DOLL_DETAIL);
+        run(700);
+      }
       tap(*shop()->btn_close()->btn());
       run(700);
       EXPECT_FALSE(shown(popup_enums::POPUP_SHOP));
-      ASSERT_TRUE(shown(popup_enums::POPUP_BUFF_DOLL_DETAIL));
-      EXPECT_EQ(registered(popup_enums::POPUP_BUFF_DOLL_DETAIL), doll);
-      EXPECT_EQ(pm.layer_of(popup_enums::POPUP_BUFF_DOLL_DETAIL), doll_layer);
-      EXPECT_TRUE(reached(*doll->group(), *doll));
-      EXPECT_LE(remain_sec(GOLD_DOLL), remain) << "nothing was added";
-      pm.hide(popup_enums::POPUP_BUFF_DOLL_DETAIL);
-      run(700);
+      if (r == road::beneath) {
+        ASSERT_TRUE(shown(popup_enums::POPUP_OPTION));
+        const auto option = pm.get_popup(popup_enums::POPUP_OPTION);
+        EXPECT_TRUE(reached(*option->group(), *option));
+        pm.hide(popup_enums::POPUP_OPTION);
+        run(700);
+      }
     }
   }
-
-  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_STAR_STONE));
-  EXPECT_EQ(pm.layer_of(popup_enums::POPUP_SHOP), 4u);
 }
 
 }  // namespace

@@ -264,59 +264,66 @@ TEST_F(popup_test, kinds_go_to_their_layers) {
   EXPECT_EQ(layer5->get_child_at(0).get(), pm().get_popup(34).get());
 }
 
-// A window an answer opens over the window the player is using goes on that window's layer, above
-// it, where it stands above the kind's layer or on it (a window of the kind already showing beneath
-// comes forward), else on the kind's own layer; a window of a lower layer, a window without a
-// backdrop (the currency bar) and a message box are not the window the player is using. The kind
-// keeps its layer for the openings after.
-TEST_F(popup_test, a_window_shown_over_the_top_stands_above_the_window_the_player_is_using) {
+// hide_over closes the shown windows over the kind's place: on the windows' layers above its own,
+// and after its open window on its layer; the windows beneath, those of the same layer made before
+// an open shop (or with none open, since a new one goes on top), the currency bar and the message
+// boxes stay, and the shop is then shown on its own layer on top.
+TEST_F(popup_test, hiding_over_a_kind_closes_the_windows_over_its_place_and_no_other) {
   constexpr unsigned SHOP = popup_enums::POPUP_SHOP;
-  auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+  constexpr unsigned COMPOSE = popup_enums::POPUP_INGREDIENT_COMPOSE;  // the shop's layer (4)
+  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
+  // A window of layer 5, made plain.
+  constexpr unsigned BRIEF = popup_enums::POPUP_EQUIPMENT_BRIEF;
+  const auto plain_brief = vesk::test::test_window::make_kind_as_test_window(BRIEF);
   struct row {
     const char* name;
-    std::vector<unsigned> beneath;
-    unsigned layer;
+    // Shown in this order.
+    std::vector<unsigned> shown;
+    std::set<unsigned> closed;
   };
   const row rows[] = {
-      {"nothing shows", {}, 4},
-      {"a window of a lower layer", {popup_enums::POPUP_OPTION}, 4},
-      {"a window of a higher layer", {popup_enums::POPUP_BLOOD_TEAR_DETAIL}, 7},
-      {"the kind's window beneath one of a higher layer", {SHOP, popup_enums::POPUP_BLOOD_TEAR_DETAIL}, 7},
-      {"the kind's window beneath one of its own layer", {SHOP, popup_enums::POPUP_INGREDIENT_COMPOSE}, 4},
-      {"the currency bar and a question over a lower window",
-       {popup_enums::POPUP_OPTION, popup_enums::POPUP_STAT, popup_enums::POPUP_COMMON_CONFIRM},
-       4},
+      {"nothing but the currency bar", {popup_enums::POPUP_STAT}, {}},
+      {"windows of higher layers close, a lower one stays",
+       {popup_enums::POPUP_OPTION, BRIEF, popup_enums::POPUP_BLOOD_TEAR_DETAIL},
+       {BRIEF, popup_enums::POPUP_BLOOD_TEAR_DETAIL}},
+      {"a question over a window of a higher layer stays",
+       {popup_enums::POPUP_BLOOD_TEAR_DETAIL, QUESTION},
+       {popup_enums::POPUP_BLOOD_TEAR_DETAIL}},
+      {"a window of its layer with no shop stays", {COMPOSE}, {}},
+      {"a window of its layer before the open shop stays", {COMPOSE, SHOP}, {}},
+      {"a window of its layer after the open shop closes", {SHOP, COMPOSE}, {COMPOSE}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     pm().hide_all();
-    for (unsigned kind : r.beneath) {
-      if (kind == popup_enums::POPUP_COMMON_CONFIRM)
+    for (unsigned kind : r.shown) {
+      if (kind == QUESTION)
         ASSERT_TRUE(pm().show_common_confirm_popup(
             "ok", "?", [] {}, true));
       else
-        ASSERT_TRUE(pm().show(kind, kind == popup_enums::POPUP_INGREDIENT_COMPOSE ? std::any(int32_t{3}) : std::any()));
+        ASSERT_TRUE(pm().show(kind, kind == COMPOSE ? std::any(int32_t{3}) : std::any()));
       pump(700);
       ASSERT_TRUE(pm().is_show(kind)) << kind;
     }
-    ASSERT_TRUE(pm().show_over_top(SHOP, std::any(1)));
+    pm().hide_over(SHOP);
     pump(700);
-    ASSERT_TRUE(pm().is_show(SHOP));
-    EXPECT_EQ(pm().layer_of(SHOP), r.layer);
-    const auto layer = layers.get_layer(r.layer);
-    const int at = layer->get_child_index(pm().get_popup(SHOP).get());
-    for (unsigned kind : r.beneath) {
-      if (kind != SHOP && pm().layer_of(kind) == r.layer) {
-        EXPECT_GT(at, layer->get_child_index(pm().get_popup(kind).get())) << kind;
+    for (unsigned kind : r.shown) {
+      EXPECT_EQ(pm().is_show(kind), !r.closed.count(kind)) << kind;
+      const auto& stack = pm().show_popup_index_vec();
+      if (r.closed.count(kind)) {
+        EXPECT_EQ(std::count(stack.begin(), stack.end(), kind), 0) << kind;
       }
     }
-    EXPECT_EQ(pm().top_window().get(), pm().get_popup(SHOP).get());
+    ASSERT_TRUE(pm().show(SHOP, std::any(1)));
+    pump(700);
+    EXPECT_EQ(pm().layer_of(SHOP), 4u);
+    const auto& layer = *pm().get_popup(SHOP)->parent();
+    for (unsigned kind : r.shown)
+      if (kind != SHOP && pm().is_show(kind) && pm().layer_of(kind) == 4u) {
+        EXPECT_LT(layer.get_child_index(pm().get_popup(kind).get()), layer.get_child_index(pm().get_popup(SHOP).get()))
+            << kind;
+      }
   }
-  // A plain opening after goes on the kind's own layer.
-  pm().hide(SHOP);
-  pump(700);
-  ASSERT_TRUE(pm().show(SHOP, std::any(1)));
-  EXPECT_EQ(pm().layer_of(SHOP), 4u);
 }
 
 TEST_F(popup_test, opening_any_kind_never_fails) {

@@ -7,14 +7,21 @@
 #include "contents/shop/logic/shop_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::shop::logic::util {
 
 bool util_cost_shortage::show_shortage(const char* in_key, int32_t in_tab) {
   std::function<void()> open;
-  // The shop comes over the window whose payment ran short, which still shows beneath the
-  // message: on its kind's layer it would open beneath a window of a higher one.
-  if (in_tab >= 0) open = [in_tab] { (void)shop_manager::getInstance().show_shop(in_tab, true); };
+  // The shop is the window the player uses next, on its own layer: the windows over its place
+  // close first (the one whose payment ran short among them, nothing paid), and a window beneath
+  // it stays, there again when the shop closes. A shop already open turns to the tab where it
+  // stands.
+  if (in_tab >= 0)
+    open = [in_tab] {
+      vesk::ui::popup::gpu::popup_manager::getInstance().hide_over(common_lib::popup::popup_enums::POPUP_SHOP);
+      (void)shop_manager::getInstance().show_shop(in_tab);
+    };
   (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, in_key, "",
                                                    std::move(open));
   return true;

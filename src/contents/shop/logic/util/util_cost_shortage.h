@@ -1,8 +1,8 @@
 #pragma once
 // The popups that tell the player a currency is short; closing one (by its button, a
 // tap outside or the back key) opens the shop on the tab that sells more, except for
-// rebirth points, over the window whose payment ran short. Stateless; one is made by
-// shop_manager.
+// rebirth points, after closing the windows over the shop's place (the window whose
+// payment ran short among them). Stateless; one is made by shop_manager.
 #include <cstdint>
 
 namespace vesk::contents::shop::logic::util {
