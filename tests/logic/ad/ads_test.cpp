@@ -234,14 +234,28 @@ TEST_F(ads, video_advert_answers) {
   EXPECT_EQ(popups_, (std::vector<std::string>{"49:AD_FAIL_EMPTY"}));
   EXPECT_FALSE(ad_manager::getInstance().is_enable_show_ad());
 
-  // A failure grants nothing; adverts already off, so no second popup.
-  ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
-  status("x|network");
-  EXPECT_EQ(completes_.size(), 2u);
-  EXPECT_EQ(popups_.size(), 1u);
-  EXPECT_FALSE(video.take_reserved_reward()) << "the unanswered advert is settled on the return";
-  EXPECT_FALSE(video.is_under_way());
-  EXPECT_EQ(refreshes_.back(), -1);
+  // A failure grants nothing; adverts already off, so no second popup. Its one warning is the
+  // failure's: the return to the foreground settles it without another. An advert that never
+  // answered has its warning at the return.
+  {
+    vesk::test::log_lines log("video_advert_failed");
+    ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
+    status("x|network");
+    EXPECT_EQ(completes_.size(), 2u);
+    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_FALSE(video.take_reserved_reward()) << "the failed advert is settled on the return";
+    EXPECT_FALSE(video.is_under_way());
+    EXPECT_EQ(refreshes_.back(), -1);
+    ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
+    refreshes_.clear();
+    EXPECT_FALSE(video.take_reserved_reward());
+    EXPECT_EQ(refreshes_, (std::vector<int32_t>{-1}));
+    EXPECT_EQ(log.warnings(),
+              (std::vector<std::string>{
+                  "[ad] advert failed: the advert network answered \"x|network\" (no advert asked for)",
+                  "[ad] advert failed: the advert network had not answered when the game came back (no advert asked "
+                  "for)"}));
+  }
 
   // An answer while in the background waits for the return to the foreground.
   ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
