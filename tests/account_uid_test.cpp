@@ -3,7 +3,7 @@
 // folder first played offline, for a sign-in the server already links, and across an
 // account reset, also one pressed while slow answers wait ahead of its unlink, however
 // that unlink then ends, and one whose unlink is refused; goods the server lists for the
-// old account after the reset stay there; and the
+// old account after the reset stay there, the list a buy asks first among them; and the
 // ledger's entry of a purchase granted to the old account covers no copy the server lists for
 // the new one, and settles the old account's own copy once that account is back.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/shop/logic/cash_goods/cash_goods_manager.h"
@@ -32,6 +33,8 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/native_extension.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
@@ -718,6 +721,62 @@ TEST_F(account_reset_fixture, the_old_account_brought_back_settles_its_own_entry
   EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), old_goods) << "the copy is not granted again";
   EXPECT_EQ(removals(server_->requests(), 0), std::vector<std::string>{"S-9"});
   if (HasFailure()) ADD_FAILURE() << "requests of the restart:" << listing(server_->requests(), 0);
+}
+
+// A buy of the product whose removal went unheard asks the held purchases list first and
+// starts only on its answer. Asked before the press and answered once the limit has reset the
+// records, that list is the old account's: it settles nothing (no removal goes out, whatever
+// uid it would carry) and starts no purchase, and the log says what stays on the server.
+TEST_F(account_reset_fixture, the_list_a_buy_asks_first_answered_after_the_reset_settles_and_buys_nothing) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  const auto held = serve_held_purchases();
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(purchase_entries("S-9"), 1u);
+  // A store on the device, so that the buy reaches the list.
+  vesk::platform::extension_registry::getInstance().set_handler(
+      vesk::com::quill::googleiap::extensiongoogleiap::ID,
+      [](vesk::platform::extension_context&, const std::string&, const std::vector<std::any>&) { return std::any(); });
+  int purchases_started = 0;
+  auto started = vesk::platform::listen(vesk::logic::services::shop().events(), "buy_cash_goods",
+                                        [&](const vesk::platform::common_event&) { ++purchases_started; });
+
+  server_->hold("ban_get_req");
+  server_->hold("purchase_goods_reserve_get_req");
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  namespace shop = vesk::contents::shop::logic;
+  ASSERT_TRUE(vesk::logic::services::shop().buy_cash_item(
+      shop::cash_goods::cash_goods_manager::getInstance().get_goods_type(PRODUCT)));
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(8000);
+  server_->release("ban_get_req");
+  game_.run_ms(12500);
+  ASSERT_EQ(account_reset::reset_count(), resets + 1) << "the limit reset the records";
+  ASSERT_EQ(server_->held("purchase_goods_reserve_get_req"), 1u) << "while the buy's list is held";
+  const std::size_t reset_at = server_->requests().size();
+  const double reset_stones = user.star_stone();
+  game_.run_ms(500);
+  vesk::test::log_lines log("the_list_a_buy_asks_first");
+  server_->release("purchase_goods_reserve_get_req");
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_TRUE(to_new_account_link(reset_at));
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  EXPECT_EQ(dropped_lists(log), std::vector<std::string>{"purchase_goods_reserve_get_req: its held purchases (1)"});
+  // The new account's own copy is its list's: granted and removed as the new account.
+  std::vector<std::string> as_old_or_none;
+  for (const auto& uid : removals(run, reset_at))
+    if (uid != user.uid()) as_old_or_none.push_back(uid);
+  EXPECT_EQ(as_old_or_none, std::vector<std::string>{}) << "the old account's copy stays on the server";
+  EXPECT_EQ(purchases_started, 0);
+  EXPECT_EQ(purchase_entries("S-9"), 1u);
+  EXPECT_TRUE(user.is_online_uid());
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_GE(user.star_stone(), reset_stones);
+  if (HasFailure()) ADD_FAILURE() << "requests from the reset:" << listing(run, reset_at);
 }
 
 }  // namespace
