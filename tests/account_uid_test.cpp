@@ -3,7 +3,9 @@
 // folder first played offline, for a sign-in the server already links, and across an
 // account reset, also one pressed while slow answers wait ahead of its unlink, however
 // that unlink then ends, and one whose unlink is refused; goods the server lists for the
-// old account after the reset stay there.
+// old account after the reset stay there, the list a buy asks first among them; and the
+// ledger's entry of a purchase granted to the old account covers no copy the server lists for
+// the new one, and settles the old account's own copy once that account is back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,14 +21,21 @@
 #include <utility>
 #include <vector>
 
+#include "com/quill/googleiap/extensiongoogleiap.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "contents/shop/logic/cash_goods/cash_goods_manager.h"
+#include "contents/shop/logic/shop_item_data/shop_item_data.h"
+#include "contents/shop/logic/shop_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/event_dispatcher.h"
+#include "platform/core/native_extension.h"
+#include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
@@ -290,6 +299,63 @@ class account_reset_fixture : public account_uid {
     });
     return kept;
   }
+  // The store purchases the server holds for each account: one copy of PRODUCT for the old
+  // account S-9, and one for an account the server registers later (an "S-" uid) from its
+  // start, as a store purchase finished after the reset leaves it. A removal answered as done
+  // takes the copy away; the old account's removals are answered with the bare header until
+  // old_account_removals_heard, so that their outcome is not heard here and its copy stays.
+  static constexpr const char* PRODUCT = "vesk.starstone_1";
+  struct held_purchases {
+    std::mutex mutex;
+    std::map<std::string, int> removed;  // by uid
+    bool old_account_removals_heard = false;
+  };
+  std::shared_ptr<held_purchases> serve_held_purchases() {
+    auto held = std::make_shared<held_purchases>();
+    server_->on("purchase_goods_reserve_get_req", [held](const fake_request& in_request) {
+      std::lock_guard lock(held->mutex);
+      const std::string uid = in_request.field("uid");
+      const bool holds = uid.rfind("S-", 0) == 0 && held->removed[uid] == 0;
+      return fake_game_server::reply(holds ? std::vector<std::string>{PRODUCT} : std::vector<std::string>{});
+    });
+    server_->on("purchase_goods_reserve_remove_req", [held](const fake_request& in_request) {
+      std::lock_guard lock(held->mutex);
+      const std::string uid = in_request.field("uid");
+      if (uid == "S-9" && !held->old_account_removals_heard) return std::string("h");
+      ++held->removed[uid];
+      return fake_game_server::reply({"1"});
+    });
+    return held;
+  }
+  // The uids of the removals of held purchases from in_from on.
+  static std::vector<std::string> removals(const std::vector<fake_request>& in_requests, std::size_t in_from) {
+    std::vector<std::string> out;
+    for (std::size_t i = in_from; i < in_requests.size(); ++i)
+      if (in_requests[i].name == "purchase_goods_reserve_remove_req") out.push_back(in_requests[i].field("uid"));
+    return out;
+  }
+  static std::size_t purchase_entries(const std::string& in_uid) {
+    using vesk::logic::user::util::reserve_ledger;
+    return reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE, in_uid).size();
+  }
+  // The warnings of held lists dropped after the reset, as "request: what stays"; each must
+  // say the rest of the line as the log writes it.
+  static std::vector<std::string> dropped_lists(const vesk::test::log_lines& in_log) {
+    static const std::string head = "[user_data] ";
+    static const std::string middle = " answered after the records were reset: ";
+    static const std::string tail = " stay on the server for the account that was reset";
+    std::vector<std::string> out;
+    for (const auto& line : in_log.warnings()) {
+      const auto at = line.find(middle);
+      if (at == std::string::npos) continue;
+      const bool whole = line.rfind(head, 0) == 0 && line.size() > tail.size() &&
+                         line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+      out.push_back(whole ? line.substr(head.size(), at - head.size()) + ": " +
+                                line.substr(at + middle.size(), line.size() - tail.size() - at - middle.size())
+                          : line);
+    }
+    return out;
+  }
   // The old account's start: S-9 at in_version, its gold and star stones uploaded by the
   // 저장 button.
   void start_old_account(int in_version) {
@@ -504,9 +570,14 @@ TEST_F(account_reset_fixture, goods_listed_for_the_old_account_after_the_reset_s
   const std::size_t reset_at = server_->requests().size();
   const auto reset_goods = std::make_pair(user.gold(), user.star_stone());
   game_.run_ms(500);
+  vesk::test::log_lines log("goods_listed_for_the_old_account");
   server_->release("purchase_goods_reserve_get_req");
   ASSERT_TRUE(to_hand_over());
   ASSERT_TRUE(to_new_account_link(reset_at));
+  EXPECT_EQ(dropped_lists(log), (std::vector<std::string>{"purchase_goods_reserve_get_req: its held purchases (1)",
+                                                          "purchase_goods_sub_reserve_get_req: its held refunds (1)",
+                                                          "reward_reserve_get_req: its reserved rewards (1)"}))
+      << "one warning a list, naming what stays on the server";
   const std::size_t restarted = server_->requests().size();
   ASSERT_TRUE(game_.restart());
   ASSERT_TRUE(to_hand_over());
@@ -570,6 +641,142 @@ TEST_F(account_reset_fixture, a_refused_unlink_resets_at_once_and_the_next_login
   EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), old_goods) << "the old account's save came back";
   std::lock_guard lock(kept->mutex);
   EXPECT_EQ(kept->linked, "S-9");
+}
+
+// The old account's purchase granted at its start, its removal never heard of; then the reset,
+// its unlink answered. The new account the server registers holds a copy of the same product
+// from its start (a store purchase finished after the reset, another device): the old
+// account's ledger entry does not cover it, so its first list grants it once into the new
+// records and removes it as the new account. The old account's entry waits for its own list.
+TEST_F(account_reset_fixture, a_new_accounts_copy_of_a_product_the_old_account_left_unsettled_is_granted_once) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  const auto held = serve_held_purchases();
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(removals(server_->requests(), 0), std::vector<std::string>{"S-9"}) << "granted at the start";
+  ASSERT_EQ(purchase_entries("S-9"), 1u);
+
+  const std::size_t pressed = server_->requests().size();
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  const double reset_stones = user.star_stone();
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(pressed));
+  const std::string new_uid = user.uid();
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        std::lock_guard lock(held->mutex);
+        return held->removed[new_uid] > 0;
+      },
+      20000))
+      << "the new account's copy removed";
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  namespace shop = vesk::contents::shop::logic;
+  const auto goods = shop::shop_manager::getInstance().get_item_data(
+      shop::cash_goods::cash_goods_manager::getInstance().get_goods_type(PRODUCT));
+  ASSERT_TRUE(goods);
+  EXPECT_EQ(user.star_stone(), reset_stones + goods->value()) << "the new account's copy granted once";
+  EXPECT_EQ(removals(run, pressed), std::vector<std::string>{new_uid});
+  EXPECT_EQ(purchase_entries("S-9"), 1u) << "the old account's entry waits for its own list";
+  EXPECT_EQ(purchase_entries(new_uid), 0u);
+  if (HasFailure()) ADD_FAILURE() << "requests from the press:" << listing(run, pressed);
+}
+
+// The unlink refused (the game offline at the press), the next start brings the old account
+// back: its purchase granted before the reset, whose removal was never heard of, is listed for
+// it again, and its entry covers that copy. It is not granted a second time; its removal goes
+// out again as the old account, and once answered the entry ends.
+TEST_F(account_reset_fixture, the_old_account_brought_back_settles_its_own_entry_and_is_not_granted_twice) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(5, "S-9");
+  const auto held = serve_held_purchases();
+  ASSERT_NO_FATAL_FAILURE(start_old_account(5));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(purchase_entries("S-9"), 1u);
+  const auto old_goods = std::make_pair(user.gold(), user.star_stone());
+  server_->set_mode(fake_game_server::mode::fail);
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
+  const int resets = account_reset::reset_count();
+  EXPECT_FALSE(account_reset::start());
+  EXPECT_EQ(account_reset::reset_count(), resets + 1);
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_EQ(purchase_entries("S-9"), 1u) << "the reset leaves the ledger";
+
+  {
+    std::lock_guard lock(held->mutex);
+    held->old_account_removals_heard = true;
+  }
+  server_->set_mode(fake_game_server::mode::answer);
+  server_->clear_requests();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([] { return purchase_entries("S-9") == 0; }, 20000)) << "the entry settled";
+  game_.run_ms(2000);
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(std::make_pair(user.gold(), user.star_stone()), old_goods) << "the copy is not granted again";
+  EXPECT_EQ(removals(server_->requests(), 0), std::vector<std::string>{"S-9"});
+  if (HasFailure()) ADD_FAILURE() << "requests of the restart:" << listing(server_->requests(), 0);
+}
+
+// A buy of the product whose removal went unheard asks the held purchases list first and
+// starts only on its answer. Asked before the press and answered once the limit has reset the
+// records, that list is the old account's: it settles nothing (no removal goes out, whatever
+// uid it would carry) and starts no purchase, and the log says what stays on the server.
+TEST_F(account_reset_fixture, the_list_a_buy_asks_first_answered_after_the_reset_settles_and_buys_nothing) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  const auto held = serve_held_purchases();
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(purchase_entries("S-9"), 1u);
+  // A store on the device, so that the buy reaches the list.
+  vesk::platform::extension_registry::getInstance().set_handler(
+      vesk::com::quill::googleiap::extensiongoogleiap::ID,
+      [](vesk::platform::extension_context&, const std::string&, const std::vector<std::any>&) { return std::any(); });
+  int purchases_started = 0;
+  auto started = vesk::platform::listen(vesk::logic::services::shop().events(), "buy_cash_goods",
+                                        [&](const vesk::platform::common_event&) { ++purchases_started; });
+
+  server_->hold("ban_get_req");
+  server_->hold("purchase_goods_reserve_get_req");
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  namespace shop = vesk::contents::shop::logic;
+  ASSERT_TRUE(vesk::logic::services::shop().buy_cash_item(
+      shop::cash_goods::cash_goods_manager::getInstance().get_goods_type(PRODUCT)));
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(8000);
+  server_->release("ban_get_req");
+  game_.run_ms(12500);
+  ASSERT_EQ(account_reset::reset_count(), resets + 1) << "the limit reset the records";
+  ASSERT_EQ(server_->held("purchase_goods_reserve_get_req"), 1u) << "while the buy's list is held";
+  const std::size_t reset_at = server_->requests().size();
+  const double reset_stones = user.star_stone();
+  game_.run_ms(500);
+  vesk::test::log_lines log("the_list_a_buy_asks_first");
+  server_->release("purchase_goods_reserve_get_req");
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_TRUE(to_new_account_link(reset_at));
+  game_.run_ms(2000);
+
+  const auto run = server_->requests();
+  EXPECT_EQ(dropped_lists(log), std::vector<std::string>{"purchase_goods_reserve_get_req: its held purchases (1)"});
+  // The new account's own copy is its list's: granted and removed as the new account.
+  std::vector<std::string> as_old_or_none;
+  for (const auto& uid : removals(run, reset_at))
+    if (uid != user.uid()) as_old_or_none.push_back(uid);
+  EXPECT_EQ(as_old_or_none, std::vector<std::string>{}) << "the old account's copy stays on the server";
+  EXPECT_EQ(purchases_started, 0);
+  EXPECT_EQ(purchase_entries("S-9"), 1u);
+  EXPECT_TRUE(user.is_online_uid());
+  EXPECT_NE(user.uid(), "S-9");
+  EXPECT_GE(user.star_stone(), reset_stones);
+  if (HasFailure()) ADD_FAILURE() << "requests from the reset:" << listing(run, reset_at);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "handler/unityads/unityads_handler.h"
 
+#include <utility>
+
 #include "common_lib/popup/popup_enums.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/log/log.h"
@@ -20,6 +22,7 @@ void unityads_handler::begin(int32_t in_ad_type, int32_t in_additional_index) {
   ad_type_ = in_ad_type;
   additional_index_ = in_additional_index;
   is_showing_ = true;
+  is_failed_ = false;
 }
 
 void unityads_handler::onResult(const std::string& in_level) {
@@ -33,6 +36,8 @@ void unityads_handler::onResult(const std::string& in_level) {
     logic::log::log::getInstance().print_trace("unityads", "unity ads zero ads");
   } else {
     is_empty_ = false;
+    // The failure's warning is this one: the return to the foreground only settles it.
+    is_failed_ = true;
     logic::ad::ad_manager::getInstance().show_ad_fail("the advert network answered \"" +
                                                       platform::log_excerpt(in_level, 80) + "\"");
     return;
@@ -69,7 +74,8 @@ bool unityads_handler::take_reserved_reward() {
   if (is_showing_) {
     is_showing_ = false;
     vesk::logic::services::loading().hide_circle();
-    logic::ad::ad_manager::getInstance().warn_failed("the advert network had not answered when the game came back");
+    if (!std::exchange(is_failed_, false))
+      logic::ad::ad_manager::getInstance().warn_failed("the advert network had not answered when the game came back");
     logic::ad::ad_manager::getInstance().dispatch_refresh_cooltime(-1);
   }
   return false;

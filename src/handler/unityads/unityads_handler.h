@@ -38,6 +38,9 @@ class unityads_handler {
   bool is_reward_reserved_ = false;
   bool is_empty_ = false;
   bool is_showing_ = false;
+  // The advert under way failed and its failure was reported; it stays under way until the
+  // return to the foreground settles it.
+  bool is_failed_ = false;
   int32_t ad_type_ = -1;
   int32_t additional_index_ = -1;
 };

@@ -89,6 +89,11 @@ bool ad_manager::is_reward_video_available() const {
   return platform::extension_registry::getInstance().get_or_create(::vesk::com::quill::unityads::ID)->available();
 }
 
+bool ad_manager::is_reward_video_answered() const {
+  if (is_reward_video_available()) return true;
+  return !conf::is_mobile() && network::Session::getInstance().is_server_contents_enable(false);
+}
+
 bool ad_manager::is_offer_wall_available() const {
   return platform::extension_registry::getInstance().get_or_create(::vesk::com::quill::tnkad::ID)->available();
 }

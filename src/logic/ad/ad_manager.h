@@ -52,6 +52,10 @@ class ad_manager : public platform::event_dispatcher {
   // advert extension. The desktop has none, so screens that sell adverts say so.
   bool is_reward_video_available() const;
   bool is_offer_wall_available() const;
+  // Whether a rewarded video asked for now would be shown or count as watched: the device
+  // shows videos, or a row that is not a mobile one, signed in to the game server, counts it
+  // at once (dispatch_show_ad). Otherwise the request is refused or fails.
+  bool is_reward_video_answered() const;
 
   void clear();
 

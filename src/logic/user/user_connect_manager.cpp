@@ -137,13 +137,24 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
 void user_connect_manager::reward_reserve_get() {
   // The rewards are the account's whose uid it was asked with: after a reset of the records
   // they stay on the server for it, neither granted into the new records nor reset there.
+  auto& user = user_data::getInstance();
   send(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, uid_db_idx(),
-       user_data::getInstance().for_these_records(
+       user.for_these_records(
            PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ,
-           [](const std::vector<std::string>& in_answer) { getInstance().on_reward_reserve(in_answer); }));
+           [account = user.uid()](const std::vector<std::string>& in_answer) {
+             getInstance().on_reward_reserve(in_answer, account);
+           },
+           [](const std::vector<std::string>& in_answer) {
+             if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ)) return;
+             // Three fields a reward; a lone "-1" is the servers' list of none.
+             const std::size_t fields = in_answer.size() - 1;
+             const bool none = fields == 1 && in_answer[1] == "-1";
+             user_data::warn_held_list_dropped(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, "reserved rewards",
+                                               none ? 0 : (fields + 2) / 3);
+           }));
 }
 
-void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer) {
+void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer, const std::string& in_account) {
   // Only a list settles the ledger: the bare header is the empty list, while an empty
   // body, an error header or garbage tells nothing of what the server holds.
   if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ)) return;
@@ -187,8 +198,9 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // the server waits for); only the ledger's entries are kept, since a missing copy tells
   // nothing here. The warning says which of these happened.
   if (!why.empty()) {
-    const char* entries = ledger.has_pending(reserve_ledger::KIND_REWARD) ? "the ledger's entries are kept"
-                                                                          : "the ledger holds no reward entries";
+    const char* entries = !ledger.pending(reserve_ledger::KIND_REWARD, in_account).empty()
+                              ? "the ledger's entries are kept"
+                              : "the ledger holds no reward entries";
     const char* rows = !valid.empty() ? "the rows that pass are settled and the list is reset on the server"
                        : any_reads    ? "no row passes, so the list is not reset"
                                       : "no row reads, so the list is not reset";
@@ -196,8 +208,8 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
                                                         " answered a list that does not read whole (" + why +
                                                         "): " + entries + "; " + rows);
   }
-  for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, listed)
-                                   : ledger.covering(reserve_ledger::KIND_REWARD, listed))
+  for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, in_account, listed)
+                                   : ledger.covering(reserve_ledger::KIND_REWARD, in_account, listed))
     ++already_applied[e.key];
 
   bool any_granted = false;
@@ -237,18 +249,20 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   const uint64_t seq = reserve_ledger::getInstance().last_seq();
   // The ledger forgets the grants only once the server answered that it reset its list:
   // after any other answer the server may still list them, and the entries keep them
-  // from being applied again (the next login's list sends the reset again).
+  // from being applied again (the next login's list sends the reset again). The list reset
+  // is the account's whose uid the reset carries: only its entries end.
   const std::string request = in_request;
   const std::string kind = in_kind;
-  return send(in_request, uid_db_idx(), [seq, request, kind](const std::vector<std::string>& in_answer) {
+  const std::string account = user_data::getInstance().uid();
+  return send(in_request, uid_db_idx(), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
     auto& ledger = reserve_ledger::getInstance();
     if (says_done(in_answer)) {
-      ledger.acknowledge(kind, seq);
+      ledger.acknowledge(kind, account, seq);
       return;
     }
     // The entries this reset would have ended are kept; a list that left none (every id
     // it named took nothing back, its entries ended) keeps nothing.
-    const auto waiting = ledger.pending(kind);
+    const auto waiting = ledger.pending(kind, account);
     const bool keeps = std::any_of(waiting.begin(), waiting.end(),
                                    [seq](const reserve_ledger::entry& in_e) { return in_e.seq <= seq; });
     warn_unconfirmed(

@@ -37,7 +37,8 @@ class user_connect_manager : public platform::event_dispatcher {
   void on_my_info(const std::vector<std::string>& in_answer);
   void on_ban(const std::vector<std::string>& in_answer);
   void on_save_data_reserve(const std::vector<std::string>& in_answer);
-  void on_reward_reserve(const std::vector<std::string>& in_answer);
+  // A list of the rewards the server reserves for in_account, whose uid it was asked with.
+  void on_reward_reserve(const std::vector<std::string>& in_answer, const std::string& in_account);
   void on_save_data_get(const std::vector<std::string>& in_answer);
   void on_save_data_get_log(const std::vector<std::string>& in_answer);
 

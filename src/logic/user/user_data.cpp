@@ -15,6 +15,7 @@
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::user {
 
@@ -68,6 +69,13 @@ void user_data::trace(const std::string& in_text) const { log::log::getInstance(
 void user_data::trace_dropped_answer(const char* in_what) {
   log::log::getInstance().print_trace("user_data",
                                       std::string(in_what) + " answered after the records were reset: left alone");
+}
+
+void user_data::warn_held_list_dropped(const char* in_what, const char* in_goods, std::size_t in_count) {
+  if (in_count == 0) return;
+  platform::trace_warning("user_data", std::string(in_what) + " answered after the records were reset: its " +
+                                           in_goods + " (" + std::to_string(in_count) +
+                                           ") stay on the server for the account that was reset");
 }
 
 bool user_data::load_data(const nlohmann::json* in_record) {

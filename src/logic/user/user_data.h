@@ -2,6 +2,7 @@
 // The player's account record and wallet: uid, save version and the flags the save
 // synchronisation keeps, the game-service identity (in memory) and six currencies.
 // Process-wide, never destroyed; the user save group stores save_data() under "i".
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -54,6 +55,22 @@ class user_data : public platform::event_dispatcher {
       return false;
     };
   }
+
+  // The same, with in_on_dropped run with the answer when it is dropped (after the trace).
+  template <class F, class D>
+  auto for_these_records(const char* in_what, F in_fn, D in_on_dropped) const {
+    return [run = for_these_records(in_what, std::move(in_fn)),
+            on_dropped = std::move(in_on_dropped)](const auto&... in_args) mutable {
+      if (run(in_args...)) return true;
+      on_dropped(in_args...);
+      return false;
+    };
+  }
+  // A held list (the purchases, refunds or rewards the server keeps for an account) answered
+  // after the records were reset is the reset account's: what it names stays on the server
+  // for it. One warning says so, naming the request, what the list holds (in_goods, such as
+  // "held purchases") and how many; nothing for a list of none.
+  static void warn_held_list_dropped(const char* in_what, const char* in_goods, std::size_t in_count);
 
   const std::string& uid() const { return uid_; }
   void set_uid(const std::string& in_uid);

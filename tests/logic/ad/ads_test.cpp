@@ -153,6 +153,49 @@ TEST_F(ads, desktop_requests_need_server_contents) {
   EXPECT_FALSE(ad_manager::getInstance().star_stone_free_show(0));
 }
 
+// Whether a rewarded video asked for now is answered, as the screens that offer one say it: a
+// device that shows videos shows it; a row that is not a mobile one, signed in to the game
+// server, counts it as watched at once, and there the request gives the doll; offline, or a
+// phone row without videos, it is refused or fails.
+TEST_F(ads, a_reward_video_is_answered_where_the_device_shows_it_or_the_row_counts_it_at_once) {
+  struct row {
+    const char* mode;
+    bool signed_in;
+    bool videos;
+    bool answered;
+  };
+  // The signed-out rows first: the sign-in lasts for the rest.
+  const row rows[] = {
+      {vesk::conf::MODE_RELEASE_MOBILE_ONE_STORE, false, false, false},
+      {vesk::conf::MODE_RELEASE_MOBILE_ONE_STORE, false, true, true},
+      {vesk::conf::MODE_RELEASE, false, false, false},
+      {vesk::conf::MODE_LOCAL, false, false, false},
+      {vesk::conf::MODE_RELEASE_MOBILE_ONE_STORE, true, false, false},
+      {vesk::conf::MODE_RELEASE_MOBILE, true, true, true},
+      {vesk::conf::MODE_RELEASE, true, false, true},
+      {vesk::conf::MODE_LOCAL, true, false, true},
+      {vesk::conf::MODE_TOOL_RELEASE, true, false, true},
+      {vesk::conf::MODE_TOOL_LOCAL, true, false, false},
+  };
+  auto& manager = ad_manager::getInstance();
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.mode) + (r.signed_in ? ", signed in" : ", signed out") + (r.videos ? ", videos" : ""));
+    if (r.signed_in && !vesk::logic::network::Session::getInstance().did_login()) go_online();
+    ASSERT_TRUE(vesk::conf::select_mode(r.mode));
+    platform::extension_registry::getInstance().set_handler(
+        vesk::com::quill::unityads::ID,
+        r.videos ? platform::extension_handler([](platform::extension_context&, const std::string&,
+                                                  const std::vector<std::any>&) { return std::any{}; })
+                 : platform::extension_handler());
+    EXPECT_EQ(manager.is_reward_video_answered(), r.answered);
+    if (vesk::conf::is_mobile()) continue;
+    // A desktop row: the knight doll's advert gives the doll exactly where it is answered.
+    dolls_.clear();
+    (void)manager.dispatch_show_ad(ad_enum::TYPE_BUFF_DOLL, 1);
+    EXPECT_EQ(dolls_, r.answered ? std::vector<int32_t>{1} : std::vector<int32_t>{});
+  }
+}
+
 // An advert asked for offline leaves the trace of a request refused meanwhile and one warning,
 // both naming the screen that asked; a failure reported after the request leaves one warning
 // naming the advert asked for last, also when its message is not shown again.
@@ -234,14 +277,28 @@ TEST_F(ads, video_advert_answers) {
   EXPECT_EQ(popups_, (std::vector<std::string>{"49:AD_FAIL_EMPTY"}));
   EXPECT_FALSE(ad_manager::getInstance().is_enable_show_ad());
 
-  // A failure grants nothing; adverts already off, so no second popup.
-  ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
-  status("x|network");
-  EXPECT_EQ(completes_.size(), 2u);
-  EXPECT_EQ(popups_.size(), 1u);
-  EXPECT_FALSE(video.take_reserved_reward()) << "the unanswered advert is settled on the return";
-  EXPECT_FALSE(video.is_under_way());
-  EXPECT_EQ(refreshes_.back(), -1);
+  // A failure grants nothing; adverts already off, so no second popup. Its one warning is the
+  // failure's: the return to the foreground settles it without another. An advert that never
+  // answered has its warning at the return.
+  {
+    vesk::test::log_lines log("video_advert_failed");
+    ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
+    status("x|network");
+    EXPECT_EQ(completes_.size(), 2u);
+    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_FALSE(video.take_reserved_reward()) << "the failed advert is settled on the return";
+    EXPECT_FALSE(video.is_under_way());
+    EXPECT_EQ(refreshes_.back(), -1);
+    ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));
+    refreshes_.clear();
+    EXPECT_FALSE(video.take_reserved_reward());
+    EXPECT_EQ(refreshes_, (std::vector<int32_t>{-1}));
+    EXPECT_EQ(log.warnings(),
+              (std::vector<std::string>{
+                  "[ad] advert failed: the advert network answered \"x|network\" (no advert asked for)",
+                  "[ad] advert failed: the advert network had not answered when the game came back (no advert asked "
+                  "for)"}));
+  }
 
   // An answer while in the background waits for the return to the foreground.
   ASSERT_TRUE(video.show(ad_enum::TYPE_STAR_STONE_INGAME, -1));

@@ -28,6 +28,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/storage.h"
 #include "service_installer.h"
 #include "support/fake_services.h"
 #include "support/log_lines.h"
@@ -236,24 +237,25 @@ TEST_F(connect_offline, reserved_rewards_skip_bad_triples_and_are_applied_once) 
     return true;
   };
   auto& users = user_connect_manager::getInstance();
-  users.on_reward_reserve({"h", "-1"});
+  users.on_reward_reserve({"h", "-1"}, user_data::getInstance().uid());
   EXPECT_TRUE(grants.empty());
   EXPECT_FALSE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REWARD));
 
   // One valid triple, one with a negative index, one with a value below 1, one cut short.
-  users.on_reward_reserve({"h", "2", "5", "100", "2", "-1", "50", "3", "1", "0.5", "4"});
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "-1", "50", "3", "1", "0.5", "4"},
+                          user_data::getInstance().uid());
   EXPECT_EQ(grants, (strings{"2|5|100"}));
   // The reset could not be sent (no server): the server lists the reward again at the
   // next login, and it is not granted a second time.
-  users.on_reward_reserve({"h", "2", "5", "100"});
+  users.on_reward_reserve({"h", "2", "5", "100"}, user_data::getInstance().uid());
   EXPECT_EQ(grants.size(), 1u);
   // A second identical reward beside the old one is a new grant.
-  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"});
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"}, user_data::getInstance().uid());
   EXPECT_EQ(grants.size(), 2u);
 
   // The ledger survives a restart.
   reserve_ledger::getInstance().clear();
-  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"});
+  users.on_reward_reserve({"h", "2", "5", "100", "2", "5", "100"}, user_data::getInstance().uid());
   EXPECT_EQ(grants.size(), 2u);
 }
 
@@ -271,7 +273,7 @@ TEST_F(connect_offline, the_ledger_settles_its_entries_against_the_listed_copies
     for (const auto& e : in_entries) out.push_back(e.seq);
     return out;
   };
-  const auto covering = ledger.reconcile("purchase", {{"a", 1}, {"d", 2}},
+  const auto covering = ledger.reconcile("purchase", user_data::getInstance().uid(), {{"a", 1}, {"d", 2}},
                                          [&](const reserve_ledger::entry& in_e) { return in_e.seq == c_on_its_way; });
   EXPECT_EQ(seqs(covering), (std::vector<uint64_t>{a_new}));
   EXPECT_EQ(seqs(ledger.pending("purchase")), (std::vector<uint64_t>{a_new, c_on_its_way}));
@@ -279,6 +281,50 @@ TEST_F(connect_offline, the_ledger_settles_its_entries_against_the_listed_copies
   EXPECT_TRUE(ledger.has_pending("reward")) << "another kind is not touched";
   ledger.clear();
   EXPECT_EQ(seqs(ledger.pending("purchase")), (std::vector<uint64_t>{a_new, c_on_its_way})) << "stored";
+}
+
+// Each entry names the account it was granted for, and a list reads only its own account's:
+// it covers and ends those, and the entries of another account (one reset away) stay, as do
+// their resets. An entry stored before entries named their account is read by every account's
+// list, as it was then; stored again, each entry keeps its account or its lack of one.
+TEST_F(connect_offline, a_list_reads_only_the_ledger_entries_of_its_own_account) {
+  auto& ledger = reserve_ledger::getInstance();
+  auto& user = user_data::getInstance();
+  vesk::platform::local_storage::getInstance().set(reserve_ledger::STORAGE_NAME,
+                                                   R"({"e":[{"k":"purchase","id":"a","t":0,"s":1}]})");
+  ledger.clear();
+  user.set_uid("S-9");
+  const uint64_t old_a = ledger.record("purchase", "a", 0);
+  const uint64_t old_reward = ledger.record("reward", "r", 0);
+  user.set_uid("S-100");
+  const uint64_t new_a = ledger.record("purchase", "a", 0);
+  const uint64_t new_reward = ledger.record("reward", "r", 0);
+  const auto seqs = [](const std::vector<reserve_ledger::entry>& in_entries) {
+    std::vector<uint64_t> out;
+    for (const auto& e : in_entries) out.push_back(e.seq);
+    return out;
+  };
+  EXPECT_EQ(seqs(ledger.pending("purchase", "S-100")), (std::vector<uint64_t>{1, new_a}));
+  EXPECT_EQ(seqs(ledger.covering("purchase", "S-100", {{"a", 1}})), (std::vector<uint64_t>{1}))
+      << "the oldest of its own, the stored one first";
+  EXPECT_EQ(seqs(ledger.covering("purchase", "S-100", {{"a", 3}})), (std::vector<uint64_t>{1, new_a}));
+  // The new account's list holds no copy: its entries end, the old account's stays.
+  EXPECT_TRUE(ledger.reconcile("purchase", "S-100", {}).empty());
+  EXPECT_EQ(seqs(ledger.pending("purchase")), (std::vector<uint64_t>{old_a}));
+  EXPECT_EQ(seqs(ledger.covering("purchase", "S-9", {{"a", 1}})), (std::vector<uint64_t>{old_a}));
+  ledger.acknowledge("reward", "S-100", ledger.last_seq());
+  EXPECT_EQ(seqs(ledger.pending("reward")), (std::vector<uint64_t>{old_reward}));
+  EXPECT_NE(old_reward, new_reward);
+
+  vesk::platform::local_storage::getInstance().set(reserve_ledger::STORAGE_NAME,
+                                                   R"({"e":[{"k":"purchase","id":"a","t":0,"s":1}]})");
+  ledger.clear();
+  (void)ledger.record("purchase", "a", 0);
+  ledger.clear();
+  const auto stored = ledger.pending("purchase");
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].account, std::nullopt);
+  EXPECT_EQ(stored[1].account, std::optional<std::string>("S-100"));
 }
 
 // The time-away service the game installs tells the server when play was last seen, as

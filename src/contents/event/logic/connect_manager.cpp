@@ -97,8 +97,8 @@ bool connect_manager::message_get() {
   auto& http = vesk::logic::network::http_connect::getInstance();
   const bool sent = http.send(
       PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
-      [](const answer& in_answer) {
-        getInstance().settle_noted_deletes(in_answer);
+      [account = uid()](const answer& in_answer) {
+        getInstance().settle_noted_deletes(in_answer, account);
         (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
       },
       true);
@@ -109,7 +109,7 @@ bool connect_manager::message_get() {
   return sent;
 }
 
-void connect_manager::settle_noted_deletes(const answer& in_answer) {
+void connect_manager::settle_noted_deletes(const answer& in_answer, const std::string& in_account) {
   // Only a box the server listed settles anything: the bare header for an empty box, or
   // fields that open with a message number (or -1, an empty box). An empty body, an error
   // header or garbage says nothing.
@@ -140,8 +140,10 @@ void connect_manager::settle_noted_deletes(const answer& in_answer) {
   // A box as long as the page can show may have been cut short by the server: a message
   // missing from it is not taken for deleted.
   const bool whole = (in_answer.size() - 1) / 4 < message_data::MAX_COUNT;
+  // The box is the account's whose uid it was asked with: the notes of another account (one
+  // reset away) wait for that account's box.
   auto& ledger = reserve_ledger::getInstance();
-  for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE)) {
+  for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE, in_account)) {
     const auto message = message_of_key(e.key);
     if (message && receiving_.count(message->no()) > 0) continue;  // its answer decides
     // Still listed: the deletion did not happen, and the message is received as any
@@ -149,13 +151,13 @@ void connect_manager::settle_noted_deletes(const answer& in_answer) {
     if (!message || listed.count(message->no()) > 0)
       ledger.remove_seq(e.seq);
     else if (whole)
-      (void)pay_noted(*message);
+      (void)pay_noted(*message, in_account);
   }
 }
 
-bool connect_manager::pay_noted(const message_data& in_message) {
+bool connect_manager::pay_noted(const message_data& in_message, const std::string& in_account) {
   auto& ledger = reserve_ledger::getInstance();
-  const auto noted = ledger.pending(reserve_ledger::KIND_MESSAGE);
+  const auto noted = ledger.pending(reserve_ledger::KIND_MESSAGE, in_account);
   const auto* entry = noted_delete(noted, message_key(in_message));
   // Without its entry the message was paid already (or never noted): nothing twice.
   if (!entry) return false;
@@ -200,12 +202,13 @@ bool connect_manager::message_receive(const message_data& in_message) {
   // its answer never arrive, the next box read pays it (once) from this note.
   auto& ledger = reserve_ledger::getInstance();
   const std::string key = message_key(in_message);
-  const bool was_noted = noted_delete(ledger.pending(reserve_ledger::KIND_MESSAGE), key) != nullptr;
+  const std::string account = uid();
+  const bool was_noted = noted_delete(ledger.pending(reserve_ledger::KIND_MESSAGE, account), key) != nullptr;
   const uint64_t seq = was_noted ? 0
                                  : ledger.record(reserve_ledger::KIND_MESSAGE, key,
                                                  vesk::logic::game::game_manager::getInstance().current_date_time());
-  const bool sent = send_message_delete(in_message.no(), [in_message, seq](const answer& in_answer) {
-    getInstance().on_message_deleted(in_message, in_answer, seq);
+  const bool sent = send_message_delete(in_message.no(), [in_message, seq, account](const answer& in_answer) {
+    getInstance().on_message_deleted(in_message, in_answer, account, seq);
   });
   if (!sent) {
     if (!was_noted) ledger.remove_seq(seq);
@@ -220,7 +223,7 @@ bool connect_manager::message_receive(const message_data& in_message) {
 }
 
 void connect_manager::on_message_deleted(const message_data& in_message, const answer& in_answer,
-                                         uint64_t in_noted_seq) {
+                                         const std::string& in_account, uint64_t in_noted_seq) {
   receiving_.erase(in_message.no());
   if (!is_confirmed(in_answer)) {
     // A refusal (the server holds no such message: received on another device, expired,
@@ -237,7 +240,7 @@ void connect_manager::on_message_deleted(const message_data& in_message, const a
     }
     return;
   }
-  (void)pay_noted(in_message);
+  (void)pay_noted(in_message, in_account);
   (void)message_get();
 }
 

@@ -43,14 +43,15 @@ class connect_manager : public platform::event_dispatcher {
 
   // The replies (public for the tests of the reply rules).
   static bool is_confirmed(const std::vector<std::string>& in_answer);
-  // in_noted_seq: the ledger note this receive made (0 when an earlier, unheard delete
-  // had noted the message already). A delete the server refuses ends that note unpaid.
+  // in_account: the uid the delete was asked with. in_noted_seq: the ledger note this
+  // receive made (0 when an earlier, unheard delete had noted the message already). A delete
+  // the server refuses ends that note unpaid.
   void on_message_deleted(const message_data& in_message, const std::vector<std::string>& in_answer,
-                          uint64_t in_noted_seq = 0);
-  // Settles the noted deletions against a box answer: a message still listed was not
-  // deleted (the note ends), one no longer listed is paid and its note ends; a deletion
-  // still on its way is left to its own answer.
-  void settle_noted_deletes(const std::vector<std::string>& in_answer);
+                          const std::string& in_account, uint64_t in_noted_seq = 0);
+  // Settles the noted deletions of in_account against its box answer: a message still
+  // listed was not deleted (the note ends), one no longer listed is paid and its note ends;
+  // a deletion still on its way is left to its own answer.
+  void settle_noted_deletes(const std::vector<std::string>& in_answer, const std::string& in_account);
 
   void clear() { receiving_.clear(); }
 
@@ -58,9 +59,9 @@ class connect_manager : public platform::event_dispatcher {
   connect_manager() = default;
   bool send_take(const char* in_packet, bool (*in_on_ok)());
   bool send_message_delete(int32_t in_no, std::function<void(const std::vector<std::string>&)> in_on_answer);
-  // Pays a message whose deletion is noted and ends the note, in one store; false when
-  // it is not noted (already paid).
-  bool pay_noted(const message_data& in_message);
+  // Pays a message whose deletion is noted for in_account and ends the note, in one store;
+  // false when it is not noted (already paid).
+  bool pay_noted(const message_data& in_message, const std::string& in_account);
 
   std::set<int32_t> receiving_;
 };

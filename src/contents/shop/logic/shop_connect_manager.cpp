@@ -56,6 +56,19 @@ std::map<std::string, int> count_listed(const answer& in_answer) {
   return out;
 }
 
+// The drop of a held list answered after the records were reset: the warning of what it
+// leaves on the server (the products it names; the servers' "-1" is none). An answer that is
+// no list tells nothing and leaves the trace only.
+auto warn_when_dropped(const char* in_request, const char* in_goods) {
+  return [in_request, in_goods](const answer& in_answer) {
+    if (!answer_reader::is_list(in_answer, in_request)) return;
+    std::size_t held = 0;
+    for (const auto& [product, copies] : count_listed(in_answer))
+      if (product != cash_goods::cash_goods_manager::PRODUCT_ID_NONE) held += static_cast<std::size_t>(copies);
+    vesk::logic::user::user_data::warn_held_list_dropped(in_request, in_goods, held);
+  };
+}
+
 }  // namespace
 
 shop_connect_manager& shop_connect_manager::getInstance() {
@@ -133,21 +146,29 @@ void shop_connect_manager::on_purchase_goods_get(const answer& in_answer) {
 // was asked with. After a reset of the records (the account reset) that account is no
 // longer this player's: its list grants nothing into the new records, takes nothing from
 // them and removes nothing, so the server keeps every row for the account it was bought by.
+// Answered before a reset, it settles the ledger entries of that account only.
 bool shop_connect_manager::purchase_goods_reserved_get() {
+  auto& user = vesk::logic::user::user_data::getInstance();
   return send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
-              vesk::logic::user::user_data::getInstance().for_these_records(
+              user.for_these_records(
                   PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ,
-                  [](const answer& in_answer) { getInstance().on_purchase_goods_reserved_get(in_answer); }));
+                  [account = user.uid()](const answer& in_answer) {
+                    getInstance().on_purchase_goods_reserved_get(in_answer, account);
+                  },
+                  warn_when_dropped(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, "held purchases")));
 }
 
 bool shop_connect_manager::purchase_goods_reserved_get_then(std::function<void(bool)> in_then,
                                                             std::function<void()> in_on_drop) {
   auto& http = http_connect::getInstance();
-  auto settle = vesk::logic::user::user_data::getInstance().for_these_records(
-      PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, [then = std::move(in_then)](const answer& in_answer) {
-        const bool settled = getInstance().on_purchase_goods_reserved_get(in_answer);
+  auto& user = vesk::logic::user::user_data::getInstance();
+  auto settle = user.for_these_records(
+      PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ,
+      [then = std::move(in_then), account = user.uid()](const answer& in_answer) {
+        const bool settled = getInstance().on_purchase_goods_reserved_get(in_answer, account);
         if (then) then(settled);
-      });
+      },
+      warn_when_dropped(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, "held purchases"));
   // A list answered after a reset ends the wait as a dropped one does: the purchase it
   // waited for was asked in the records that are gone.
   if (!send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ, uid_db_idx(),
@@ -159,24 +180,25 @@ bool shop_connect_manager::purchase_goods_reserved_get_then(std::function<void(b
   return true;
 }
 
-bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer) {
+bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answer, const std::string& in_account) {
   // Only a list settles the ledger: an empty list (the bare header) says the server holds
   // nothing, while an empty body, an error header or garbage says nothing at all, and
   // taken for a list it would end every entry and grant their copies a second time.
   if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ)) return false;
   auto& ledger = reserve_ledger::getInstance();
   auto& users = vesk::logic::user::user_connect_manager::getInstance();
-  // Purchases granted here whose removal went unheard are settled against the list: one
-  // the server no longer lists was removed there, and its entry ends; one it lists is
-  // not granted again, and its removal is sent now. Copies beyond those are new
+  // Purchases granted here to this account whose removal went unheard are settled against
+  // the list: one the server no longer lists was removed there, and its entry ends; one it
+  // lists is not granted again, and its removal is sent now. Copies beyond those are new
   // purchases of the same product, granted below. A list the transport delivered whole
   // is the server's state, whatever ids it names: an id this build does not know is not
   // granted (and stays held there for a build that knows it) and says nothing of the
-  // other entries.
+  // other entries. The entries of another account (one reset away) say nothing of this
+  // account's list and wait for their own.
   const std::map<std::string, int> listed = count_listed(in_answer);
   std::map<std::string, int> already_granted;
   const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
-  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, listed, on_its_way)) {
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, in_account, listed, on_its_way)) {
     ++already_granted[e.key];
     (void)purchase_goods_reserved_remove(e.key, e.seq);
   }
@@ -236,20 +258,26 @@ bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_
 }
 
 bool shop_connect_manager::purchase_goods_sub_reserved_get() {
+  auto& user = vesk::logic::user::user_data::getInstance();
   return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, uid_db_idx(),
-              vesk::logic::user::user_data::getInstance().for_these_records(
+              user.for_these_records(
                   PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ,
-                  [](const answer& in_answer) { getInstance().on_purchase_goods_sub_reserved_get(in_answer); }));
+                  [account = user.uid()](const answer& in_answer) {
+                    getInstance().on_purchase_goods_sub_reserved_get(in_answer, account);
+                  },
+                  warn_when_dropped(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, "held refunds")));
 }
 
-void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer) {
+void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer, const std::string& in_account) {
   // As with the held purchases, only a list settles the refunds taken here.
   if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ)) return;
   auto& ledger = reserve_ledger::getInstance();
-  // Refunds taken back here whose reset went unheard: one the server no longer lists was
-  // reset there, and its entry ends; one it lists again is not taken back a second time.
+  // Refunds taken back here from this account whose reset went unheard: one the server no
+  // longer lists was reset there, and its entry ends; one it lists again is not taken back a
+  // second time.
   std::map<std::string, int> already_applied;
-  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REFUND, count_listed(in_answer))) ++already_applied[e.key];
+  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_REFUND, in_account, count_listed(in_answer)))
+    ++already_applied[e.key];
   if (in_answer.size() < 2) return;
   bool any = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {

@@ -40,9 +40,10 @@ class shop_connect_manager {
   void on_purchase_provide(const std::vector<std::string>& in_answer);
   void on_purchase_goods_get(const std::vector<std::string>& in_answer);
   // False for an answer that is no list (nothing settled, nothing granted); a list settles
-  // the ledger, whatever ids it names.
-  bool on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer);
-  void on_purchase_goods_sub_reserved_get(const std::vector<std::string>& in_answer);
+  // the ledger entries of in_account, the account whose uid it was asked with, whatever ids
+  // it names.
+  bool on_purchase_goods_reserved_get(const std::vector<std::string>& in_answer, const std::string& in_account);
+  void on_purchase_goods_sub_reserved_get(const std::vector<std::string>& in_answer, const std::string& in_account);
   void on_goods_period_add(const std::vector<std::string>& in_answer);
   void on_goods_period_refresh(const std::vector<std::string>& in_answer);
 

@@ -195,11 +195,13 @@ bool goods_row::is_advert_row() const { return tab_ == 5 && info_.type >= 0; }
 std::string goods_row::price() const {
   if (tab_ == 5) return text(advert_caption(advert_available(info_.type)));
   // A knight or gold doll's button sells nothing: it shows the effect of the doll owned in the
-  // doll's own window, or offers the doll for a rewarded video, saying so as the free page's
-  // rows do where the device shows none.
+  // doll's own window, or offers the doll for a rewarded video. It says what the offer's advert
+  // button will do: the advert where the device shows one or the row counts it as watched at
+  // once (signed in to the game server, not a mobile row), and that there is none where the
+  // request would be refused or fail, as the free page's rows say it.
   if (const int32_t doll = doll_type(); doll >= 0) {
     if (vesk::logic::services::buff_dolls().has_item(doll)) return text("BUFF_DOLL_EFFECT");
-    return text(advert_caption(vesk::logic::ad::ad_manager::getInstance().is_reward_video_available()));
+    return text(advert_caption(vesk::logic::ad::ad_manager::getInstance().is_reward_video_answered()));
   }
   if (info_.goods_type < 0) return {};
   auto cost = logic::shop_manager::getInstance().calc_product_cost_info(static_cast<uint32_t>(info_.goods_type));

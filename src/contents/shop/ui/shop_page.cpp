@@ -9,7 +9,10 @@
 #include "contents/shop/ui/shop/tab_list.h"
 #include "contents/shop/ui/special_equipment/list/item.h"
 #include "logic/ad/ad_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/text_field.h"
 #include "platform/display/texture_atlas.h"
@@ -124,8 +127,10 @@ bool shop_page::add_event() {
   }
   if (type() == tabs::TAB_BUFF_DOLL) {
     // A doll won by an advert (the doll rows' offer) or bought for cash (the 30-day goods) turns
-    // its row's button from the advert to the doll's effect. The rows stay those of the page's
-    // build: only what they show changes.
+    // its row's button from the advert to the doll's effect, and a sign-in or the game server
+    // lost turns the button of a doll not owned where the advert counts at once only signed in
+    // (the rows that are not mobile ones). The rows stay those of the page's build: only what
+    // they show changes.
     std::weak_ptr<shop_page> weak = std::static_pointer_cast<shop_page>(shared_from_this());
     const auto redraw = platform::weak_call(
         weak, [](shop_page& in_self, const platform::common_event&) { (void)in_self.redraw_rows(); });
@@ -133,6 +138,12 @@ bool shop_page::add_event() {
                                         vesk::logic::ad::ad_manager::EVENT_COMPLETE, redraw);
     doll_purchase_listener_ = platform::listen(logic::shop_manager::getInstance(),
                                                logic::shop_manager::EVENT_BUY_CASH_GOODS_COMPLETE, redraw);
+    sign_in_listener_ = platform::listen(vesk::logic::network::Session::getInstance(),
+                                         vesk::logic::network::Session::EVENT_SERVER_LOGIN_COMPLETE, redraw);
+    server_status_listener_ = vesk::logic::game::game_manager::getInstance().listen(
+        vesk::logic::game::game_enum::SERVER_STATUS_RESULT, [weak](bool) {
+          if (auto self = weak.lock(); self && !self->is_disposed()) (void)self->redraw_rows();
+        });
   }
   return true;
 }
@@ -143,6 +154,8 @@ bool shop_page::remove_event() {
   purchase_listener_.reset();
   advert_listener_.reset();
   doll_purchase_listener_.reset();
+  sign_in_listener_.reset();
+  server_status_listener_.reset();
   return true;
 }
 
@@ -151,6 +164,8 @@ void shop_page::dispose() {
   purchase_listener_.reset();
   advert_listener_.reset();
   doll_purchase_listener_.reset();
+  sign_in_listener_.reset();
+  server_status_listener_.reset();
   if (list_obj_) list_obj_->dispose();
   list_obj_ = kit::clear_sprite(list_obj_);
   txt_desc_ = kit::clear_text(txt_desc_);

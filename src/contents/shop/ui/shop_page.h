@@ -3,8 +3,10 @@
 // horizontally scrolling goods list. The list is built on the page's first show in its
 // popup's life and, on the pages that sell cash goods once, again on every
 // "buy_cash_goods_complete" heard while the page is shown. The buff doll page keeps its list
-// and redraws its shown rows on every advert completed and every cash purchase granted while it
-// is shown, so that a doll won or bought turns its row's button. Owned by the shop popup.
+// and redraws its shown rows on every advert completed, every cash purchase granted, every
+// sign-in to the game server and every report that the server was found or lost while it is
+// shown, so that a doll won or bought, or an advert that now counts or is now refused, turns
+// its row's button. Owned by the shop popup.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,9 +76,12 @@ class shop_page : public ::vesk::ui::common::part_abstract {
   std::shared_ptr<::vesk::ui::common::list_obj> list_obj_;
   std::shared_ptr<blood_tear_count> blood_tear_;
   platform::listener_handle purchase_listener_;
-  // The buff doll page's: an advert completed, a cash purchase granted.
+  // The buff doll page's: an advert completed, a cash purchase granted, a sign-in to the game
+  // server, the server found or lost.
   platform::listener_handle advert_listener_;
   platform::listener_handle doll_purchase_listener_;
+  platform::listener_handle sign_in_listener_;
+  platform::listener_handle server_status_listener_;
   int build_count_ = 0;
   int32_t tapped_doll_ = -1;
   int32_t tapped_armour_ = -1;

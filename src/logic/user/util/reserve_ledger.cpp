@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
@@ -49,6 +50,8 @@ void reserve_ledger::load() {
     e.key = item.value("id", std::string());
     e.time_ms = item.value("t", 0.0);
     e.seq = item.value("s", uint64_t{0});
+    if (const auto account = item.find("a"); account != item.end() && account->is_string())
+      e.account = account->get<std::string>();
     if (e.kind.empty() || e.key.empty()) continue;
     next_seq_ = std::max(next_seq_, e.seq + 1);
     entries_.push_back(std::move(e));
@@ -57,7 +60,11 @@ void reserve_ledger::load() {
 
 void reserve_ledger::store() {
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& e : entries_) list.push_back({{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}});
+  for (const auto& e : entries_) {
+    nlohmann::json item = {{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}};
+    if (e.account) item["a"] = *e.account;
+    list.push_back(std::move(item));
+  }
   nlohmann::json doc = {{"e", list}};
   // Inside a purchase's transaction the ledger is stored with the grant's groups.
   (void)common_lib::save_data::save_data_abstract::store_object(STORAGE_NAME, platform::dump_json(doc));
@@ -65,7 +72,7 @@ void reserve_ledger::store() {
 
 uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {
   ensure_loaded();
-  entry e{in_kind, in_key, in_time_ms, next_seq_++};
+  entry e{in_kind, in_key, in_time_ms, next_seq_++, user_data::getInstance().uid()};
   entries_.push_back(e);
   store();
   return e.seq;
@@ -79,28 +86,37 @@ std::vector<reserve_ledger::entry> reserve_ledger::pending(const std::string& in
   return out;
 }
 
-void reserve_ledger::acknowledge(const std::string& in_kind, uint64_t in_seq) {
+std::vector<reserve_ledger::entry> reserve_ledger::pending(const std::string& in_kind,
+                                                           const std::string& in_account) const {
+  std::vector<entry> out = pending(in_kind);
+  std::erase_if(out, [&](const entry& e) { return !e.belongs_to(in_account); });
+  return out;
+}
+
+void reserve_ledger::acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq) {
   ensure_loaded();
   auto before = entries_.size();
-  std::erase_if(entries_, [&](const entry& e) { return e.kind == in_kind && e.seq <= in_seq; });
+  std::erase_if(entries_,
+                [&](const entry& e) { return e.kind == in_kind && e.belongs_to(in_account) && e.seq <= in_seq; });
   if (entries_.size() != before) store();
 }
 
-std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& in_kind,
+std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& in_kind, const std::string& in_account,
                                                              const std::map<std::string, int>& in_listed,
                                                              const entry_test& in_on_its_way) {
   ensure_loaded();
+  const auto read = [&](const entry& e) { return e.kind == in_kind && e.belongs_to(in_account); };
   // Per key, how many entries more than listed copies are still to be dropped.
   std::map<std::string, int> excess;
   for (const auto& e : entries_)
-    if (e.kind == in_kind) ++excess[e.key];
+    if (read(e)) ++excess[e.key];
   for (auto& [key, count] : excess) {
     auto listed = in_listed.find(key);
     if (listed != in_listed.end()) count -= std::max(0, listed->second);
   }
   std::string ended;
   std::erase_if(entries_, [&](const entry& e) {
-    if (e.kind != in_kind || excess[e.key] <= 0) return false;
+    if (!read(e) || excess[e.key] <= 0) return false;
     if (in_on_its_way && in_on_its_way(e)) return false;
     --excess[e.key];
     ended += (ended.empty() ? "" : ", ") + e.key + " (#" + std::to_string(e.seq) + ")";
@@ -116,16 +132,16 @@ std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& 
     platform::trace_warning("reserve_ledger", in_kind + " entries ended, as the server's list no longer holds them " +
                                                   "(their " + request + " was never confirmed here): " + ended);
   }
-  return covering(in_kind, in_listed);
+  return covering(in_kind, in_account, in_listed);
 }
 
-std::vector<reserve_ledger::entry> reserve_ledger::covering(const std::string& in_kind,
+std::vector<reserve_ledger::entry> reserve_ledger::covering(const std::string& in_kind, const std::string& in_account,
                                                             const std::map<std::string, int>& in_listed) const {
   const_cast<reserve_ledger*>(this)->ensure_loaded();
   std::map<std::string, int> room(in_listed.begin(), in_listed.end());
   std::vector<entry> out;
   for (const auto& e : entries_) {
-    if (e.kind != in_kind) continue;
+    if (e.kind != in_kind || !e.belongs_to(in_account)) continue;
     auto left = room.find(e.key);
     if (left == room.end() || left->second <= 0) continue;
     --left->second;

@@ -3,11 +3,16 @@
 // applied but whose server-side reset or removal is not yet known to have arrived, and of
 // message deletions asked but not yet answered. A grant that is still on the ledger is not
 // applied a second time when the server lists it again; the next list the server sends
-// settles it (reconcile). Kept in its own local storage object (never uploaded).
-// Process-wide; clear() forgets everything in memory (tests).
+// settles it (reconcile). Each entry names the account (uid) whose records it went into: the
+// server keeps its lists per account, so a list settles and covers only the entries of the
+// account it was asked for, and the entries of another account (one reset away on this
+// device) wait for that account's own list. Kept in its own local storage object (never
+// uploaded), which an account reset leaves as it is. Process-wide; clear() forgets everything
+// in memory (tests).
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,36 +34,49 @@ class reserve_ledger {
                          // message "number|type|index|value"
     double time_ms = 0;  // game clock when applied
     uint64_t seq = 0;
+    // The uid of the account the grant went to. None for an entry stored before entries
+    // named their account: its account is not known, so the list of any account reads it, as
+    // every entry was read then (an entry that covers a listed copy keeps it from being
+    // granted a second time, and one settled by a list is dropped).
+    std::optional<std::string> account;
     bool operator==(const entry&) const = default;
+    // Whether the list of in_account reads this entry.
+    bool belongs_to(const std::string& in_account) const { return !account || *account == in_account; }
   };
 
   static reserve_ledger& getInstance();
 
-  // Records an applied grant and stores the ledger; answers its sequence number.
+  // Records an applied grant for the account of the records it went into (their uid now) and
+  // stores the ledger; answers its sequence number.
   uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms);
-  // Entries of a kind still waiting for their reset, oldest first.
+  // Entries of a kind still waiting for their reset, oldest first: of every account, or of
+  // in_account (with the entries of no known account).
   std::vector<entry> pending(const std::string& in_kind) const;
+  std::vector<entry> pending(const std::string& in_kind, const std::string& in_account) const;
   bool has_pending(const std::string& in_kind) const { return !pending(in_kind).empty(); }
   // The highest sequence number handed out so far.
   uint64_t last_seq() const { return next_seq_ - 1; }
-  // Drops the entries of a kind recorded up to in_seq (their reset arrived).
-  void acknowledge(const std::string& in_kind, uint64_t in_seq);
+  // Drops the entries of a kind recorded up to in_seq for the account whose list was reset
+  // (its reset arrived).
+  void acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq);
   // Drops the entry with that sequence number (its reset arrived).
   void remove_seq(uint64_t in_seq);
-  // Matches the entries of a kind against the copies the server lists now (key -> how
-  // many). An entry beyond the listed copies of its key is taken as settled there (the
-  // list no longer holds it; its reset or removal was never confirmed here): it is
-  // dropped, oldest first, unless in_on_its_way says its request is still unanswered.
-  // One warning names the dropped entries. Answers the entries that cover a listed copy
-  // (at most as many per key as are listed), oldest first: the server still holds what
-  // they granted, and those copies are not granted again.
+  // Matches the entries of a kind of the account in_account against the copies the server
+  // lists for that account now (key -> how many). An entry beyond the listed copies of its
+  // key is taken as settled there (the list no longer holds it; its reset or removal was
+  // never confirmed here): it is dropped, oldest first, unless in_on_its_way says its request
+  // is still unanswered. One warning names the dropped entries. Answers the entries that
+  // cover a listed copy (at most as many per key as are listed), oldest first: the server
+  // still holds what they granted, and those copies are not granted again. The entries of
+  // other accounts are neither dropped nor answered.
   using entry_test = std::function<bool(const entry&)>;
-  std::vector<entry> reconcile(const std::string& in_kind, const std::map<std::string, int>& in_listed,
-                               const entry_test& in_on_its_way = nullptr);
-  // The entries that cover a listed copy, as reconcile answers them, dropping none: for a
-  // reward list with a row that does not read (cut short, a field that is no number) a
-  // copy missing from it tells nothing of what the server holds.
-  std::vector<entry> covering(const std::string& in_kind, const std::map<std::string, int>& in_listed) const;
+  std::vector<entry> reconcile(const std::string& in_kind, const std::string& in_account,
+                               const std::map<std::string, int>& in_listed, const entry_test& in_on_its_way = nullptr);
+  // The entries of in_account that cover a listed copy, as reconcile answers them, dropping
+  // none: for a reward list with a row that does not read (cut short, a field that is no
+  // number) a copy missing from it tells nothing of what the server holds.
+  std::vector<entry> covering(const std::string& in_kind, const std::string& in_account,
+                              const std::map<std::string, int>& in_listed) const;
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
   void load();

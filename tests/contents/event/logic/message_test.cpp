@@ -19,6 +19,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/display/text_field.h"
 #include "support/log_lines.h"
@@ -314,6 +315,39 @@ TEST_F(messages, a_noted_deletion_pays_only_for_a_message_gone_from_the_box) {
   }
   EXPECT_EQ(star_stones(), before + 300) << "paid by the box without it, once";
   EXPECT_FALSE(ledger.has_pending("message"));
+}
+
+// A noted deletion is the account's whose box it was received from: the box of another account
+// (one an account reset brought) neither pays it nor ends it, whether or not it lists a message
+// of that number; the account's own box, without the message, pays it once.
+TEST_F(messages, a_noted_deletion_waits_for_the_box_of_its_own_account) {
+  go_online();
+  auto& connect = connect_manager::getInstance();
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  auto& user = vesk::logic::user::user_data::getInstance();
+  user.set_uid("S-9");
+  server_->on("message_delete_req", [](const vesk::test::fake_request&) { return std::string(); });
+  ASSERT_TRUE(connect.message_receive(message_data{5, 1, 0, 300}));
+  ASSERT_TRUE(settle("message_delete_req"));
+  ASSERT_TRUE(ledger.has_pending("message")) << "unheard: a box tells";
+  const double before = star_stones();
+  user.set_uid("S-100");
+  for (const strings& box : {strings{"-1"}, strings{"5", "1", "0", "300"}}) {
+    SCOPED_TRACE(box.size());
+    server_->on_reply("message_get_req", box);
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_TRUE(ledger.has_pending("message"));
+    EXPECT_EQ(star_stones(), before);
+  }
+  user.set_uid("S-9");
+  server_->on_reply("message_get_req", {"-1"});
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_get());
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_FALSE(ledger.has_pending("message"));
+  EXPECT_EQ(star_stones(), before + 300);
 }
 
 // A box read that does not read whole (its last message cut short, as a cipher text cut at

@@ -111,7 +111,8 @@ class purchase_crash : public vesk::test::shop_test {
   void listed(const strings& in_ids) {
     strings answer{"h"};
     answer.insert(answer.end(), in_ids.begin(), in_ids.end());
-    shop_connect_manager::getInstance().on_purchase_goods_reserved_get(answer);
+    shop_connect_manager::getInstance().on_purchase_goods_reserved_get(
+        answer, vesk::logic::user::user_data::getInstance().uid());
   }
   std::size_t held() { return reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE).size(); }
   // The server lists the reservation and removes one copy per removal (1), or answers 0
@@ -416,19 +417,19 @@ TEST_F(purchase_crash, a_refund_whose_reset_answer_is_lost_is_taken_back_once) {
   auto& shop = shop_connect_manager::getInstance();
   // The server lists the refund again before its reset's answer came (or the answer was
   // lost on the way).
-  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
+  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());
   EXPECT_EQ(doll->refunds, 1);
-  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
+  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());
   EXPECT_EQ(doll->refunds, 1) << "the 30 days are not taken off twice";
   // A reset the server answers as done ends the entries; a later refund is a new one.
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"1"});
   server_->clear_requests();
-  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
+  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());
   EXPECT_EQ(doll->refunds, 1);
   ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
   ASSERT_TRUE(
       vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REFUND); }));
-  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"});
+  shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());
   EXPECT_EQ(doll->refunds, 2);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "conf.h"
 #include "contents/buff_doll/logic/buff_doll_info_manager.h"
 #include "contents/buff_doll/ui/buff_doll_ad/buff_doll_ad.h"
 #include "contents/buff_doll/ui/buff_doll_detail/btn_buy.h"
@@ -27,6 +28,7 @@
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/network/Session.h"
 #include "logic/services/buff_doll_service.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/equipment_service.h"
@@ -38,6 +40,7 @@
 #include "platform/display/button.h"
 #include "platform/display/display_stage.h"
 #include "support/popups_fixture.h"
+#include "support/server/net_test_env.h"
 #include "ui/common/pic/pic.h"
 #include "ui/common/tab/tab_btn_interface.h"
 #include "ui/gpu/list/list.h"
@@ -289,6 +292,45 @@ TEST_F(shop_rows, a_doll_won_or_bought_turns_its_rows_button_without_a_rebuild) 
   run(100);
   EXPECT_EQ(captions(), (std::vector<std::string>{effect, effect}));
   EXPECT_EQ(page->build_count(), builds);
+}
+
+// In a row that is not a mobile one the doll rows' buttons follow the game server: signed out,
+// the offer's advert would be refused, and they say 광고 이용 불가; signed in, it counts as watched
+// at once, and they say 광고 보기, which the offer's tap then does. The shown rows turn at the
+// sign-in and when the server is lost.
+TEST_F(shop_rows, a_doll_rows_button_in_a_desktop_row_follows_the_sign_in_as_its_offers_advert_does) {
+  ASSERT_TRUE(conf::select_mode(conf::MODE_RELEASE));
+  ASSERT_TRUE(shop_manager::getInstance().show_shop(shop_tabs::TAB_BUFF_DOLL));
+  run(700);
+  const auto& lang = logic::lang::lang_manager::getInstance();
+  const std::string& ad_show = lang.get_text_using_str("AD_SHOW");
+  const std::string& no_advert = lang.get_text_using_str("SHOP_AD_UNAVAILABLE");
+  const std::string& effect = lang.get_text_using_str("BUFF_DOLL_EFFECT");
+  const auto captions = [&] {
+    return std::vector<std::string>{
+        row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT)->btn_buy()->btn()->text(),
+        row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_GOLD)->btn_buy()->btn()->text()};
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{no_advert, no_advert}));
+
+  vesk::test::go_online();
+  auto& session = logic::network::Session::getInstance();
+  session.dispatch_event(logic::network::Session::EVENT_SERVER_LOGIN_COMPLETE);
+  run(100);
+  EXPECT_EQ(captions(), (std::vector<std::string>{ad_show, ad_show}));
+  // The knight's offer, its advert counted at once: the knight is won and its row turns.
+  buy(*row(shop_tabs::TAB_BUFF_DOLL, shop_ui::goods_rows::TYPE_BUFF_DOLL_KNIGHT), false);
+  auto offer = std::dynamic_pointer_cast<contents::buff_doll::ui::buff_doll_ad::buff_doll_ad>(
+      registered(popup_enums::POPUP_BUFF_DOLL_AD));
+  ASSERT_TRUE(offer && shown(popup_enums::POPUP_BUFF_DOLL_AD));
+  tap(*offer->btn_ad()->btn());
+  run(700);
+  EXPECT_TRUE(logic::services::buff_dolls().has_item(1));
+  EXPECT_EQ(captions(), (std::vector<std::string>{effect, ad_show}));
+
+  (void)session.set_network_disable(true, "network");
+  run(100);
+  EXPECT_EQ(captions(), (std::vector<std::string>{effect, no_advert}));
 }
 
 }  // namespace

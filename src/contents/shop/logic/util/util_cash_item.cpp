@@ -91,7 +91,10 @@ bool util_cash_item::buy(uint32_t in_goods_type) const {
 }
 
 bool util_cash_item::has_unsettled_purchase(const std::string& in_product_id) {
-  for (const auto& e : reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE))
+  // Only this account's list settles its own entries; another account's entry covers
+  // nothing this account's list holds.
+  for (const auto& e : reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE,
+                                                             vesk::logic::user::user_data::getInstance().uid()))
     if (e.key == in_product_id) return true;
   return false;
 }
