@@ -37,6 +37,7 @@
 #include "platform/core/native_extension.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
+#include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -253,51 +254,21 @@ INSTANTIATE_TEST_SUITE_P(version_answers, account_reset_rows, ::testing::Values(
 // one save version per sign-in, and a save document per uid.
 class account_reset_fixture : public account_uid {
  protected:
-  struct accounts {
-    std::mutex mutex;
-    int version = 0;
-    std::string linked;                            // the uid the sign-in is linked to; empty: none
-    std::map<std::string, std::string> documents;  // by uid
-  };
-  std::shared_ptr<accounts> serve_accounts(int in_version, const std::string& in_linked) {
-    auto kept = std::make_shared<accounts>();
-    kept->version = in_version;
-    kept->linked = in_linked;
-    server_->on("platform_get_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      return fake_game_server::reply({kept->linked.empty() ? "-1" : kept->linked, std::to_string(kept->version),
-                                      in_request.field("type"), in_request.field("id")});
-    });
-    server_->on("platform_version_get_req", [kept](const fake_request&) {
-      std::lock_guard lock(kept->mutex);
-      return fake_game_server::reply({std::to_string(kept->version)});
-    });
-    server_->on("platform_add2_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->version = std::stoi(in_request.field("version"));
-      kept->linked = in_request.field("uid");
-      return fake_game_server::reply({in_request.field("uid")});
-    });
-    server_->on("platform_remove_req", [kept](const fake_request&) {
-      std::lock_guard lock(kept->mutex);
-      kept->linked.clear();
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("platform_version_set_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->version = std::stoi(in_request.field("version"));
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("save_data_save4_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->documents[in_request.field("uid")] = in_request.field("data");
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("save_data_get2_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      return fake_game_server::reply({kept->documents[in_request.field("uid")]});
-    });
-    return kept;
+  std::shared_ptr<vesk::test::kept_accounts> serve_accounts(int in_version, const std::string& in_linked) {
+    return vesk::test::serve_kept_accounts(*server_, in_version, in_linked);
+  }
+  // The account reset pressed offline: the server fails a request, the transport takes the
+  // game offline and its probe finds no server to come back to, so the unlink is refused and
+  // the button resets the records at once; then the login it starts reaches its hand-over.
+  void reset_with_the_unlink_refused() {
+    using vesk::ui::popups::option::obj::account_reset;
+    server_->set_mode(fake_game_server::mode::fail);
+    vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+    ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
+    const int resets = account_reset::reset_count();
+    EXPECT_FALSE(account_reset::start());
+    EXPECT_EQ(account_reset::reset_count(), resets + 1);
+    ASSERT_TRUE(to_hand_over());
   }
   // The store purchases the server holds for each account: one copy of PRODUCT for the old
   // account S-9, and one for an account the server registers later (an "S-" uid) from its
@@ -611,20 +582,11 @@ TEST_F(account_reset_fixture, goods_listed_for_the_old_account_after_the_reset_s
 // the old one, and the next start's lookup finds the link kept, so its login follows it and
 // brings the old account back with its save.
 TEST_F(account_reset_fixture, a_refused_unlink_resets_at_once_and_the_next_login_follows_the_link_kept) {
-  using vesk::ui::popups::option::obj::account_reset;
   const auto kept = serve_accounts(5, "S-9");
   ASSERT_NO_FATAL_FAILURE(start_old_account(5));
   auto& user = user_data::getInstance();
   const auto old_goods = std::make_pair(user.gold(), user.star_stone());
-  // The server fails a request: the transport takes the game offline, and its probe finds
-  // no server to come back to.
-  server_->set_mode(fake_game_server::mode::fail);
-  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
-  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
-  const int resets = account_reset::reset_count();
-  EXPECT_FALSE(account_reset::start());
-  EXPECT_EQ(account_reset::reset_count(), resets + 1);
-  ASSERT_TRUE(to_hand_over());
+  ASSERT_NO_FATAL_FAILURE(reset_with_the_unlink_refused());
   EXPECT_EQ(user.uid().front(), 't') << user.uid();
   EXPECT_EQ(user.platform_user_uid(), "");
 
@@ -691,20 +653,13 @@ TEST_F(account_reset_fixture, a_new_accounts_copy_of_a_product_the_old_account_l
 // it again, and its entry covers that copy. It is not granted a second time; its removal goes
 // out again as the old account, and once answered the entry ends.
 TEST_F(account_reset_fixture, the_old_account_brought_back_settles_its_own_entry_and_is_not_granted_twice) {
-  using vesk::ui::popups::option::obj::account_reset;
   const auto kept = serve_accounts(5, "S-9");
   const auto held = serve_held_purchases();
   ASSERT_NO_FATAL_FAILURE(start_old_account(5));
   auto& user = user_data::getInstance();
   ASSERT_EQ(purchase_entries("S-9"), 1u);
   const auto old_goods = std::make_pair(user.gold(), user.star_stone());
-  server_->set_mode(fake_game_server::mode::fail);
-  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
-  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 10000));
-  const int resets = account_reset::reset_count();
-  EXPECT_FALSE(account_reset::start());
-  EXPECT_EQ(account_reset::reset_count(), resets + 1);
-  ASSERT_TRUE(to_hand_over());
+  ASSERT_NO_FATAL_FAILURE(reset_with_the_unlink_refused());
   ASSERT_EQ(purchase_entries("S-9"), 1u) << "the reset leaves the ledger";
 
   {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -21,6 +20,7 @@
 #include "logic/user/user_data.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
+#include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
 #include "ui/popups/option/obj/account_reset.h"
@@ -53,16 +53,6 @@ std::string garbage(const std::string& in_head) {
 // A uid field of a mebibyte, with the fields of a lookup after it.
 std::string huge(const std::string& in_head) { return "h|" + in_head + std::string(1 << 20, 'S') + "|5|1|local-0|"; }
 
-// The server's accounts: the one link of the sign-in and its save version, the save
-// documents by uid, and the body that replaces a request's honest answer.
-struct accounts {
-  std::mutex mutex;
-  int version = 5;
-  std::string linked = "S-9";  // empty: the sign-in is linked to no account
-  std::map<std::string, std::string> documents;
-  std::map<std::string, std::string> hostile;  // by request name
-};
-
 // Whose answers are hostile, and the body they get.
 struct row {
   const char* name;
@@ -83,63 +73,14 @@ class uid_answers : public ::testing::TestWithParam<row> {
     vesk::test::answer_boot(*server_, server_->address());
     vesk::test::answer_online_half(*server_);
     server_->on_any([](const fake_request&) { return std::string("h"); });
-    serve_accounts();
+    kept_ =
+        vesk::test::serve_kept_accounts(*server_, 5, "S-9", {.no_version_unlinked = true, .answer_registration = true});
   }
   void TearDown() override {
     game_.shut_down();
     if (server_) server_->stop();
   }
 
-  // The honest answer of in_name, or the hostile body set for it.
-  static std::string answer(accounts& in_kept, const std::string& in_name, const std::string& in_honest) {
-    const auto it = in_kept.hostile.find(in_name);
-    return it == in_kept.hostile.end() ? in_honest : it->second;
-  }
-  void serve_accounts() {
-    auto kept = kept_;
-    server_->on("platform_get_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      return answer(*kept, "platform_get_req",
-                    fake_game_server::reply({kept->linked.empty() ? "-1" : kept->linked, std::to_string(kept->version),
-                                             in_request.field("type"), in_request.field("id")}));
-    });
-    // An unlinked sign-in has no save version on the server.
-    server_->on("platform_version_get_req", [kept](const fake_request&) {
-      std::lock_guard lock(kept->mutex);
-      return answer(*kept, "platform_version_get_req",
-                    fake_game_server::reply({kept->linked.empty() ? "-1" : std::to_string(kept->version)}));
-    });
-    // The server keeps the link it was asked for, whatever its answer says.
-    server_->on("platform_add2_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->version = std::stoi(in_request.field("version"));
-      kept->linked = in_request.field("uid");
-      return answer(*kept, "platform_add2_req", fake_game_server::reply({in_request.field("uid")}));
-    });
-    server_->on("platform_remove_req", [kept](const fake_request&) {
-      std::lock_guard lock(kept->mutex);
-      kept->linked.clear();
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("platform_version_set_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->version = std::stoi(in_request.field("version"));
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("account_register_req", [kept](const fake_request&) {
-      std::lock_guard lock(kept->mutex);
-      return answer(*kept, "account_register_req", fake_game_server::reply({"1", "S-100"}));
-    });
-    server_->on("save_data_save4_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      kept->documents[in_request.field("uid")] = in_request.field("data");
-      return fake_game_server::reply({"1"});
-    });
-    server_->on("save_data_get2_req", [kept](const fake_request& in_request) {
-      std::lock_guard lock(kept->mutex);
-      return fake_game_server::reply({kept->documents[in_request.field("uid")]});
-    });
-  }
   void set_hostile(const std::string& in_request, const std::string& in_body) {
     std::lock_guard lock(kept_->mutex);
     kept_->hostile.clear();
@@ -225,7 +166,7 @@ class uid_answers : public ::testing::TestWithParam<row> {
   }
 
   std::unique_ptr<fake_game_server> server_;
-  std::shared_ptr<accounts> kept_ = std::make_shared<accounts>();
+  std::shared_ptr<vesk::test::kept_accounts> kept_;
   whole_game game_;
 };
 
