@@ -11,6 +11,7 @@
 #include "logic/user/goods/goods_abstract.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/save_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "logic/user/util/util_goods.h"
 #include "logic/util/util.h"
 #include "platform/core/clock.h"
@@ -128,6 +129,9 @@ void user_data::set_uid(const std::string& in_uid) {
 void user_data::set_issued_uid(const std::string& in_uid) {
   if (!platform_user_uid_.empty() && (platform_user_uid_ == uid_ || platform_user_uid_[0] == 't'))
     platform_user_uid_ = in_uid;
+  // A local uid replaced by the one the server issued is the same account: what the ledger
+  // holds for it is settled by the lists asked under the new uid.
+  if (!uid_.empty() && uid_[0] == 't') util::reserve_ledger::getInstance().rename_account(uid_, in_uid);
   set_uid(in_uid);
 }
 

@@ -325,6 +325,23 @@ TEST_F(connect_offline, a_list_reads_only_the_ledger_entries_of_its_own_account)
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[0].account, std::nullopt);
   EXPECT_EQ(stored[1].account, std::optional<std::string>("S-100"));
+
+  // A local uid that the server then issues a uid for is the same account: its entries go
+  // with it (and are stored so), another account's stay.
+  ledger.clear();
+  vesk::platform::local_storage::getInstance().set(reserve_ledger::STORAGE_NAME, R"({"e":[]})");
+  user.set_uid("S-9");
+  const uint64_t kept_old = ledger.record("purchase", "a", 0);
+  user.set_uid("t0000000000000001");
+  const uint64_t local = ledger.record("purchase", "a", 0);
+  user.set_issued_uid("S-100");
+  EXPECT_EQ(seqs(ledger.pending("purchase", "S-100")), (std::vector<uint64_t>{local}));
+  EXPECT_EQ(seqs(ledger.pending("purchase", "S-9")), (std::vector<uint64_t>{kept_old}));
+  user.set_issued_uid("S-200");
+  EXPECT_EQ(seqs(ledger.pending("purchase", "S-100")), (std::vector<uint64_t>{local}))
+      << "a server uid is another account's";
+  ledger.clear();
+  EXPECT_EQ(seqs(ledger.pending("purchase", "S-100")), (std::vector<uint64_t>{local}));
 }
 
 // The time-away service the game installs tells the server when play was last seen, as

@@ -157,6 +157,18 @@ void reserve_ledger::remove_seq(uint64_t in_seq) {
   if (entries_.size() != before) store();
 }
 
+void reserve_ledger::rename_account(const std::string& in_from, const std::string& in_to) {
+  if (in_from == in_to) return;
+  ensure_loaded();
+  bool renamed = false;
+  for (auto& e : entries_) {
+    if (e.account != in_from) continue;
+    e.account = in_to;
+    renamed = true;
+  }
+  if (renamed) store();
+}
+
 void reserve_ledger::clear() {
   entries_.clear();
   next_seq_ = 1;

@@ -61,6 +61,9 @@ class reserve_ledger {
   void acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq);
   // Drops the entry with that sequence number (its reset arrived).
   void remove_seq(uint64_t in_seq);
+  // The entries of in_from now belong to in_to: the server issued the account a new uid (a
+  // local one replaced by the server's), under which its lists are asked from now on.
+  void rename_account(const std::string& in_from, const std::string& in_to);
   // Matches the entries of a kind of the account in_account against the copies the server
   // lists for that account now (key -> how many). An entry beyond the listed copies of its
   // key is taken as settled there (the list no longer holds it; its reset or removal was
