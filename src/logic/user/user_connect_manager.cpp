@@ -282,8 +282,7 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
 }
 
 bool user_connect_manager::send_reward_reserve_reset(const std::string& in_account) {
-  return send_reserve_reset(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, reserve_ledger::KIND_REWARD,
-                            in_account);
+  return send_reserve_reset(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, reserve_ledger::KIND_REWARD, in_account);
 }
 
 bool user_connect_manager::send_refund_reserve_reset(const std::string& in_account) {

@@ -88,12 +88,13 @@ class shop_test : public net_test {
   // answered, and what waited for its answer has gone out and been answered too.
   static bool settle_wire() {
     int quiet = 0;
-    return pump_until([&] { return quiet >= 5; }, 5000, [&] {
-      frame(nullptr, 1);
-      const bool idle = logic::network::http_connect::getInstance().queue_size() == 0 &&
-                        !logic::save_data::save_data_manager::getInstance().saver().is_building();
-      quiet = idle ? quiet + 1 : 0;
-    });
+    return pump_until([&] { return quiet >= 5; }, 5000,
+                      [&] {
+                        frame(nullptr, 1);
+                        const bool idle = logic::network::http_connect::getInstance().queue_size() == 0 &&
+                                          !logic::save_data::save_data_manager::getInstance().saver().is_building();
+                        quiet = idle ? quiet + 1 : 0;
+                      });
   }
   logic::user::user_data& wallet() { return logic::user::user_data::getInstance(); }
 

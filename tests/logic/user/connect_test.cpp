@@ -111,12 +111,14 @@ class connect_online : public connect_offline {
     ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
     // The game clock runs until no upload is being built and the queue stays empty.
     int quiet = 0;
-    ASSERT_TRUE(pump_until([&] { return quiet >= 5; }, 5000, [&] {
-      vesk::test::frame(nullptr, 1);
-      const bool idle = vesk::logic::network::http_connect::getInstance().queue_size() == 0 &&
-                        !vesk::logic::save_data::save_data_manager::getInstance().saver().is_building();
-      quiet = idle ? quiet + 1 : 0;
-    }));
+    ASSERT_TRUE(pump_until([&] { return quiet >= 5; }, 5000,
+                           [&] {
+                             vesk::test::frame(nullptr, 1);
+                             const bool idle =
+                                 vesk::logic::network::http_connect::getInstance().queue_size() == 0 &&
+                                 !vesk::logic::save_data::save_data_manager::getInstance().saver().is_building();
+                             quiet = idle ? quiet + 1 : 0;
+                           }));
   }
   std::unique_ptr<fake_game_server> server_;
 };

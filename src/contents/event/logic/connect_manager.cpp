@@ -98,16 +98,15 @@ bool connect_manager::message_get() {
   // The box is the account's whose uid it was asked with: answered after a reset of the
   // records, it pays nothing into the new ones and ends no note (the old account's box
   // settles them), and the page reads as one whose box could not be read.
-  const bool sent = http.send(
-      PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
-      vesk::logic::user::user_data::getInstance().for_these_records(
-          PacketIDManager::PACKET_MESSAGE_GET_REQ,
-          [account = uid()](const answer& in_answer) {
-            getInstance().settle_noted_deletes(in_answer, account);
-            (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
-          },
-          [](const answer&) { (void)getInstance().dispatch_event_with(EVENT_MESSAGE_FAILED); }),
-      true);
+  const bool sent = http.send(PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
+                              vesk::logic::user::user_data::getInstance().for_these_records(
+                                  PacketIDManager::PACKET_MESSAGE_GET_REQ,
+                                  [account = uid()](const answer& in_answer) {
+                                    getInstance().settle_noted_deletes(in_answer, account);
+                                    (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
+                                  },
+                                  [](const answer&) { (void)getInstance().dispatch_event_with(EVENT_MESSAGE_FAILED); }),
+                              true);
   // Dropped unanswered (a stall, a reset connection): the box says it could not be read.
   if (sent)
     (void)http.set_on_drop(http.last_accepted_id(),

@@ -140,9 +140,7 @@ class purchase_crash : public vesk::test::shop_test {
       return vesk::test::fake_game_server::reply({"1", in_request.field("pid")});
     });
   }
-  void settle_queue() {
-    ASSERT_TRUE(settle_wire());
-  }
+  void settle_queue() { ASSERT_TRUE(settle_wire()); }
   // The login's pass over the reservation, until every request it led to was answered.
   void login_pass() {
     ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_reserved_get());
