@@ -255,7 +255,14 @@ INSTANTIATE_TEST_SUITE_P(version_answers, account_reset_rows, ::testing::Values(
 class account_reset_fixture : public account_uid {
  protected:
   std::shared_ptr<vesk::test::kept_accounts> serve_accounts(int in_version, const std::string& in_linked) {
-    return vesk::test::serve_kept_accounts(*server_, in_version, in_linked);
+    auto kept = vesk::test::serve_kept_accounts(*server_, in_version, in_linked);
+    // The linked account's copy on the server, which a device's first start loads when the
+    // server is ahead.
+    std::lock_guard lock(kept->mutex);
+    if (!in_linked.empty())
+      kept->documents[in_linked] =
+          R"({"user":{"i":{"uid":")" + in_linked + R"(","s_v":)" + std::to_string(in_version) + "}}}";
+    return kept;
   }
   // The account reset pressed offline: the server fails a request, the transport takes the
   // game offline and its probe finds no server to come back to, so the unlink is refused and

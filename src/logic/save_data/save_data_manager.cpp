@@ -12,6 +12,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/util/util_parse.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_load_from_local.h"
@@ -23,6 +24,7 @@
 #include "logic/services/save_load_service.h"
 #include "logic/services/stage_service.h"
 #include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::save_data {
 
@@ -117,6 +119,22 @@ void save_data_manager::on_version_missing(const std::vector<std::string>& in_an
                                                    "), so nothing was uploaded");
 }
 
+void save_data_manager::on_version_unreadable() {
+  auto step = std::exchange(version_step_, {});
+  const std::string why = std::string(network::PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ) +
+                          " answered a save version that does not read (" + network::util::util_parse::quoted_answer() +
+                          "), so nothing was uploaded";
+  if (step.request != 0 && !step.warned) {
+    util::util_save::warn_failed(step.occasions, why);
+  } else {
+    platform::trace_warning("save_data", why);
+  }
+}
+
+std::optional<int32_t> save_data_manager::awaited_copy_version(const std::string& in_uid) {
+  return util::util_load_from_cloud::awaited_version(in_uid);
+}
+
 void save_data_manager::stop_waiting(const std::string& in_occasion, double in_ms) {
   auto& step = version_step_;
   bool named = false;
@@ -165,6 +183,14 @@ bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }
 
 bool save_data_manager::load_data_from_cloud(const std::string& in_document, bool in_force) {
   return util_load_from_cloud_->load(in_document, in_force);
+}
+
+bool save_data_manager::load_account_copy(std::string_view in_request, const std::string& in_document) {
+  return util_load_from_cloud_->load_account_copy(in_request, in_document);
+}
+
+void save_data_manager::warn_copy_not_applied(std::string_view in_request, std::string_view in_what) {
+  util::util_load_from_cloud::warn_not_applied(in_request, in_what);
 }
 
 bool save_data_manager::load_data_from_local(std::function<void()> in_callback) {

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vesk::logic::save_data::util {
@@ -60,6 +62,11 @@ class save_data_manager {
   // The version request's answer carried no version: the sync ends without an upload,
   // and its warning says so.
   void on_version_missing(const std::vector<std::string>& in_answer);
+  // The version request's answer carried a version that does not read: the same, with one
+  // warning that quotes the answer.
+  void on_version_unreadable();
+  // The version of in_uid's server copy chosen at sign-in that no download has read yet.
+  static std::optional<int32_t> awaited_copy_version(const std::string& in_uid);
   // The caller of the save of in_occasion stopped waiting after in_ms: a version request
   // or an upload of it still unanswered leaves its warning now.
   void stop_waiting(const std::string& in_occasion, double in_ms);
@@ -69,6 +76,10 @@ class save_data_manager {
   // is named after its class).
   static std::string own_occasion(const asked_from& in_where);
   bool load_data_from_cloud(const std::string& in_document, bool in_force = false);
+  // The account's own copy answered to in_request (util_load_from_cloud::load_account_copy).
+  bool load_account_copy(std::string_view in_request, const std::string& in_document);
+  // The one warning of a download of the account's copy that gave nothing to load.
+  static void warn_copy_not_applied(std::string_view in_request, std::string_view in_what);
   bool load_data_from_local(std::function<void()> in_callback);
   void reset_state_version_load() { state_version_load_ = STATE_NONE; }
   bool reset_enemy_info();

@@ -365,18 +365,26 @@ void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_a
                      user_data::getInstance().for_these_records(
                          PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
                          [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); }));
-    if (!sent) sync_complete();
+    if (!sent) {
+      logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
+          PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, "no save document");
+      sync_complete();
+    }
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
+                                                                       in_answer[1]);
 }
 
 void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer) {
   if (in_answer.size() < 2) {
+    logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
+        PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, "no save document");
     sync_complete();
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_data_from_cloud(in_answer[1], false);
+  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                                                                       in_answer[1]);
 }
 
 }  // namespace vesk::logic::user

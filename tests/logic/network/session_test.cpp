@@ -293,6 +293,48 @@ TEST_F(session, offline_switch_version_arithmetic) {
   EXPECT_FALSE(s.connect_again("con"));
 }
 
+// A login's database index and a version set's answer that do not read: each leaves one
+// warning naming its request; an index that does not read is taken as none (0).
+TEST_F(session, a_db_idx_or_a_version_set_answer_that_does_not_read_leaves_one_warning) {
+  struct row {
+    const char* request;
+    std::string body;
+    std::size_t warnings;
+    int32_t db_idx = 0;
+  };
+  const row rows[] = {
+      {"login_req", "h|ok|7", 0, 7},
+      {"login_req", "h|ok|-3", 1},
+      {"login_req", "h|ok|2147483647", 1},
+      {"login_req", "h|ok|99999999999", 1},
+      {"login_req", "h|ok|7x", 1},
+      {"platform_version_set_req", "h|1", 0},
+      {"platform_version_set_req", "h", 1},
+      {"platform_version_set_req", "h|0", 1},
+      {"platform_version_set_req", "|||||||", 1},
+  };
+  ASSERT_NO_FATAL_FAILURE(use_address_list());
+  auto& s = Session::getInstance();
+  user_data::getInstance().set_uid("t1234567890123456");
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.request + (" " + r.body));
+    const log_lines log("session_unread_answer");
+    server_->on(r.request, [body = r.body](const fake_request&) { return body; });
+    server_->clear_requests();
+    s.set_did_login(false);
+    ASSERT_TRUE(std::string(r.request) == "login_req" ? s.connect() : s.platform_version_set_req(1, "g-1", 3));
+    ASSERT_TRUE(
+        pump_until([&] { return server_->count(r.request) == 1 && http_connect::getInstance().queue_size() == 0; }));
+    std::size_t named = 0;
+    for (const auto& line : log.warnings())
+      named += line.find(std::string(r.request) + " answered") != std::string::npos;
+    EXPECT_EQ(named, r.warnings);
+    if (std::string(r.request) == "login_req") {
+      EXPECT_EQ(s.db_idx(), r.db_idx);
+    }
+  }
+}
+
 TEST(version_check, store_version_against_client) {
   using logic::network::util::util_update;
   const std::vector<std::pair<std::string, int>> rows = {

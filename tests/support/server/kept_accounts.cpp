@@ -37,6 +37,10 @@ std::shared_ptr<kept_accounts> serve_kept_accounts(fake_game_server& in_server, 
   // The server keeps the link it was asked for, whatever its answer says.
   in_server.on("platform_add2_req", [kept](const fake_request& in_request) {
     std::lock_guard lock(kept->mutex);
+    if (kept->links_lost > 0) {
+      --kept->links_lost;
+      return std::string("h");
+    }
     kept->version = std::stoi(in_request.field("version"));
     kept->linked = in_request.field("uid");
     return answer(*kept, "platform_add2_req", fake_game_server::reply({in_request.field("uid")}));

@@ -21,6 +21,8 @@ struct kept_accounts {
   std::string linked;                            // the uid the sign-in is linked to; empty: none
   std::map<std::string, std::string> documents;  // by uid
   std::map<std::string, std::string> hostile;    // by request name
+  // The next links received are lost on the way: neither kept nor answered (a bare "h").
+  int links_lost = 0;
 };
 
 struct kept_accounts_options {

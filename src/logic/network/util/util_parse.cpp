@@ -30,6 +30,18 @@ int32_t util_parse::to_int(std::string_view in_text) {
   return static_cast<int32_t>(*v);
 }
 
+std::optional<int32_t> util_parse::strict_int32(std::string_view in_text) {
+  const auto v = strict_int(in_text);
+  if (!v || *v > std::numeric_limits<int32_t>::max() || *v < std::numeric_limits<int32_t>::min()) return std::nullopt;
+  return static_cast<int32_t>(*v);
+}
+
+std::optional<int32_t> util_parse::save_version(std::string_view in_text) {
+  const auto v = strict_int32(in_text);
+  if (!v || *v < -1) return std::nullopt;
+  return v;
+}
+
 bool util_parse::is_id(std::string_view in_text) {
   if (in_text.empty() || in_text.size() > MAX_ID_BYTES) return false;
   for (const char ch : in_text) {
@@ -39,13 +51,16 @@ bool util_parse::is_id(std::string_view in_text) {
   return true;
 }
 
-void util_parse::warn_unreadable(std::string_view in_request, std::string_view in_what) {
+std::string util_parse::quoted_answer() {
   constexpr std::size_t EXCERPT_BYTES = 80;
   const std::string_view body = http_connect::getInstance().answer_text();
-  const std::string quoted = body.empty() ? std::string("an empty answer")
-                                          : "the answer \"" + platform::log_excerpt(body, EXCERPT_BYTES) + "\"";
+  return body.empty() ? std::string("an empty answer")
+                      : "the answer \"" + platform::log_excerpt(body, EXCERPT_BYTES) + "\"";
+}
+
+void util_parse::warn_unreadable(std::string_view in_request, std::string_view in_what) {
   platform::trace_warning("session", std::string(in_request) + " answered an unreadable " + std::string(in_what) +
-                                         " (" + quoted + "): nothing taken from it");
+                                         " (" + quoted_answer() + "): nothing taken from it");
 }
 
 }  // namespace vesk::logic::network::util

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vesk::logic::network::util {
@@ -15,6 +16,11 @@ class util_parse {
   static std::optional<int64_t> strict_int(std::string_view in_text);
   // strict_int clamped to 32 bits, or 0 when the text is not a number.
   static int32_t to_int(std::string_view in_text);
+  // strict_int when it fits in 32 bits; else nullopt (a number too large is no number).
+  static std::optional<int32_t> strict_int32(std::string_view in_text);
+  // A save version as an answer gives it: a whole number that fits in 32 bits, not below
+  // -1 (the server's "none kept"); else nullopt.
+  static std::optional<int32_t> save_version(std::string_view in_text);
 
   // The longest id an answer may carry; the servers' uids and the game-service ids are far
   // shorter.
@@ -26,6 +32,9 @@ class util_parse {
   // The one warning of an answer to in_request whose in_what does not read: it names the
   // request and quotes the body as the server sent it, cut short and escaped.
   static void warn_unreadable(std::string_view in_request, std::string_view in_what);
+  // The body of the answer being handled, for a warning: "the answer \"...\"" cut short and
+  // escaped, or "an empty answer".
+  static std::string quoted_answer();
 };
 
 }  // namespace vesk::logic::network::util

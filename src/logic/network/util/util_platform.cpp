@@ -10,6 +10,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
+#include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
@@ -47,7 +48,7 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
   // would become the player's uid and go out in every later request. Such an answer changes
   // nothing, the reserve included, and ends nothing, as one that never came.
   const bool uid_reads = util_parse::is_id(server_uid);
-  if (!uid_reads || !util_parse::strict_int(in_fields[2])) {
+  if (!uid_reads || !util_parse::strict_int32(in_fields[2])) {
     util_parse::warn_unreadable(PacketIDManager::PACKET_PLATFORM_GET_REQ, uid_reads ? "version" : "uid");
     return;
   }
@@ -81,15 +82,24 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
 bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid,
                                      int32_t in_version) {
   if (in_type < 0 || in_uid.empty() || in_id.empty() || in_version < 0) return false;
-  return http_connect::getInstance().send(PacketIDManager::PACKET_PLATFORM_ADD_REQ,
-                                          form_fields{{"type", std::to_string(in_type)},
-                                                      {"id", in_id},
-                                                      {"uid", in_uid},
-                                                      {"version", std::to_string(std::max(in_version, 1))}},
-                                          user::user_data::getInstance().for_these_records(
-                                              PacketIDManager::PACKET_PLATFORM_ADD_REQ,
-                                              platform::weak_call(weak_from_this(), &util_platform::on_add_answer)),
-                                          true);
+  auto& user = user::user_data::getInstance();
+  const int32_t told = std::max(in_version, 1);
+  // A copy of this account that the device has not read yet keeps its version on the server:
+  // the link does not take it back to the device's own.
+  const int32_t sent = std::max(told, save_data::save_data_manager::awaited_copy_version(in_uid).value_or(0));
+  const bool accepted = http_connect::getInstance().send(
+      PacketIDManager::PACKET_PLATFORM_ADD_REQ,
+      form_fields{{"type", std::to_string(in_type)}, {"id", in_id}, {"uid", in_uid}, {"version", std::to_string(sent)}},
+      user.for_these_records(PacketIDManager::PACKET_PLATFORM_ADD_REQ,
+                             platform::weak_call(weak_from_this(), &util_platform::on_add_answer)),
+      true);
+  if (!accepted) return false;
+  note_server_version(sent);
+  // The device's own version is never below the one its link has just told the server: a
+  // server that keeps the link's version would otherwise meet the next sync with a newer
+  // version than the device's and take it for another device.
+  if (in_uid == user.uid() && user.save_version() < told) user.set_save_version(told);
+  return true;
 }
 
 void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
@@ -107,11 +117,22 @@ void util_platform::on_add_answer(const std::vector<std::string>& in_fields) {
 
 bool util_platform::platform_version_set_req(int32_t in_type, const std::string& in_id, int32_t in_version) {
   if (in_type < 0 || in_id.empty() || in_version < 0) return false;
-  return http_connect::getInstance().send(
+  const int32_t told = std::max(in_version, 1);
+  const bool accepted = http_connect::getInstance().send(
       PacketIDManager::PACKET_PLATFORM_VERSION_SET_REQ,
-      form_fields{
-          {"type", std::to_string(in_type)}, {"id", in_id}, {"version", std::to_string(std::max(in_version, 1))}},
-      [](const std::vector<std::string>&) { dispatch(EVENT_PLATFORM_LOGIN_COMPLETE); }, true);
+      form_fields{{"type", std::to_string(in_type)}, {"id", in_id}, {"version", std::to_string(told)}},
+      [](const std::vector<std::string>& in_fields) {
+        // Any answer counts; one that is not the server's "1" is said, since the server may
+        // then still hold another version than the one the device uploads with.
+        if (in_fields.size() < 2 || in_fields[1] != "1")
+          platform::trace_warning("session", std::string(PacketIDManager::PACKET_PLATFORM_VERSION_SET_REQ) +
+                                                 " answered no success (" + util_parse::quoted_answer() +
+                                                 "): the server may keep another save version");
+        dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
+      },
+      true);
+  if (accepted) note_server_version(told);
+  return accepted;
 }
 
 bool util_platform::platform_version_get_req() {
@@ -145,8 +166,17 @@ void util_platform::apply_version_answer(const std::vector<std::string>& in_fiel
     dispatch(EVENT_SYNC_COMPLETE);
     return;
   }
-  if (!save_data::save_data_manager::getInstance().check_version(util_parse::to_int(in_fields[1])))
+  // A version that is not a whole number that fits (garbage, bare bars, a number too
+  // large) is no answer: read as 0 or clamped, it would upload over a newer copy or keep a
+  // version no server holds.
+  const auto version = util_parse::save_version(in_fields[1]);
+  if (!version) {
+    save_data::save_data_manager::getInstance().on_version_unreadable();
     dispatch(EVENT_SYNC_COMPLETE);
+    return;
+  }
+  if (*version >= 0) Session::getInstance().platform().note_server_version(*version);
+  if (!save_data::save_data_manager::getInstance().check_version(*version)) dispatch(EVENT_SYNC_COMPLETE);
 }
 
 bool util_platform::platform_version_add_req(const std::string& in_uid) {

@@ -25,7 +25,15 @@ class util_platform : public std::enable_shared_from_this<util_platform> {
   bool is_version_request_running() const { return version_running_; }
   // The transport dropped its queue: a version request in it will never be answered.
   void on_queue_dropped() { version_running_ = false; }
-  void clear() { version_running_ = false; }
+  void clear() {
+    version_running_ = false;
+    server_version_ = -1;
+  }
+
+  // The save version the server was last told or answered in this run (the link, the
+  // version set, a version answer); -1 before any.
+  int32_t server_version() const { return server_version_; }
+  void note_server_version(int32_t in_version) { server_version_ = in_version; }
 
  private:
   void on_get_answer(const std::vector<std::string>& in_fields);
@@ -34,6 +42,7 @@ class util_platform : public std::enable_shared_from_this<util_platform> {
   static void apply_version_answer(const std::vector<std::string>& in_fields);
 
   bool version_running_ = false;
+  int32_t server_version_ = -1;
 };
 
 }  // namespace vesk::logic::network::util

@@ -1,5 +1,7 @@
 #include "logic/network/util/util_server.h"
 
+#include <algorithm>
+
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/game/boot_loader.h"
@@ -8,6 +10,7 @@
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/util/util_platform.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
@@ -83,7 +86,12 @@ bool util_server::connect_again(const std::string& in_reason) {
   auto& user = user::user_data::getInstance();
   if (user.is_recent_login_offline()) {
     user.set_is_recent_login_offline(false);
-    user.set_save_version(user.save_version() - 1);
+    // The count the offline switch added is taken back, but never below the version the
+    // server was told or answered in this run: a mark carried from an earlier run added
+    // nothing now, and a device below the server's version takes the next sync for another
+    // device's.
+    user.set_save_version(
+        std::max(user.save_version() - 1, std::min(user.save_version(), session.platform().server_version())));
   }
   session.dispatch_server_status(true);
   // The warning says in words what answered; the debug rows' trace keeps the reason word.

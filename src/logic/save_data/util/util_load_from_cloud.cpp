@@ -9,6 +9,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/network/util/util_parse.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/pet_sync_service.h"
@@ -16,11 +17,15 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::save_data::util {
 
 namespace {
+
+// The stored mark of the account copy the login rule chose and no download has read yet.
+constexpr const char* AWAITED_COPY = "save_copy_awaited";
 
 const nlohmann::json* member(const nlohmann::json& in_obj, const std::string& in_key) {
   if (!in_obj.is_object()) return nullptr;
@@ -96,7 +101,7 @@ bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
   return time > user::user_data::getInstance().last_save_time();
 }
 
-bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
+util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_text, bool in_force) {
   auto& gm = game::game_manager::getInstance();
   auto& user = user::user_data::getInstance();
   const std::string uid = user.uid();
@@ -106,63 +111,104 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
   nlohmann::json doc;
   if (in_text.empty() || !platform::parse_json(in_text, doc) || doc.is_null()) {
     gm.dispatch_debug_msg("onLoadResult3");
-    gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
-    return false;
+    return outcome::unreadable;
+  }
+  if (!in_force && !is_accept(doc)) return outcome::refused;
+
+  const auto& items = info::save_obj_info_manager::getInstance().items();
+  std::vector<group_state> before;
+  before.reserve(items.size());
+  for (const auto& item : items) before.push_back(state_of(item.instance()));
+
+  bool failed = false;
+  std::size_t applied = 0;
+  for (; applied < items.size(); ++applied) {
+    auto* group = items[applied].instance();
+    const nlohmann::json* part = group_member(doc, items[applied].key());
+    // A null member is what a group with nothing to save uploads: nothing to load.
+    if (!group || !part || part->is_null()) continue;
+    try {
+      if (!group->load_using_obj(part)) failed = true;
+    } catch (const std::exception& e) {
+      // The caller's warning says the document did not apply; the group is traced here.
+      platform::trace("util_load_from_cloud", "load error : " + items[applied].key() + " " + e.what());
+      failed = true;
+    }
+    if (failed) break;
   }
 
-  if (in_force || is_accept(doc)) {
-    const auto& items = info::save_obj_info_manager::getInstance().items();
-    std::vector<group_state> before;
-    before.reserve(items.size());
-    for (const auto& item : items) before.push_back(state_of(item.instance()));
-
-    bool failed = false;
-    std::size_t applied = 0;
-    for (; applied < items.size(); ++applied) {
-      auto* group = items[applied].instance();
-      const nlohmann::json* part = group_member(doc, items[applied].key());
-      // A null member is what a group with nothing to save uploads: nothing to load.
-      if (!group || !part || part->is_null()) continue;
-      try {
-        if (!group->load_using_obj(part)) failed = true;
-      } catch (const std::exception& e) {
-        platform::trace_warning("util_load_from_cloud", "load error : " + items[applied].key() + " " + e.what());
-        failed = true;
-      }
-      if (failed) break;
-    }
-
-    if (failed) {
-      // All or nothing: every group touched so far (and the failing one) gets its own
-      // records back; the account id, version and mark were never changed for good.
-      for (std::size_t i = 0; i <= applied && i < items.size(); ++i)
-        if (items[i].instance()) restore(*items[i].instance(), before[i]);
-      if (user.uid() != uid) user.set_uid(uid);
-      user.set_save_version(version);
-      user.set_is_recent_login_offline(recent_offline);
-      gm.dispatch_debug_msg("onLoadResult error");
-      // A document that did not apply is a failure: callers that upload after a
-      // successful load (the operator-reserved save) must not upload what is held now.
-      gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
-      return false;
-    } else {
-      user.set_uid(uid);
-      user.set_save_version(version);
-      user.set_is_recent_login_offline(recent_offline);
-      // One transaction: a crash while the groups are written leaves the device's own
-      // records, not half of them replaced by the download.
-      common_lib::save_data::save_transaction transaction;
-      for (const auto& item : items)
-        if (item.instance()) item.instance()->save(true);
-      // The account's records are its copy now: the grants the copy names reached it, and
-      // those of the replaced records that never did are void.
-      if (const nlohmann::json* part = member(doc, info::save_obj_info_manager::KEY_USER); part && !part->is_null())
-        user::user_connect_manager::getInstance().on_copy_loaded(uid, member(*part, "i"));
-      gm.dispatch_debug_msg("onLoadResult ok");
-    }
+  if (failed) {
+    // All or nothing: every group touched so far (and the failing one) gets its own
+    // records back; the account id, version and mark were never changed for good.
+    for (std::size_t i = 0; i <= applied && i < items.size(); ++i)
+      if (items[i].instance()) restore(*items[i].instance(), before[i]);
+    if (user.uid() != uid) user.set_uid(uid);
+    user.set_save_version(version);
+    user.set_is_recent_login_offline(recent_offline);
+    gm.dispatch_debug_msg("onLoadResult error");
+    return outcome::failed;
   }
-  gm.dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
-  return true;
+  user.set_uid(uid);
+  user.set_save_version(version);
+  user.set_is_recent_login_offline(recent_offline);
+  // One transaction: a crash while the groups are written leaves the device's own
+  // records, not half of them replaced by the download.
+  common_lib::save_data::save_transaction transaction;
+  for (const auto& item : items)
+    if (item.instance()) item.instance()->save(true);
+  // The account's records are its copy now: the grants the copy names reached it, and those
+  // of the replaced records that never did are void.
+  if (const nlohmann::json* part = member(doc, info::save_obj_info_manager::KEY_USER); part && !part->is_null())
+    user::user_connect_manager::getInstance().on_copy_loaded(uid, member(*part, "i"));
+  gm.dispatch_debug_msg("onLoadResult ok");
+  return outcome::applied;
+}
+
+bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
+  const outcome result = apply(in_text, in_force);
+  // A document that did not apply is a failure: callers that upload after a successful
+  // load (the operator-reserved save) must not upload what is held now.
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
+  return result == outcome::refused || result == outcome::applied;
+}
+
+bool util_load_from_cloud::load_account_copy(std::string_view in_request, const std::string& in_text) {
+  const outcome result = apply(in_text, false);
+  const bool read = result == outcome::refused || result == outcome::applied;
+  if (read) {
+    // The copy read: the device takes the server's version of it, as the login rule has
+    // it whether or not the document was accepted.
+    auto& user = user::user_data::getInstance();
+    if (const auto version = awaited_version(user.uid())) user.set_save_version(*version);
+    (void)platform::local_storage::getInstance().remove(AWAITED_COPY);
+  } else {
+    warn_not_applied(in_request, result == outcome::unreadable ? "a save document that does not read"
+                                                               : "a save document whose records do not load");
+  }
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
+  return read;
+}
+
+void util_load_from_cloud::await_copy(const std::string& in_uid, int32_t in_version) {
+  (void)platform::local_storage::getInstance().set(
+      AWAITED_COPY, platform::dump_json(nlohmann::json{{"u", in_uid}, {"v", in_version}}));
+}
+
+std::optional<int32_t> util_load_from_cloud::awaited_version(const std::string& in_uid) {
+  const auto text = platform::local_storage::getInstance().get(AWAITED_COPY);
+  nlohmann::json mark;
+  if (!text || !platform::parse_json(*text, mark) || !mark.is_object()) return std::nullopt;
+  const nlohmann::json* u = member(mark, "u");
+  const nlohmann::json* v = member(mark, "v");
+  if (!u || !u->is_string() || u->get<std::string>() != in_uid || !v || !v->is_number_integer()) return std::nullopt;
+  return v->get<int32_t>();
+}
+
+void util_load_from_cloud::warn_not_applied(std::string_view in_request, std::string_view in_what) {
+  platform::trace_warning("save_data", std::string(in_request) + " answered " + std::string(in_what) + " (" +
+                                           network::util::util_parse::quoted_answer() +
+                                           "): the account's copy on the server was left alone, and nothing is "
+                                           "uploaded over it until a download of it reads");
 }
 
 }  // namespace vesk::logic::save_data::util

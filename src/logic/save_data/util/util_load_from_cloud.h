@@ -4,17 +4,39 @@
 // gets its own object back and the account id, save version and recent-offline mark
 // stay as they were, so the device never holds a mix of both copies. Owned by
 // save_data_manager.
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vesk::logic::save_data::util {
 
 class util_load_from_cloud {
  public:
   bool load(const std::string& in_text, bool in_force);
+  // The account's own copy, answered to in_request: loaded as load() does, unforced. When
+  // it reads (applied, or kept out by the acceptance test), the copy the login rule chose
+  // is no longer awaited and its version becomes the device's. When it does not, the
+  // device stays as it was, the copy stays awaited, and one warning names in_request.
+  bool load_account_copy(std::string_view in_request, const std::string& in_text);
+
+  // The login rule chose the server's copy of in_uid at in_version: until a download of
+  // it reads, nothing is uploaded over it, in this run and later ones (the mark is
+  // stored), and the device keeps its own version.
+  static void await_copy(const std::string& in_uid, int32_t in_version);
+  // The version of in_uid's awaited copy; nullopt when none is awaited for that uid.
+  static std::optional<int32_t> awaited_version(const std::string& in_uid);
+  // The one warning of a download of in_request that did not apply (in_what: what it
+  // answered).
+  static void warn_not_applied(std::string_view in_request, std::string_view in_what);
   // The acceptance test of an unforced download (newer tower stage, more pets or a
   // newer or missing last save time).
   static bool is_accept(const nlohmann::json& in_document);
+
+ private:
+  enum class outcome { unreadable, failed, refused, applied };
+  outcome apply(const std::string& in_text, bool in_force);
 };
 
 }  // namespace vesk::logic::save_data::util

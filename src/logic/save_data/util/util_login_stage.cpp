@@ -10,6 +10,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/util/util_platform.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/services/registry.h"
 #include "logic/services/stage_service.h"
 #include "logic/user/user_connect_manager.h"
@@ -25,8 +26,16 @@ bool util_login_stage::check_version(int32_t in_server_version) {
   // was registered: the same player, whose server uid stays.
   const bool adopt = user.may_adopt_platform_uid();
   const bool stale_local = !platform_uid.empty() && !adopt;
-  const int32_t c = !stale_local && platform_uid != user.uid() ? 0 : user.save_version();
+  // An empty platform uid is a lookup that gave the device nothing (it did not read, or
+  // its limit passed): the device's own account stays in force and its own version is
+  // compared, as when the lookup names it. Counted as a change of user, the server's copy
+  // would be loaded over records this device never uploaded.
+  const bool same_user = platform_uid.empty() || stale_local || platform_uid == user.uid();
+  const int32_t c = same_user ? user.save_version() : 0;
   if (adopt) user.set_uid(platform_uid);
+  // A copy of this account that an earlier download could not read is still the one to
+  // take: it is asked again, and nothing is uploaded over it meanwhile.
+  if (v >= 0 && util_load_from_cloud::awaited_version(user.uid())) return load_from_cloud(v);
 
   if (v <= 1 && c < 1) {
     save_to_cloud(v);
@@ -51,7 +60,10 @@ bool util_login_stage::save_to_cloud(int32_t in_version) {
 
 bool util_login_stage::load_from_cloud(int32_t in_version) {
   if (in_version < 0) return false;
-  user::user_data::getInstance().set_save_version(in_version);
+  // The device takes the version when the copy reads (util_load_from_cloud); until then it
+  // keeps its own, and the copy is awaited: a copy that never read must not leave the
+  // device's records under the server's version, to be uploaded over it at the next start.
+  util_load_from_cloud::await_copy(user::user_data::getInstance().uid(), in_version);
   auto& gm = game::game_manager::getInstance();
   if (conf::is_mobile()) {
     gm.dispatch_event(game::game_enum::EVENT_LOAD_DATA);

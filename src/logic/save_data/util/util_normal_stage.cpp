@@ -2,13 +2,19 @@
 
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::save_data::util {
 
 bool util_normal_stage::check_version(int32_t in_server_version, bool in_force, std::function<void(bool)> in_done) {
-  if (in_server_version > user::user_data::getInstance().save_version()) {
+  auto& user = user::user_data::getInstance();
+  // While the account's copy chosen at sign-in has not been read, the device never took
+  // its version: a newer server version is that copy's, not another device's, and the
+  // upload below is refused so that nothing goes over it.
+  const bool awaited = util_load_from_cloud::awaited_version(user.uid()).has_value();
+  if (!awaited && in_server_version > user.save_version()) {
     network::Session::getInstance().show_duplicate_popup();
     return false;
   }

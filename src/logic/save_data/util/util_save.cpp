@@ -10,6 +10,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
@@ -95,6 +96,20 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done, std::vec
     // The server copy may be the only good one of that group: an upload would replace
     // it with defaults (or drop it), so nothing is uploaded until the group is read.
     platform::trace_warning("save_data_manager", "upload refused: unreadable group " + unreadable.front());
+    return 0;
+  }
+  if (util_load_from_cloud::awaited_version(user::user_data::getInstance().uid())) {
+    // The server's copy of this account was chosen at login and no download of it has read
+    // yet: the device's records would replace it unseen. The next sign-in asks it again.
+    if (!warned_awaited_copy_) {
+      warned_awaited_copy_ = true;
+      std::vector<std::string> occasions;
+      for (auto& o : in_occasions) add_occasion(occasions, std::move(o));
+      if (occasions.empty()) add_occasion(occasions, {});
+      warn_failed(occasions,
+                  "the account's copy on the server has not been read since it was chosen at sign-in, so it was "
+                  "left alone and nothing was uploaded over it");
+    }
     return 0;
   }
   timer_->clear_timeout();
@@ -274,6 +289,7 @@ bool util_save::do_after_save() {
 void util_save::clear() {
   timer_->clear_timeout();
   last_upload_time_ = 0;
+  warned_awaited_copy_ = false;
   force_ = false;
   document_.clear();
   last_document_size_ = 0;

@@ -108,6 +108,8 @@ class util_save {
   static void report(std::vector<tracker> in_trackers, upload_result in_result);
 
   double last_upload_time_ = 0;
+  // The refusal of an upload over an awaited account copy has left its warning this run.
+  bool warned_awaited_copy_ = false;
   bool force_ = false;
   // Each group's part is written as JSON text at its own step, so the last step only
   // closes the text; the pets' object is kept for the consistency check.

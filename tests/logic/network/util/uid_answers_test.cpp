@@ -75,6 +75,9 @@ class uid_answers : public ::testing::TestWithParam<row> {
     server_->on_any([](const fake_request&) { return std::string("h"); });
     kept_ =
         vesk::test::serve_kept_accounts(*server_, 5, "S-9", {.no_version_unlinked = true, .answer_registration = true});
+    // S-9's copy on the server, which the first start of a device linked to it loads.
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = R"({"user":{"i":{"uid":"S-9","s_v":5}}})";
   }
   void TearDown() override {
     game_.shut_down();
@@ -211,6 +214,7 @@ const row plain_rows[] = {
     {"lookup_empty_uid", "platform_get_req", [] { return std::string("h||5|1|local-0|"); }},
     {"lookup_empty_version", "platform_get_req", [] { return std::string("h|S-9||1|local-0|"); }},
     {"lookup_version_not_a_number", "platform_get_req", [] { return std::string("h|S-9|5x|1|local-0|"); }},
+    {"lookup_version_too_large", "platform_get_req", [] { return std::string("h|S-9|99999999999|1|local-0|"); }},
     {"link_garbage", "platform_add2_req", [] { return garbage(""); }},
     {"link_huge_uid", "platform_add2_req", [] { return huge(""); }},
     {"link_uid_with_a_blank", "platform_add2_req", [] { return std::string("h|S-1 0|"); }},
