@@ -316,6 +316,47 @@ class account_reset_fixture : public account_uid {
     using vesk::logic::user::util::reserve_ledger;
     return reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE, in_uid).size();
   }
+  // The copies of PRODUCT the server holds, counted by uid: an account the server registers
+  // (an "S-" uid other than S-9) holds new_account_copies from its start, S-9 what the test
+  // gives it. A removal answered as done takes one copy away; while old_removals_carried_out
+  // is off, S-9's removals are answered with the bare header and take nothing.
+  struct held_copies {
+    std::mutex mutex;
+    std::map<std::string, int> held;
+    int new_account_copies = 0;
+    bool old_removals_carried_out = true;
+  };
+  std::shared_ptr<held_copies> serve_held_copies(int in_new_account_copies) {
+    auto copies = std::make_shared<held_copies>();
+    copies->new_account_copies = in_new_account_copies;
+    server_->on("purchase_goods_reserve_get_req", [copies](const fake_request& in_request) {
+      std::lock_guard lock(copies->mutex);
+      const std::string uid = in_request.field("uid");
+      if (uid.rfind("S-", 0) == 0 && uid != "S-9" && copies->held.count(uid) == 0)
+        copies->held[uid] = copies->new_account_copies;
+      return fake_game_server::reply(std::vector<std::string>(static_cast<std::size_t>(copies->held[uid]), PRODUCT));
+    });
+    server_->on("purchase_goods_reserve_remove_req", [copies](const fake_request& in_request) {
+      std::lock_guard lock(copies->mutex);
+      const std::string uid = in_request.field("uid");
+      if (uid == "S-9" && !copies->old_removals_carried_out) return std::string("h");
+      if (copies->held[uid] == 0) return fake_game_server::reply({"0"});
+      --copies->held[uid];
+      return fake_game_server::reply({"1"});
+    });
+    return copies;
+  }
+  static int held_for(held_copies& in_copies, const std::string& in_uid) {
+    std::lock_guard lock(in_copies.mutex);
+    return in_copies.held[in_uid];
+  }
+  // The star stones one copy of PRODUCT grants.
+  static double product_stones() {
+    namespace shop = vesk::contents::shop::logic;
+    const auto goods = shop::shop_manager::getInstance().get_item_data(
+        shop::cash_goods::cash_goods_manager::getInstance().get_goods_type(PRODUCT));
+    return goods ? goods->value() : -1;
+  }
   // The warnings of held lists dropped after the reset, as "request: what stays"; each must
   // say the rest of the line as the log writes it.
   static std::vector<std::string> dropped_lists(const vesk::test::log_lines& in_log) {
@@ -740,5 +781,150 @@ TEST_F(account_reset_fixture, the_list_a_buy_asks_first_answered_after_the_reset
   EXPECT_GE(user.star_stone(), reset_stones);
   if (HasFailure()) ADD_FAILURE() << "requests from the reset:" << listing(run, reset_at);
 }
+
+// A held purchase granted into the old account's records in the same moment as the account
+// reset: the list and the unlink wait behind a slow ban check, so the list's answer grants
+// and the unlink's answer resets the records before their upload. The purchase's removal
+// waits for that upload, which the reset makes void: the server keeps the copy held for the
+// old account, whose copy on the server never had it. The new account's own copy is granted
+// once beside it and removed as the new account, through a restart.
+TEST_F(account_reset_fixture, a_purchase_granted_as_the_reset_comes_stays_held_for_the_old_account) {
+  using vesk::ui::popups::option::obj::account_reset;
+  const auto kept = serve_accounts(1, "S-9");
+  const auto copies = serve_held_copies(1);
+  ASSERT_NO_FATAL_FAILURE(start_old_account(1));
+  auto& user = user_data::getInstance();
+  const auto old_copy = [&] {
+    std::lock_guard lock(kept->mutex);
+    return goods_in(kept->documents["S-9"]);
+  };
+  const auto old_goods = old_copy();
+  {
+    std::lock_guard lock(copies->mutex);
+    copies->held["S-9"] = 1;
+  }
+  server_->hold("ban_get_req");
+  const std::size_t pressed = server_->requests().size();
+  const int resets = account_reset::reset_count();
+  vesk::logic::user::user_connect_manager::getInstance().ban_get_req();
+  ASSERT_TRUE(vesk::logic::services::shop().purchase_goods_reserved_get());
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(2000);
+  server_->release("ban_get_req");
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  const double reset_stones = user.star_stone();
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(to_new_account_link(pressed));
+  const std::string new_uid = user.uid();
+  EXPECT_TRUE(game_.frames_until([&] { return held_for(*copies, new_uid) == 0; }, 20000))
+      << "the new account's copy removed";
+  game_.run_ms(2000);
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(to_hand_over());
+  game_.run_ms(3000);
+
+  const auto run = server_->requests();
+  EXPECT_EQ(user.uid(), new_uid);
+  EXPECT_EQ(user.star_stone(), reset_stones + product_stones()) << "the new account's copy granted once";
+  EXPECT_EQ(held_for(*copies, new_uid), 0);
+  EXPECT_EQ(held_for(*copies, "S-9"), 1) << "the old account's copy still held for it";
+  EXPECT_EQ(old_copy(), old_goods) << "the old account's copy never had the grant";
+  EXPECT_EQ(removals(run, pressed), std::vector<std::string>{new_uid});
+  if (HasFailure()) ADD_FAILURE() << "requests from the press:" << listing(run, pressed);
+}
+
+// What ends the requests that follow a purchase granted at the old account's login, before
+// the game goes offline: its removal carried out with its answer dropped (held past the
+// transport's limit), carried out with its reply's connection reset, not carried out (the
+// bare header); or the upload of the grant carried out with its reply's connection reset.
+enum class after_grant { removal_answer_dropped, removal_connection_reset, removal_not_carried_out, upload_unheard };
+struct after_grant_row {
+  after_grant how;
+  const char* name;
+};
+void PrintTo(const after_grant_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_grant_before_an_offline_reset : public account_reset_fixture,
+                                        public ::testing::WithParamInterface<after_grant_row> {};
+
+// The old account S-9 (linked, version 5) starts with a purchase held for it, which its
+// login grants; the game goes offline before the upload of the grant is answered, however
+// the requests after the grant end, and the account reset is pressed offline: its unlink is
+// refused and the link kept. The next starts bring S-9 back with its copy. Whatever reached
+// the server, the purchase ends in S-9's records exactly once, in its copy on the server too,
+// and is no longer held there.
+TEST_P(a_grant_before_an_offline_reset, ends_in_the_old_accounts_copy_exactly_once) {
+  const after_grant how = GetParam().how;
+  const auto kept = serve_accounts(5, "S-9");
+  const auto copies = serve_held_copies(0);
+  ASSERT_NO_FATAL_FAILURE(start_old_account(5));
+  auto& user = user_data::getInstance();
+  const double old_stones = user.star_stone();
+  {
+    std::lock_guard lock(copies->mutex);
+    copies->held["S-9"] = 1;
+    copies->old_removals_carried_out = how != after_grant::removal_not_carried_out;
+  }
+  const char* list = "purchase_goods_reserve_get_req";
+  const char* removal = "purchase_goods_reserve_remove_req";
+  const char* version = "platform_version_get_req";
+  server_->hold(list);
+  const std::size_t started = server_->requests().size();
+  ASSERT_TRUE(game_.restart());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->held(list) == 1; }, 60000));
+  if (how == after_grant::removal_answer_dropped) server_->hold(removal);
+  if (how == after_grant::removal_connection_reset) server_->cut_next_reply(removal, fake_game_server::cut::reset, 0);
+  if (how == after_grant::upload_unheard)
+    server_->cut_next_reply("save_data_save4_req", fake_game_server::cut::reset, 0);
+  else
+    server_->hold(version);
+  server_->release(list);
+  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 60000)) << "offline";
+  // A removal held past the limit is carried out on the server all the same.
+  const bool removal_held = server_->held(removal) > 0;
+  server_->release(removal);
+  if (removal_held) {
+    ASSERT_TRUE(vesk::test::pump_until([&] { return held_for(*copies, "S-9") == 0; }, 5000, [] {}));
+  }
+  server_->release(version);
+  ASSERT_NO_FATAL_FAILURE(reset_with_the_unlink_refused());
+  EXPECT_NE(user.uid(), "S-9");
+
+  {
+    std::lock_guard lock(copies->mutex);
+    copies->old_removals_carried_out = true;
+  }
+  server_->set_mode(fake_game_server::mode::answer);
+  const std::size_t back = server_->requests().size();
+  // Twice: a removal whose reply is cut at the first start back is settled by the second's list.
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(game_.restart());
+    ASSERT_TRUE(to_hand_over());
+    (void)game_.frames_until([&] { return held_for(*copies, "S-9") == 0 && purchase_entries("S-9") == 0; }, 20000);
+    game_.run_ms(2000);
+  }
+
+  const auto run = server_->requests();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.star_stone(), old_stones + product_stones()) << "granted once";
+  {
+    std::lock_guard lock(kept->mutex);
+    EXPECT_EQ(goods_in(kept->documents["S-9"]).second, old_stones + product_stones()) << "in the copy on the server";
+  }
+  EXPECT_EQ(held_for(*copies, "S-9"), 0) << "no longer held";
+  EXPECT_EQ(purchase_entries("S-9"), 0u);
+  if (HasFailure())
+    ADD_FAILURE() << "requests of the grant's start:" << listing(run, started) << "\nfrom the start back on: index "
+                  << back;
+}
+
+const after_grant_row after_grant_rows[] = {{after_grant::removal_answer_dropped, "removal_answer_dropped"},
+                                            {after_grant::removal_connection_reset, "removal_connection_reset"},
+                                            {after_grant::removal_not_carried_out, "removal_not_carried_out"},
+                                            {after_grant::upload_unheard, "upload_unheard"}};
+
+INSTANTIATE_TEST_SUITE_P(requests_after_the_grant, a_grant_before_an_offline_reset,
+                         ::testing::ValuesIn(after_grant_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace

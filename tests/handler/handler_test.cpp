@@ -28,6 +28,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/local_game_services.h"
@@ -254,7 +255,7 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   strings granted;
   int circles_hidden = 0;
   vesk::test::fake<vesk::test::fake_shop>().on_buy_cash_item_complete = [&](const std::string& in_id, bool in_after) {
-    EXPECT_FALSE(in_after) << "the handler sends the reserve removal itself";
+    EXPECT_FALSE(in_after) << "the handler records the grant itself; its removal follows the upload";
     granted.push_back(in_id);
     return in_id != "refused";
   };
@@ -298,12 +299,30 @@ TEST_F(handlers_online, purchase_answers_grant_once_and_only_on_ok) {
   EXPECT_TRUE(granted.empty());
   EXPECT_EQ(popups_.size(), 5u) << "each failure shows the retry popup";
 
+  // The after-process uploads as the shop's does (a signed-in player); the removal goes out
+  // once that upload is answered.
+  user_data::getInstance().set_platform_user_id("p42");
+  server_->on_reply("platform_version_get_req", {"0"});
+  server_->on_reply("save_data_save4_req", {"1"});
+  vesk::test::fake<vesk::test::fake_shop>().on_process_after_purchase_complete = [] {
+    (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  };
   server_->on_reply("purchase_goods_reserve_remove_req", {"1"});
   iap.on_iap_buy("ok|p1");
   EXPECT_EQ(granted, (strings{"p1"}));
   EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_PURCHASE));
   ASSERT_TRUE(
-      vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_PURCHASE); }));
+      vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_PURCHASE); },
+                             5000, [] { vesk::test::frame(nullptr, 1); }));
+  {
+    const auto run = server_->requests();
+    std::size_t upload = run.size(), removal_at = run.size();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      if (run[i].name == "save_data_save4_req" && upload == run.size()) upload = i;
+      if (run[i].name == "purchase_goods_reserve_remove_req" && removal_at == run.size()) removal_at = i;
+    }
+    EXPECT_LT(upload, removal_at) << "the upload first, then the removal";
+  }
   const auto removal = server_->requests_named("purchase_goods_reserve_remove_req").at(0);
   EXPECT_EQ(removal.field("product_id"), "p1");
   EXPECT_EQ(removal.field("uid"), "u42");

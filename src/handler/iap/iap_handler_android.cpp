@@ -16,7 +16,6 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
-#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/clock.h"
@@ -147,7 +146,7 @@ void iap_handler_android::on_iap_buy(const std::string& in_level) {
     ledger.remove_seq(seq);
     return retry_popup("the goods of " + product + " could not be granted");
   }
-  logic::user::user_connect_manager::getInstance().purchase_reserve_remove(product, seq);
+  // Its reservation is removed once the upload that follows is answered.
   vesk::logic::services::shop().process_after_purchase_complete();
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_data_abstract.h"
@@ -227,8 +230,11 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     any_granted = true;
   }
   if (valid.empty()) return;
-  send_reward_reserve_reset();
-  if (any_granted) logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  // The list is reset once the records holding its grants are in the account's copy: reset
+  // before, a reset of the records here would lose them. Until then the upload settles it.
+  const bool waits = ledger.has_outside_copy(reserve_ledger::KIND_REWARD, in_account);
+  if (!waits) send_reward_reserve_reset(in_account);
+  if (any_granted || waits) logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) {
@@ -245,7 +251,8 @@ void user_connect_manager::warn_unconfirmed(const std::string& in_request, const
   platform::trace_warning("user_connect_manager", in_request + " not confirmed (" + reason + "): " + in_ledger);
 }
 
-bool user_connect_manager::send_reserve_reset(const char* in_request, const char* in_kind) {
+bool user_connect_manager::send_reserve_reset(const char* in_request, const char* in_kind,
+                                              const std::string& in_account) {
   const uint64_t seq = reserve_ledger::getInstance().last_seq();
   // The ledger forgets the grants only once the server answered that it reset its list:
   // after any other answer the server may still list them, and the entries keep them
@@ -253,8 +260,10 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   // is the account's whose uid the reset carries: only its entries end.
   const std::string request = in_request;
   const std::string kind = in_kind;
-  const std::string account = user_data::getInstance().uid();
-  return send(in_request, uid_db_idx(), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
+  const std::string account = in_account.empty() ? user_data::getInstance().uid() : in_account;
+  auto fields = uid_db_idx();
+  fields.front().second = account;
+  return send(in_request, std::move(fields), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
     auto& ledger = reserve_ledger::getInstance();
     if (says_done(in_answer)) {
       ledger.acknowledge(kind, account, seq);
@@ -272,18 +281,51 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   });
 }
 
-bool user_connect_manager::send_reward_reserve_reset() {
-  return send_reserve_reset(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, reserve_ledger::KIND_REWARD);
+bool user_connect_manager::send_reward_reserve_reset(const std::string& in_account) {
+  return send_reserve_reset(PacketIDManager::PACKET_REWARD_RESERVE_RESET_REQ, reserve_ledger::KIND_REWARD, in_account);
 }
 
-bool user_connect_manager::send_refund_reserve_reset() {
-  return send_reserve_reset(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, reserve_ledger::KIND_REFUND);
+bool user_connect_manager::send_refund_reserve_reset(const std::string& in_account) {
+  return send_reserve_reset(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_RESET_REQ, reserve_ledger::KIND_REFUND,
+                            in_account);
 }
 
-bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq) {
+void user_connect_manager::on_grants_in_copy(const std::vector<uint64_t>& in_seqs) {
+  settle_in_copy(reserve_ledger::getInstance().confirm_in_copy(in_seqs));
+}
+
+void user_connect_manager::on_copy_loaded(const std::string& in_account, const nlohmann::json* in_record) {
+  const nlohmann::json* held = nullptr;
+  if (in_record != nullptr && in_record->is_object())
+    if (const auto it = in_record->find(user_data::KEY_HELD_GRANTS); it != in_record->end()) held = &*it;
+  settle_in_copy(reserve_ledger::getInstance().copy_loaded(in_account, held));
+}
+
+void user_connect_manager::settle_in_copy(const std::vector<reserve_ledger::entry>& in_entries) {
+  auto& ledger = reserve_ledger::getInstance();
+  // A list reset ends every copy the list holds: it goes out once none of its grants for
+  // that account waits for an upload.
+  std::set<std::pair<std::string, std::string>> lists;
+  for (const auto& e : in_entries) {
+    const std::string account = e.account.value_or(std::string());
+    if (e.kind == reserve_ledger::KIND_PURCHASE)
+      (void)purchase_reserve_remove(e.key, e.seq, account);
+    else
+      lists.emplace(e.kind, account);
+  }
+  for (const auto& [kind, account] : lists) {
+    if (account.empty() || ledger.has_outside_copy(kind, account)) continue;
+    if (kind == reserve_ledger::KIND_REWARD) (void)send_reward_reserve_reset(account);
+    if (kind == reserve_ledger::KIND_REFUND) (void)send_refund_reserve_reset(account);
+  }
+}
+
+bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq,
+                                                   const std::string& in_account) {
   // One removal per entry at a time: a second one would take another copy of the product.
   if (removing_.count(in_seq) > 0) return false;
   auto fields = uid_db_idx();
+  if (!in_account.empty()) fields.front().second = in_account;
   fields.emplace_back("product_id", in_product_id);
   const bool sent = send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
                          [in_seq, in_product_id](const std::vector<std::string>& in_answer) {

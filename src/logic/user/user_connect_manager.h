@@ -4,10 +4,12 @@
 // fallback to the server's logged copy. Process-wide; besides the local ledger of applied
 // reserved grants it knows only which purchase removals are still on their way.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::user {
@@ -24,14 +26,24 @@ class user_connect_manager : public platform::event_dispatcher {
   void reward_reserve_get();
   // False, with nothing sent, without a uid; the caller then sends "sync_complete".
   bool save_data_get();
-  // Asks the server to drop its reserved copy of a purchase granted here; the ledger
-  // entry in_seq goes once the server has answered that it removed it ([1] = 1). False,
-  // with nothing sent, while a removal of that entry is still on its way.
-  bool purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq);
+  // Asks the server to drop its reserved copy of a purchase granted here, for the account
+  // in_account (empty: the records' uid); the ledger entry in_seq goes once the server has
+  // answered that it removed it ([1] = 1). False, with nothing sent, while a removal of that
+  // entry is still on its way.
+  bool purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq, const std::string& in_account = {});
+  // An upload carrying the ledger's grants in_seqs was answered: they are in their account's
+  // copy, and what waited for that goes out: the removal of each purchase, and the reset of a
+  // reward or refund list once no grant of that list waits for its upload any more.
+  void on_grants_in_copy(const std::vector<uint64_t>& in_seqs);
+  // The records of in_account were replaced by its server copy, whose user record is
+  // in_record (null: none came): the ledger learns which grants the copy holds, and those
+  // settle as on_grants_in_copy.
+  void on_copy_loaded(const std::string& in_account, const nlohmann::json* in_record);
   bool is_removing(uint64_t in_seq) const { return removing_.count(in_seq) > 0; }
-  // Resets the server's list of refunds; the refunds applied here (on the ledger) are
-  // forgotten once the server has answered that it reset the list ([1] = 1).
-  bool send_refund_reserve_reset();
+  // Resets the server's list of refunds of in_account (empty: the records' uid); the refunds
+  // applied here (on the ledger) are forgotten once the server has answered that it reset
+  // the list ([1] = 1).
+  bool send_refund_reserve_reset(const std::string& in_account = {});
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);
@@ -52,8 +64,10 @@ class user_connect_manager : public platform::event_dispatcher {
 
  private:
   user_connect_manager() = default;
-  bool send_reward_reserve_reset();
-  bool send_reserve_reset(const char* in_request, const char* in_kind);
+  bool send_reward_reserve_reset(const std::string& in_account);
+  bool send_reserve_reset(const char* in_request, const char* in_kind, const std::string& in_account);
+  // Sends what the grants that just reached their copy waited for.
+  void settle_in_copy(const std::vector<util::reserve_ledger::entry>& in_entries);
   // An answer of a reset or removal that says it was done ([1] = 1).
   static bool says_done(const std::vector<std::string>& in_answer);
   // One warning naming the request, the answer it got and what the ledger holds for it

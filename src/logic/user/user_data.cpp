@@ -106,6 +106,11 @@ nlohmann::json user_data::save_data() const {
   record["is_s_f"] = is_save_force_when_login_;
   record["ss_t"] = star_stone_ad_take_count_;
   goods_->save_data(record);
+  // The grants these records hold travel with them: a copy downloaded again tells which of
+  // them reached the server.
+  if (!uid_.empty())
+    if (auto held = util::reserve_ledger::getInstance().held_list(uid_); !held.empty())
+      record[KEY_HELD_GRANTS] = std::move(held);
   return record;
 }
 

@@ -27,6 +27,9 @@ class user_data : public platform::event_dispatcher {
   static constexpr const char* EVENT_REFRESH_STAR_ADD_ITEM = "refresh_star_add_item";
   static constexpr const char* EVENT_REFRESH_BLOOD_TEAR = "refresh_blood_tear";
 
+  // The user record's list of the grants the records hold (reserve_ledger::held_list).
+  static constexpr const char* KEY_HELD_GRANTS = "r_l";
+
   static user_data& getInstance();
 
   // --- account and save state ---

@@ -13,7 +13,10 @@
 #include "contents/shop/shop_installer.h"
 #include "logic/enums.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_data.h"
 #include "support/fake_services.h"
@@ -59,6 +62,9 @@ class shop_test : public net_test {
     ASSERT_TRUE(pump_until([] { return logic::network::Session::getInstance().is_network_available(); }));
     logic::network::Session::getInstance().set_did_login(true);
     logic::user::user_data::getInstance().set_uid("u7");
+    // Signed in, so that the upload a grant asks for goes out (its answer lets the grant's
+    // removal or list reset follow).
+    logic::user::user_data::getInstance().set_platform_user_id("p7");
     // The answers the shop does not read, and the save upload a purchase asks for.
     // A removal says it removed the purchase.
     server_->on_reply("purchase_goods_reserve_remove_req", {"1"});
@@ -72,8 +78,23 @@ class shop_test : public net_test {
     server_->clear_requests();
   }
   // Waits until the server has seen in_count requests of a packet.
+  // The game clock runs meanwhile, as the upload a grant asks for builds one group per
+  // millisecond.
   bool wait_for(const std::string& in_name, std::size_t in_count = 1) {
-    return pump_until([&] { return server_->count(in_name) >= in_count; });
+    return pump_until([&] { return server_->count(in_name) >= in_count; }, 5000, [] { frame(nullptr, 1); });
+  }
+  // Until no upload is being built and the transport's queue has stayed empty for 5 ms of
+  // the game clock, which runs meanwhile: an upload a grant asked for is built, sent and
+  // answered, and what waited for its answer has gone out and been answered too.
+  static bool settle_wire() {
+    int quiet = 0;
+    return pump_until([&] { return quiet >= 5; }, 5000,
+                      [&] {
+                        frame(nullptr, 1);
+                        const bool idle = logic::network::http_connect::getInstance().queue_size() == 0 &&
+                                          !logic::save_data::save_data_manager::getInstance().saver().is_building();
+                        quiet = idle ? quiet + 1 : 0;
+                      });
   }
   logic::user::user_data& wallet() { return logic::user::user_data::getInstance(); }
 

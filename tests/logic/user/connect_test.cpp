@@ -22,6 +22,8 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/network/server_info_manager.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
@@ -86,6 +88,11 @@ class connect_online : public connect_offline {
     Session::getInstance().set_did_login(true);
     Session::getInstance().set_db_idx(7);
     user_data::getInstance().set_uid("u42");
+    // Signed in, so that the upload a grant asks for goes out: a reward list is reset once
+    // that upload is answered.
+    user_data::getInstance().set_platform_user_id("p42");
+    server_->on_reply("platform_version_get_req", {"0"});
+    server_->on_reply("save_data_save4_req", {"1"});
   }
   void TearDown() override {
     connect_offline::TearDown();
@@ -102,7 +109,16 @@ class connect_online : public connect_offline {
     server_->clear_requests();
     user_connect_manager::getInstance().reward_reserve_get();
     ASSERT_TRUE(wait_count("reward_reserve_get_req", 1));
-    ASSERT_TRUE(pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    // The game clock runs until no upload is being built and the queue stays empty.
+    int quiet = 0;
+    ASSERT_TRUE(pump_until([&] { return quiet >= 5; }, 5000,
+                           [&] {
+                             vesk::test::frame(nullptr, 1);
+                             const bool idle =
+                                 vesk::logic::network::http_connect::getInstance().queue_size() == 0 &&
+                                 !vesk::logic::save_data::save_data_manager::getInstance().saver().is_building();
+                             quiet = idle ? quiet + 1 : 0;
+                           }));
   }
   std::unique_ptr<fake_game_server> server_;
 };

@@ -95,13 +95,18 @@ bool connect_manager::photo_pick_take() {
 
 bool connect_manager::message_get() {
   auto& http = vesk::logic::network::http_connect::getInstance();
-  const bool sent = http.send(
-      PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
-      [account = uid()](const answer& in_answer) {
-        getInstance().settle_noted_deletes(in_answer, account);
-        (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
-      },
-      true);
+  // The box is the account's whose uid it was asked with: answered after a reset of the
+  // records, it pays nothing into the new ones and ends no note (the old account's box
+  // settles them), and the page reads as one whose box could not be read.
+  const bool sent = http.send(PacketIDManager::PACKET_MESSAGE_GET_REQ, uid_db_idx(),
+                              vesk::logic::user::user_data::getInstance().for_these_records(
+                                  PacketIDManager::PACKET_MESSAGE_GET_REQ,
+                                  [account = uid()](const answer& in_answer) {
+                                    getInstance().settle_noted_deletes(in_answer, account);
+                                    (void)getInstance().dispatch_event_with(EVENT_MESSAGE_REFRESH, in_answer);
+                                  },
+                                  [](const answer&) { (void)getInstance().dispatch_event_with(EVENT_MESSAGE_FAILED); }),
+                              true);
   // Dropped unanswered (a stall, a reset connection): the box says it could not be read.
   if (sent)
     (void)http.set_on_drop(http.last_accepted_id(),
@@ -207,9 +212,15 @@ bool connect_manager::message_receive(const message_data& in_message) {
   const uint64_t seq = was_noted ? 0
                                  : ledger.record(reserve_ledger::KIND_MESSAGE, key,
                                                  vesk::logic::game::game_manager::getInstance().current_date_time());
-  const bool sent = send_message_delete(in_message.no(), [in_message, seq, account](const answer& in_answer) {
-    getInstance().on_message_deleted(in_message, in_answer, account, seq);
-  });
+  // Answered after a reset of the records, the deletion pays nothing into the new ones: its
+  // note stays for the account it was asked for, whose box settles it.
+  const bool sent = send_message_delete(
+      in_message.no(), vesk::logic::user::user_data::getInstance().for_these_records(
+                           PacketIDManager::PACKET_MESSAGE_DELETE_REQ,
+                           [in_message, seq, account](const answer& in_answer) {
+                             getInstance().on_message_deleted(in_message, in_answer, account, seq);
+                           },
+                           [no = in_message.no()](const answer&) { getInstance().receiving_.erase(no); }));
   if (!sent) {
     if (!was_noted) ledger.remove_seq(seq);
     return false;

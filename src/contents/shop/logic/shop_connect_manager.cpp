@@ -195,12 +195,19 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   // granted (and stays held there for a build that knows it) and says nothing of the
   // other entries. The entries of another account (one reset away) say nothing of this
   // account's list and wait for their own.
+  // The removal of a purchase goes out once the records holding its grant are in the
+  // account's copy: removed before, a reset of the records here would lose it. A grant still
+  // waiting for its upload is removed when that upload is answered.
   const std::map<std::string, int> listed = count_listed(in_answer);
   std::map<std::string, int> already_granted;
+  bool waits = false;
   const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
   for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, in_account, listed, on_its_way)) {
     ++already_granted[e.key];
-    (void)purchase_goods_reserved_remove(e.key, e.seq);
+    if (e.in_copy)
+      (void)users.purchase_reserve_remove(e.key, e.seq, in_account);
+    else
+      waits = true;
   }
   auto& shop = shop_manager::getInstance();
   auto& catalogue = cash_goods::cash_goods_manager::getInstance();
@@ -238,17 +245,19 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
         continue;
       }
     }
+    // Each granted purchase is removed on its own, once its upload is answered; a reset of
+    // the whole list would also drop the ones that could not be granted.
     any_granted = true;
-    // Each granted purchase is removed on its own; a reset of the whole list would also
-    // drop the ones that could not be granted.
-    (void)purchase_goods_reserved_remove(product, seq);
   }
   if (!unknown.empty())
     vesk::platform::trace_warning("shop_connect_manager",
                                   std::string(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ) +
                                       " lists products this build does not sell: " + unknown +
                                       "; not granted, left on the server");
-  if (any_granted) (void)shop.process_after_purchase_complete();
+  if (any_granted)
+    (void)shop.process_after_purchase_complete();
+  else if (waits)
+    (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   return true;
 }
 
@@ -302,8 +311,11 @@ void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_a
     else
       ledger.remove_seq(seq);
   }
-  (void)vesk::logic::user::user_connect_manager::getInstance().send_refund_reserve_reset();
-  if (any) (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  // The list is reset once the records its refunds were taken from are in the account's
+  // copy; until then the upload settles it.
+  const bool waits = ledger.has_outside_copy(reserve_ledger::KIND_REFUND, in_account);
+  if (!waits) (void)vesk::logic::user::user_connect_manager::getInstance().send_refund_reserve_reset(in_account);
+  if (any || waits) (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool shop_connect_manager::goods_period_add() {

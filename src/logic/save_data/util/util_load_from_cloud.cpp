@@ -14,6 +14,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
@@ -155,6 +156,10 @@ util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_
   common_lib::save_data::save_transaction transaction;
   for (const auto& item : items)
     if (item.instance()) item.instance()->save(true);
+  // The account's records are its copy now: the grants the copy names reached it, and those
+  // of the replaced records that never did are void.
+  if (const nlohmann::json* part = member(doc, info::save_obj_info_manager::KEY_USER); part && !part->is_null())
+    user::user_connect_manager::getInstance().on_copy_loaded(uid, member(*part, "i"));
   gm.dispatch_debug_msg("onLoadResult ok");
   return outcome::applied;
 }

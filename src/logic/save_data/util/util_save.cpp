@@ -13,7 +13,9 @@
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/json_util.h"
 #include "platform/core/trace.h"
@@ -128,6 +130,7 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done, std::vec
   pending_send_ = false;
   pets_ = nullptr;
   has_pets_ = false;
+  building_grants_.clear();
   index_ = 0;
   user::user_data::getInstance().set_last_save_time(game::game_manager::getInstance().current_date_time());
   step();
@@ -144,6 +147,9 @@ void util_save::step() {
   const auto& item = items[static_cast<std::size_t>(index_)];
   if (item.instance()) {
     append_part(document_, item.key(), item.instance()->make_info_text());
+    // The grants the user record names now are those this document carries.
+    if (item.key() == info::save_obj_info_manager::KEY_USER)
+      building_grants_ = user::util::reserve_ledger::getInstance().outside_copy(user::user_data::getInstance().uid());
     if (item.key() == info::save_obj_info_manager::KEY_PET) {
       pets_ = item.instance()->make_info();
       has_pets_ = true;
@@ -212,7 +218,7 @@ void util_save::send_step() {
     return;
   }
   const std::uint64_t request = net.last_accepted_id();
-  sent_[request] = {std::move(callers), std::move(occasions)};
+  sent_[request] = {std::move(callers), std::move(occasions), false, std::exchange(building_grants_, {})};
   dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
@@ -255,12 +261,17 @@ bool util_save::do_after_save() {
   // learn that their own upload was answered. The answer is not read: any answer is the
   // server's word that the upload is complete.
   std::vector<tracker> callers;
+  std::vector<std::uint64_t> grants;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
       callers = std::move(it->second.callers);
+      grants = std::move(it->second.grants);
       sent_.erase(it);
     }
   }
+  // The records this upload carried are the account's copy now, with the grants they held,
+  // whatever became of the records here since: their removals and list resets may go out.
+  if (!grants.empty()) user::user_connect_manager::getInstance().on_grants_in_copy(grants);
   auto& mgr = save_data_manager::getInstance();
   const int state = mgr.state_version_load();
   mgr.reset_state_version_load();
@@ -289,6 +300,7 @@ void util_save::clear() {
   pending_send_ = false;
   building_.clear();
   building_occasions_.clear();
+  building_grants_.clear();
   sent_.clear();
   dropped_since_send_ = false;
 }

@@ -95,6 +95,8 @@ class util_save {
     std::vector<tracker> callers;
     std::vector<std::string> occasions;
     bool warned = false;
+    // The ledger's grants the document carries that were not in the server copy yet.
+    std::vector<std::uint64_t> grants;
   };
 
   upload_id start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions);
@@ -123,6 +125,8 @@ class util_save {
   // Callers and occasions of the upload being built, and the sent ones by transport request id.
   std::vector<tracker> building_;
   std::vector<std::string> building_occasions_;
+  // The grants outside the copy that the user record of the build carries.
+  std::vector<std::uint64_t> building_grants_;
   std::map<std::uint64_t, sent_upload> sent_;
   // An upload was dropped since the last one was sent: every switch drops the whole
   // queue, so a later drop before the next send was queued behind it.

@@ -52,6 +52,7 @@ void reserve_ledger::load() {
     e.seq = item.value("s", uint64_t{0});
     if (const auto account = item.find("a"); account != item.end() && account->is_string())
       e.account = account->get<std::string>();
+    if (const auto copy = item.find("c"); copy != item.end() && copy->is_boolean()) e.in_copy = copy->get<bool>();
     if (e.kind.empty() || e.key.empty()) continue;
     next_seq_ = std::max(next_seq_, e.seq + 1);
     entries_.push_back(std::move(e));
@@ -63,6 +64,7 @@ void reserve_ledger::store() {
   for (const auto& e : entries_) {
     nlohmann::json item = {{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}};
     if (e.account) item["a"] = *e.account;
+    if (!e.in_copy) item["c"] = false;
     list.push_back(std::move(item));
   }
   nlohmann::json doc = {{"e", list}};
@@ -72,10 +74,93 @@ void reserve_ledger::store() {
 
 uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {
   ensure_loaded();
-  entry e{in_kind, in_key, in_time_ms, next_seq_++, user_data::getInstance().uid()};
+  entry e{in_kind, in_key, in_time_ms, next_seq_++, user_data::getInstance().uid(), !is_grant(in_kind)};
   entries_.push_back(e);
   store();
   return e.seq;
+}
+
+bool reserve_ledger::is_grant(const std::string& in_kind) {
+  return in_kind == KIND_PURCHASE || in_kind == KIND_REFUND || in_kind == KIND_REWARD;
+}
+
+std::vector<reserve_ledger::entry> reserve_ledger::held_in_records(const std::string& in_account) const {
+  const_cast<reserve_ledger*>(this)->ensure_loaded();
+  std::vector<entry> out;
+  for (const auto& e : entries_)
+    if (is_grant(e.kind) && e.account && *e.account == in_account) out.push_back(e);
+  return out;
+}
+
+nlohmann::json reserve_ledger::held_list(const std::string& in_account) const {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& e : held_in_records(in_account)) list.push_back({{"k", e.kind}, {"id", e.key}, {"s", e.seq}});
+  return list;
+}
+
+std::vector<uint64_t> reserve_ledger::outside_copy(const std::string& in_account) const {
+  std::vector<uint64_t> out;
+  for (const auto& e : held_in_records(in_account))
+    if (!e.in_copy) out.push_back(e.seq);
+  return out;
+}
+
+std::vector<reserve_ledger::entry> reserve_ledger::confirm_in_copy(const std::vector<uint64_t>& in_seqs) {
+  ensure_loaded();
+  std::vector<entry> out;
+  for (auto& e : entries_) {
+    if (e.in_copy || std::find(in_seqs.begin(), in_seqs.end(), e.seq) == in_seqs.end()) continue;
+    e.in_copy = true;
+    out.push_back(e);
+  }
+  if (!out.empty()) store();
+  return out;
+}
+
+std::vector<reserve_ledger::entry> reserve_ledger::copy_loaded(const std::string& in_account,
+                                                               const nlohmann::json* in_held) {
+  ensure_loaded();
+  const auto named = [in_held](const entry& in_e) {
+    if (in_held == nullptr || !in_held->is_array()) return false;
+    for (const auto& item : *in_held) {
+      if (!item.is_object()) continue;
+      const auto seq = item.find("s");
+      if (seq == item.end() || !seq->is_number_unsigned() || seq->get<uint64_t>() != in_e.seq) continue;
+      if (item.value("k", std::string()) == in_e.kind && item.value("id", std::string()) == in_e.key) return true;
+    }
+    return false;
+  };
+  std::vector<entry> out;
+  std::vector<uint64_t> void_seqs;
+  std::string void_grants;
+  for (auto& e : entries_) {
+    if (!is_grant(e.kind) || !e.account || *e.account != in_account) continue;
+    if (named(e)) {
+      if (e.in_copy) continue;
+      e.in_copy = true;
+      out.push_back(e);
+    } else if (!e.in_copy) {
+      void_seqs.push_back(e.seq);
+      void_grants += (void_grants.empty() ? "" : ", ") + e.kind + " " + e.key + " (#" + std::to_string(e.seq) + ")";
+    }
+  }
+  std::erase_if(entries_, [&](const entry& e) {
+    return std::find(void_seqs.begin(), void_seqs.end(), e.seq) != void_seqs.end();
+  });
+  const bool changed = !out.empty() || !void_seqs.empty();
+  if (changed) store();
+  // The grant is not lost: the server still holds it for the account, whose next list
+  // grants it into these records.
+  if (!void_grants.empty())
+    platform::trace("reserve_ledger",
+                    "grants that never reached the server copy end with the records that held them: " + void_grants);
+  return out;
+}
+
+bool reserve_ledger::has_outside_copy(const std::string& in_kind, const std::string& in_account) const {
+  for (const auto& e : held_in_records(in_account))
+    if (e.kind == in_kind && !e.in_copy) return true;
+  return false;
 }
 
 std::vector<reserve_ledger::entry> reserve_ledger::pending(const std::string& in_kind) const {

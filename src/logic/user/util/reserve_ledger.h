@@ -6,12 +6,19 @@
 // settles it (reconcile). Each entry names the account (uid) whose records it went into: the
 // server keeps its lists per account, so a list settles and covers only the entries of the
 // account it was asked for, and the entries of another account (one reset away on this
-// device) wait for that account's own list. Kept in its own local storage object (never
-// uploaded), which an account reset leaves as it is. Process-wide; clear() forgets everything
-// in memory (tests).
+// device) wait for that account's own list. Kept in its own local storage object, which an
+// account reset leaves as it is. Process-wide; clear() forgets everything in memory (tests).
+//
+// A grant is in the account's server copy only once an upload of the records holding it was
+// answered: until then its removal or list reset is held back, so that a reset that wipes
+// those records first leaves the server holding the copy for the account. The records name
+// the grants they hold (their user record carries them), so a copy downloaded again tells
+// which grants reached it: those are in the copy and settled as such, and those of the
+// account that did not reach it are void, their copies still held on the server.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +46,10 @@ class reserve_ledger {
     // every entry was read then (an entry that covers a listed copy keeps it from being
     // granted a second time, and one settled by a list is dropped).
     std::optional<std::string> account;
+    // Whether the records holding the grant are in the account's server copy (an upload of
+    // them answered, or they were downloaded from it). An entry stored before entries said so
+    // counts as in the copy, as every entry was taken then.
+    bool in_copy = true;
     bool operator==(const entry&) const = default;
     // Whether the list of in_account reads this entry.
     bool belongs_to(const std::string& in_account) const { return !account || *account == in_account; }
@@ -47,8 +58,11 @@ class reserve_ledger {
   static reserve_ledger& getInstance();
 
   // Records an applied grant for the account of the records it went into (their uid now) and
-  // stores the ledger; answers its sequence number.
+  // stores the ledger; answers its sequence number. A grant starts outside the server copy;
+  // a message note has no copy to wait for.
   uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms);
+  // Whether the entries of in_kind are grants held in the records (purchases, refunds, rewards).
+  static bool is_grant(const std::string& in_kind);
   // Entries of a kind still waiting for their reset, oldest first: of every account, or of
   // in_account (with the entries of no known account).
   std::vector<entry> pending(const std::string& in_kind) const;
@@ -80,6 +94,25 @@ class reserve_ledger {
   // number) a copy missing from it tells nothing of what the server holds.
   std::vector<entry> covering(const std::string& in_kind, const std::string& in_account,
                               const std::map<std::string, int>& in_listed) const;
+
+  // The grants held in the records of in_account (the current records' uid): written into
+  // the user record, so that the records carry them wherever they go.
+  std::vector<entry> held_in_records(const std::string& in_account) const;
+  nlohmann::json held_list(const std::string& in_account) const;
+  // The sequence numbers of the grants held in those records that are not yet in the copy:
+  // what an upload of the records being written now carries to the server.
+  std::vector<uint64_t> outside_copy(const std::string& in_account) const;
+  // An upload carrying in_seqs was answered: those entries are in the copy now. Answers the
+  // entries that this moved into the copy, oldest first (their removal or reset may go out).
+  std::vector<entry> confirm_in_copy(const std::vector<uint64_t>& in_seqs);
+  // The records of in_account were replaced by its server copy, whose user record names the
+  // grants in in_held (its list; null when it names none). Each entry of in_account that the
+  // copy names is in the copy; each one outside the copy that the copy does not name is void:
+  // its records are gone, the server still holds its copy, and the account's list grants it
+  // again. Answers the entries that this moved into the copy, oldest first.
+  std::vector<entry> copy_loaded(const std::string& in_account, const nlohmann::json* in_held);
+  // Whether a grant of in_kind held for in_account still waits for its upload.
+  bool has_outside_copy(const std::string& in_kind, const std::string& in_account) const;
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
   void load();

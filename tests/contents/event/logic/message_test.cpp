@@ -350,6 +350,72 @@ TEST_F(messages, a_noted_deletion_waits_for_the_box_of_its_own_account) {
   EXPECT_EQ(star_stones(), before + 300);
 }
 
+// A deletion and a read of the box asked for an account whose records are then reset are
+// that account's: answered after the reset, neither pays the message into the new records
+// nor ends its note, and the account's own box, without the message, pays it once.
+TEST_F(messages, answers_asked_before_an_account_reset_pay_nothing_into_the_new_records) {
+  struct box {
+    std::mutex mutex;
+    bool holds_five = true;
+    std::string delete_answer;
+  };
+  auto server_side = std::make_shared<box>();
+  go_online();
+  server_->on("message_get_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    return fake_game_server::reply(server_side->holds_five ? strings{"5", "1", "0", "300"} : strings{"-1"});
+  });
+  server_->on("message_delete_req", [server_side](const vesk::test::fake_request&) {
+    std::lock_guard lock(server_side->mutex);
+    server_side->holds_five = false;
+    return server_side->delete_answer;
+  });
+  auto& connect = connect_manager::getInstance();
+  auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
+  auto& user = vesk::logic::user::user_data::getInstance();
+  struct row {
+    const char* name;
+    const char* held;  // the request answered after the reset
+  };
+  for (const auto& r : {row{"the deletion", "message_delete_req"}, row{"the box", "message_get_req"}}) {
+    SCOPED_TRACE(r.name);
+    {
+      std::lock_guard lock(server_side->mutex);
+      server_side->holds_five = true;
+      // The deletion that the box then settles is carried out unheard (an empty body).
+      server_side->delete_answer = r.held == std::string("message_delete_req") ? fake_game_server::reply({"1"}) : "";
+    }
+    user.set_uid("S-9");
+    server_->clear_requests();
+    if (r.held == std::string("message_get_req")) {
+      ASSERT_TRUE(connect.message_receive(message_data{5, 1, 0, 300}));
+      ASSERT_TRUE(settle("message_delete_req"));
+    }
+    server_->hold(r.held);
+    if (r.held == std::string("message_get_req"))
+      ASSERT_TRUE(connect.message_get());
+    else
+      ASSERT_TRUE(connect.message_receive(message_data{5, 1, 0, 300}));
+    ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held(r.held) == 1; }));
+    ASSERT_TRUE(user.reset());
+    user.set_uid("S-100");
+    const double before = star_stones();
+    server_->release(r.held);
+    ASSERT_TRUE(settle(r.held));
+    EXPECT_EQ(star_stones(), before) << "nothing paid into the new records";
+    EXPECT_TRUE(ledger.has_pending("message")) << "the note waits for the old account's box";
+    EXPECT_FALSE(connect.is_receiving(5));
+
+    // The old account's own box no longer lists the message: paid once.
+    user.set_uid("S-9");
+    server_->clear_requests();
+    ASSERT_TRUE(connect.message_get());
+    ASSERT_TRUE(settle("message_get_req"));
+    EXPECT_EQ(star_stones(), before + 300);
+    EXPECT_FALSE(ledger.has_pending("message"));
+  }
+}
+
 // A box read that does not read whole (its last message cut short, as a cipher text cut at
 // a block boundary deciphers) pays no noted message it does not show: the server may still
 // hold it. The note is kept (one warning names the request); the honest box that lists the

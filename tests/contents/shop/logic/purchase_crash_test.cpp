@@ -140,16 +140,12 @@ class purchase_crash : public vesk::test::shop_test {
       return vesk::test::fake_game_server::reply({"1", in_request.field("pid")});
     });
   }
-  void settle_queue() {
-    ASSERT_TRUE(
-        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
-  }
+  void settle_queue() { ASSERT_TRUE(settle_wire()); }
   // The login's pass over the reservation, until every request it led to was answered.
   void login_pass() {
     ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_reserved_get());
     ASSERT_TRUE(wait_for("purchase_goods_reserve_get_req"));
-    ASSERT_TRUE(
-        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    ASSERT_TRUE(settle_wire());
   }
   // The login's pass over the refunds, until every request it led to was answered.
   void refund_pass() {
@@ -245,8 +241,7 @@ TEST_F(purchase_crash, only_a_removal_that_says_removed_clears_the_entry) {
     server_->clear_requests();
     listed({STARSTONE_1});
     ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
-    ASSERT_TRUE(
-        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    ASSERT_TRUE(settle_wire());
     EXPECT_EQ(held(), 1u) << "a refused removal keeps the entry";
     EXPECT_EQ(wallet().star_stone(), 315) << "listed again, not granted again";
   }
@@ -274,16 +269,18 @@ TEST_F(purchase_crash, a_removal_carried_out_unheard_does_not_eat_the_next_purch
     server_side->empty_list = empty_list;
     server_side->add(STARSTONE_1);
     serve(server_side);
-    server_->set_mode(vesk::test::fake_game_server::mode::hold);
+    const char* removal = "purchase_goods_reserve_remove_req";
+    server_->hold(removal);
     listed({STARSTONE_1});
     ASSERT_EQ(wallet().star_stone(), before + 315);
-    ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held() == 1; }));
+    // The removal goes out once the upload of the grant is answered.
+    ASSERT_TRUE(vesk::test::pump_until([&] { return server_->held(removal) == 1; }, 5000, [this] { advance(1); }));
     if (!killed) {
       advance(vesk::logic::network::http_connect::REPLY_TIMEOUT_MS + 1);
       ASSERT_TRUE(vesk::test::pump_until([] { return !vesk::logic::network::Session::getInstance().did_login(); }));
     }
     // The server carries the removal out; the game does not take the answer in.
-    server_->set_mode(vesk::test::fake_game_server::mode::answer);
+    server_->release(removal);
     ASSERT_TRUE(vesk::test::pump_until([&] { return server_side->size() == 0; }, 5000, [] {}));
     ASSERT_EQ(held(), 1u);
 
@@ -444,8 +441,7 @@ TEST_F(purchase_crash, a_refund_reset_not_confirmed_takes_it_back_once_across_lo
     server_->on("purchase_goods_sub_reserve_reset_req", [answer](const vesk::test::fake_request&) { return answer; });
     ASSERT_TRUE(shop_connect_manager::getInstance().purchase_goods_sub_reserved_get());
     ASSERT_TRUE(wait_for("purchase_goods_sub_reserve_reset_req"));
-    ASSERT_TRUE(
-        vesk::test::pump_until([] { return vesk::logic::network::http_connect::getInstance().queue_size() == 0; }));
+    ASSERT_TRUE(settle_wire());
     EXPECT_EQ(doll->refunds, 1) << "the 30 days are taken off once";
     EXPECT_TRUE(reserve_ledger::getInstance().has_pending(reserve_ledger::KIND_REFUND));
     start();

@@ -111,12 +111,27 @@ class enter_game_test : public vesk::test::net_test {
 
 TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserved_rewards_are_granted_once) {
   go_online();
+  // Signed in, so that the upload the granted reward asks for goes out: the reward list is
+  // reset once that upload is answered.
+  user_data::getInstance().set_platform_user_id("p42");
+  server_->on_reply("platform_version_get_req", {"0"});
+  server_->on_reply("save_data_save4_req", {"1"});
+  const auto reset_after_upload = [&](std::size_t in_resets) {
+    return pump_until([&] { return server_->count("reward_reserve_reset_req") == in_resets && idle(); }, 5000,
+                      [] { vesk::test::frame(nullptr, 1); });
+  };
   EXPECT_EQ(walk(), state_enter_game::LAST_STEP + 1);
-  ASSERT_TRUE(pump_until([&] { return server_->count("reward_reserve_reset_req") == 1 && idle(); }));
+  ASSERT_TRUE(reset_after_upload(1));
   std::vector<std::string> got = names();
   std::vector<std::string> login_time;
   for (const auto& n : got)
-    if (n != "save_data_set_req" && n != "save_data_set2_req") login_time.push_back(n);
+    // The sync's own requests (its version, its link and its upload) are left out.
+    if (n != "save_data_set_req" && n != "save_data_set2_req" && n != "platform_version_get_req" &&
+        n != "platform_add2_req" && n != "save_data_save4_req")
+      login_time.push_back(n);
+  // The upload of the reward's records goes between its list and the list's reset.
+  EXPECT_LT(std::find(got.begin(), got.end(), "save_data_save4_req"),
+            std::find(got.begin(), got.end(), "reward_reserve_reset_req"));
   // The reward-advert version is asked only by iOS builds.
   EXPECT_EQ(login_time, (std::vector<std::string>{"tnkad_get_req", "user_name_set_req", "ban_get_req",
                                                   "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
@@ -132,7 +147,7 @@ TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserv
   // The server lists the same reward again (its reset was heard, so it is a new one);
   // a second walk grants it once more, never twice in one answer.
   walk();
-  ASSERT_TRUE(pump_until([&] { return server_->count("reward_reserve_reset_req") == 2 && idle(); }));
+  ASSERT_TRUE(reset_after_upload(2));
   EXPECT_EQ(granted_.size(), 2u);
 }
 

@@ -183,10 +183,9 @@ bool util_cash_item::buy_complete(const std::string& in_product_id, bool in_need
     }
     (void)cash_goods::cash_goods_info_manager::getInstance().set_purchase(goods_type);
   }
-  if (in_need_do_after_process) {
-    (void)shop_connect_manager::getInstance().purchase_goods_reserved_remove(in_product_id, seq);
-    (void)shop_manager::getInstance().process_after_purchase_complete();
-  }
+  // The reservation is removed once the upload that follows is answered: the records
+  // holding the grant are then in the account's copy.
+  if (in_need_do_after_process) (void)shop_manager::getInstance().process_after_purchase_complete();
   return true;
 }
 
