@@ -137,6 +137,19 @@ TEST_F(purchase, after_process_removes_the_reservation_uploads_and_announces) {
   EXPECT_TRUE(vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending("purchase"); }));
 }
 
+// Without a game-service sign-in the records have no server copy (no upload goes out), so
+// the grant has no upload to wait for: its removal goes out at once, as the desktop rows
+// meet it.
+TEST_F(purchase, without_a_game_service_sign_in_the_removal_goes_out_at_once) {
+  go_online("local");
+  wallet().set_platform_user_id("");
+  ASSERT_TRUE(shop().buy_cash_item_complete("vesk.starstone_2", true));
+  ASSERT_TRUE(wait_for("purchase_goods_reserve_remove_req"));
+  EXPECT_EQ(server_->requests_named("purchase_goods_reserve_remove_req")[0].field("product_id"), "vesk.starstone_2");
+  EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
+  EXPECT_TRUE(vesk::test::pump_until([] { return !reserve_ledger::getInstance().has_pending("purchase"); }));
+}
+
 TEST_F(purchase, refused_completions_change_nothing_and_keep_the_reservation) {
   go_online("local");
   // An id no record of this build holds (here a ONE-store id) must not be taken for
