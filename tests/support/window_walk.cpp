@@ -1045,14 +1045,18 @@ std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::open
 // finger at its middle reaches it (the bar's windows close those over their place and come on
 // top), else the fault: "<in_name>: the currency bar's <button> opens <kind> beneath <window>", or
 // "... does not open <kind>".
+// The currency bar where it stands bright (shown and built, its band not covered by a dimmed
+// window); null elsewhere.
+std::shared_ptr<ui::stat::stat> bright_bar() {
+  auto& popups = popup_manager::getInstance();
+  if (!popups.is_show(popup_enums::POPUP_STAT)) return nullptr;
+  auto w = std::dynamic_pointer_cast<ui::stat::stat>(popups.get_popup(popup_enums::POPUP_STAT));
+  return w && w->is_built() && !w->is_covered() ? w : nullptr;
+}
+
 void tap_bar_over(whole_game& io_game, const std::string& in_name, const std::function<bool()>& in_reopen,
                   std::vector<std::string>& out_faults) {
-  auto& popups = popup_manager::getInstance();
-  const auto bar = [&popups]() -> std::shared_ptr<ui::stat::stat> {
-    if (!popups.is_show(popup_enums::POPUP_STAT)) return nullptr;
-    auto w = std::dynamic_pointer_cast<ui::stat::stat>(popups.get_popup(popup_enums::POPUP_STAT));
-    return w && w->is_built() && !w->is_covered() ? w : nullptr;
-  };
+  const auto bar = [] { return bright_bar(); };
   const auto first = bar();
   const std::size_t count = first ? first->openers().size() : 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -1509,7 +1513,8 @@ const std::vector<answer>& answers() {
 
 // The windows that arrive on their own in the lobby, the game's own call bringing each (the walk has
 // no game server: an answer's handler is called with the server's fields), brought over the idle
-// lobby and every window a player uses there: each comes on top, where a finger reaches it and the
+// lobby and every window a player uses there (none listed), or where it comes (its holders): each
+// comes on top, where a finger reaches it and the
 // back key closes it; a holder over its place closes as it comes, and one beneath is there again,
 // reachable, once it closes.
 const std::vector<answer>& arrivals() {
@@ -1538,20 +1543,22 @@ const std::vector<answer>& arrivals() {
          {popup_enums::POPUP_EVENT},
          true,
          true});
-    // An expedition's boss killed by the background play, whose clear the clear check shows.
-    out.push_back({"",
-                   "the expedition's clear",
-                   {},
-                   [](whole_game&, unsigned) {
-                     auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
-                     if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
-                     if (auto* info = records.get_expedition_info(SLIME_CAVE)) info->set_hp(0);
-                     (void)contents::expedition::logic::expedition_manager::getInstance().check_clear_background(false,
-                                                                                                                 false);
-                   },
-                   {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR},
-                   true,
-                   true});
+    // An expedition's boss killed by the background play, whose clear the clear check shows where
+    // the background play runs: the lobby as it shows (nothing open yet) and the dungeon
+    // selection's expedition tab (a clear's own close brings the next one, an answer of its own).
+    out.push_back(
+        {"",
+         "the expedition's clear",
+         {{holder::LOBBY}, {popup_enums::POPUP_DUNGEON_SELECT, opening_of(popup_enums::POPUP_DUNGEON_SELECT, 3)}},
+         [](whole_game&, unsigned) {
+           auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+           if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
+           if (auto* info = records.get_expedition_info(SLIME_CAVE)) info->set_hp(0);
+           (void)contents::expedition::logic::expedition_manager::getInstance().check_clear_background(false, false);
+         },
+         {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR},
+         true,
+         true});
     return out;
   }();
   return table;
@@ -1883,16 +1890,27 @@ std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::
     }
   }
   if (all.empty()) all = every_road(io_game);
-  // The windows that arrive on their own, over the idle lobby and every window a player uses there.
+  // The windows that arrive on their own, over the idle lobby and every window a player uses there;
+  // the windows a joined button opens where the currency bar then stands bright are noted.
+  std::set<std::string> bright;
   std::vector<road> lobby_and_all = {road{}};
   lobby_and_all.insert(lobby_and_all.end(), all.begin(), all.end());
-  for (const auto& a : arrivals())
-    for (const auto& r : lobby_and_all)
-      if (take(io_game, r)) bring(io_game, a, r, shop_companions, faults);
-  // The currency bar's buttons over each window a joined button opens, each way in (the window walk
-  // taps them over every window opened from the idle lobby).
+  for (const auto& a : arrivals()) {
+    std::vector<road> roads;
+    for (const auto& h : a.holders) roads.push_back({h.kind, h.opening});
+    for (const auto& r : a.holders.empty() ? lobby_and_all : roads) {
+      if (!take(io_game, r)) {
+        if (!a.holders.empty()) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
+        continue;
+      }
+      if (r.from != holder::LOBBY && bright_bar()) bright.insert(road_name(r));
+      bring(io_game, a, r, shop_companions, faults);
+    }
+  }
+  // The currency bar's buttons over each window a joined button opens where the bar stands bright,
+  // each way in (the window walk taps them over every window opened from the idle lobby).
   for (const auto& r : all)
-    if (r.from != holder::LOBBY && take(io_game, r))
+    if (bright.count(road_name(r)) && take(io_game, r))
       tap_bar_over(
           io_game, road_name(r), [&] { return take(io_game, r); }, faults);
   leave_battle(io_game);

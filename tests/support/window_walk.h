@@ -66,9 +66,10 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
 // opens POPUP_BUFF_DOLL_DETAIL beneath POPUP_SHOP", "...: closing POPUP_SHOP leaves <holder>
 // beneath <window>". The currency bar's buttons are tapped over every such window a joined button
 // opens (each way in), as the window walk taps them over the windows opened from the lobby. The
-// windows that arrive on their own (the time-away result, the attendance's event window, an
-// expedition's clear), each brought by the game's own call, come over the idle lobby and every
-// window a player uses there: each stands where a finger reaches it and the back key closes it
+// windows that arrive on their own, each brought by the game's own call, come where they arrive:
+// the time-away result and the attendance's event window over the idle lobby and every window a
+// player uses there, an expedition's clear over the lobby and the dungeon selection's expedition
+// tab, where the background play shows it. Each stands where a finger reaches it and the back key closes it
 // ("...: the back key closes <other>, not the <kind> on screen"), a holder over its place closes as
 // it comes and one beneath is there again once it closes. out_lines receives the lines the walk
 // brings.
