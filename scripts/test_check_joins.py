@@ -124,6 +124,11 @@ class shows(unittest.TestCase):
                 "  popup_manager::getInstance().show(HELP_OPENS);", at + "POPUP_PVP_HELP itself"),
             "the popup service's show": ("  (void)logic::services::popups().show(POPUP_PVP_HELP, nlohmann::json{});",
                                          at + "POPUP_PVP_HELP itself"),
+            "the popup manager's show on top": ("  (void)popup_manager::getInstance().show_on_top(POPUP_PVP_HELP);",
+                                                at + "POPUP_PVP_HELP itself"),
+            "the popup service's show on top": (
+                "  (void)logic::services::popups().show_on_top(POPUP_PVP_HELP, nlohmann::json{});",
+                at + "POPUP_PVP_HELP itself"),
             "a name bound to the manager, of a kind it holds": (
                 "  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();\n  popups.show(kind_);",
                 f"src/{TAB}.cpp:9: dungeon_tab::on_help shows kind_ itself"),

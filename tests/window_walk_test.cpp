@@ -1,8 +1,9 @@
 // The buttons inside windows walked through the whole game as a player meets them: on every
 // window kind the popup kinds' registry holds, every button the window joined as an opener
 // stands where a finger reaches it and its tap shows the window it names, whatever else opens
-// that window. The kinds come from the registry and the openers from the windows as built, so
-// a new window or button is walked by this test as it stands.
+// that window, and so do the currency bar's buttons over every window where the bar stands bright. The kinds come from
+// the registry and the openers from the windows as built, so a new window or button is walked by this test as it
+// stands.
 #include "support/window_walk.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,9 @@ TEST_F(window_walk, every_opener_of_every_window_opens_the_window_it_names) {
 // payment's shortage leads to, the currency bar back as a window closes), each listed answer from
 // the windows that hold it: the window it opens is what a finger at its middle reaches, and the
 // shop a shortage opens from any window closes the windows over its layer, leaves those beneath as
-// they were and, walked where it stands, opens every window on top of it. Both ways
+// they were and, walked where it stands, opens every window on top of it; the currency bar's
+// buttons open their windows on top over each window a joined button opens, and the windows that
+// arrive on their own come on top over the lobby and every window there. Both ways
 // against the list: an answer listed that the walk does not bring, and one it brings that the list
 // no longer holds.
 TEST_F(window_walk, every_answer_a_window_brings_opens_where_a_finger_reaches_it) {

@@ -43,7 +43,11 @@
 #include "contents/equipment/ui/equipment_manage/tab/tab_list.h"
 #include "contents/equipment/ui/hero/hero_manage/hero_manage.h"
 #include "contents/equipment/ui/hero/hero_popup_abstract.h"
+#include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/event_manager.h"
+#include "contents/expedition/api/expedition_info.h"
+#include "contents/expedition/logic/expedition_manager.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/pet/contents/card/card.h"
 #include "contents/pet/contents/card/equipment/equipment_group.h"
 #include "contents/pet/contents/card/equipment/equipment_item.h"
@@ -865,6 +869,18 @@ popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
   return w;
 }
 
+// The shown window of a kind once it is built and faded in; null when it does not show within 3 s.
+popup* faded_in_window(whole_game& io_game, unsigned in_kind) {
+  auto& popups = popup_manager::getInstance();
+  const auto built = [&popups, in_kind] {
+    auto w = popups.get_popup(in_kind);
+    return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;
+  };
+  if (!io_game.frames_until([&] { return built() != nullptr; }, 3000)) return nullptr;
+  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  return built();
+}
+
 // Whether the node stands in the display tree with every container above it visible.
 bool shows(const platform::display_object* in_node) {
   if (!in_node || !in_node->stage()) return false;
@@ -1021,6 +1037,54 @@ std::string tap_opens(whole_game& io_game, unsigned in_holder, const popup::open
                          [&](unsigned in_kind) { return companions(io_game, in_kind); });
 }
 
+// The currency bar's buttons tapped over the window the holder stands for (in_name), where the bar
+// stands bright over it: its band not covered by a dimmed window, each button where a finger
+// reaches it (none is tapped where no finger reaches it, the bar dimmed under a backdrop). The
+// holder is as in_reopen leaves it, which opens it afresh (false: it does not show) before every
+// tap but the first. Each tap's window is to show within 3 s and, built and faded in, stand where a
+// finger at its middle reaches it (the bar's windows close those over their place and come on
+// top), else the fault: "<in_name>: the currency bar's <button> opens <kind> beneath <window>", or
+// "... does not open <kind>".
+// The currency bar where it stands bright (shown and built, its band not covered by a dimmed
+// window); null elsewhere.
+std::shared_ptr<ui::stat::stat> bright_bar() {
+  auto& popups = popup_manager::getInstance();
+  if (!popups.is_show(popup_enums::POPUP_STAT)) return nullptr;
+  auto w = std::dynamic_pointer_cast<ui::stat::stat>(popups.get_popup(popup_enums::POPUP_STAT));
+  return w && w->is_built() && !w->is_covered() ? w : nullptr;
+}
+
+void tap_bar_over(whole_game& io_game, const std::string& in_name, const std::function<bool()>& in_reopen,
+                  std::vector<std::string>& out_faults) {
+  const auto bar = [] { return bright_bar(); };
+  const auto first = bar();
+  const std::size_t count = first ? first->openers().size() : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && !in_reopen()) return;
+    const auto w = bar();
+    if (!w || i >= w->openers().size()) return;
+    // A copy: the tap may change what the bar holds.
+    const auto opener = w->openers()[i];
+    const auto button = opener.button ? opener.button() : nullptr;
+    if (!shows(button.get()) || !io_game.reachable(button.get())) continue;
+    const std::string what =
+        in_name + ": the currency bar's " + opener.name + " opens " + window_name(static_cast<int>(opener.opens));
+    const auto before = shown_windows();
+    io_game.tap(*button);
+    auto* opened = faded_in_window(io_game, opener.opens);
+    if (!opened) {
+      out_faults.push_back(in_name + ": the currency bar's " + opener.name + " does not open " +
+                           window_name(static_cast<int>(opener.opens)));
+      continue;
+    }
+    std::set<unsigned> brought;
+    for (unsigned kind : shown_windows())
+      if (!before.count(kind) && kind != opener.opens) brought.insert(kind);
+    if (const auto where = where_it_stands(io_game, opener.opens, brought); !where.empty())
+      out_faults.push_back(what + where);
+  }
+}
+
 // Walks one kind: each of its openings, and in each every opener whose button shows, the window
 // opened afresh for each tap. Answers whether the kind showed; out_joined whether it joined any
 // opener.
@@ -1080,6 +1144,16 @@ bool walk_kind(whole_game& io_game, unsigned in_kind, bool& out_joined, std::vec
       check_declared(io_game, in_kind, *shown_now, undeclared, out_unshowable);
     else
       out_faults.push_back(name + ": it does not show again to read its buttons' joins");
+    // The currency bar's buttons over it, where the bar stands bright (the bar's own taps are its
+    // openers, walked above from the idle lobby).
+    if (in_kind != popup_enums::POPUP_STAT && w && popup_manager::getInstance().is_show(in_kind))
+      tap_bar_over(
+          io_game, name,
+          [&] {
+            close_windows(io_game, true, 5000);
+            return open(io_game, in_kind, o) != nullptr;
+          },
+          out_faults);
   }
   close_windows(io_game, true, 5000);
   for (const auto& [where, fault] : undeclared) out_faults.push_back(fault);
@@ -1119,6 +1193,8 @@ struct answer {
   // The opened window's close leaves the holder as it was (shown, where a finger reaches it); a
   // holder standing over the opened window's place is closed by the answer instead.
   bool leaves_holder = false;
+  // The back key is then to close the opened window (or one it brought over it), the one on screen.
+  bool back_key_closes_it = false;
 };
 
 // The shown window of a kind once it is built and faded in; null when it does not show within 3 s.
@@ -1435,6 +1511,59 @@ const std::vector<answer>& answers() {
   return table;
 }
 
+// The windows that arrive on their own in the lobby, the game's own call bringing each (the walk has
+// no game server: an answer's handler is called with the server's fields), brought over the idle
+// lobby and every window a player uses there (none listed), or where it comes (its holders): each
+// comes on top, where a finger reaches it and the
+// back key closes it; a holder over its place closes as it comes, and one beneath is there again,
+// reachable, once it closes.
+const std::vector<answer>& arrivals() {
+  static const std::vector<answer> table = [] {
+    std::vector<answer> out;
+    // The time-away result of a return half a minute away (no stage cleared, so the lobby stays).
+    out.push_back({"",
+                   "the time-away result",
+                   {},
+                   [](whole_game&, unsigned) {
+                     (void)contents::offline_mode::logic::offline_mode_manager::getInstance().take_reward(30);
+                   },
+                   {popup_enums::POPUP_OFFLINE_MODE_RESULT},
+                   true,
+                   true});
+    // The attendance's answer of a day not yet taken, which shows the event window's attendance;
+    // its page takes the day's reward, whose message the player confirms.
+    out.push_back(
+        {"",
+         "the attendance's event window",
+         {},
+         [](whole_game& io_game, unsigned) {
+           contents::event::logic::attendance::attendance_connect_manager::getInstance().on_refresh({"h", "1", "1"});
+           answer_message(io_game, ui::popups::common::common_popup::BTN_CONFIRM);
+         },
+         {popup_enums::POPUP_EVENT},
+         true,
+         true});
+    // An expedition's boss killed by the background play, whose clear the clear check shows where
+    // the background play runs: the lobby as it shows (nothing open yet) and the dungeon
+    // selection's expedition tab (a clear's own close brings the next one, an answer of its own).
+    out.push_back(
+        {"",
+         "the expedition's clear",
+         {{holder::LOBBY}, {popup_enums::POPUP_DUNGEON_SELECT, opening_of(popup_enums::POPUP_DUNGEON_SELECT, 3)}},
+         [](whole_game&, unsigned) {
+           auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+           if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
+           if (auto* info = records.get_expedition_info(SLIME_CAVE)) info->set_hp(0);
+           (void)contents::expedition::logic::expedition_manager::getInstance().check_clear_background(false, false);
+         },
+         {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR},
+         true,
+         true});
+    return out;
+  }();
+  return table;
+}
+
 // A holder shown as the walk shows it: from the idle lobby with its opening (true for the lobby
 // itself), or, for a holder a joined button opens, by that tap on the window the walk opened.
 struct road {
@@ -1551,7 +1680,8 @@ bool drawn_over(unsigned in_kind, unsigned in_under) {
 // shows, else on a layer above its kind's.
 bool over_the_place_of(unsigned in_kind, unsigned in_opens) {
   auto& popups = popup_manager::getInstance();
-  if (popups.is_show(in_opens)) return drawn_over(in_kind, in_opens);
+  // A window of the kind kept on its layer while hidden has its place there, shown or not.
+  if (const auto w = popups.get_popup(in_opens); w && w->parent()) return drawn_over(in_kind, in_opens);
   return popups.layer_of(in_kind) > popups.layer_of(in_opens);
 }
 
@@ -1681,6 +1811,10 @@ void bring(whole_game& io_game, const answer& in_answer, const road& in_road, co
   } else if (const auto where = where_it_stands(io_game, opened, brought); !where.empty()) {
     return fail(" opens " + window_name(static_cast<int>(opened)) + where);
   }
+  if (const auto& stack = popups.show_popup_index_vec();
+      in_answer.back_key_closes_it && !stack.empty() && stack.back() != opened && !brought.count(stack.back()))
+    return fail(": the back key closes " + window_name(static_cast<int>(stack.back())) + ", not the " +
+                window_name(static_cast<int>(opened)) + " on screen");
   if (!in_answer.leaves_holder || in_road.kind == holder::LOBBY || in_road.kind == opened) return;
   if (over && popups.is_show(in_road.kind))
     fail(" leaves " + window_name(static_cast<int>(in_road.kind)) + " open over the place of " +
@@ -1688,9 +1822,12 @@ void bring(whole_game& io_game, const answer& in_answer, const road& in_road, co
   if (opened == popup_enums::POPUP_SHOP && walks_the_shop_there(in_answer, in_road))
     walk_shop_there(io_game, name + "'s POPUP_SHOP", in_companions, out_faults);
   if (over) return;
-  // Its close, as its close button's.
-  (void)popups.hide(opened);
-  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  // Its close, as its close button's; one of its kind that the close brings next (the next
+  // expedition's clear, of a boss the background play killed meanwhile) is closed as well.
+  for (int closes = 0; closes < 5 && popups.is_show(opened); ++closes) {
+    (void)popups.hide(opened);
+    io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
+  }
   if (!popups.is_show(in_road.kind))
     return fail(": closing " + window_name(static_cast<int>(opened)) + " closes " +
                 window_name(static_cast<int>(in_road.kind)));
@@ -1752,6 +1889,30 @@ std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::
       bring(io_game, a, r, shop_companions, faults);
     }
   }
+  if (all.empty()) all = every_road(io_game);
+  // The windows that arrive on their own, over the idle lobby and every window a player uses there;
+  // the windows a joined button opens where the currency bar then stands bright are noted.
+  std::set<std::string> bright;
+  std::vector<road> lobby_and_all = {road{}};
+  lobby_and_all.insert(lobby_and_all.end(), all.begin(), all.end());
+  for (const auto& a : arrivals()) {
+    std::vector<road> roads;
+    for (const auto& h : a.holders) roads.push_back({h.kind, h.opening});
+    for (const auto& r : a.holders.empty() ? lobby_and_all : roads) {
+      if (!take(io_game, r)) {
+        if (!a.holders.empty()) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
+        continue;
+      }
+      if (r.from != holder::LOBBY && bright_bar()) bright.insert(road_name(r));
+      bring(io_game, a, r, shop_companions, faults);
+    }
+  }
+  // The currency bar's buttons over each window a joined button opens where the bar stands bright,
+  // each way in (the window walk taps them over every window opened from the idle lobby).
+  for (const auto& r : all)
+    if (bright.count(road_name(r)) && take(io_game, r))
+      tap_bar_over(
+          io_game, road_name(r), [&] { return take(io_game, r); }, faults);
   leave_battle(io_game);
   close_windows(io_game, true, 5000);
   return faults;

@@ -32,8 +32,12 @@ class whole_game;
 // (ui::popup::gpu::declare_join) that the window does not join fails as "<window>: its <where>
 // <name> button needs a join the window does not have" (where: the tab whose page brought it and
 // the part holding it); a name under a part marked unshowable is not a fault but goes to
-// out_unshowable, "<window>: <name>" with the mark's reason. out_not_shown receives the kinds that
-// did not show, by name; out_walked the kinds that joined openers, by name.
+// out_unshowable, "<window>: <name>" with the mark's reason. Where the currency bar stands bright
+// over the window (its band not covered by a dimmed window), each of its buttons a finger reaches
+// is tapped there, the window opened afresh for each tap, and the window it opens is to stand
+// where a finger at its middle reaches it: "<window>: the currency bar's <button> opens <kind>
+// beneath <what lies above it>", or "... does not open <kind>". out_not_shown receives the kinds
+// that did not show, by name; out_walked the kinds that joined openers, by name.
 std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<std::string>* out_not_shown = nullptr,
                                              std::vector<std::string>* out_walked = nullptr,
                                              std::map<std::string, std::string>* out_unshowable = nullptr);
@@ -60,7 +64,15 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
 // stone shortage leaves POPUP_BUFF_DOLL_DETAIL open over the place of POPUP_SHOP",
 // "POPUP_BUFF_DOLL_DETAIL: the star stone shortage's POPUP_SHOP: a tap on its doll_detail button
 // opens POPUP_BUFF_DOLL_DETAIL beneath POPUP_SHOP", "...: closing POPUP_SHOP leaves <holder>
-// beneath <window>". out_lines receives the lines the walk brings.
+// beneath <window>". The currency bar's buttons are tapped over every such window a joined button
+// opens (each way in), as the window walk taps them over the windows opened from the lobby. The
+// windows that arrive on their own, each brought by the game's own call, come where they arrive:
+// the time-away result and the attendance's event window over the idle lobby and every window a
+// player uses there, an expedition's clear over the lobby and the dungeon selection's expedition
+// tab, where the background play shows it. Each stands where a finger reaches it and the back key closes it
+// ("...: the back key closes <other>, not the <kind> on screen"), a holder over its place closes as
+// it comes and one beneath is there again once it closes. out_lines receives the lines the walk
+// brings.
 std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::string>* out_lines = nullptr);
 
 }  // namespace vesk::test

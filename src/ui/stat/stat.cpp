@@ -45,12 +45,15 @@ void stat::init_contents() {
   group_->add_child(star_stone_);
   group_->add_child(rebirth_point_);
   group_->add_child(ruby_);
-  // Each slot's plus button (and a tap on the slot) opens the slot's window.
+  // Each slot's plus button (and a tap on the slot) opens the slot's window on top: the bar stands
+  // bright over windows of layers above those windows' own, which close first (nothing of theirs
+  // paid), so what the tap opens is what the player sees and the back key closes next.
   for_each_slot([this](stat_abstract& in_slot) {
     std::function<std::any()> arg;
     if (auto given = in_slot.opens_arg(); given.has_value()) arg = [given] { return given; };
     join_opener(in_slot.join_name(), std::shared_ptr<platform::display_object>(in_slot.btn_plus()), in_slot.opens(),
                 std::move(arg));
+    open_on_top(in_slot.join_name());
   });
   complete_init();
 }

@@ -338,6 +338,11 @@ void popup::open_over_this(const std::string& in_name) {
     if (o.name == in_name) o.over_holder = true;
 }
 
+void popup::open_on_top(const std::string& in_name) {
+  for (auto& o : openers_)
+    if (o.name == in_name) o.on_top = true;
+}
+
 bool popup::open_joined(const std::string& in_name) {
   auto it = std::find_if(openers_.begin(), openers_.end(), [&](const opener& o) { return o.name == in_name; });
   if (it == openers_.end()) {
@@ -350,8 +355,11 @@ bool popup::open_joined(const std::string& in_name) {
   // the window (a confirm answered after it closed): the show keeps what it needs by value.
   // A window shown over this one goes on the layer this one stands on at the tap.
   const unsigned over = it->over_holder ? popup_manager::getInstance().layer_of(static_cast<unsigned>(type_)) : 0;
-  auto show = [opens = it->opens, arg = it->arg ? it->arg() : std::any{}, over] {
-    popup_manager::getInstance().show(opens, arg, true, over);
+  auto show = [opens = it->opens, arg = it->arg ? it->arg() : std::any{}, over, on_top = it->on_top] {
+    if (on_top)
+      (void)popup_manager::getInstance().show_on_top(opens, arg);
+    else
+      popup_manager::getInstance().show(opens, arg, true, over);
   };
   if (it->before)
     it->before(show);

@@ -43,7 +43,8 @@ class popup : public platform::display_object_container, public Ipopup {
   // list's item or a tab's button is looked up then; null while the window shows none), the
   // argument the window is given, computed at the tap (empty: none), and the step the tap
   // takes first (empty: the window shows at once). over_holder: the window shows over this one
-  // (on this window's layer) where its kind's own layer lies beneath it.
+  // (on this window's layer) where its kind's own layer lies beneath it. on_top: the window shows
+  // on top on its own layer, the windows over its place closed first (popup_manager::show_on_top).
   struct opener {
     std::string name;
     unsigned opens = 0;
@@ -51,6 +52,7 @@ class popup : public platform::display_object_container, public Ipopup {
     std::function<std::any()> arg;
     opener_step before;
     bool over_holder = false;
+    bool on_top = false;
   };
   static constexpr double TWEEN_DURATION = 0.5;
   static constexpr double DARK_TWEEN_DURATION = 0.3;
@@ -134,6 +136,10 @@ class popup : public platform::display_object_container, public Ipopup {
   // its kind's own layer lies beneath: for a kind whose layer suits its other openers (a window
   // of the battle field) that this window opens too.
   void open_over_this(const std::string& in_name);
+  // The window of the joined opener in_name shows on top on its own layer whatever windows stand
+  // over this one: those over its place close first (popup_manager::show_on_top). For a window
+  // that stands bright over windows of higher layers than its buttons' windows (the currency bar).
+  void open_on_top(const std::string& in_name);
   template <class T>
   std::shared_ptr<T> self() {
     return std::static_pointer_cast<T>(shared_from_this());

@@ -100,6 +100,11 @@ void popup_manager::hide_over(unsigned in_kind) {
   for (unsigned kind : over) (void)hide(kind);
 }
 
+bool popup_manager::show_on_top(unsigned in_kind, const std::any& in_arg) {
+  hide_over(in_kind);
+  return show(in_kind, in_arg);
+}
+
 bool popup_manager::show_common_popup(const std::string& in_title, const std::string& in_msg,
                                       std::vector<common_popup_btn_data> in_buttons) {
   common_popup_data data{in_title, common_popup_desc_data{in_msg}, std::move(in_buttons)};

@@ -34,9 +34,16 @@ class popup_manager {
   // Hides, each with its fade, the shown windows that stand over the place of the kind's window:
   // on the windows' layers above the one it stands on (its kind's while it has no window; the
   // layers from the tutorial's up and the currency bar aside) and, while it has a window, after it
-  // on its own layer. Called before a show of a window the player is to use next whatever asked
-  // for it (the shop a shortage's message opens), which thus stands on top on its own layer.
+  // on its own layer.
   void hide_over(unsigned in_kind);
+  // Shows the kind's window on top, on its own layer, whatever window asked for it: the windows
+  // over its place close first (hide_over), nothing of theirs paid or taken by it; a window beneath
+  // its place stays and is there again when this one closes; a window of the kind already open
+  // shows again where it stands (the shop turns to the tab asked). The one way in for a window the
+  // player is to use or see next wherever it is asked: a tap on the currency bar's buttons, a
+  // shortage message's close, and the windows that arrive on their own (the time-away result, the
+  // attendance's event window, the expeditions' pay and clear). Its answer is show's.
+  bool show_on_top(unsigned in_kind, const std::any& in_arg = {});
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.

@@ -902,4 +902,73 @@ TEST_F(popup_test, plus_buttons_open_their_window_through_the_bar_join) {
   EXPECT_FALSE(pm().is_show(popup_enums::POPUP_REBIRTH)) << "a slot outside the bar opens nothing";
 }
 
+// The bar stands bright over windows of layers above its buttons' windows: a tap there opens its
+// window on top on its own layer, the windows over that place closed first and no other (a window
+// beneath stays, under it); a shop already open turns to the slot's tab where it stands; the back
+// key then closes the window the tap opened.
+TEST_F(popup_test, the_bars_buttons_open_their_window_on_top_over_any_window) {
+  contents::shop::shop_installer::install();
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;
+  constexpr unsigned REBIRTH = popup_enums::POPUP_REBIRTH;
+  constexpr unsigned OPTION = popup_enums::POPUP_OPTION;          // layer 1
+  constexpr unsigned BRIEF = popup_enums::POPUP_EQUIPMENT_BRIEF;  // layer 5, made plain
+  const auto plain_brief = vesk::test::test_window::make_kind_as_test_window(BRIEF);
+  pm().show(1);
+  pump(10);
+  auto bar = std::dynamic_pointer_cast<ui::stat::stat>(pm().get_popup(1));
+  ASSERT_TRUE(bar);
+  const auto drawn_over = [this](unsigned in_a, unsigned in_b) {
+    if (pm().layer_of(in_a) != pm().layer_of(in_b)) return pm().layer_of(in_a) > pm().layer_of(in_b);
+    const auto* layer = pm().get_popup(in_a)->parent();
+    return layer->get_child_index(pm().get_popup(in_a).get()) > layer->get_child_index(pm().get_popup(in_b).get());
+  };
+  struct row {
+    const char* name;
+    // Shown in this order (the shop on its items' tab).
+    std::vector<unsigned> shown;
+    ui::stat::stat_abstract* slot;
+    unsigned opens;
+    std::set<unsigned> closed;
+  };
+  const row rows[] = {
+      {"the star stone + over a brief over the shop", {OPTION, SHOP, BRIEF}, bar->star_stone().get(), SHOP, {BRIEF}},
+      {"the ruby + over the shop alone", {SHOP}, bar->ruby().get(), SHOP, {}},
+      {"the rebirth point + over the shop", {OPTION, SHOP}, bar->rebirth_point().get(), REBIRTH, {SHOP}},
+      {"the gold + over a brief", {OPTION, BRIEF}, bar->gold().get(), SHOP, {BRIEF}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (unsigned kind : {SHOP, REBIRTH, OPTION, BRIEF}) pm().hide(kind);
+    pump(700);
+    for (unsigned kind : r.shown) {
+      ASSERT_TRUE(pm().show(kind, kind == SHOP ? std::any(3) : std::any()));
+      pump(700);
+      ASSERT_TRUE(pm().is_show(kind)) << kind;
+    }
+    const auto shop_before = pm().is_show(SHOP) ? pm().get_popup(SHOP) : nullptr;
+    r.slot->onClickPlus();
+    pump(700);
+    for (unsigned kind : r.shown) {
+      if (kind != r.opens) {
+        EXPECT_EQ(pm().is_show(kind), !r.closed.count(kind)) << kind;
+      }
+    }
+    ASSERT_TRUE(pm().is_show(r.opens));
+    EXPECT_EQ(pm().layer_of(r.opens), popup_factory::get_layer(r.opens));
+    for (unsigned kind : r.shown) {
+      if (kind != r.opens && pm().is_show(kind)) {
+        EXPECT_TRUE(drawn_over(r.opens, kind)) << kind;
+      }
+    }
+    ASSERT_FALSE(pm().show_popup_index_vec().empty());
+    EXPECT_EQ(pm().show_popup_index_vec().back(), r.opens);
+    if (r.opens == SHOP && shop_before) {
+      EXPECT_EQ(pm().get_popup(SHOP), shop_before) << "the open shop turns where it stands";
+      const auto* shop = dynamic_cast<contents::shop::ui::shop::shop*>(pm().get_popup(SHOP).get());
+      ASSERT_TRUE(shop);
+      EXPECT_EQ(shop->temp_tab(), std::any_cast<int>(r.slot->opens_arg()));
+    }
+  }
+}
+
 }  // namespace

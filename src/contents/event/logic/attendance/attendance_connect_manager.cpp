@@ -48,7 +48,9 @@ void attendance_connect_manager::on_refresh(const std::vector<std::string>& in_a
     (void)manager.dispatch_refresh();
     return;
   }
-  if (!received) (void)event_manager::getInstance().show_event(2);
+  // The answer may come late, over whatever the player opened meanwhile: the event window comes
+  // on top of it rather than beneath.
+  if (!received) (void)event_manager::getInstance().show_event_on_top(2);
 }
 
 }  // namespace vesk::contents::event::logic::attendance

@@ -92,7 +92,9 @@ bool util_bg_play::play_background() const {
   }
   if (!changed && paid.empty()) return false;
   if (changed) (void)check_clear_background(false, false);
-  if (!paid.empty()) (void)popups().show(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, std::any(paid));
+  // The pay and a clear arrive on their own (at the lobby's show, after the time-away result, after
+  // a clear's close): on top, the windows over their place closed first.
+  if (!paid.empty()) (void)popups().show_on_top(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, std::any(paid));
   records.save();
   manager.dispatch_refresh();
   (void)manager.check_stop_timer();
@@ -140,7 +142,7 @@ bool util_bg_play::set_clear(int32_t in_dungeon_index, bool in_is_save) const {
   if (in_is_save) records.save();
   auto holding = std::make_shared<obj::reward::logic::reward_dungeon_data>(in_dungeon_index);
   (void)holding->push_reward_using_data(std::move(reward));
-  (void)popups().show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR, std::any(holding));
+  (void)popups().show_on_top(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR, std::any(holding));
   return true;
 }
 

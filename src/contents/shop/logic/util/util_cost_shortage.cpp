@@ -1,10 +1,10 @@
 #include "contents/shop/logic/util/util_cost_shortage.h"
 
+#include <any>
 #include <functional>
 
 #include "common_lib/popup/popup_enums.h"
 #include "contents/shop/logic/shop_enum.h"
-#include "contents/shop/logic/shop_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -19,8 +19,8 @@ bool util_cost_shortage::show_shortage(const char* in_key, int32_t in_tab) {
   // stands.
   if (in_tab >= 0)
     open = [in_tab] {
-      vesk::ui::popup::gpu::popup_manager::getInstance().hide_over(common_lib::popup::popup_enums::POPUP_SHOP);
-      (void)shop_manager::getInstance().show_shop(in_tab);
+      (void)vesk::ui::popup::gpu::popup_manager::getInstance().show_on_top(common_lib::popup::popup_enums::POPUP_SHOP,
+                                                                           std::any(static_cast<int>(in_tab)));
     };
   (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, in_key, "",
                                                    std::move(open));
