@@ -53,12 +53,9 @@ using vesk::test::whole_game;
 class account_uid : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<fake_game_server>();
-    ASSERT_GE(server_->port(), 0);
     // As the loopback server program answers.
-    vesk::test::answer_boot(*server_, server_->address());
-    vesk::test::answer_online_half(*server_);
-    server_->on_any([](const fake_request&) { return std::string("h"); });
+    server_ = vesk::test::start_loopback_like();
+    ASSERT_TRUE(server_);
   }
   void TearDown() override {
     game_.shut_down();

@@ -31,13 +31,10 @@ using vesk::test::whole_game;
 class hud_walk : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<vesk::test::fake_game_server>();
-    ASSERT_GE(server_->port(), 0);
     // As the loopback server program answers: the well-behaved boot and online half, and a bare
     // header for every other request.
-    vesk::test::answer_boot(*server_, server_->address());
-    vesk::test::answer_online_half(*server_);
-    server_->on_any([](const vesk::test::fake_request&) { return std::string("h"); });
+    server_ = vesk::test::start_loopback_like();
+    ASSERT_TRUE(server_);
     ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("hud_walk"), .server = "http://" + server_->address()}));
     ASSERT_TRUE(game_.to_lobby(vesk::test::prepare_battle_huds));
     game_.run_ms(3500);  // the entry curtain fades out

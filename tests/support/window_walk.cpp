@@ -870,7 +870,7 @@ popup* open(whole_game& io_game, unsigned in_kind, const opening& in_opening) {
 }
 
 // The shown window of a kind once it is built and faded in; null when it does not show within 3 s.
-popup* faded_in_window(whole_game& io_game, unsigned in_kind) {
+popup* shown_window(whole_game& io_game, unsigned in_kind) {
   auto& popups = popup_manager::getInstance();
   const auto built = [&popups, in_kind] {
     auto w = popups.get_popup(in_kind);
@@ -1071,7 +1071,7 @@ void tap_bar_over(whole_game& io_game, const std::string& in_name, const std::fu
         in_name + ": the currency bar's " + opener.name + " opens " + window_name(static_cast<int>(opener.opens));
     const auto before = shown_windows();
     io_game.tap(*button);
-    auto* opened = faded_in_window(io_game, opener.opens);
+    auto* opened = shown_window(io_game, opener.opens);
     if (!opened) {
       out_faults.push_back(in_name + ": the currency bar's " + opener.name + " does not open " +
                            window_name(static_cast<int>(opener.opens)));
@@ -1196,18 +1196,6 @@ struct answer {
   // The back key is then to close the opened window (or one it brought over it), the one on screen.
   bool back_key_closes_it = false;
 };
-
-// The shown window of a kind once it is built and faded in; null when it does not show within 3 s.
-popup* shown_window(whole_game& io_game, unsigned in_kind) {
-  auto& popups = popup_manager::getInstance();
-  const auto built = [&popups, in_kind] {
-    auto w = popups.get_popup(in_kind);
-    return popups.is_show(in_kind) && w && w->is_built() ? w.get() : nullptr;
-  };
-  if (!io_game.frames_until([&] { return built() != nullptr; }, 3000)) return nullptr;
-  io_game.run_ms(popup::TWEEN_DURATION * 1000 + 200);
-  return built();
-}
 
 // A player's tap on a message box's button once it shows (its one button, or its yes).
 void answer_message(whole_game& io_game, unsigned in_button) {

@@ -72,11 +72,8 @@ void set_device_goods(goods in_goods) {
 class account_copy : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<fake_game_server>();
-    ASSERT_GE(server_->port(), 0);
-    vesk::test::answer_boot(*server_, server_->address());
-    vesk::test::answer_online_half(*server_);
-    server_->on_any([](const fake_request&) { return std::string("h"); });
+    server_ = vesk::test::start_loopback_like();
+    ASSERT_TRUE(server_);
     kept_ =
         vesk::test::serve_kept_accounts(*server_, 5, "S-9", {.no_version_unlinked = true, .answer_registration = true});
     std::lock_guard lock(kept_->mutex);
@@ -88,9 +85,7 @@ class account_copy : public ::testing::Test {
   }
 
   void set_hostile(const std::string& in_request, const std::string& in_body) {
-    std::lock_guard lock(kept_->mutex);
-    kept_->hostile.clear();
-    if (!in_request.empty()) kept_->hostile[in_request] = in_body;
+    kept_->set_hostile(in_request, in_body);
   }
   // The goods of in_uid's copy on the server; none when it holds no readable copy.
   goods server_goods(const std::string& in_uid = "S-9") {

@@ -94,4 +94,13 @@ void answer_online_half(fake_game_server& in_server) {
     in_server.on(name, [](const fake_request&) { return std::string("h"); });
 }
 
+std::unique_ptr<fake_game_server> start_loopback_like() {
+  auto server = std::make_unique<fake_game_server>();
+  if (server->port() < 0) return nullptr;
+  answer_boot(*server, server->address());
+  answer_online_half(*server);
+  server->on_any([](const fake_request&) { return std::string("h"); });
+  return server;
+}
+
 }  // namespace vesk::test

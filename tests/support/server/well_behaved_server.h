@@ -10,6 +10,10 @@
 //                      document is the last one uploaded (a mirror match), accepted
 //                      starts, results, five free entries, empty lists, no season reward.
 // in_self is the server's own "127.0.0.1:<port>", handed out by the server list.
+//   start_loopback_like the loopback server program's answers on a new server: both
+//                      halves, and a bare header for every other request; null when
+//                      the server could not listen.
+#include <memory>
 #include <string>
 
 namespace vesk::test {
@@ -18,5 +22,6 @@ class fake_game_server;
 
 void answer_boot(fake_game_server& in_server, const std::string& in_self);
 void answer_online_half(fake_game_server& in_server);
+std::unique_ptr<fake_game_server> start_loopback_like();
 
 }  // namespace vesk::test

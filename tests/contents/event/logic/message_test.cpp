@@ -37,6 +37,31 @@ using vesk::logic::network::http_connect;
 using vesk::logic::network::Session;
 using vesk::test::fake_game_server;
 
+// A box on the server that lists message 5 (300 star stones) until a deletion of it, which
+// answers delete_answer; handlers run on the server's thread.
+struct box_of_five {
+  std::mutex mutex;
+  bool holds_five = true;
+  std::string delete_answer = fake_game_server::reply({"1"});
+  bool deleted() {
+    std::lock_guard lock(mutex);
+    return !holds_five;
+  }
+};
+std::shared_ptr<box_of_five> serve_box_of_five(fake_game_server& io_server) {
+  auto box = std::make_shared<box_of_five>();
+  io_server.on("message_get_req", [box](const vesk::test::fake_request&) {
+    std::lock_guard lock(box->mutex);
+    return fake_game_server::reply(box->holds_five ? strings{"5", "1", "0", "300"} : strings{"-1"});
+  });
+  io_server.on("message_delete_req", [box](const vesk::test::fake_request&) {
+    std::lock_guard lock(box->mutex);
+    box->holds_five = false;
+    return box->delete_answer;
+  });
+  return box;
+}
+
 class messages : public vesk::events_test::events_fixture {
  protected:
   std::shared_ptr<event_home_message> open_box() {
@@ -208,26 +233,10 @@ TEST_F(messages, a_box_read_that_fails_says_so_and_is_asked_again_after_the_reco
 // the next read of the box, which no longer lists the message, pays it once; later
 // reads, also in a new run, pay nothing more.
 TEST_F(messages, a_deletion_whose_answer_is_lost_pays_once_at_the_next_read) {
-  struct box {
-    std::mutex mutex;
-    bool holds_five = true;
-  };
-  auto server_side = std::make_shared<box>();
   go_online();
   Session::getInstance().set_db_idx(7);
-  server_->on("message_get_req", [server_side](const vesk::test::fake_request&) {
-    std::lock_guard lock(server_side->mutex);
-    return fake_game_server::reply(server_side->holds_five ? strings{"5", "1", "0", "300"} : strings{"-1"});
-  });
-  server_->on("message_delete_req", [server_side](const vesk::test::fake_request&) {
-    std::lock_guard lock(server_side->mutex);
-    server_side->holds_five = false;
-    return fake_game_server::reply({"1"});
-  });
-  const auto deleted = [server_side] {
-    std::lock_guard lock(server_side->mutex);
-    return !server_side->holds_five;
-  };
+  auto server_side = serve_box_of_five(*server_);
+  const auto deleted = [server_side] { return server_side->deleted(); };
   auto page = open_box();
   ASSERT_TRUE(page);
   ASSERT_TRUE(settle("message_get_req"));
@@ -354,22 +363,8 @@ TEST_F(messages, a_noted_deletion_waits_for_the_box_of_its_own_account) {
 // that account's: answered after the reset, neither pays the message into the new records
 // nor ends its note, and the account's own box, without the message, pays it once.
 TEST_F(messages, answers_asked_before_an_account_reset_pay_nothing_into_the_new_records) {
-  struct box {
-    std::mutex mutex;
-    bool holds_five = true;
-    std::string delete_answer;
-  };
-  auto server_side = std::make_shared<box>();
   go_online();
-  server_->on("message_get_req", [server_side](const vesk::test::fake_request&) {
-    std::lock_guard lock(server_side->mutex);
-    return fake_game_server::reply(server_side->holds_five ? strings{"5", "1", "0", "300"} : strings{"-1"});
-  });
-  server_->on("message_delete_req", [server_side](const vesk::test::fake_request&) {
-    std::lock_guard lock(server_side->mutex);
-    server_side->holds_five = false;
-    return server_side->delete_answer;
-  });
+  auto server_side = serve_box_of_five(*server_);
   auto& connect = connect_manager::getInstance();
   auto& ledger = vesk::logic::user::util::reserve_ledger::getInstance();
   auto& user = vesk::logic::user::user_data::getInstance();

@@ -68,11 +68,8 @@ std::string row_name(const ::testing::TestParamInfo<row>& in_info) { return in_i
 class uid_answers : public ::testing::TestWithParam<row> {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<fake_game_server>();
-    ASSERT_GE(server_->port(), 0);
-    vesk::test::answer_boot(*server_, server_->address());
-    vesk::test::answer_online_half(*server_);
-    server_->on_any([](const fake_request&) { return std::string("h"); });
+    server_ = vesk::test::start_loopback_like();
+    ASSERT_TRUE(server_);
     kept_ =
         vesk::test::serve_kept_accounts(*server_, 5, "S-9", {.no_version_unlinked = true, .answer_registration = true});
     // S-9's copy on the server, which the first start of a device linked to it loads.
@@ -85,9 +82,7 @@ class uid_answers : public ::testing::TestWithParam<row> {
   }
 
   void set_hostile(const std::string& in_request, const std::string& in_body) {
-    std::lock_guard lock(kept_->mutex);
-    kept_->hostile.clear();
-    if (!in_request.empty()) kept_->hostile[in_request] = in_body;
+    kept_->set_hostile(in_request, in_body);
   }
   std::string linked() {
     std::lock_guard lock(kept_->mutex);
