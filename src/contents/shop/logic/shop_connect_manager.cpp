@@ -205,7 +205,7 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, in_account, listed, on_its_way)) {
     ++already_granted[e.key];
     if (e.in_copy)
-      (void)users.purchase_reserve_remove(e.key, e.seq, in_account);
+      (void)purchase_goods_reserved_remove(e.key, e.seq, in_account);
     else
       waits = true;
   }
@@ -261,9 +261,11 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   return true;
 }
 
-bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq) {
+bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq,
+                                                          const std::string& in_account) {
   if (in_product_id.empty()) return false;
-  return vesk::logic::user::user_connect_manager::getInstance().purchase_reserve_remove(in_product_id, in_seq);
+  return vesk::logic::user::user_connect_manager::getInstance().purchase_reserve_remove(in_product_id, in_seq,
+                                                                                        in_account);
 }
 
 bool shop_connect_manager::purchase_goods_sub_reserved_get() {

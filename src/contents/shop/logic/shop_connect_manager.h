@@ -28,9 +28,11 @@ class shop_connect_manager {
   // A purchase is started from in_then, so that nothing is charged before the answer.
   bool purchase_goods_reserved_get_then(std::function<void(bool)> in_then, std::function<void()> in_on_drop);
   bool purchase_goods_sub_reserved_get();
-  // Asks the server to drop its held copy of a purchase granted here; the local ledger
-  // entry in_seq goes once the server has answered. False for an empty id.
-  bool purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq);
+  // Asks the server to drop the held copy of a purchase granted here for in_account (empty:
+  // the records' uid); the local ledger entry in_seq goes once the server has answered.
+  // False for an empty id.
+  bool purchase_goods_reserved_remove(const std::string& in_product_id, uint64_t in_seq,
+                                      const std::string& in_account = {});
   bool goods_period_add();
   bool goods_period_refresh();
   // The next login asks for the purchased-goods list again.
