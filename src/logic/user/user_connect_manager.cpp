@@ -360,11 +360,15 @@ bool user_connect_manager::save_data_get() {
 
 void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_answer) {
   if (in_answer.size() < 2 || in_answer[1].empty()) {
+    // Whether the server said, in its own form, that it keeps no document: an answer that
+    // does not read (bare bars, an empty body) says nothing of what it keeps.
+    const bool none = says_no_document(in_answer);
     bool sent = !user_data::getInstance().uid().empty() &&
                 send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
-                     user_data::getInstance().for_these_records(
-                         PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                         [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); }));
+                     user_data::getInstance().for_these_records(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                                                                [none](const std::vector<std::string>& in_log) {
+                                                                  getInstance().on_save_data_get_log(in_log, none);
+                                                                }));
     if (!sent) {
       logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
           PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, "no save document");
@@ -376,15 +380,21 @@ void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_a
                                                                        in_answer[1]);
 }
 
-void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer) {
-  if (in_answer.size() < 2) {
-    logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
-        PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, "no save document");
-    sync_complete();
+void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before) {
+  auto& manager = logic::save_data::save_data_manager::getInstance();
+  // Both answered that the account keeps no document: there is no copy to wait for.
+  if (in_none_before && says_no_document(in_answer)) {
+    manager.copy_not_kept(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ);
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                                                                       in_answer[1]);
+  manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                            in_answer.size() < 2 ? std::string() : in_answer[1]);
+}
+
+bool user_connect_manager::says_no_document(const std::vector<std::string>& in_answer) {
+  // The servers' header alone, or followed by one empty field.
+  return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER && in_answer.size() <= 2 &&
+         (in_answer.size() < 2 || in_answer[1].empty());
 }
 
 }  // namespace vesk::logic::user
