@@ -18,6 +18,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
@@ -127,10 +128,11 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
   // The document is read and checked before the server is told to drop it: a refused
   // one stays there (for the operator to mend), and only an applied one is reset.
   auto& manager = logic::save_data::save_data_manager::getInstance();
-  if (!manager.load_data_from_cloud(in_answer[1], true)) {
+  const std::string document = network::util::util_parse::document_field(in_answer);
+  if (!manager.load_data_from_cloud(document, true)) {
     platform::trace_warning("user_connect_manager",
                             "reserved save document refused, left on the server: " +
-                                common_lib::save_data::save_data_abstract::log_excerpt(in_answer[1]));
+                                common_lib::save_data::save_data_abstract::log_excerpt(document));
     return;
   }
   send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
@@ -376,8 +378,8 @@ void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_a
     }
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
-                                                                       in_answer[1]);
+  logic::save_data::save_data_manager::getInstance().load_account_copy(
+      PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, network::util::util_parse::document_field(in_answer));
 }
 
 void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before) {
@@ -388,7 +390,7 @@ void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& 
     return;
   }
   manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                            in_answer.size() < 2 ? std::string() : in_answer[1]);
+                            network::util::util_parse::document_field(in_answer));
 }
 
 bool user_connect_manager::says_no_document(const std::vector<std::string>& in_answer) {

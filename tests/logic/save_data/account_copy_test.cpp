@@ -244,16 +244,17 @@ std::string garbage_document() {
   out.resize(1024, '\x7f');
   return out;
 }
+// The answer cut short in transit: the document's first half, its end never came.
 std::string cut_document() {
   const std::string doc = copy_of(SERVER_GOODS, 5);
-  return "h|" + doc.substr(0, doc.size() / 2) + "|" + doc.substr(doc.size() / 2) + "|";
+  return "h|" + doc.substr(0, doc.size() / 2);
 }
 
 const document_row document_rows[] = {
     {"garbage", garbage_document},
     {"bars", [] { return std::string("|||||||"); }},
     {"a_mebibyte", [] { return "h|" + std::string(1 << 20, 'x') + "|"; }},
-    {"cut_by_a_bar", cut_document},
+    {"cut_short", cut_document},
     {"user_record_version_abc",
      [] {
        return "h|" +
@@ -418,6 +419,44 @@ TEST_F(account_copy, a_copy_holding_a_grant_loads_after_a_reset_whose_unlink_was
   EXPECT_EQ(device_goods(), (goods{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500}));
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_GE(server_->count("save_data_save4_req"), 1u);
+}
+
+// A copy uploaded before its bars were escaped holds them raw, in the reward's ledger key:
+// the transport cuts its answer at them, and the download reads the fields from 1 on as the
+// one document they are, on a new phone and as the arena's rival.
+TEST_F(account_copy, a_copy_stored_with_raw_bars_loads_on_a_new_phone_and_as_a_rival) {
+  ASSERT_NO_FATAL_FAILURE(grant_a_reward_at_login());
+  {
+    // The copy as an older build uploaded it: the escapes back to raw bars.
+    std::lock_guard lock(kept_->mutex);
+    std::string& doc = kept_->documents["S-9"];
+    for (std::size_t at; (at = doc.find("\\u007c")) != std::string::npos;) doc.replace(at, 6, "|");
+    ASSERT_NE(doc.find("1|0|500"), std::string::npos);
+    kept_->documents["rival"] = doc;
+  }
+  const goods granted{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500};
+  const vesk::test::log_lines log("account_copy_raw_bars");
+  ASSERT_NO_FATAL_FAILURE(start_new_phone(DEVICE_GOODS));
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5);
+  EXPECT_EQ(device_goods(), granted);
+  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  namespace game = vesk::logic::game;
+  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
+  const auto failed = [&] {
+    for (const auto& line : log.warnings())
+      if (line.find("arena matching failed") != std::string::npos) return line;
+    return std::string();
+  };
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
+               !failed().empty();
+      },
+      20000));
+  EXPECT_EQ(failed(), "");
 }
 
 TEST_F(account_copy, the_arena_loads_a_rival_whose_copy_holds_a_grant) {
