@@ -203,6 +203,22 @@ void save_data_manager::warn_copy_not_applied(std::string_view in_request, std::
   util::util_load_from_cloud::warn_not_applied(in_request, in_what);
 }
 
+void save_data_manager::copy_not_kept(std::string_view in_request) {
+  util::util_load_from_cloud::no_copy_kept(in_request);
+}
+
+bool save_data_manager::login_upload(int32_t in_version) { return util_login_stage_->save_to_cloud(in_version); }
+
+bool save_data_manager::upload_issued_account(asked_from in_where) {
+  auto& user = user::user_data::getInstance();
+  if (!util_login_stage_->ran_for_local_account() || !user.is_online_uid() || user.platform_user_id().empty())
+    return false;
+  // The login's own upload, still being built or already sent as this account, carries the
+  // records there.
+  if (util_save_->uploading_as(user.uid())) return false;
+  return util_save_->save(true, {own_occasion(in_where)});
+}
+
 bool save_data_manager::load_data_from_local(std::function<void()> in_callback) {
   if (!in_callback) return false;
   return util_load_from_local_->load([this, cb = std::move(in_callback)] {

@@ -80,6 +80,15 @@ class save_data_manager {
   bool load_account_copy(std::string_view in_request, const std::string& in_document);
   // The one warning of a download of the account's copy that gave nothing to load.
   static void warn_copy_not_applied(std::string_view in_request, std::string_view in_what);
+  // The download of the account's copy and its fallback answered that no document is kept
+  // (util_load_from_cloud::no_copy_kept).
+  static void copy_not_kept(std::string_view in_request);
+  // The login upload with version in_version (the login rule's).
+  bool login_upload(int32_t in_version);
+  // The enter-game link has named the account the registration gave in this start: unless
+  // an upload goes out as that account already, its records go up now, so that the start
+  // ends with them in that account's own copy. False when none is asked.
+  bool upload_issued_account(asked_from in_where = asked_from::here());
   bool load_data_from_local(std::function<void()> in_callback);
   void reset_state_version_load() { state_version_load_ = STATE_NONE; }
   bool reset_enemy_info();

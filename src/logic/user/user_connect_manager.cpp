@@ -18,6 +18,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
@@ -127,10 +128,11 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
   // The document is read and checked before the server is told to drop it: a refused
   // one stays there (for the operator to mend), and only an applied one is reset.
   auto& manager = logic::save_data::save_data_manager::getInstance();
-  if (!manager.load_data_from_cloud(in_answer[1], true)) {
+  const std::string document = network::util::util_parse::document_field(in_answer);
+  if (!manager.load_data_from_cloud(document, true)) {
     platform::trace_warning("user_connect_manager",
                             "reserved save document refused, left on the server: " +
-                                common_lib::save_data::save_data_abstract::log_excerpt(in_answer[1]));
+                                common_lib::save_data::save_data_abstract::log_excerpt(document));
     return;
   }
   send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
@@ -360,11 +362,15 @@ bool user_connect_manager::save_data_get() {
 
 void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_answer) {
   if (in_answer.size() < 2 || in_answer[1].empty()) {
+    // Whether the server said, in its own form, that it keeps no document: an answer that
+    // does not read (bare bars, an empty body) says nothing of what it keeps.
+    const bool none = says_no_document(in_answer);
     bool sent = !user_data::getInstance().uid().empty() &&
                 send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
-                     user_data::getInstance().for_these_records(
-                         PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                         [](const std::vector<std::string>& in_log) { getInstance().on_save_data_get_log(in_log); }));
+                     user_data::getInstance().for_these_records(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                                                                [none](const std::vector<std::string>& in_log) {
+                                                                  getInstance().on_save_data_get_log(in_log, none);
+                                                                }));
     if (!sent) {
       logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
           PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, "no save document");
@@ -372,19 +378,25 @@ void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_a
     }
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
-                                                                       in_answer[1]);
+  logic::save_data::save_data_manager::getInstance().load_account_copy(
+      PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, network::util::util_parse::document_field(in_answer));
 }
 
-void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer) {
-  if (in_answer.size() < 2) {
-    logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
-        PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, "no save document");
-    sync_complete();
+void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before) {
+  auto& manager = logic::save_data::save_data_manager::getInstance();
+  // Both answered that the account keeps no document: there is no copy to wait for.
+  if (in_none_before && says_no_document(in_answer)) {
+    manager.copy_not_kept(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ);
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                                                                       in_answer[1]);
+  manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                            network::util::util_parse::document_field(in_answer));
+}
+
+bool user_connect_manager::says_no_document(const std::vector<std::string>& in_answer) {
+  // The servers' header alone, or followed by one empty field.
+  return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER && in_answer.size() <= 2 &&
+         (in_answer.size() < 2 || in_answer[1].empty());
 }
 
 }  // namespace vesk::logic::user

@@ -117,8 +117,11 @@ class default_boot_services final : public boot_services {
         logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
       case 20:
-        Session::getInstance().platform_add_req(logic::game::game_enum::platform_type(), user.platform_user_id(),
-                                                user.uid(), user.save_version());
+        // The link names the account the registration gave in this start, if it did: that
+        // account's copy gets this start's records.
+        if (Session::getInstance().platform_add_req(logic::game::game_enum::platform_type(), user.platform_user_id(),
+                                                    user.uid(), user.save_version()))
+          (void)logic::save_data::save_data_manager::getInstance().upload_issued_account();
         break;
       case 22:
         if (Session::getInstance().did_login() && user.is_recent_login_offline())

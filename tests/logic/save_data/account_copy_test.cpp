@@ -7,7 +7,10 @@
 // so, and the next honest start settles the copies as honest answers would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -17,21 +20,29 @@
 #include <vector>
 
 #include "conf.h"
+#include "contents/pvp/logic/pvp_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "platform/core/json_util.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popups/option/obj/account_reset.h"
 
 namespace account_copy_test {
 
 using vesk::logic::network::Session;
 using vesk::logic::save_data::save_data_manager;
 using vesk::logic::user::user_data;
+using vesk::logic::user::util::reserve_ledger;
 using vesk::test::fake_game_server;
 using vesk::test::fake_request;
 using vesk::test::whole_game;
@@ -135,6 +146,45 @@ class account_copy : public ::testing::Test {
     ASSERT_TRUE(game_.frames_until([&] { return server_->count("platform_version_get_req") > asked; }, 10000));
     game_.run_ms(3000);
   }
+  // The game's data gone (a new phone, or the data cleared), then a start as a new device.
+  void start_new_phone(goods in_own) {
+    game_.shut_down();
+    server_->clear_requests();
+    ASSERT_NO_FATAL_FAILURE(start_new_device(in_own));
+  }
+  // The user record of in_uid's copy on the server; null when it holds no readable copy.
+  nlohmann::json copy_user_record(const std::string& in_uid = "S-9") {
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc;
+    if (!vesk::platform::parse_json(kept_->documents[in_uid], doc) || !doc.is_object()) return nullptr;
+    return doc["user"]["i"];
+  }
+  // S-9's reserved reward of 500 star stones ("1|0|500"), listed until a reset is asked; the
+  // reset is answered as not done, so the device keeps its entry and every upload of the
+  // records names the grant.
+  void serve_a_reward() {
+    auto listed = std::make_shared<std::atomic<bool>>(true);
+    server_->on("reward_reserve_get_req", [listed](const fake_request& in_request) {
+      return in_request.field("uid") == "S-9" && *listed ? fake_game_server::reply({"1", "0", "500"})
+                                                         : std::string("h");
+    });
+    server_->on("reward_reserve_reset_req", [listed](const fake_request&) {
+      *listed = false;
+      return fake_game_server::reply({"0"});
+    });
+  }
+  // A new device signs in as S-9, loads its copy and is granted the reward at the login; an
+  // in-game save uploads the records, which name the grant.
+  void grant_a_reward_at_login() {
+    serve_a_reward();
+    ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+    ASSERT_EQ(device_goods(), (goods{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500}));
+    ASSERT_NO_FATAL_FAILURE(save_in_game());
+    const auto record = copy_user_record();
+    ASSERT_TRUE(record.is_object());
+    ASSERT_EQ(record.value("ss", -1.0), SERVER_GOODS.star_stone + 500);
+    ASSERT_TRUE(record.contains(user_data::KEY_HELD_GRANTS)) << record.dump();
+  }
   static std::size_t warnings_naming(const vesk::test::log_lines& in_log, const std::vector<std::string>& in_names) {
     std::size_t n = 0;
     for (const auto& line : in_log.warnings())
@@ -175,17 +225,11 @@ TEST_P(document_answers, leave_both_copies_as_they_were_until_one_reads) {
     EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over the copy in this run";
     EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
   }
-  // The next start, the document still unreadable: the device does not take the copy's
-  // place either.
-  ASSERT_TRUE(restart_to_hand_over());
-  EXPECT_EQ(server_->count("save_data_get2_req"), 1u) << "the copy is asked again";
-  ASSERT_NO_FATAL_FAILURE(save_in_game());
-  EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
-  EXPECT_EQ(server_goods(), SERVER_GOODS);
-
-  // Answered honestly, the copy loads and the device carries on from it.
+  // Answered honestly at the next start, the copy is asked again, loads, and the device
+  // carries on from it.
   set_hostile("", "");
   ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(server_->count("save_data_get2_req"), 1u) << "the copy is asked again";
   auto& user = user_data::getInstance();
   EXPECT_EQ(user.uid(), "S-9");
   EXPECT_EQ(user.save_version(), 5);
@@ -200,16 +244,17 @@ std::string garbage_document() {
   out.resize(1024, '\x7f');
   return out;
 }
+// The answer cut short in transit: the document's first half, its end never came.
 std::string cut_document() {
   const std::string doc = copy_of(SERVER_GOODS, 5);
-  return "h|" + doc.substr(0, doc.size() / 2) + "|" + doc.substr(doc.size() / 2) + "|";
+  return "h|" + doc.substr(0, doc.size() / 2);
 }
 
 const document_row document_rows[] = {
     {"garbage", garbage_document},
     {"bars", [] { return std::string("|||||||"); }},
     {"a_mebibyte", [] { return "h|" + std::string(1 << 20, 'x') + "|"; }},
-    {"cut_by_a_bar", cut_document},
+    {"cut_short", cut_document},
     {"user_record_version_abc",
      [] {
        return "h|" +
@@ -221,13 +266,16 @@ const document_row document_rows[] = {
 INSTANTIATE_TEST_SUITE_P(answers, document_answers, ::testing::ValuesIn(document_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
-// A save version too large for the device to keep, at a plain start of S-9 whose device has
-// progress of its own: no download on its strength, no version kept from it.
-TEST_F(account_copy, a_version_too_large_is_no_answer) {
+// A save version that is no answer (too large for the device to keep, or below the server's
+// "-1"), at a plain start of S-9 whose device has progress of its own: no download on its
+// strength, no upload, no version kept from it.
+class version_answers : public account_copy, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(version_answers, are_no_answer) {
   ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
-  set_hostile("platform_version_get_req", "h|99999999999|");
+  set_hostile("platform_version_get_req", std::string("h|") + GetParam() + "|");
   {
-    const vesk::test::log_lines log("account_copy_huge_version");
+    const vesk::test::log_lines log(std::string("account_copy_version_") + GetParam());
     ASSERT_TRUE(restart_to_hand_over());
     auto& user = user_data::getInstance();
     EXPECT_EQ(user.save_version(), 5);
@@ -244,6 +292,10 @@ TEST_F(account_copy, a_version_too_large_is_no_answer) {
   EXPECT_EQ(device_goods(), DEVICE_GOODS);
   EXPECT_EQ(server_goods(), DEVICE_GOODS);
 }
+
+INSTANTIATE_TEST_SUITE_P(answers, version_answers, ::testing::Values("99999999999", "-5"), [](const auto& in_info) {
+  return std::string(in_info.param[0] == '-' ? "minus_5" : "too_large");
+});
 
 // Mid-play, another device's newer save (version 7) on the server: a version answered with
 // bare bars uploads nothing over it; answered honestly, the duplicate-login window opens.
@@ -271,13 +323,13 @@ TEST_F(account_copy, a_version_of_bare_bars_mid_play_uploads_nothing_over_a_newe
   EXPECT_EQ(user_data::getInstance().save_version(), 5);
 }
 
-// A plain start of S-9 whose lookup is answered with bare bars: the platform step waits out
-// its limit with no platform uid, and the device's own account and version stay in force,
-// so its progress is uploaded as an honest start uploads it.
-TEST_F(account_copy, a_lookup_of_bare_bars_past_its_limit_keeps_the_devices_account) {
+// A plain start of S-9 whose lookup is answered with bare bars: the platform step ends at
+// once with no platform uid (the answer came), and the device's own account and version stay
+// in force, so its progress is uploaded as an honest start uploads it.
+TEST_F(account_copy, a_lookup_of_bare_bars_ends_the_platform_step_and_keeps_the_devices_account) {
   ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
   set_hostile("platform_get_req", "|||||||");
-  ASSERT_TRUE(restart_to_hand_over(240000));
+  ASSERT_TRUE(restart_to_hand_over(40000)) << "the platform step waited out its 100 s";
   auto& user = user_data::getInstance();
   EXPECT_EQ(user.uid(), "S-9");
   EXPECT_EQ(user.save_version(), 5);
@@ -328,6 +380,355 @@ TEST_F(account_copy, a_new_player_whose_first_link_was_lost_saves_without_a_dupl
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
   EXPECT_EQ(server_goods("S-100"), DEVICE_GOODS);
+}
+
+// The copy that holds a grant (its user record names the reward's ledger key) reads back
+// wherever it is downloaded: on a new phone, at the login after a reset whose unlink was
+// refused, and as the arena's rival.
+TEST_F(account_copy, a_copy_holding_a_grant_loads_on_a_new_phone) {
+  ASSERT_NO_FATAL_FAILURE(grant_a_reward_at_login());
+  const goods granted{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500};
+  const vesk::test::log_lines log("account_copy_grant_new_phone");
+  ASSERT_NO_FATAL_FAILURE(start_new_phone(DEVICE_GOODS));
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5);
+  EXPECT_EQ(device_goods(), granted);
+  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_GE(server_->count("save_data_save4_req"), 1u);
+  EXPECT_EQ(server_goods(), granted);
+}
+
+TEST_F(account_copy, a_copy_holding_a_grant_loads_after_a_reset_whose_unlink_was_refused) {
+  ASSERT_NO_FATAL_FAILURE(grant_a_reward_at_login());
+  // The reset pressed offline: the server fails, the probe finds none, the unlink is refused
+  // and the records are reset at once.
+  using vesk::ui::popups::option::obj::account_reset;
+  server_->set_mode(fake_game_server::mode::fail);
+  ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+  ASSERT_TRUE(game_.frames_until([] { return !vesk::conf::use_server(); }, 20000));
+  EXPECT_FALSE(account_reset::start());
+  ASSERT_TRUE(to_hand_over());
+  server_->set_mode(fake_game_server::mode::answer);
+  ASSERT_TRUE(restart_to_hand_over());
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5);
+  EXPECT_EQ(device_goods(), (goods{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500}));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_GE(server_->count("save_data_save4_req"), 1u);
+}
+
+// A copy uploaded before its bars were escaped holds them raw, in the reward's ledger key:
+// the transport cuts its answer at them, and the download reads the fields from 1 on as the
+// one document they are, on a new phone and as the arena's rival.
+TEST_F(account_copy, a_copy_stored_with_raw_bars_loads_on_a_new_phone_and_as_a_rival) {
+  ASSERT_NO_FATAL_FAILURE(grant_a_reward_at_login());
+  {
+    // The copy as an older build uploaded it: the escapes back to raw bars.
+    std::lock_guard lock(kept_->mutex);
+    std::string& doc = kept_->documents["S-9"];
+    for (std::size_t at; (at = doc.find("\\u007c")) != std::string::npos;) doc.replace(at, 6, "|");
+    ASSERT_NE(doc.find("1|0|500"), std::string::npos);
+    kept_->documents["rival"] = doc;
+  }
+  const goods granted{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500};
+  const vesk::test::log_lines log("account_copy_raw_bars");
+  ASSERT_NO_FATAL_FAILURE(start_new_phone(DEVICE_GOODS));
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 5);
+  EXPECT_EQ(device_goods(), granted);
+  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  namespace game = vesk::logic::game;
+  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
+  const auto failed = [&] {
+    for (const auto& line : log.warnings())
+      if (line.find("arena matching failed") != std::string::npos) return line;
+    return std::string();
+  };
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
+               !failed().empty();
+      },
+      20000));
+  EXPECT_EQ(failed(), "");
+}
+
+TEST_F(account_copy, the_arena_loads_a_rival_whose_copy_holds_a_grant) {
+  ASSERT_NO_FATAL_FAILURE(grant_a_reward_at_login());
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["rival"] = kept_->documents["S-9"];
+  }
+  const vesk::test::log_lines log("account_copy_grant_rival");
+  namespace game = vesk::logic::game;
+  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
+  const auto failures = [&] {
+    std::vector<std::string> out;
+    for (const auto& line : log.warnings())
+      if (line.find("arena matching failed") != std::string::npos) out.push_back(line);
+    return out;
+  };
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
+               !failures().empty();
+      },
+      20000));
+  EXPECT_EQ(failures(), std::vector<std::string>{});
+  EXPECT_EQ(server_->requests_named("save_data_get2_req").back().field("uid"), "rival");
+}
+
+// Whatever the records hold, their uploaded document reads back through the answer the
+// download gets: the transport splits the document's answer (and its fallback's) at every
+// bar, so no value in it may carry one. Each row's grants go on the ledger of S-9's records,
+// whose user record names them; the upload is then asked back through both downloads.
+struct held_row {
+  const char* name;
+  std::vector<std::pair<const char*, std::string>> grants;  // kind, ledger key
+};
+void PrintTo(const held_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class document_round_trip : public account_copy, public ::testing::WithParamInterface<held_row> {
+ protected:
+  // Field 1 of in_request's answer for S-9, as the transport hands it to the download.
+  std::string asked_back(const char* in_request) {
+    std::string field;
+    bool answered = false;
+    auto& net = vesk::logic::network::http_connect::getInstance();
+    EXPECT_TRUE(net.send(in_request, vesk::logic::network::form_fields{{"uid", "S-9"}, {"db_idx", "0"}},
+                         [&](const std::vector<std::string>& in_answer) {
+                           answered = true;
+                           if (in_answer.size() == 2) field = in_answer[1];
+                         }));
+    EXPECT_TRUE(game_.frames_until([&] { return answered; }, 10000));
+    return field;
+  }
+};
+
+TEST_P(document_round_trip, reads_back_through_the_downloads_answer) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  auto& ledger = reserve_ledger::getInstance();
+  for (const auto& [kind, key] : GetParam().grants) (void)ledger.record(kind, key, 1);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  std::string uploaded;
+  {
+    std::lock_guard lock(kept_->mutex);
+    uploaded = kept_->documents["S-9"];
+  }
+  // The log keeps the same document.
+  server_->on("save_data_get_log_req", [uploaded](const fake_request&) { return fake_game_server::reply({uploaded}); });
+  nlohmann::json sent;
+  ASSERT_TRUE(vesk::platform::parse_json(uploaded, sent));
+  const auto held = sent["user"]["i"][user_data::KEY_HELD_GRANTS];
+  ASSERT_EQ(held.size(), GetParam().grants.size()) << held.dump();
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i]["id"], GetParam().grants[i].second);
+  for (const char* request : {"save_data_get2_req", "save_data_get_log_req"}) {
+    nlohmann::json back;
+    EXPECT_TRUE(vesk::platform::parse_json(asked_back(request), back)) << request;
+    EXPECT_EQ(back, sent) << request;
+  }
+}
+
+const held_row held_rows[] = {
+    {"a_reward", {{reserve_ledger::KIND_REWARD, reserve_ledger::reward_key(1, 0, 500)}}},
+    {"every_kind",
+     {{reserve_ledger::KIND_REWARD, reserve_ledger::reward_key(3, 12, 0.5)},
+      {reserve_ledger::KIND_PURCHASE, "vesk.starstone_1"},
+      {reserve_ledger::KIND_REFUND, "vesk.ruby_3"},
+      {reserve_ledger::KIND_REWARD, reserve_ledger::reward_key(-1, 2147483647, 1e300)}}},
+    {"awkward_keys",
+     {{reserve_ledger::KIND_PURCHASE, "|"},
+      {reserve_ledger::KIND_PURCHASE, "ends with a bar|"},
+      {reserve_ledger::KIND_REFUND, "\r\n|\\u007c%7C"},
+      {reserve_ledger::KIND_REFUND, "quote\" back\\slash \r\n line"},
+      {reserve_ledger::KIND_REWARD, "한글|ü|||"}}},
+};
+INSTANTIATE_TEST_SUITE_P(held, document_round_trip, ::testing::ValuesIn(held_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// An honest "no copy kept": S-9 at version 3 with no document (its first upload never
+// landed). A new device takes the version and uploads on, and the next start finds the
+// versions equal.
+TEST_F(account_copy, a_version_without_a_document_is_taken_and_the_uploads_go_on) {
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 3;
+    kept_->documents.clear();
+  }
+  const vesk::test::log_lines log("account_copy_no_document");
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  auto& user = user_data::getInstance();
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.save_version(), 3);
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods(), DEVICE_GOODS);
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(server_->count("save_data_get2_req"), 0u);
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+}
+
+// A copy that exists and does not read keeps the device from uploading over it at that
+// sign-in; at a later sign-in where it does not read either, the device's records go up over
+// it with a warning, and the device saves on from there.
+TEST_F(account_copy, a_copy_that_does_not_read_at_two_sign_ins_gives_way_to_the_devices_records) {
+  set_hostile("save_data_get2_req", "|||||||");
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  EXPECT_EQ(server_goods(), SERVER_GOODS);
+  {
+    const vesk::test::log_lines log("account_copy_second_sign_in");
+    ASSERT_TRUE(restart_to_hand_over());
+    EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 1u);
+  }
+  auto& user = user_data::getInstance();
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  EXPECT_EQ(user.save_version(), 5);
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  EXPECT_EQ(server_goods(), DEVICE_GOODS);
+  set_device_goods({200, 7});
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods(), (goods{200, 7}));
+  EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+}
+
+// The first starts that make an account: the registration's uid gets this start's records
+// in its own copy, which a new phone then loads.
+class first_starts : public account_copy {
+ protected:
+  void SetUp() override {
+    account_copy::SetUp();
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked.clear();
+    kept_->version = 0;
+  }
+  std::vector<std::string> upload_uids() const {
+    std::vector<std::string> out;
+    for (const auto& r : server_->requests_named("save_data_save4_req")) out.push_back(r.field("uid"));
+    return out;
+  }
+  static std::size_t index_of(const std::vector<fake_request>& in_run, const std::string& in_name) {
+    for (std::size_t i = 0; i < in_run.size(); ++i)
+      if (in_run[i].name == in_name) return i;
+    return in_run.size();
+  }
+};
+
+// A brand-new player: the login takes the first user's row (the lookup's link leaves the
+// device at 0), the registration is asked while the login's upload is built, and the upload
+// goes out as the account it gives; the enter-game link then raises the device's version to
+// the one it tells, and a save finds no other device.
+TEST_F(first_starts, a_new_players_upload_goes_out_as_the_registered_account) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(user.uid(), "S-100");
+  const auto run = server_->requests();
+  const std::size_t registered = index_of(run, "account_register_req");
+  const std::size_t uploaded = index_of(run, "save_data_save4_req");
+  ASSERT_LT(registered, run.size());
+  EXPECT_LT(index_of(run, "platform_version_set_req"), registered) << "the first user's version set";
+  EXPECT_LT(registered, uploaded);
+  EXPECT_EQ(server_->count("platform_version_set_req"), 1u);
+  const auto uids = upload_uids();
+  EXPECT_EQ(std::count(uids.begin(), uids.end(), "S-100"), static_cast<std::ptrdiff_t>(uids.size()))
+      << "no upload under the local uid";
+  EXPECT_EQ(server_goods("S-100"), DEVICE_GOODS);
+  EXPECT_GE(user.save_version(), 1);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+}
+
+// A device that played offline first (a local account at version 2) links for the first
+// time: its login upload goes out under the local uid, and the account the registration
+// gives gets the records too, in the same start. A new phone loads them.
+TEST_F(first_starts, after_offline_play_the_records_reach_the_registered_accounts_copy) {
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("account_copy"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  auto& user = user_data::getInstance();
+  user.set_uid("t1234567890123456");
+  user.set_save_version(2);
+  set_device_goods(DEVICE_GOODS);
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(upload_uids().back(), "S-100");
+  EXPECT_EQ(server_goods("S-100"), DEVICE_GOODS);
+
+  ASSERT_NO_FATAL_FAILURE(start_new_phone({}));
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+}
+
+// The same first link with every upload of that run lost (the server keeps none): the
+// account keeps a version and no document, and a new phone takes the version and uploads on.
+TEST_F(first_starts, after_offline_play_with_every_upload_lost_a_new_phone_uploads_on) {
+  server_->on("save_data_save4_req", [](const fake_request&) { return fake_game_server::reply({"1"}); });
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("account_copy"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  auto& user = user_data::getInstance();
+  user.set_uid("t1234567890123456");
+  user.set_save_version(2);
+  set_device_goods(DEVICE_GOODS);
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_EQ(user.uid(), "S-100");
+
+  // The server keeps the uploads again.
+  const auto kept = kept_;
+  server_->on("save_data_save4_req", [kept](const fake_request& in_request) {
+    std::lock_guard lock(kept->mutex);
+    kept->documents[in_request.field("uid")] = in_request.field("data");
+    return fake_game_server::reply({"1"});
+  });
+  const goods phone{77, 3};
+  ASSERT_NO_FATAL_FAILURE(start_new_phone(phone));
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(user.save_version(), 2);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-100"));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods("S-100"), phone);
+}
+
+// An account reset whose unlink is answered: the new account's first start links the local
+// uid with the reserved version, and the account the registration gives gets this start's
+// records in its copy; a new phone loads that copy.
+TEST_F(account_copy, the_account_a_reset_makes_has_its_records_in_its_copy_for_a_new_phone) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(user_data::getInstance().uid(), "S-9");
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  server_->clear_requests();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() == "S-100"; }, 20000));
+  game_.run_ms(5000);
+  auto& user = user_data::getInstance();
+  const goods reset_goods = device_goods();
+  const int32_t version = user.save_version();
+  EXPECT_EQ(version, 15);
+  const auto uploads = server_->requests_named("save_data_save4_req");
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_EQ(uploads.back().field("uid"), "S-100");
+  EXPECT_EQ(server_goods("S-100"), reset_goods);
+
+  ASSERT_NO_FATAL_FAILURE(start_new_phone({500, 50}));
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(user.save_version(), version);
+  EXPECT_EQ(device_goods(), reset_goods);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-100"));
 }
 
 }  // namespace account_copy_test

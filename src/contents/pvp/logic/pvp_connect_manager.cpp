@@ -22,6 +22,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/util/util_parse.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/save_data/util/util_pvp.h"
@@ -242,7 +243,7 @@ void pvp_connect_manager::on_enemy_record(const answer& in_answer) {
 
 void pvp_connect_manager::on_save_data(const answer& in_answer) {
   if (in_answer.size() < 2) return fail_matching(8, "the rival's save answer holds no field");
-  const std::string& text = in_answer[1];
+  const std::string text = ::vesk::logic::network::util::util_parse::document_field(in_answer);
   // The server answers an empty save for a rival who never uploaded one.
   if (text.empty()) return fail_matching(9, "no upload of the rival in the server's answer");
   if (text.size() > MAX_DOCUMENT_BYTES)

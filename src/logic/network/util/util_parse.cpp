@@ -36,6 +36,15 @@ std::optional<int32_t> util_parse::strict_int32(std::string_view in_text) {
   return static_cast<int32_t>(*v);
 }
 
+std::string util_parse::document_field(const std::vector<std::string>& in_answer) {
+  std::string out;
+  for (std::size_t i = 1; i < in_answer.size(); ++i) {
+    if (i > 1) out += '|';
+    out += in_answer[i];
+  }
+  return out;
+}
+
 std::optional<int32_t> util_parse::save_version(std::string_view in_text) {
   const auto v = strict_int32(in_text);
   if (!v || *v < -1) return std::nullopt;

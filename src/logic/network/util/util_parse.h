@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk::logic::network::util {
 
@@ -21,6 +22,12 @@ class util_parse {
   // A save version as an answer gives it: a whole number that fits in 32 bits, not below
   // -1 (the server's "none kept"); else nullopt.
   static std::optional<int32_t> save_version(std::string_view in_text);
+
+  // A save document's answer read from field 1 to the end: the document is the answer's
+  // last field, and a bar inside one of its values (as older uploads wrote them) was taken
+  // by the transport for a separator, so the fields are joined again at their bars. Empty
+  // when the answer has no field 1.
+  static std::string document_field(const std::vector<std::string>& in_answer);
 
   // The longest id an answer may carry; the servers' uids and the game-service ids are far
   // shorter.

@@ -46,10 +46,13 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
   const std::string& server_uid = in_fields[1];
   // A uid or a version that does not read is no word of the server on the link: taken, it
   // would become the player's uid and go out in every later request. Such an answer changes
-  // nothing, the reserve included, and ends nothing, as one that never came.
+  // nothing, the reserve included.
   const bool uid_reads = util_parse::is_id(server_uid);
   if (!uid_reads || !util_parse::strict_int32(in_fields[2])) {
     util_parse::warn_unreadable(PacketIDManager::PACKET_PLATFORM_GET_REQ, uid_reads ? "version" : "uid");
+    // The answer is in: the platform step ends now, as after a lookup that gave nothing,
+    // rather than waiting out its limit for an answer that came.
+    dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
     return;
   }
   const int32_t type = util_parse::to_int(in_fields[3]);
@@ -71,7 +74,9 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
                                    ", client version : " + std::to_string(local_version));
   if (server_uid == "-1") {
     user.set_platform_user_uid(local_uid);
-    platform_add_req(type, id, local_uid, local_version);
+    // The login rule that follows compares the server's answer with the device's own version:
+    // a new player's 0 stays 0 there, so its login is the first user's.
+    (void)send_link(type, id, local_uid, local_version, false);
     dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
     return;
   }
@@ -81,6 +86,11 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
 
 bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, const std::string& in_uid,
                                      int32_t in_version) {
+  return send_link(in_type, in_id, in_uid, in_version, true);
+}
+
+bool util_platform::send_link(int32_t in_type, const std::string& in_id, const std::string& in_uid, int32_t in_version,
+                              bool in_raise_device) {
   if (in_type < 0 || in_uid.empty() || in_id.empty() || in_version < 0) return false;
   auto& user = user::user_data::getInstance();
   const int32_t told = std::max(in_version, 1);
@@ -95,10 +105,11 @@ bool util_platform::platform_add_req(int32_t in_type, const std::string& in_id, 
       true);
   if (!accepted) return false;
   note_server_version(sent);
-  // The device's own version is never below the one its link has just told the server: a
-  // server that keeps the link's version would otherwise meet the next sync with a newer
-  // version than the device's and take it for another device.
-  if (in_uid == user.uid() && user.save_version() < told) user.set_save_version(told);
+  // After the enter-game link the device's own version is never below the one the link has
+  // just told the server: a server that keeps the link's version would otherwise meet the
+  // next sync with a newer version than the device's and take it for another device. The
+  // lookup's link leaves it to the login rule that follows, which sets it.
+  if (in_raise_device && in_uid == user.uid() && user.save_version() < told) user.set_save_version(told);
   return true;
 }
 

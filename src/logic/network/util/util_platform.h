@@ -36,6 +36,9 @@ class util_platform : public std::enable_shared_from_this<util_platform> {
   void note_server_version(int32_t in_version) { server_version_ = in_version; }
 
  private:
+  // The link; in_raise_device: the device's own version is raised to the one it tells.
+  bool send_link(int32_t in_type, const std::string& in_id, const std::string& in_uid, int32_t in_version,
+                 bool in_raise_device);
   void on_get_answer(const std::vector<std::string>& in_fields);
   void on_add_answer(const std::vector<std::string>& in_fields);
   // The save version's answer handed to the save synchronisation.

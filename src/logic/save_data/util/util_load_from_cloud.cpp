@@ -11,6 +11,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/network/util/util_parse.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
@@ -74,6 +75,10 @@ void restore(common_lib::save_data::save_data_abstract& in_group, const group_st
   } else if (in_group.is_unreadable()) {
     in_group.clear_unreadable();
   }
+}
+
+const char* not_read_what(bool in_unreadable) {
+  return in_unreadable ? "a save document that does not read" : "a save document whose records do not load";
 }
 
 }  // namespace
@@ -175,33 +180,77 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
 bool util_load_from_cloud::load_account_copy(std::string_view in_request, const std::string& in_text) {
   const outcome result = apply(in_text, false);
   const bool read = result == outcome::refused || result == outcome::applied;
+  auto& user = user::user_data::getInstance();
+  const auto mark = awaited_mark(user.uid());
   if (read) {
     // The copy read: the device takes the server's version of it, as the login rule has
     // it whether or not the document was accepted.
-    auto& user = user::user_data::getInstance();
-    if (const auto version = awaited_version(user.uid())) user.set_save_version(*version);
+    take_awaited_version();
+  } else if (mark && mark->failed_reads > 0) {
+    // The copy did not read at an earlier sign-in either: waiting longer would keep this
+    // device from the server for good. Its records go up over the copy under the copy's
+    // version, as a login upload.
+    platform::trace_warning(
+        "save_data", std::string(in_request) + " answered " + not_read_what(result == outcome::unreadable) + " (" +
+                         network::util::util_parse::quoted_answer() +
+                         ") at a second sign-in: the device's records are uploaded over the account's copy "
+                         "on the server");
     (void)platform::local_storage::getInstance().remove(AWAITED_COPY);
+    // The sign-in goes on while the upload is built, as after the first user's login upload.
+    (void)save_data_manager::getInstance().login_upload(mark->version);
+    game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
+    return false;
   } else {
-    warn_not_applied(in_request, result == outcome::unreadable ? "a save document that does not read"
-                                                               : "a save document whose records do not load");
+    if (mark) store_mark(user.uid(), mark->version, mark->failed_reads + 1);
+    warn_not_applied(in_request, not_read_what(result == outcome::unreadable));
   }
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
   return read;
 }
 
-void util_load_from_cloud::await_copy(const std::string& in_uid, int32_t in_version) {
-  (void)platform::local_storage::getInstance().set(
-      AWAITED_COPY, platform::dump_json(nlohmann::json{{"u", in_uid}, {"v", in_version}}));
+void util_load_from_cloud::no_copy_kept(std::string_view in_request) {
+  // The server keeps a version and no document: nothing there to protect or to load. The
+  // device takes the version, as the login rule has it for a download, and uploads on.
+  platform::trace("save_data", std::string(in_request) +
+                                   " answered no save document: the account's version is taken "
+                                   "and the device's records are uploaded from now on");
+  take_awaited_version();
+  game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
 }
 
-std::optional<int32_t> util_load_from_cloud::awaited_version(const std::string& in_uid) {
+void util_load_from_cloud::take_awaited_version() {
+  auto& user = user::user_data::getInstance();
+  if (const auto mark = awaited_mark(user.uid())) user.set_save_version(mark->version);
+  (void)platform::local_storage::getInstance().remove(AWAITED_COPY);
+}
+
+void util_load_from_cloud::await_copy(const std::string& in_uid, int32_t in_version) {
+  // The same copy asked again keeps the count of the sign-ins at which it did not read.
+  const auto mark = awaited_mark(in_uid);
+  store_mark(in_uid, in_version, mark && mark->version == in_version ? mark->failed_reads : 0);
+}
+
+void util_load_from_cloud::store_mark(const std::string& in_uid, int32_t in_version, int in_failed_reads) {
+  nlohmann::json mark{{"u", in_uid}, {"v", in_version}};
+  if (in_failed_reads > 0) mark["f"] = in_failed_reads;
+  (void)platform::local_storage::getInstance().set(AWAITED_COPY, platform::dump_json(mark));
+}
+
+std::optional<util_load_from_cloud::awaited> util_load_from_cloud::awaited_mark(const std::string& in_uid) {
   const auto text = platform::local_storage::getInstance().get(AWAITED_COPY);
   nlohmann::json mark;
   if (!text || !platform::parse_json(*text, mark) || !mark.is_object()) return std::nullopt;
   const nlohmann::json* u = member(mark, "u");
   const nlohmann::json* v = member(mark, "v");
   if (!u || !u->is_string() || u->get<std::string>() != in_uid || !v || !v->is_number_integer()) return std::nullopt;
-  return v->get<int32_t>();
+  const nlohmann::json* f = member(mark, "f");
+  return awaited{v->get<int32_t>(), f && f->is_number_integer() ? f->get<int>() : 0};
+}
+
+std::optional<int32_t> util_load_from_cloud::awaited_version(const std::string& in_uid) {
+  const auto mark = awaited_mark(in_uid);
+  if (!mark) return std::nullopt;
+  return mark->version;
 }
 
 void util_load_from_cloud::warn_not_applied(std::string_view in_request, std::string_view in_what) {

@@ -18,12 +18,18 @@ class util_load_from_cloud {
   // The account's own copy, answered to in_request: loaded as load() does, unforced. When
   // it reads (applied, or kept out by the acceptance test), the copy the login rule chose
   // is no longer awaited and its version becomes the device's. When it does not, the
-  // device stays as it was, the copy stays awaited, and one warning names in_request.
+  // device stays as it was, the copy stays awaited, and one warning names in_request. When
+  // it did not read at an earlier sign-in either, the wait ends: the device's records are
+  // uploaded over it under its version (a login upload), with one warning.
   bool load_account_copy(std::string_view in_request, const std::string& in_text);
+  // The download and its fallback answered, as a server does, that the account keeps no
+  // document: the device takes the awaited version and uploads on.
+  static void no_copy_kept(std::string_view in_request);
 
   // The login rule chose the server's copy of in_uid at in_version: until a download of
   // it reads, nothing is uploaded over it, in this run and later ones (the mark is
-  // stored), and the device keeps its own version.
+  // stored), and the device keeps its own version. The mark counts the sign-ins at which
+  // the same copy was answered and did not read.
   static void await_copy(const std::string& in_uid, int32_t in_version);
   // The version of in_uid's awaited copy; nullopt when none is awaited for that uid.
   static std::optional<int32_t> awaited_version(const std::string& in_uid);
@@ -37,6 +43,15 @@ class util_load_from_cloud {
  private:
   enum class outcome { unreadable, failed, refused, applied };
   outcome apply(const std::string& in_text, bool in_force);
+
+  struct awaited {
+    int32_t version = 0;
+    int failed_reads = 0;
+  };
+  static std::optional<awaited> awaited_mark(const std::string& in_uid);
+  static void store_mark(const std::string& in_uid, int32_t in_version, int in_failed_reads);
+  // The awaited copy's version becomes the device's, and the mark goes.
+  static void take_awaited_version();
 };
 
 }  // namespace vesk::logic::save_data::util

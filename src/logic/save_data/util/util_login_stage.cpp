@@ -33,6 +33,7 @@ bool util_login_stage::check_version(int32_t in_server_version) {
   const bool same_user = platform_uid.empty() || stale_local || platform_uid == user.uid();
   const int32_t c = same_user ? user.save_version() : 0;
   if (adopt) user.set_uid(platform_uid);
+  ran_for_local_account_ = !user.is_online_uid();
   // A copy of this account that an earlier download could not read is still the one to
   // take: it is asked again, and nothing is uploaded over it meanwhile.
   if (v >= 0 && util_load_from_cloud::awaited_version(user.uid())) return load_from_cloud(v);

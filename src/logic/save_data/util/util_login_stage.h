@@ -10,10 +10,16 @@ class util_login_stage {
  public:
   // False tells the caller to send "sync_complete".
   bool check_version(int32_t in_server_version);
+  // The login upload with version in_version: the version set, then the forced upload.
+  bool save_to_cloud(int32_t in_version);
+  // The login rule of this run ran for a local account (one the registration had not
+  // issued yet).
+  bool ran_for_local_account() const { return ran_for_local_account_; }
 
  private:
-  bool save_to_cloud(int32_t in_version);
   bool load_from_cloud(int32_t in_version);
+
+  bool ran_for_local_account_ = false;
 };
 
 }  // namespace vesk::logic::save_data::util

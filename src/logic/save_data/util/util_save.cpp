@@ -1,5 +1,7 @@
 #include "logic/save_data/util/util_save.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "common_lib/save_data/save_data_abstract.h"
@@ -24,6 +26,8 @@ namespace vesk::logic::save_data::util {
 
 namespace {
 constexpr const char* SAVE_REQUEST = network::PacketIDManager::PACKET_SAVE_DATA_SAVE_REQ;
+// The JSON escape of the answers' field separator.
+constexpr std::string_view WIRE_BAR = "\\u007c";
 
 }  // namespace
 
@@ -66,7 +70,16 @@ void util_save::append_part(std::string& io_doc, const std::string& in_key, cons
   io_doc += io_doc.empty() ? "{" : ",";
   io_doc += platform::dump_json(nlohmann::json(in_key));
   io_doc += ':';
-  io_doc += in_text;
+  // The download hands the document back as one field of an answer the transport splits at
+  // every bar: a bar in a text value (a reward's ledger key "1|0|500", a name) would cut it.
+  // A bar can stand only inside a JSON string, where its escape reads back as the same text.
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = in_text.find('|', from);
+    io_doc.append(in_text, from, bar == std::string::npos ? std::string::npos : bar - from);
+    if (bar == std::string::npos) break;
+    io_doc += WIRE_BAR;
+    from = bar + 1;
+  }
 }
 
 std::string util_save::build_document_text() {
@@ -218,10 +231,15 @@ void util_save::send_step() {
     return;
   }
   const std::uint64_t request = net.last_accepted_id();
+  sent_as_.insert(user::user_data::getInstance().uid());
   sent_[request] = {std::move(callers), std::move(occasions), false, std::exchange(building_grants_, {})};
   dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
+}
+
+bool util_save::uploading_as(const std::string& in_uid) const {
+  return index_ >= 0 || pending_send_ || sent_as_.contains(in_uid);
 }
 
 void util_save::complete() { save_data_manager::getInstance().do_after_save(); }
@@ -302,6 +320,7 @@ void util_save::clear() {
   building_occasions_.clear();
   building_grants_.clear();
   sent_.clear();
+  sent_as_.clear();
   dropped_since_send_ = false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Builds the upload document (one group per 1 ms step, in registry order), checks the
 // pets, turns it into JSON text once and, after the 60-second rule for unforced
-// uploads, hands it to the session. Owned by save_data_manager.
+// uploads, hands it to the session. Owned by save_data_manager. The text carries no bar,
+// the separator of the answers that hand it back: a bar inside a value is written as its
+// JSON escape, which reads back as the same value.
 // Each upload has an id, and a caller that asks through save_tracked() learns the
 // outcome of its own upload: sent and answered (any answer completes it, whatever its
 // fields), refused, skipped, or dropped unanswered.
@@ -16,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +84,9 @@ class util_save {
 
   // The whole document text at once, as the steps build it (benchmarks and tests).
   static std::string build_document_text();
+  // An upload is being built (it goes out as the account of the records then), or one was
+  // sent as in_uid in this run.
+  bool uploading_as(const std::string& in_uid) const;
   double last_upload_time() const { return last_upload_time_; }
   bool is_building() const { return index_ >= 0; }
   void clear();
@@ -128,6 +134,8 @@ class util_save {
   // The grants outside the copy that the user record of the build carries.
   std::vector<std::uint64_t> building_grants_;
   std::map<std::uint64_t, sent_upload> sent_;
+  // The accounts uploads were sent as in this run.
+  std::set<std::string> sent_as_;
   // An upload was dropped since the last one was sent: every switch drops the whole
   // queue, so a later drop before the next send was queued behind it.
   bool dropped_since_send_ = false;
