@@ -10,6 +10,7 @@
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/user_connect_manager.h"
 
 namespace vesk::contents::shop {
 
@@ -37,6 +38,9 @@ void shop_installer::install_resets() {
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();
     logic::shop_connect_manager::getInstance().reset();
   });
+  // The held refunds are read again before their list's reset, so that it ends none unread.
+  vesk::logic::user::user_connect_manager::getInstance().set_refund_list_reader(
+      [] { return logic::shop_connect_manager::getInstance().purchase_goods_sub_reserved_get(); });
 }
 
 void shop_installer::install_providers() {

@@ -11,7 +11,8 @@ class shop_installer {
   static void install();
   // The shop service (the start-up list's providers).
   static void install_providers();
-  // The reset of its records with the saved data (the start-up list's features).
+  // The reset of its records with the saved data, and the reading of the held refunds that
+  // comes before their list's reset (the start-up list's features).
   static void install_resets();
 };
 

@@ -196,7 +196,9 @@ bool Session::save_data_req(const std::string& in_document) {
   return http_connect::getInstance().send_using_soft_encrypt2(
       PacketIDManager::PACKET_SAVE_DATA_SAVE_REQ,
       form_fields{{"uid", uid}, {"data", in_document}, {"db_idx", std::to_string(db_idx_)}},
-      [](const std::vector<std::string>&) { save_data::save_data_manager::getInstance().do_after_save(); });
+      [](const std::vector<std::string>& in_answer) {
+        save_data::save_data_manager::getInstance().do_after_save(&in_answer);
+      });
 }
 
 // --- popups and gate ---

@@ -23,9 +23,6 @@
 #include "logic/services/registry.h"
 #include "logic/services/save_load_service.h"
 #include "logic/services/stage_service.h"
-#include "logic/user/user_connect_manager.h"
-#include "logic/user/user_data.h"
-#include "logic/user/util/reserve_ledger.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -89,13 +86,6 @@ bool save_data_manager::start_sync(int in_state, bool in_force, std::string in_o
   save_force_ = in_force;
   sync_done_ = nullptr;
   auto& net = network::http_connect::getInstance();
-  if (auto& user = user::user_data::getInstance(); user.platform_user_id().empty()) {
-    // Without a game-service sign-in no upload goes out and the server keeps no copy of these
-    // records: the grants they hold have no upload to wait for, so their removals and list
-    // resets go out now.
-    auto& users = user::user_connect_manager::getInstance();
-    users.on_grants_in_copy(user::util::reserve_ledger::getInstance().outside_copy(user.uid()));
-  }
   const std::uint64_t before = net.last_accepted_id();
   if (!network::Session::getInstance().platform_version_get_req()) {
     // The version request still running answers with this sync's values: its upload
@@ -189,7 +179,9 @@ bool save_data_manager::save_data_in_login() {
 bool save_data_manager::save_data_to_server(bool in_force, asked_from in_where) {
   return util_save_->save(in_force, {own_occasion(in_where)});
 }
-bool save_data_manager::do_after_save() { return util_save_->do_after_save(); }
+bool save_data_manager::do_after_save(const std::vector<std::string>* in_answer) {
+  return util_save_->do_after_save(in_answer);
+}
 
 bool save_data_manager::load_data_from_cloud(const std::string& in_document, bool in_force) {
   return util_load_from_cloud_->load(in_document, in_force);

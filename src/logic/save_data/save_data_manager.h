@@ -58,7 +58,9 @@ class save_data_manager {
   bool check_version(int32_t in_server_version);
   bool save_data_in_login();
   bool save_data_to_server(bool in_force = false, asked_from in_where = asked_from::here());
-  bool do_after_save();
+  // The upload's completion; in_answer is the server's answer to the upload (none: a skipped
+  // send or an empty document).
+  bool do_after_save(const std::vector<std::string>* in_answer = nullptr);
   // The version request's answer carried no version: the sync ends without an upload,
   // and its warning says so.
   void on_version_missing(const std::vector<std::string>& in_answer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -139,24 +140,29 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
   manager.save_data_to_server(true);
 }
 
-void user_connect_manager::reward_reserve_get() {
+bool user_connect_manager::reward_reserve_get(std::function<void()> in_answered) {
   // The rewards are the account's whose uid it was asked with: after a reset of the records
   // they stay on the server for it, neither granted into the new records nor reset there.
   auto& user = user_data::getInstance();
-  send(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, uid_db_idx(),
-       user.for_these_records(
-           PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ,
-           [account = user.uid()](const std::vector<std::string>& in_answer) {
-             getInstance().on_reward_reserve(in_answer, account);
-           },
-           [](const std::vector<std::string>& in_answer) {
-             if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ)) return;
-             // Three fields a reward; a lone "-1" is the servers' list of none.
-             const std::size_t fields = in_answer.size() - 1;
-             const bool none = fields == 1 && in_answer[1] == "-1";
-             user_data::warn_held_list_dropped(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, "reserved rewards",
-                                               none ? 0 : (fields + 2) / 3);
-           }));
+  auto settle = user.for_these_records(
+      PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ,
+      [account = user.uid()](const std::vector<std::string>& in_answer) {
+        getInstance().on_reward_reserve(in_answer, account);
+      },
+      [](const std::vector<std::string>& in_answer) {
+        if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ)) return;
+        // Three fields a reward; a lone "-1" is the servers' list of none.
+        const std::size_t fields = in_answer.size() - 1;
+        const bool none = fields == 1 && in_answer[1] == "-1";
+        user_data::warn_held_list_dropped(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, "reserved rewards",
+                                          none ? 0 : (fields + 2) / 3);
+      });
+  return send(PacketIDManager::PACKET_REWARD_RESERVE_GET_REQ, uid_db_idx(),
+              [settle = std::move(settle),
+               answered = std::move(in_answered)](const std::vector<std::string>& in_answer) mutable {
+                if (answered) answered();
+                (void)settle(in_answer);
+              });
 }
 
 void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_answer, const std::string& in_account) {
@@ -304,9 +310,9 @@ void user_connect_manager::on_copy_loaded(const std::string& in_account, const n
 }
 
 void user_connect_manager::settle_in_copy(const std::vector<reserve_ledger::entry>& in_entries) {
-  auto& ledger = reserve_ledger::getInstance();
-  // A list reset ends every copy the list holds: it goes out once none of its grants for
-  // that account waits for an upload.
+  // A list reset ends every copy the list holds, those that arrived since it was read too: the
+  // list is read again first, and its answer grants those and sends the reset once none of
+  // the list's grants for the account waits for an upload.
   std::set<std::pair<std::string, std::string>> lists;
   for (const auto& e : in_entries) {
     const std::string account = e.account.value_or(std::string());
@@ -315,11 +321,27 @@ void user_connect_manager::settle_in_copy(const std::vector<reserve_ledger::entr
     else
       lists.emplace(e.kind, account);
   }
-  for (const auto& [kind, account] : lists) {
-    if (account.empty() || ledger.has_outside_copy(kind, account)) continue;
-    if (kind == reserve_ledger::KIND_REWARD) (void)send_reward_reserve_reset(account);
-    if (kind == reserve_ledger::KIND_REFUND) (void)send_refund_reserve_reset(account);
-  }
+  for (const auto& [kind, account] : lists)
+    if (account == user_data::getInstance().uid()) read_before_reset(kind, account);
+}
+
+void user_connect_manager::read_before_reset(const std::string& in_kind, const std::string& in_account) {
+  const auto list = std::make_pair(in_kind, in_account);
+  if (in_account.empty() || reading_.count(list) > 0) return;
+  if (reserve_ledger::getInstance().has_outside_copy(in_kind, in_account)) return;
+  bool sent = false;
+  if (in_kind == reserve_ledger::KIND_REWARD)
+    sent = reward_reserve_get([list] { getInstance().reading_.erase(list); });
+  else if (in_kind == reserve_ledger::KIND_REFUND && refund_reader_)
+    sent = refund_reader_();
+  if (!sent) return;
+  reading_.insert(list);
+  auto& http = network::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [list] { getInstance().reading_.erase(list); });
+}
+
+void user_connect_manager::list_answered(const std::string& in_kind, const std::string& in_account) {
+  reading_.erase(std::make_pair(in_kind, in_account));
 }
 
 bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq,

@@ -4,9 +4,11 @@
 // fallback to the server's logged copy. Process-wide; besides the local ledger of applied
 // reserved grants it knows only which purchase removals are still on their way.
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logic/user/util/reserve_ledger.h"
@@ -23,7 +25,9 @@ class user_connect_manager : public platform::event_dispatcher {
   void ban_get_req();
   // A member of the basic-info batch: counted in before sending, out on the answer.
   void save_data_reserve_get();
-  void reward_reserve_get();
+  // The held rewards of the records' account; in_answered runs on any answer, or on the
+  // answer's drop after a reset of the records.
+  bool reward_reserve_get(std::function<void()> in_answered = nullptr);
   // False, with nothing sent, without a uid; the caller then sends "sync_complete".
   bool save_data_get();
   // Asks the server to drop its reserved copy of a purchase granted here, for the account
@@ -31,9 +35,12 @@ class user_connect_manager : public platform::event_dispatcher {
   // answered that it removed it ([1] = 1). False, with nothing sent, while a removal of that
   // entry is still on its way.
   bool purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq, const std::string& in_account = {});
-  // An upload carrying the ledger's grants in_seqs was answered: they are in their account's
-  // copy, and what waited for that goes out: the removal of each purchase, and the reset of a
-  // reward or refund list once no grant of that list waits for its upload any more.
+  // An upload carrying the ledger's grants in_seqs was answered as stored: they are in their
+  // account's copy, and what waited for that goes out: the removal of each purchase; and for
+  // a reward or refund list of the records' account, the list is read again, so that the
+  // rows that arrived since it was last read are granted before its reset, which its answer
+  // sends once no grant of that list waits for its upload any more. Another account's list
+  // (one reset away) is settled when that account's own records are back.
   void on_grants_in_copy(const std::vector<uint64_t>& in_seqs);
   // The records of in_account were replaced by its server copy, whose user record is
   // in_record (null: none came): the ledger learns which grants the copy holds, and those
@@ -44,6 +51,11 @@ class user_connect_manager : public platform::event_dispatcher {
   // applied here (on the ledger) are forgotten once the server has answered that it reset
   // the list ([1] = 1).
   bool send_refund_reserve_reset(const std::string& in_account = {});
+  // The reading of the held refunds, which the shop owns: asked before the refund list's
+  // reset (it answers whether the list request went out).
+  void set_refund_list_reader(std::function<bool()> in_reader) { refund_reader_ = std::move(in_reader); }
+  // The list of in_kind asked for in_account was answered (or its answer dropped).
+  void list_answered(const std::string& in_kind, const std::string& in_account);
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);
@@ -62,6 +74,7 @@ class user_connect_manager : public platform::event_dispatcher {
     remove_event_listeners();
     is_banned_ = false;
     removing_.clear();
+    reading_.clear();
   }
 
  private:
@@ -70,6 +83,9 @@ class user_connect_manager : public platform::event_dispatcher {
   bool send_reserve_reset(const char* in_request, const char* in_kind, const std::string& in_account);
   // Sends what the grants that just reached their copy waited for.
   void settle_in_copy(const std::vector<util::reserve_ledger::entry>& in_entries);
+  // Reads the list of in_kind of the records' account again, before its reset; one read at a
+  // time per list.
+  void read_before_reset(const std::string& in_kind, const std::string& in_account);
   // An answer of a reset or removal that says it was done ([1] = 1).
   static bool says_done(const std::vector<std::string>& in_answer);
   // One warning naming the request, the answer it got and what the ledger holds for it
@@ -80,6 +96,9 @@ class user_connect_manager : public platform::event_dispatcher {
   bool is_banned_ = false;
   // Ledger entries whose purchase removal is on its way.
   std::set<uint64_t> removing_;
+  // The lists (kind, account) read again before their reset whose answer is on its way.
+  std::set<std::pair<std::string, std::string>> reading_;
+  std::function<bool()> refund_reader_;
 };
 
 }  // namespace vesk::logic::user

@@ -114,7 +114,7 @@ class default_boot_services final : public boot_services {
         break;
       }
       case 8:
-        logic::user::user_connect_manager::getInstance().reward_reserve_get();
+        (void)logic::user::user_connect_manager::getInstance().reward_reserve_get();
         break;
       case 20:
         // The link names the account the registration gave in this start, if it did: that

@@ -204,10 +204,10 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
   for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, in_account, listed, on_its_way)) {
     ++already_granted[e.key];
-    if (e.in_copy)
-      (void)purchase_goods_reserved_remove(e.key, e.seq, in_account);
-    else
+    if (reserve_ledger::waits_for_copy(e))
       waits = true;
+    else
+      (void)purchase_goods_reserved_remove(e.key, e.seq, in_account);
   }
   auto& shop = shop_manager::getInstance();
   auto& catalogue = cash_goods::cash_goods_manager::getInstance();
@@ -245,8 +245,10 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
         continue;
       }
     }
-    // Each granted purchase is removed on its own, once its upload is answered; a reset of
-    // the whole list would also drop the ones that could not be granted.
+    // Each granted purchase is removed on its own, once its upload is answered (at once on a
+    // row that keeps no copy, before the sync); a reset of the whole list would also drop the
+    // ones that could not be granted.
+    if (!reserve_ledger::row_keeps_copy()) (void)purchase_goods_reserved_remove(product, seq, in_account);
     any_granted = true;
   }
   if (!unknown.empty())
@@ -270,16 +272,21 @@ bool shop_connect_manager::purchase_goods_reserved_remove(const std::string& in_
 
 bool shop_connect_manager::purchase_goods_sub_reserved_get() {
   auto& user = vesk::logic::user::user_data::getInstance();
-  return send(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, uid_db_idx(),
-              user.for_these_records(
-                  PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ,
-                  [account = user.uid()](const answer& in_answer) {
-                    getInstance().on_purchase_goods_sub_reserved_get(in_answer, account);
-                  },
-                  warn_when_dropped(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, "held refunds")));
+  const std::string account = user.uid();
+  return send(
+      PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ, uid_db_idx(),
+      user.for_these_records(
+          PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ,
+          [account](const answer& in_answer) { getInstance().on_purchase_goods_sub_reserved_get(in_answer, account); },
+          [account, warn = warn_when_dropped(PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ,
+                                             "held refunds")](const answer& in_answer) {
+            vesk::logic::user::user_connect_manager::getInstance().list_answered(reserve_ledger::KIND_REFUND, account);
+            warn(in_answer);
+          }));
 }
 
 void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_answer, const std::string& in_account) {
+  vesk::logic::user::user_connect_manager::getInstance().list_answered(reserve_ledger::KIND_REFUND, in_account);
   // As with the held purchases, only a list settles the refunds taken here.
   if (!answer_reader::is_list(in_answer, PacketIDManager::PACKET_PURCHASE_GOODS_SUB_RESERVED_GET_REQ)) return;
   auto& ledger = reserve_ledger::getInstance();

@@ -17,6 +17,7 @@
 #include "logic/services/registry.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "logic/util/timeout_obj.h"
 #include "platform/core/json_util.h"
@@ -274,10 +275,10 @@ void util_save::stop_waiting(std::string_view in_occasion, double in_ms) {
   }
 }
 
-bool util_save::do_after_save() {
+bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   // Inside the answer of a sent upload the transport names the request: its callers
-  // learn that their own upload was answered. The answer is not read: any answer is the
-  // server's word that the upload is complete.
+  // learn that their own upload was answered. Any answer is the server's word that the
+  // upload is complete.
   std::vector<tracker> callers;
   std::vector<std::uint64_t> grants;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
@@ -288,8 +289,21 @@ bool util_save::do_after_save() {
     }
   }
   // The records this upload carried are the account's copy now, with the grants they held,
-  // whatever became of the records here since: their removals and list resets may go out.
-  if (!grants.empty()) user::user_connect_manager::getInstance().on_grants_in_copy(grants);
+  // whatever became of the records here since, once the server says it stored them: their
+  // removals and list resets may go out. After any other answer the server may keep nothing
+  // of them, and those grants wait for the next upload that holds them.
+  if (!grants.empty()) {
+    const bool stored = in_answer != nullptr && !in_answer->empty() &&
+                        (*in_answer)[0] == network::http_connect::ANSWER_HEADER &&
+                        user::util::answer_reader::int_at(*in_answer, 1).value_or(0) == 1;
+    if (stored)
+      user::user_connect_manager::getInstance().on_grants_in_copy(grants);
+    else
+      platform::trace_warning(TAG, std::string(SAVE_REQUEST) + " answered without saying it stored the records (" +
+                                       answer_text(in_answer != nullptr ? *in_answer : std::vector<std::string>{}) +
+                                       "): the " + std::to_string(grants.size()) +
+                                       " held grants they carry wait for an upload the server stores");
+  }
   auto& mgr = save_data_manager::getInstance();
   const int state = mgr.state_version_load();
   mgr.reset_state_version_load();

@@ -6,7 +6,8 @@
 // JSON escape, which reads back as the same value.
 // Each upload has an id, and a caller that asks through save_tracked() learns the
 // outcome of its own upload: sent and answered (any answer completes it, whatever its
-// fields), refused, skipped, or dropped unanswered.
+// fields), refused, skipped, or dropped unanswered. Only an answer that says the server
+// stored the document ("h|1") puts the ledger's grants it carries in the account's copy.
 // Each upload also names its occasions (the button that asked, or the game's own code
 // that did): an upload that fails on the wire, is dropped unanswered, or is refused
 // before it is sent (the pets changed while it was built, no save version) leaves one
@@ -60,9 +61,9 @@ class util_save {
   // An upload started while another is being built replaces that build; the replaced
   // build's callers then get the outcome of the new one, which stays forced when either was.
   upload_id save_tracked(bool in_force, result_fn in_done, std::vector<std::string> in_occasions = {});
-  // The completion event: the upload's answer (any answer), or a skipped send or an
-  // empty document outside one.
-  bool do_after_save();
+  // The completion event: the upload's answer in_answer (any answer), or a skipped send or
+  // an empty document outside one (none).
+  bool do_after_save(const std::vector<std::string>* in_answer = nullptr);
   // The transport dropped the sent upload request in_request unanswered.
   void on_request_dropped(std::uint64_t in_request);
   // The caller that asked for an upload on in_occasion stopped waiting after in_ms

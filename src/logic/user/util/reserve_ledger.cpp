@@ -5,13 +5,37 @@
 #include <sstream>
 
 #include "common_lib/save_data/save_data_abstract.h"
+#include "conf.h"
 #include "logic/user/user_data.h"
+#include "platform/core/clock.h"
 #include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/storage.h"
 #include "platform/core/trace.h"
 
 namespace vesk::logic::user::util {
+
+namespace {
+// A grant as the records' list names it: its kind, key and the number it is named by.
+struct named_grant {
+  std::string kind;
+  std::string key;
+  uint64_t id = 0;
+};
+
+nlohmann::json held_item(const reserve_ledger::entry& in_e) {
+  return {{"k", in_e.kind}, {"id", in_e.key}, {"s", in_e.named_as()}};
+}
+
+std::optional<named_grant> read_held_item(const nlohmann::json& in_item) {
+  if (!in_item.is_object()) return std::nullopt;
+  const auto id = in_item.find("s");
+  if (id == in_item.end() || !id->is_number_unsigned()) return std::nullopt;
+  named_grant out{in_item.value("k", std::string()), in_item.value("id", std::string()), id->get<uint64_t>()};
+  if (!reserve_ledger::is_grant(out.kind) || out.key.empty() || out.id == 0) return std::nullopt;
+  return out;
+}
+}  // namespace
 
 reserve_ledger& reserve_ledger::getInstance() {
   static reserve_ledger instance;
@@ -53,6 +77,8 @@ void reserve_ledger::load() {
     if (const auto account = item.find("a"); account != item.end() && account->is_string())
       e.account = account->get<std::string>();
     if (const auto copy = item.find("c"); copy != item.end() && copy->is_boolean()) e.in_copy = copy->get<bool>();
+    if (const auto held = item.find("h"); held != item.end() && held->is_number_unsigned())
+      e.held_id = held->get<uint64_t>();
     if (e.kind.empty() || e.key.empty()) continue;
     next_seq_ = std::max(next_seq_, e.seq + 1);
     entries_.push_back(std::move(e));
@@ -65,6 +91,7 @@ void reserve_ledger::store() {
     nlohmann::json item = {{"k", e.kind}, {"id", e.key}, {"t", e.time_ms}, {"s", e.seq}};
     if (e.account) item["a"] = *e.account;
     if (!e.in_copy) item["c"] = false;
+    if (e.held_id != 0) item["h"] = e.held_id;
     list.push_back(std::move(item));
   }
   nlohmann::json doc = {{"e", list}};
@@ -75,9 +102,23 @@ void reserve_ledger::store() {
 uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {
   ensure_loaded();
   entry e{in_kind, in_key, in_time_ms, next_seq_++, user_data::getInstance().uid(), !is_grant(in_kind)};
+  if (is_grant(in_kind)) e.held_id = draw_held_id(e.seq);
   entries_.push_back(e);
   store();
   return e.seq;
+}
+
+uint64_t reserve_ledger::draw_held_id(uint64_t in_seq) {
+  // 48 bits: read exactly by any reader of the document, numbers of doubles included.
+  unsigned char bytes[6];
+  if (!platform::random_id_bytes(bytes, sizeof bytes)) return in_seq;
+  uint64_t id = 0;
+  for (unsigned char b : bytes) id = id << 8 | b;
+  return id != 0 ? id : in_seq;
+}
+
+bool reserve_ledger::row_keeps_copy() {
+  return conf::is_mobile() || !user_data::getInstance().platform_user_id().empty();
 }
 
 bool reserve_ledger::is_grant(const std::string& in_kind) {
@@ -94,7 +135,7 @@ std::vector<reserve_ledger::entry> reserve_ledger::held_in_records(const std::st
 
 nlohmann::json reserve_ledger::held_list(const std::string& in_account) const {
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& e : held_in_records(in_account)) list.push_back({{"k", e.kind}, {"id", e.key}, {"s", e.seq}});
+  for (const auto& e : held_in_records(in_account)) list.push_back(held_item(e));
   return list;
 }
 
@@ -120,46 +161,62 @@ std::vector<reserve_ledger::entry> reserve_ledger::confirm_in_copy(const std::ve
 std::vector<reserve_ledger::entry> reserve_ledger::copy_loaded(const std::string& in_account,
                                                                const nlohmann::json* in_held) {
   ensure_loaded();
-  const auto named = [in_held](const entry& in_e) {
-    if (in_held == nullptr || !in_held->is_array()) return false;
-    for (const auto& item : *in_held) {
-      if (!item.is_object()) continue;
-      const auto seq = item.find("s");
-      if (seq == item.end() || !seq->is_number_unsigned() || seq->get<uint64_t>() != in_e.seq) continue;
-      if (item.value("k", std::string()) == in_e.kind && item.value("id", std::string()) == in_e.key) return true;
-    }
-    return false;
-  };
+  // The grants the copy names, each once.
+  std::vector<named_grant> named;
+  if (in_held != nullptr && in_held->is_array())
+    for (const auto& item : *in_held)
+      if (auto grant = read_held_item(item)) {
+        const bool seen = std::any_of(named.begin(), named.end(), [&](const named_grant& in_g) {
+          return in_g.kind == grant->kind && in_g.key == grant->key && in_g.id == grant->id;
+        });
+        if (!seen) named.push_back(std::move(*grant));
+      }
+  std::vector<bool> known(named.size(), false);
   std::vector<entry> out;
   std::vector<uint64_t> void_seqs;
   std::string void_grants;
   for (auto& e : entries_) {
     if (!is_grant(e.kind) || !e.account || *e.account != in_account) continue;
-    if (named(e)) {
+    bool in_it = false;
+    for (std::size_t i = 0; i < named.size() && !in_it; ++i) {
+      if (known[i] || named[i].kind != e.kind || named[i].key != e.key || named[i].id != e.named_as()) continue;
+      known[i] = in_it = true;
+    }
+    if (in_it) {
       if (e.in_copy) continue;
       e.in_copy = true;
       out.push_back(e);
-    } else if (!e.in_copy) {
-      void_seqs.push_back(e.seq);
-      void_grants += (void_grants.empty() ? "" : ", ") + e.kind + " " + e.key + " (#" + std::to_string(e.seq) + ")";
+      continue;
     }
+    void_seqs.push_back(e.seq);
+    void_grants += (void_grants.empty() ? "" : ", ") + e.kind + " " + e.key + " (#" + std::to_string(e.seq) + ")";
   }
   std::erase_if(entries_, [&](const entry& e) {
     return std::find(void_seqs.begin(), void_seqs.end(), e.seq) != void_seqs.end();
   });
-  const bool changed = !out.empty() || !void_seqs.empty();
-  if (changed) store();
+  // A grant of the copy this ledger does not hold was made into these records elsewhere (or
+  // its entry here was lost): it covers the copy the server still lists for it.
+  std::string learnt;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (known[i]) continue;
+    entry e{named[i].kind, named[i].key, 0, next_seq_++, in_account, true, named[i].id};
+    entries_.push_back(e);
+    out.push_back(e);
+    learnt += (learnt.empty() ? "" : ", ") + e.kind + " " + e.key + " (#" + std::to_string(e.seq) + ")";
+  }
+  if (!out.empty() || !void_seqs.empty()) store();
   // The grant is not lost: the server still holds it for the account, whose next list
   // grants it into these records.
   if (!void_grants.empty())
     platform::trace("reserve_ledger",
-                    "grants that never reached the server copy end with the records that held them: " + void_grants);
+                    "grants the loaded copy does not hold end with the records that held them: " + void_grants);
+  if (!learnt.empty()) platform::trace("reserve_ledger", "grants learnt from the loaded copy: " + learnt);
   return out;
 }
 
 bool reserve_ledger::has_outside_copy(const std::string& in_kind, const std::string& in_account) const {
   for (const auto& e : held_in_records(in_account))
-    if (e.kind == in_kind && !e.in_copy) return true;
+    if (e.kind == in_kind && waits_for_copy(e)) return true;
   return false;
 }
 

@@ -10,11 +10,14 @@
 // account reset leaves as it is. Process-wide; clear() forgets everything in memory (tests).
 //
 // A grant is in the account's server copy only once an upload of the records holding it was
-// answered: until then its removal or list reset is held back, so that a reset that wipes
-// those records first leaves the server holding the copy for the account. The records name
-// the grants they hold (their user record carries them), so a copy downloaded again tells
-// which grants reached it: those are in the copy and settled as such, and those of the
-// account that did not reach it are void, their copies still held on the server.
+// answered with the server's word that it stored them: until then its removal or list reset
+// is held back, so that a reset that wipes those records first leaves the server holding the
+// copy for the account. The records name the grants they hold (their user record carries
+// them), and the ledger follows the records a device loads: a copy downloaded (here or on
+// another device, whose ledger may never have seen the grant) covers each grant it names,
+// and each grant of the account that it does not name is void, its copy still held on the
+// server for the account's next list to grant into the loaded records. A build row with no
+// game service keeps no copy on the server: nothing waits there.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,6 +53,12 @@ class reserve_ledger {
     // them answered, or they were downloaded from it). An entry stored before entries said so
     // counts as in the copy, as every entry was taken then.
     bool in_copy = true;
+    // The number the records name the grant by (their user record's list): drawn at the grant
+    // so that the copies of two devices never name two grants alike, and kept by a device
+    // that learns the grant from a copy. An entry stored before it was drawn is named by its
+    // sequence number (0 here: none of its own).
+    uint64_t held_id = 0;
+    uint64_t named_as() const { return held_id != 0 ? held_id : seq; }
     bool operator==(const entry&) const = default;
     // Whether the list of in_account reads this entry.
     bool belongs_to(const std::string& in_account) const { return !account || *account == in_account; }
@@ -95,6 +104,14 @@ class reserve_ledger {
   std::vector<entry> covering(const std::string& in_kind, const std::string& in_account,
                               const std::map<std::string, int>& in_listed) const;
 
+  // Whether this build row keeps the account's copy on the server: a row with a game service
+  // (the phones, and a desktop row signed in to one) uploads its records, and a grant there
+  // waits for the upload that holds it; a row with no game service at all uploads nothing,
+  // and its removals and list resets go out at once.
+  static bool row_keeps_copy();
+  // Whether e's removal or list reset still waits for an upload holding its grant.
+  static bool waits_for_copy(const entry& in_e) { return is_grant(in_e.kind) && !in_e.in_copy && row_keeps_copy(); }
+
   // The grants held in the records of in_account (the current records' uid): written into
   // the user record, so that the records carry them wherever they go.
   std::vector<entry> held_in_records(const std::string& in_account) const;
@@ -102,16 +119,21 @@ class reserve_ledger {
   // The sequence numbers of the grants held in those records that are not yet in the copy:
   // what an upload of the records being written now carries to the server.
   std::vector<uint64_t> outside_copy(const std::string& in_account) const;
-  // An upload carrying in_seqs was answered: those entries are in the copy now. Answers the
-  // entries that this moved into the copy, oldest first (their removal or reset may go out).
+  // An upload carrying in_seqs was answered as stored: those entries are in the copy now.
+  // Answers the entries that this moved into the copy, oldest first (their removal or reset
+  // may go out).
   std::vector<entry> confirm_in_copy(const std::vector<uint64_t>& in_seqs);
   // The records of in_account were replaced by its server copy, whose user record names the
-  // grants in in_held (its list; null when it names none). Each entry of in_account that the
-  // copy names is in the copy; each one outside the copy that the copy does not name is void:
-  // its records are gone, the server still holds its copy, and the account's list grants it
-  // again. Answers the entries that this moved into the copy, oldest first.
+  // grants in in_held (its list; null when it names none). The ledger follows the records
+  // now held: each grant the copy names is in the copy, learnt from it when this device
+  // never saw it (another device granted it, or this device's ledger lost it); each entry of
+  // in_account that the copy does not name is void, in the copy before or not: the records
+  // holding it are gone, and the server, which still holds its copy, lists it to be granted
+  // into these records. Answers the entries that this moved or brought into the copy,
+  // oldest first: their removal or reset may go out.
   std::vector<entry> copy_loaded(const std::string& in_account, const nlohmann::json* in_held);
-  // Whether a grant of in_kind held for in_account still waits for its upload.
+  // Whether a grant of in_kind held for in_account still waits for its upload (never on a
+  // row that keeps no copy).
   bool has_outside_copy(const std::string& in_kind, const std::string& in_account) const;
 
   // Reads the ledger from local storage (an unreadable one is kept aside, not lost).
@@ -124,6 +146,8 @@ class reserve_ledger {
   reserve_ledger() = default;
   void ensure_loaded();
   void store();
+  // A number for a new grant's held_id; its sequence number when no random byte comes.
+  static uint64_t draw_held_id(uint64_t in_seq);
 
   std::vector<entry> entries_;
   uint64_t next_seq_ = 1;

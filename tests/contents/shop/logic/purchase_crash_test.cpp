@@ -418,7 +418,9 @@ TEST_F(purchase_crash, a_refund_whose_reset_answer_is_lost_is_taken_back_once) {
   EXPECT_EQ(doll->refunds, 1);
   shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());
   EXPECT_EQ(doll->refunds, 1) << "the 30 days are not taken off twice";
-  // A reset the server answers as done ends the entries; a later refund is a new one.
+  // A reset the server answers as done ends the entries; a later refund is a new one. The
+  // server lists the refund until its reset (the list is read again before the reset).
+  server_->on_reply("purchase_goods_sub_reserve_get_req", {"vesk.buff_doll_1m"});
   server_->on_reply("purchase_goods_sub_reserve_reset_req", {"1"});
   server_->clear_requests();
   shop.on_purchase_goods_sub_reserved_get({"h", "vesk.buff_doll_1m"}, wallet().uid());

@@ -132,11 +132,12 @@ TEST_F(enter_game_test, login_time_requests_reach_the_server_in_order_and_reserv
   // The upload of the reward's records goes between its list and the list's reset.
   EXPECT_LT(std::find(got.begin(), got.end(), "save_data_save4_req"),
             std::find(got.begin(), got.end(), "reward_reserve_reset_req"));
-  // The reward-advert version is asked only by iOS builds.
-  EXPECT_EQ(login_time, (std::vector<std::string>{"tnkad_get_req", "user_name_set_req", "ban_get_req",
-                                                  "hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-                                                  "pvp_end_req", "pvp_shop_buy_count_reset_req",
-                                                  "reward_reserve_get_req", "reward_reserve_reset_req"}))
+  // The reward-advert version is asked only by iOS builds. The list is read once more after
+  // the upload, so that its reset ends no reward added since the first read.
+  EXPECT_EQ(login_time, (std::vector<std::string>{
+                            "tnkad_get_req", "user_name_set_req", "ban_get_req", "hero_rebirth_point_reset_req",
+                            "infinity_tower_restore_req", "pvp_end_req", "pvp_shop_buy_count_reset_req",
+                            "reward_reserve_get_req", "reward_reserve_get_req", "reward_reserve_reset_req"}))
       << ::testing::PrintToString(got);
   EXPECT_EQ(server_->requests_named("user_name_set_req")[0].field("name"), "베스크팬");
   EXPECT_EQ(server_->requests_named("pvp_end_req")[0].field("enemy_uid"), "-1") << "the kept result is settled";

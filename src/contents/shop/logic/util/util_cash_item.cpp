@@ -183,8 +183,11 @@ bool util_cash_item::buy_complete(const std::string& in_product_id, bool in_need
     }
     (void)cash_goods::cash_goods_info_manager::getInstance().set_purchase(goods_type);
   }
-  // The reservation is removed once the upload that follows is answered: the records
-  // holding the grant are then in the account's copy.
+  // The reservation is removed once the upload that follows is answered as stored: the
+  // records holding the grant are then in the account's copy. A row that keeps no copy
+  // removes it at once, before the sync.
+  if (in_need_do_after_process && !reserve_ledger::row_keeps_copy())
+    (void)shop_connect_manager::getInstance().purchase_goods_reserved_remove(in_product_id, seq);
   if (in_need_do_after_process) (void)shop_manager::getInstance().process_after_purchase_complete();
   return true;
 }

@@ -1,0 +1,455 @@
+// A held purchase, reward or refund ends in the account's records and in its copy on the
+// server exactly once, on whatever device loads whichever copy. Whole starts of the phone row
+// through the real transport against a server that keeps the link, the save version, one
+// document per uid and the held lists per uid; S-9 (version 5) holds gold 153, 500 star
+// stones and 30 rubies in its copy. Each test counts S-9's goods on the device and in its copy
+// after a restart.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "com/quill/playgameservice/extensionplaygameservice.h"
+#include "conf.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_data.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/json_util.h"
+#include "platform/core/native_extension.h"
+#include "support/log_lines.h"
+#include "support/server/fake_game_server.h"
+#include "support/server/kept_accounts.h"
+#include "support/server/well_behaved_server.h"
+#include "support/whole_game.h"
+
+namespace held_grants_test {
+
+using vesk::logic::save_data::save_data_manager;
+using vesk::logic::user::user_data;
+using vesk::test::fake_game_server;
+using vesk::test::fake_request;
+using vesk::test::whole_game;
+
+constexpr const char* PRODUCT = "vesk.starstone_1";
+constexpr const char* REWARD_500 = "1|0|500";
+constexpr const char* REWARD_777 = "1|0|777";
+constexpr const char* UPLOAD = "save_data_save4_req";
+constexpr const char* REMOVAL = "purchase_goods_reserve_remove_req";
+constexpr const char* REWARD_RESET = "reward_reserve_reset_req";
+constexpr const char* REFUND_RESET = "purchase_goods_sub_reserve_reset_req";
+
+struct goods {
+  double star_stone = -1;
+  double ruby = -1;
+  bool operator==(const goods&) const = default;
+};
+void PrintTo(const goods& in_goods, std::ostream* in_out) {
+  *in_out << in_goods.star_stone << " star stones, " << in_goods.ruby << " rubies";
+}
+goods operator+(goods in_a, goods in_b) { return {in_a.star_stone + in_b.star_stone, in_a.ruby + in_b.ruby}; }
+
+const goods COPY_GOODS{500, 30};
+
+std::string copy_of(int in_version, goods in_goods) {
+  return vesk::platform::dump_json(nlohmann::json{
+      {"user",
+       {{"i", {{"uid", "S-9"}, {"s_v", in_version}, {"g", 153}, {"ss", in_goods.star_stone}, {"r", in_goods.ruby}}}}}});
+}
+
+goods goods_in(const std::string& in_document) {
+  nlohmann::json doc;
+  if (!vesk::platform::parse_json(in_document, doc) || !doc.is_object()) return {};
+  const auto& record = doc["user"]["i"];
+  return {record.value("ss", -1.0), record.value("r", -1.0)};
+}
+
+// The lists the server holds for each uid: purchases (product ids), rewards ("type|index|value"
+// rows) and refunds (product ids). A row is read once a list answer carried it; a reset that
+// ends rows no answer carried counts them as wiped unread. What the account's copy held when
+// each removal or reset came is kept too.
+struct held_lists {
+  std::mutex mutex;
+  std::map<std::string, std::vector<std::string>> purchases, rewards, refunds;
+  std::map<std::string, std::size_t> rewards_read, refunds_read;
+  int wiped_unread = 0;
+  // A removal answered so, and carried out only when it is empty.
+  std::string removal_answer;
+  std::vector<double> copy_stones_at_removal, copy_stones_at_reset;
+};
+
+class held_grants : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = vesk::test::start_loopback_like();
+    ASSERT_TRUE(server_);
+    kept_ = vesk::test::serve_kept_accounts(*server_, 5, "S-9", {.no_version_unlinked = true});
+    {
+      std::lock_guard lock(kept_->mutex);
+      kept_->documents["S-9"] = copy_of(5, COPY_GOODS);
+    }
+    serve_lists();
+  }
+  void TearDown() override {
+    game_.shut_down();
+    if (server_) server_->stop();
+  }
+
+  void serve_lists() {
+    auto lists = lists_;
+    auto kept = kept_;
+    const auto copy_stones = [kept](const std::string& in_uid) {
+      std::lock_guard lock(kept->mutex);
+      return goods_in(kept->documents[in_uid]).star_stone;
+    };
+    server_->on("purchase_goods_reserve_get_req", [lists](const fake_request& in_request) {
+      std::lock_guard lock(lists->mutex);
+      return fake_game_server::reply(lists->purchases[in_request.field("uid")]);
+    });
+    server_->on(REMOVAL, [lists, copy_stones](const fake_request& in_request) {
+      const std::string uid = in_request.field("uid");
+      const double stones = copy_stones(uid);
+      std::lock_guard lock(lists->mutex);
+      lists->copy_stones_at_removal.push_back(stones);
+      if (!lists->removal_answer.empty()) return lists->removal_answer;
+      auto& held = lists->purchases[uid];
+      for (auto it = held.begin(); it != held.end(); ++it)
+        if (*it == in_request.field("product_id")) {
+          held.erase(it);
+          return fake_game_server::reply({"1"});
+        }
+      return fake_game_server::reply({"0"});
+    });
+    server_->on("reward_reserve_get_req", [lists](const fake_request& in_request) {
+      std::lock_guard lock(lists->mutex);
+      const auto& rows = lists->rewards[in_request.field("uid")];
+      lists->rewards_read[in_request.field("uid")] = rows.size();
+      std::string body = "h";
+      for (const auto& row : rows) body += "|" + row;
+      return rows.empty() ? std::string("h") : body + "|";
+    });
+    server_->on("purchase_goods_sub_reserve_get_req", [lists](const fake_request& in_request) {
+      std::lock_guard lock(lists->mutex);
+      const auto& rows = lists->refunds[in_request.field("uid")];
+      lists->refunds_read[in_request.field("uid")] = rows.size();
+      return fake_game_server::reply(rows);
+    });
+    for (const char* reset : {REWARD_RESET, REFUND_RESET})
+      server_->on(reset, [lists, copy_stones, reset](const fake_request& in_request) {
+        const std::string uid = in_request.field("uid");
+        const double stones = copy_stones(uid);
+        std::lock_guard lock(lists->mutex);
+        const bool rewards = std::string(reset) == REWARD_RESET;
+        auto& rows = rewards ? lists->rewards[uid] : lists->refunds[uid];
+        auto& read = rewards ? lists->rewards_read[uid] : lists->refunds_read[uid];
+        lists->wiped_unread += static_cast<int>(rows.size() - std::min(read, rows.size()));
+        rows.clear();
+        read = 0;
+        lists->copy_stones_at_reset.push_back(stones);
+        return fake_game_server::reply({"1"});
+      });
+  }
+  // Uploads answered in_body from now on, the server keeping nothing of them (none: kept and
+  // answered "h|1|").
+  void refuse_uploads(const std::string& in_body) {
+    auto kept = kept_;
+    server_->on(UPLOAD, [kept, in_body](const fake_request& in_request) {
+      if (!in_body.empty()) return in_body;
+      std::lock_guard lock(kept->mutex);
+      kept->documents[in_request.field("uid")] = in_request.field("data");
+      return fake_game_server::reply({"1"});
+    });
+  }
+
+  // A device whose folder is in_folder, started to the login's hand-over; in_sign_in false:
+  // its game-service sign-in fails in this run.
+  void start_device(const std::string& in_folder, bool in_sign_in = true) {
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder(in_folder),
+                            .server = "http://" + server_->address(),
+                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+    if (!in_sign_in) fail_the_sign_in();
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  // The same device killed and started again.
+  void restart(bool in_sign_in = true) {
+    ASSERT_TRUE(game_.restart());
+    if (!in_sign_in) fail_the_sign_in();
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  // A new phone (or the game's data cleared): another folder, signed in to the same account.
+  void new_phone(const std::string& in_folder) {
+    game_.shut_down();
+    ASSERT_NO_FATAL_FAILURE(start_device(in_folder));
+  }
+  bool to_hand_over() {
+    const bool over =
+        game_.frames_until([] { return whole_game::stage_id() == 1 || whole_game::stage_id() == 4; }, 120000);
+    game_.run_ms(8000);
+    return over;
+  }
+  // The game service answers this run's sign-in with a failure.
+  static void fail_the_sign_in() {
+    using vesk::platform::extension_context;
+    vesk::platform::extension_registry::getInstance().set_handler(
+        vesk::com::quill::playgameservice::extensionplaygameservice::ID,
+        [](extension_context& in_context, const std::string& in_name, const std::vector<std::any>&) -> std::any {
+          if (in_name == "login")
+            vesk::platform::event_loop::getInstance().set_timeout(
+                [context = in_context.shared_from_this()] { context->send_status("login_ans", "fail|error"); }, 0);
+          return {};
+        });
+  }
+  // An in-game save as the game asks one, its requests settled.
+  void save_in_game() {
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+    game_.run_ms(5000);
+  }
+
+  static goods device() {
+    auto& user = user_data::getInstance();
+    return {user.star_stone(), user.ruby()};
+  }
+  goods server_copy() {
+    std::lock_guard lock(kept_->mutex);
+    return goods_in(kept_->documents["S-9"]);
+  }
+  std::size_t held(std::map<std::string, std::vector<std::string>> held_lists::*in_list) {
+    std::lock_guard lock(lists_->mutex);
+    return (lists_.get()->*in_list)["S-9"].size();
+  }
+  void hold_purchases(std::size_t in_copies) {
+    std::lock_guard lock(lists_->mutex);
+    lists_->purchases["S-9"] = std::vector<std::string>(in_copies, PRODUCT);
+  }
+  void add_row(std::map<std::string, std::vector<std::string>> held_lists::*in_list, const std::string& in_row) {
+    std::lock_guard lock(lists_->mutex);
+    (lists_.get()->*in_list)["S-9"].push_back(in_row);
+  }
+  void set_removal_answer(const std::string& in_body) {
+    std::lock_guard lock(lists_->mutex);
+    lists_->removal_answer = in_body;
+  }
+  int wiped_unread() {
+    std::lock_guard lock(lists_->mutex);
+    return lists_->wiped_unread;
+  }
+  // The first device's start with one copy of PRODUCT held: its login grants it and uploads;
+  // the removal's reply has its connection reset and is not carried out. Answers what the
+  // grant gave.
+  goods first_device_grants_with_its_removal_lost() {
+    hold_purchases(1);
+    set_removal_answer("h|1|");
+    server_->cut_next_reply(REMOVAL, fake_game_server::cut::reset, 0);
+    start_device("held_grants");
+    set_removal_answer("");
+    return device() + goods{-COPY_GOODS.star_stone, -COPY_GOODS.ruby};
+  }
+  // S-9 on the device and in the copy after a restart, nothing held any more.
+  void expect_once(goods in_goods, const char* in_where) {
+    SCOPED_TRACE(in_where);
+    EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+    EXPECT_EQ(device(), in_goods) << "on the device";
+    EXPECT_EQ(server_copy(), in_goods) << "in the copy on the server";
+    EXPECT_EQ(held(&held_lists::purchases), 0u) << "no longer held";
+  }
+
+  std::unique_ptr<fake_game_server> server_;
+  std::shared_ptr<vesk::test::kept_accounts> kept_;
+  std::shared_ptr<held_lists> lists_ = std::make_shared<held_lists>();
+  whole_game game_;
+};
+
+// The grant's upload answered, its removal lost: the device that next loads the copy, a new
+// phone whose ledger never saw the grant or the same device, finds the grant named in the
+// copy and the purchase still listed: it removes the purchase and grants nothing again.
+enum class next_device { new_phone, same_device };
+struct next_device_row {
+  next_device which;
+  const char* name;
+};
+void PrintTo(const next_device_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_grant_in_the_copy : public held_grants, public ::testing::WithParamInterface<next_device_row> {};
+
+TEST_P(a_grant_in_the_copy, is_not_granted_again_by_the_device_that_loads_it) {
+  const goods grant = first_device_grants_with_its_removal_lost();
+  ASSERT_GT(grant.star_stone, 0);
+  ASSERT_EQ(server_copy(), COPY_GOODS + grant) << "the grant's upload landed";
+  ASSERT_EQ(held(&held_lists::purchases), 1u) << "the removal was not carried out";
+  if (GetParam().which == next_device::new_phone)
+    ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  else
+    ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(device(), COPY_GOODS + grant);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + grant, "after a restart");
+}
+
+const next_device_row next_device_rows[] = {{next_device::new_phone, "new_phone"},
+                                            {next_device::same_device, "same_device"}};
+INSTANTIATE_TEST_SUITE_P(devices, a_grant_in_the_copy, ::testing::ValuesIn(next_device_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// As above on the same device, then another device saves S-9 at version 7 without the grant:
+// the device loads that copy, and the purchase still held is granted into it.
+TEST_F(held_grants, another_devices_newer_copy_without_the_grant_takes_it_from_the_list) {
+  const goods grant = first_device_grants_with_its_removal_lost();
+  ASSERT_GT(grant.star_stone, 0);
+  const goods newer{900, 30};
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = copy_of(7, newer);
+    kept_->version = 7;
+  }
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(user_data::getInstance().save_version(), 7);
+  EXPECT_EQ(device(), newer + grant);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(newer + grant, "after a restart");
+}
+
+// Two copies of the product held: each is granted once, on a new phone too.
+TEST_F(held_grants, two_held_copies_of_one_product_are_granted_once_each) {
+  hold_purchases(2);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  const goods two = device() + goods{-COPY_GOODS.star_stone, -COPY_GOODS.ruby};
+  ASSERT_GT(two.star_stone, 0);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + two, "on a new phone after a restart");
+}
+
+// The removal refused (the server keeps the purchase): a second device that loads the copy
+// naming the grant does not grant it again, however often it starts.
+TEST_F(held_grants, a_refused_removal_leaves_one_grant_on_two_devices) {
+  hold_purchases(1);
+  set_removal_answer("h|0|");
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  const goods grant = device() + goods{-COPY_GOODS.star_stone, -COPY_GOODS.ruby};
+  ASSERT_GT(grant.star_stone, 0);
+  ASSERT_EQ(server_copy(), COPY_GOODS + grant);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  EXPECT_EQ(device(), COPY_GOODS + grant);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(device(), COPY_GOODS + grant);
+  EXPECT_EQ(server_copy(), COPY_GOODS + grant);
+  EXPECT_EQ(held(&held_lists::purchases), 1u) << "the server kept it";
+}
+
+// Uploads that the server answers without saying it stored them (h|0|, garbage) complete
+// their sync but leave the grant outside the copy: its removal waits, with one warning per
+// such upload, and a new phone then grants the purchase the server still holds.
+class an_upload_not_stored : public held_grants, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(an_upload_not_stored, keeps_the_removal_waiting) {
+  hold_purchases(1);
+  refuse_uploads(GetParam());
+  {
+    const vesk::test::log_lines log(std::string("held_grants_upload_") +
+                                    (GetParam()[0] == 'h' ? "refused" : "garbage"));
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+    ASSERT_GT(device().star_stone, COPY_GOODS.star_stone);
+    for (int save = 0; save < 3; ++save) ASSERT_NO_FATAL_FAILURE(save_in_game());
+    EXPECT_GE(server_->count(UPLOAD), 3u);
+    EXPECT_EQ(server_->count(REMOVAL), 0u) << "no removal after an upload that stored nothing";
+    std::size_t warned = 0;
+    for (const auto& line : log.warnings())
+      warned += line.find(std::string(UPLOAD) + " answered without saying it stored the records") != std::string::npos;
+    EXPECT_EQ(warned, server_->count(UPLOAD));
+  }
+  const goods grant = device() + goods{-COPY_GOODS.star_stone, -COPY_GOODS.ruby};
+  refuse_uploads("");
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + grant, "on a new phone after a restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, an_upload_not_stored, ::testing::Values("h|0|", "\x01garbage"),
+                         [](const auto& in_info) {
+                           return std::string(in_info.param[0] == 'h' ? "refused" : "garbage");
+                         });
+
+// A run of the phone whose game-service sign-in fails: the stored S-9 logs in and its held
+// purchase is granted, but no upload can hold it, so its removal waits; a new phone then
+// finds the purchase still held and grants it into the copy.
+TEST_F(held_grants, a_run_without_the_sign_in_leaves_the_removal_for_an_upload) {
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(restart(false));
+  const goods grant = device() + goods{-COPY_GOODS.star_stone, -COPY_GOODS.ruby};
+  ASSERT_GT(grant.star_stone, 0);
+  EXPECT_EQ(server_->count(REMOVAL), 0u);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + grant, "on a new phone after a restart");
+}
+
+// A held list's reset ends every row the list holds: a row the operator adds while the upload
+// of the first row's grant is on its way (or between two runs, before the next login's upload
+// is answered) is read and granted before the reset goes out, which goes out once the copy
+// holds every grant of the list.
+enum class late_row { reward_in_the_run, reward_between_runs, refund_in_the_run };
+struct late_row_case {
+  late_row when;
+  const char* name;
+};
+void PrintTo(const late_row_case& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_list_reset : public held_grants, public ::testing::WithParamInterface<late_row_case> {};
+
+TEST_P(a_list_reset, wipes_no_row_it_never_read) {
+  const late_row when = GetParam().when;
+  const bool refunds = when == late_row::refund_in_the_run;
+  const auto list = refunds ? &held_lists::refunds : &held_lists::rewards;
+  add_row(list, refunds ? PRODUCT : REWARD_500);
+  if (when == late_row::reward_between_runs) {
+    // The first run's upload of the grant is answered with its connection reset.
+    server_->cut_next_reply(UPLOAD, fake_game_server::cut::reset, 0);
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+    add_row(list, REWARD_777);
+    ASSERT_NO_FATAL_FAILURE(restart());
+  } else {
+    server_->hold(UPLOAD);
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                            .server = "http://" + server_->address(),
+                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(game_.frames_until([&] { return server_->held(UPLOAD) > 0; }, 120000)) << "the grant's upload";
+    add_row(list, refunds ? PRODUCT : REWARD_777);
+    server_->release(UPLOAD);
+    ASSERT_TRUE(to_hand_over());
+  }
+  game_.run_ms(5000);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(wiped_unread(), 0);
+  EXPECT_EQ(held(list), 0u) << "the list was reset";
+  std::lock_guard lock(lists_->mutex);
+  EXPECT_EQ(lists_->copy_stones_at_reset.size(), 1u) << "one reset";
+  if (refunds) {
+    EXPECT_EQ(device(), COPY_GOODS);
+  } else {
+    const goods both = COPY_GOODS + goods{500 + 777, 0};
+    EXPECT_EQ(device(), both);
+    EXPECT_EQ(server_copy(), both);
+    for (double stones : lists_->copy_stones_at_reset) EXPECT_EQ(stones, both.star_stone) << "the copy at the reset";
+  }
+}
+
+const late_row_case late_rows[] = {{late_row::reward_in_the_run, "reward_in_the_run"},
+                                   {late_row::reward_between_runs, "reward_between_runs"},
+                                   {late_row::refund_in_the_run, "refund_in_the_run"}};
+INSTANTIATE_TEST_SUITE_P(rows, a_list_reset, ::testing::ValuesIn(late_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+}  // namespace held_grants_test
