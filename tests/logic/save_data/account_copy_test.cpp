@@ -615,6 +615,21 @@ class first_starts : public account_copy {
     for (const auto& r : server_->requests_named("save_data_save4_req")) out.push_back(r.field("uid"));
     return out;
   }
+  // A device that played offline first (a local account at version 2, DEVICE_GOODS) links
+  // for the first time and is registered as S-100.
+  void start_after_offline_play() {
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("account_copy"),
+                            .server = "http://" + server_->address(),
+                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+    ASSERT_TRUE(game_.saves_loaded());
+    auto& user = user_data::getInstance();
+    user.set_uid("t1234567890123456");
+    user.set_save_version(2);
+    set_device_goods(DEVICE_GOODS);
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+    ASSERT_EQ(user.uid(), "S-100");
+  }
   static std::size_t index_of(const std::vector<fake_request>& in_run, const std::string& in_name) {
     for (std::size_t i = 0; i < in_run.size(); ++i)
       if (in_run[i].name == in_name) return i;
@@ -650,17 +665,8 @@ TEST_F(first_starts, a_new_players_upload_goes_out_as_the_registered_account) {
 // time: its login upload goes out under the local uid, and the account the registration
 // gives gets the records too, in the same start. A new phone loads them.
 TEST_F(first_starts, after_offline_play_the_records_reach_the_registered_accounts_copy) {
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("account_copy"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_NO_FATAL_FAILURE(start_after_offline_play());
   auto& user = user_data::getInstance();
-  user.set_uid("t1234567890123456");
-  user.set_save_version(2);
-  set_device_goods(DEVICE_GOODS);
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(to_hand_over());
-  ASSERT_EQ(user.uid(), "S-100");
   EXPECT_EQ(upload_uids().back(), "S-100");
   EXPECT_EQ(server_goods("S-100"), DEVICE_GOODS);
 
@@ -673,17 +679,8 @@ TEST_F(first_starts, after_offline_play_the_records_reach_the_registered_account
 // account keeps a version and no document, and a new phone takes the version and uploads on.
 TEST_F(first_starts, after_offline_play_with_every_upload_lost_a_new_phone_uploads_on) {
   server_->on("save_data_save4_req", [](const fake_request&) { return fake_game_server::reply({"1"}); });
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("account_copy"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_NO_FATAL_FAILURE(start_after_offline_play());
   auto& user = user_data::getInstance();
-  user.set_uid("t1234567890123456");
-  user.set_save_version(2);
-  set_device_goods(DEVICE_GOODS);
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(to_hand_over());
-  ASSERT_EQ(user.uid(), "S-100");
 
   // The server keeps the uploads again.
   const auto kept = kept_;
