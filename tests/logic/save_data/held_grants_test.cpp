@@ -394,6 +394,25 @@ TEST_F(held_grants, a_run_without_the_sign_in_leaves_the_removal_for_an_upload) 
   expect_once(COPY_GOODS + grant, "on a new phone after a restart");
 }
 
+// A purchase held while the account's copy is awaited (its document answered garbage at this
+// sign-in): the login grants it into the device's own records, nothing goes up over the copy
+// and the removal waits; the next honest start loads the copy, which does not name the grant,
+// and the list grants it into the loaded records: once.
+TEST_F(held_grants, a_purchase_while_the_copy_is_awaited_is_granted_once) {
+  hold_purchases(1);
+  kept_->set_hostile("save_data_get2_req", "h|\x01garbage|");
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_TRUE(save_data_manager::awaited_copy_version("S-9"));
+  const goods grant = device();
+  ASSERT_GT(grant.star_stone, 0);
+  EXPECT_EQ(server_->count(REMOVAL), 0u);
+  EXPECT_EQ(server_copy(), COPY_GOODS) << "nothing uploaded over the awaited copy";
+  kept_->set_hostile("", "");
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + grant, "after the copy loaded and a restart");
+}
+
 // A held list's reset ends every row the list holds: a row the operator adds while the upload
 // of the first row's grant is on its way (or between two runs, before the next login's upload
 // is answered) is read and granted before the reset goes out, which goes out once the copy

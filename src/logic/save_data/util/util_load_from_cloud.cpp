@@ -186,14 +186,14 @@ bool util_load_from_cloud::load_account_copy(std::string_view in_request, const 
     // The copy read: the device takes the server's version of it, as the login rule has
     // it whether or not the document was accepted.
     take_awaited_version();
-  } else if (mark && mark->failed_reads > 0) {
-    // The copy did not read at an earlier sign-in either: waiting longer would keep this
+  } else if (mark && mark->failed_reads > 0 && !failed_read_counted_) {
+    // The copy did not read at an earlier start's sign-in either: waiting longer would keep this
     // device from the server for good. Its records go up over the copy under the copy's
     // version, as a login upload.
     platform::trace_warning(
         "save_data", std::string(in_request) + " answered " + not_read_what(result == outcome::unreadable) + " (" +
                          network::util::util_parse::quoted_answer() +
-                         ") at a second sign-in: the device's records are uploaded over the account's copy "
+                         ") at a later start's sign-in too: the device's records are uploaded over the account's copy "
                          "on the server");
     (void)platform::local_storage::getInstance().remove(AWAITED_COPY);
     // The sign-in goes on while the upload is built, as after the first user's login upload.
@@ -201,7 +201,10 @@ bool util_load_from_cloud::load_account_copy(std::string_view in_request, const 
     game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
     return false;
   } else {
-    if (mark) store_mark(user.uid(), mark->version, mark->failed_reads + 1);
+    // One count a run: a grant at the login syncs again while the login stage stands, and
+    // that second download is not a later sign-in.
+    if (mark && !failed_read_counted_) store_mark(user.uid(), mark->version, mark->failed_reads + 1);
+    failed_read_counted_ = true;
     warn_not_applied(in_request, not_read_what(result == outcome::unreadable));
   }
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);

@@ -19,7 +19,7 @@ class util_load_from_cloud {
   // it reads (applied, or kept out by the acceptance test), the copy the login rule chose
   // is no longer awaited and its version becomes the device's. When it does not, the
   // device stays as it was, the copy stays awaited, and one warning names in_request. When
-  // it did not read at an earlier sign-in either, the wait ends: the device's records are
+  // it did not read at an earlier start's sign-in either, the wait ends: the device's records are
   // uploaded over it under its version (a login upload), with one warning.
   bool load_account_copy(std::string_view in_request, const std::string& in_text);
   // The download and its fallback answered, as a server does, that the account keeps no
@@ -43,6 +43,10 @@ class util_load_from_cloud {
  private:
   enum class outcome { unreadable, failed, refused, applied };
   outcome apply(const std::string& in_text, bool in_force);
+
+  // A download of the awaited copy has not read in this run already (this object lives for
+  // the run): the mark counts it once.
+  bool failed_read_counted_ = false;
 
   struct awaited {
     int32_t version = 0;
