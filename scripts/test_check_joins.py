@@ -118,16 +118,22 @@ class shows(unittest.TestCase):
     def test_a_window_shown_from_inside_a_window_other_than_through_a_join_is_named_by_file_and_line(self):
         at = f"src/{TAB}.cpp:8: dungeon_tab::on_help shows "
         cases = {
+            # A plain show is told to join; a show on top to join with the on-top mark.
             "the popup manager's show": ("  popup_manager::getInstance().show(popup_enums::POPUP_PVP_HELP);",
-                                         at + "POPUP_PVP_HELP itself"),
+                                         at + "POPUP_PVP_HELP itself; a button inside a window opens its window "
+                                         "through the window's join (join_opener, and open_joined at the tap)"),
             "the popup manager's show of its class's OPENS constant": (
                 "  popup_manager::getInstance().show(HELP_OPENS);", at + "POPUP_PVP_HELP itself"),
             "the popup service's show": ("  (void)logic::services::popups().show(POPUP_PVP_HELP, nlohmann::json{});",
                                          at + "POPUP_PVP_HELP itself"),
             "the popup manager's show on top": ("  (void)popup_manager::getInstance().show_on_top(POPUP_PVP_HELP);",
-                                                at + "POPUP_PVP_HELP itself"),
-            "the popup service's show on top": (
-                "  (void)logic::services::popups().show_on_top(POPUP_PVP_HELP, nlohmann::json{});",
+                                                at + "POPUP_PVP_HELP itself; a button inside a window opens its "
+                                                "window on top through the window's join marked open_on_top "
+                                                "(join_opener, then open_on_top(name), and open_joined at the tap)"),
+            "the popup manager's arrival": ("  (void)popup_manager::getInstance().show_arrival(POPUP_PVP_HELP);",
+                                            at + "POPUP_PVP_HELP itself"),
+            "the popup service's arrival": (
+                "  (void)logic::services::popups().show_arrival(POPUP_PVP_HELP, nlohmann::json{});",
                 at + "POPUP_PVP_HELP itself"),
             "a name bound to the manager, of a kind it holds": (
                 "  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();\n  popups.show(kind_);",

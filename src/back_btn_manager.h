@@ -1,6 +1,8 @@
 #pragma once
 // Routes the back key (Escape on the desktop): the story popup, a running tutorial,
-// the newest popup of the back-key stack, else the current screen's own answer.
+// the newest popup of the back-key stack, else the current screen's own answer. A question or
+// message box on screen over the stack's newest popup takes the key instead (popup_manager::
+// box_over_back_key), so the key never closes a window hidden beneath a box.
 namespace vesk {
 
 class back_btn_manager {

@@ -53,6 +53,8 @@ TEST_F(hud_walk, every_button_of_every_battle_bar_is_reached_and_does_what_it_is
   std::vector<std::string> not_entered;
   std::vector<std::string> joins;
   EXPECT_EQ(vesk::test::walk_battle_huds(game_, &walked, &not_entered, &joins), std::vector<std::string>{});
+  // The expeditions' tick, whose clear and pay arrive on their own in the main battle and the lobby.
+  EXPECT_EQ(vesk::test::walk_expedition_ticks(game_), std::vector<std::string>{});
   // Every battle kind with a game type is walked, the arena's included; those without one (a
   // placeholder stage, the PvP tower) nothing enters.
   using vesk::common_lib::stage::stage_kind_registry;

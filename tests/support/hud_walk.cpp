@@ -1,17 +1,23 @@
 #include "support/hud_walk.h"
 
 #include <algorithm>
+#include <any>
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 
+#include "back_btn_manager.h"
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/menu/menu_enum.h"
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_kind_registry.h"
 #include "common_lib/stage/stage_manager.h"
+#include "contents/dungeon/logic/dungeon_info_manager.h"
+#include "contents/expedition/api/expedition_info.h"
+#include "contents/expedition/logic/expedition_manager.h"
 #include "contents/pvp/ui/pvp_select/obj/dungeon_tab.h"
 #include "contents/pvp/ui/pvp_select/pvp_select.h"
 #include "contents/pvp/ui/pvp_select/tab/tab_list.h"
@@ -468,8 +474,123 @@ bool leave(whole_game& io_game) {
   return idle;
 }
 
+// The expedition the tick's arrivals come from, and the stage of the main progression's battles.
+constexpr int32_t SLIME_CAVE = 29;
+constexpr unsigned MAIN_BATTLE = common_lib::stage::stage_enum::ID_DUNGEON_STORY;
+
+// The slime cave's expedition running, its boss drained to 0 hp and its daily pay due, for the
+// next tick.
+void due_expedition() {
+  auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+  if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
+  auto* info = records.get_expedition_info(SLIME_CAVE);
+  if (!info) return;
+  auto record = info->save();
+  record[contents::expedition::api::expedition_info::KEY_DAILY_COOLTIME_END] = 1.0;
+  (void)info->load(&record);
+  info->set_hp(0);
+}
+
+// A place where the expeditions' tick finds a player: the stage, and the window open there (none:
+// the battle itself).
+struct tick_place {
+  unsigned stage;
+  int window;
+};
+
+// Opens the place from the idle lobby: the main battle entered through its game type (and its
+// pause window shown, as its bar's pause button shows it), or the lobby's shop.
+bool open_place(whole_game& io_game, const tick_place& in_place) {
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  if (in_place.stage == MAIN_BATTLE) {
+    close_windows(io_game);
+    logic::game::game_manager::getInstance().set_game_type(0);
+    (void)logic::game::game_etc_manager::getInstance().next_stage();
+    if (!shown_bar(io_game)) return false;
+  }
+  // The shop on its first tab.
+  if (in_place.window >= 0)
+    (void)popups.show(static_cast<unsigned>(in_place.window),
+                      in_place.window == static_cast<int>(popup_enums::POPUP_SHOP) ? std::any(int{1}) : std::any());
+  return in_place.window < 0 ||
+         io_game.frames_until([&] { return popups.is_show(static_cast<unsigned>(in_place.window)); }, 3000);
+}
+
 }  // namespace hud_steps
 }  // namespace
+
+std::vector<std::string> walk_expedition_ticks(whole_game& io_game) {
+  using namespace hud_steps;
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned CLEAR = popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;
+  constexpr unsigned DAILY = popup_enums::POPUP_EXPEDITION_REWARD_DAILY;
+  std::vector<std::string> faults;
+  const auto settle = [&io_game] { io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 300); };
+  // Presses the back key; the windows it closed, by name.
+  const auto back_key = [&] {
+    const auto before = shown_windows();
+    (void)back_btn_manager::getInstance().touch_back_btn();
+    settle();
+    std::string closed;
+    for (unsigned k : before)
+      if (k != popup_enums::POPUP_STAT && !popups.is_show(k))
+        closed += (closed.empty() ? "" : ", ") + window_name(static_cast<int>(k));
+    return closed;
+  };
+  const tick_place places[] = {{MAIN_BATTLE, -1},
+                               {MAIN_BATTLE, static_cast<int>(popup_enums::POPUP_PAUSE)},
+                               {common_lib::stage::stage_enum::ID_WORLD, static_cast<int>(popup_enums::POPUP_SHOP)}};
+  for (const auto& place : places) {
+    const std::string name = std::string(place.stage == MAIN_BATTLE ? "the main battle" : "the lobby") +
+                             (place.window < 0 ? "" : "'s " + window_name(place.window)) + ": the expeditions' tick";
+    const auto fail = [&](const std::string& in_fault) { faults.push_back(name + in_fault); };
+    close_windows(io_game);
+    if (!open_place(io_game, place)) {
+      fail(": the place does not show");
+      (void)leave(io_game);
+      continue;
+    }
+    due_expedition();
+    // The tick's own step, as its timer runs it every 60 s.
+    if (!contents::expedition::logic::expedition_manager::getInstance().play_background(false))
+      fail(" finds nothing to pay");
+    io_game.run_ms(1000);
+    const bool used =
+        place.window >= 0 && popups.layer_of(static_cast<unsigned>(place.window)) > popups.layer_of(CLEAR);
+    if (used) {
+      const std::string held = window_name(place.window);
+      if (!popups.is_show(static_cast<unsigned>(place.window))) fail(" closes " + held + ", which the player has open");
+      for (unsigned k : {CLEAR, DAILY})
+        if (popups.is_show(k))
+          fail(" opens " + window_name(static_cast<int>(k)) + " while " + held + " stands over its place");
+      if (const auto closed = back_key(); popups.is_show(static_cast<unsigned>(place.window)))
+        fail(": the back key closes " + (closed.empty() ? std::string("nothing") : closed) + ", not the " + held +
+             " on screen");
+    }
+    // The clear, then the pay, each once, one after the other, each the back key's.
+    for (unsigned k : {CLEAR, DAILY}) {
+      const std::string k_name = window_name(static_cast<int>(k));
+      if (!io_game.frames_until([&] { return popups.is_show(k); }, 3000)) {
+        fail(" does not open " + k_name);
+        continue;
+      }
+      if (k == CLEAR && popups.is_show(DAILY)) fail(" opens " + window_name(DAILY) + " beside " + k_name);
+      if (const auto where = where_it_stands(io_game, k); !where.empty()) fail(" opens " + k_name + where);
+      if (const auto closed = back_key(); closed != k_name)
+        fail(": the back key closes " + (closed.empty() ? std::string("nothing") : closed) + ", not the " + k_name +
+             " on screen");
+      (void)popups.hide(k);
+      settle();
+    }
+    if (io_game.frames_until([&] { return popups.is_show(CLEAR) || popups.is_show(DAILY); }, 1000))
+      fail(" opens its windows again");
+    if (place.window >= 0 && !used && !popups.is_show(static_cast<unsigned>(place.window)))
+      fail(" closes " + window_name(place.window));
+    if (place.stage == MAIN_BATTLE && !leave(io_game)) fail(": the battle did not lead back to the idle lobby");
+    close_windows(io_game);
+  }
+  return faults;
+}
 
 void prepare_battle_huds() {
   prepare_dungeon_entries();

@@ -51,4 +51,13 @@ std::vector<std::string> walk_battle_huds(whole_game& io_game, std::vector<std::
                                           std::vector<std::string>* out_not_entered = nullptr,
                                           std::vector<std::string>* out_joins_walked = nullptr);
 
+// The expeditions' tick (the background play's step its 60 s timer runs) with a boss drained to 0 hp
+// and a day's pay due, as it finds a player in the main battle, over its pause window and over the
+// lobby's shop: a window that stands over the place of the clear stays, and neither the clear nor
+// the pay shows while it does ("<place>: the expeditions' tick closes POPUP_SHOP, which the player
+// has open"); the back key closes it, the window on screen; then the clear comes, then the pay, each
+// once, where a finger reaches it and on the back key ("...: the back key closes <other>, not the
+// <kind> on screen"); a window beneath the clear's place stays. The faults, one line each.
+std::vector<std::string> walk_expedition_ticks(whole_game& io_game);
+
 }  // namespace vesk::test

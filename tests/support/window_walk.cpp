@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "back_btn_manager.h"
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/popup/popup_enums.h"
@@ -83,6 +84,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/services/buff_doll_service.h"
+#include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "obj/pet/logic/info/pet_info.h"
@@ -1501,10 +1503,7 @@ const std::vector<answer>& answers() {
 
 // The windows that arrive on their own in the lobby, the game's own call bringing each (the walk has
 // no game server: an answer's handler is called with the server's fields), brought over the idle
-// lobby and every window a player uses there (none listed), or where it comes (its holders): each
-// comes on top, where a finger reaches it and the
-// back key closes it; a holder over its place closes as it comes, and one beneath is there again,
-// reachable, once it closes.
+// lobby, every window a player uses there and the question and message boxes (bring_arrival).
 const std::vector<answer>& arrivals() {
   static const std::vector<answer> table = [] {
     std::vector<answer> out;
@@ -1519,34 +1518,32 @@ const std::vector<answer>& arrivals() {
                    true,
                    true});
     // The attendance's answer of a day not yet taken, which shows the event window's attendance;
-    // its page takes the day's reward, whose message the player confirms.
+    // its page takes the day's reward, whose message the player confirms once it comes.
     out.push_back(
         {"",
          "the attendance's event window",
          {},
-         [](whole_game& io_game, unsigned) {
+         [](whole_game&, unsigned) {
            contents::event::logic::attendance::attendance_connect_manager::getInstance().on_refresh({"h", "1", "1"});
-           answer_message(io_game, ui::popups::common::common_popup::BTN_CONFIRM);
          },
          {popup_enums::POPUP_EVENT},
          true,
          true});
-    // An expedition's boss killed by the background play, whose clear the clear check shows where
-    // the background play runs: the lobby as it shows (nothing open yet) and the dungeon
-    // selection's expedition tab (a clear's own close brings the next one, an answer of its own).
-    out.push_back(
-        {"",
-         "the expedition's clear",
-         {{holder::LOBBY}, {popup_enums::POPUP_DUNGEON_SELECT, opening_of(popup_enums::POPUP_DUNGEON_SELECT, 3)}},
-         [](whole_game&, unsigned) {
-           auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
-           if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
-           if (auto* info = records.get_expedition_info(SLIME_CAVE)) info->set_hp(0);
-           (void)contents::expedition::logic::expedition_manager::getInstance().check_clear_background(false, false);
-         },
-         {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR},
-         true,
-         true});
+    // An expedition's boss killed by the background play, whose clear the tick's clear check
+    // shows, at any tick over whatever the player has open.
+    out.push_back({"",
+                   "the expedition's clear",
+                   {},
+                   [](whole_game&, unsigned) {
+                     auto& records = contents::dungeon::logic::dungeon_info_manager::getInstance();
+                     if (!records.is_playing_expedition(SLIME_CAVE)) (void)records.start_expedition(SLIME_CAVE);
+                     if (auto* info = records.get_expedition_info(SLIME_CAVE)) info->set_hp(0);
+                     (void)contents::expedition::logic::expedition_manager::getInstance().check_clear_background(false,
+                                                                                                                 false);
+                   },
+                   {popup_enums::POPUP_EXPEDITION_REWARD_CLEAR},
+                   true,
+                   true});
     return out;
   }();
   return table;
@@ -1565,8 +1562,17 @@ struct road {
   std::string join = {};
 };
 
+// The join name of a road whose holder is a question or message box the game shows over the idle
+// lobby (open_box).
+constexpr const char* BOX = "(box)";
+
 std::string road_name(const road& in_road) {
   if (in_road.kind == holder::LOBBY) return "the idle lobby";
+  if (in_road.join == BOX) {
+    if (in_road.kind == popup_enums::POPUP_COMMON) return "the lobby's exit question";
+    if (in_road.kind == popup_enums::POPUP_COMMON_CONFIRM) return "a purchase question";
+    return "the save's result message";
+  }
   std::string out = window_name(static_cast<int>(in_road.kind));
   if (in_road.from != holder::LOBBY)
     out += " (from " + window_name(static_cast<int>(in_road.from)) + "'s " + in_road.join + ")";
@@ -1585,12 +1591,30 @@ void leave_battle(whole_game& io_game) {
   io_game.run_ms(500);
 }
 
+// A question or message box over the idle lobby as the game shows it: the back key's exit question
+// (a message box with its yes and no), a purchase question, and the save window's result (the
+// walk's player has no account, so the upload fails at once: 저장에 실패했습니다.).
+bool open_box(whole_game& io_game, unsigned in_kind) {
+  auto& popups = popup_manager::getInstance();
+  if (in_kind == popup_enums::POPUP_COMMON) {
+    (void)back_btn_manager::getInstance().touch_back_btn();
+  } else if (in_kind == popup_enums::POPUP_COMMON_CONFIRM) {
+    const auto& lang = logic::lang::lang_manager::getInstance();
+    (void)popups.show_common_confirm_popup(
+        lang.get_text_using_str("CONFIRM"), lang.get_text_using_str("BUY_CONFIRM"), [] {}, true);
+  } else {
+    (void)logic::services::popups().show(static_cast<int>(in_kind), nlohmann::json::object());
+  }
+  return shown_window(io_game, in_kind) != nullptr;
+}
+
 // Opens the road's holder; true when it shows (the lobby always does). The pause window shows only
 // over a battle: the walk enters one for it.
 bool take(whole_game& io_game, const road& in_road) {
   leave_battle(io_game);
   close_windows(io_game, true, 5000);
   if (in_road.kind == holder::LOBBY) return true;
+  if (in_road.join == BOX) return open_box(io_game, in_road.kind);
   if (in_road.kind == popup_enums::POPUP_PAUSE) {
     if (!enter_dungeon(io_game, PAUSE_BATTLE).empty()) return false;
     (void)popup_manager::getInstance().show(popup_enums::POPUP_PAUSE);
@@ -1824,6 +1848,105 @@ void bring(whole_game& io_game, const answer& in_answer, const road& in_road, co
                 window_name(static_cast<int>(in_road.kind)) + where);
 }
 
+// An arrival brought over the road's holder by the game's own call. Where the holder stands over the
+// arrival's place, or is a question or message box, the player is using it: it stays and the
+// arrival does not show ("...: the time-away result closes POPUP_SHOP, which the player has open",
+// "... opens POPUP_OFFLINE_MODE_RESULT while POPUP_SHOP stands over its place"); the back key then
+// closes the holder on screen and the arrival comes ("... does not open <kind> once <holder>
+// closes"). Elsewhere it comes at once. Either way it stands where a finger reaches it, the back key
+// closes it and nothing else ("...: the back key closes <other>, not the <kind> on screen"), a
+// holder beneath it is there again, reachable, and it comes once ("... opens <kind> again").
+void bring_arrival(whole_game& io_game, const answer& in_answer, const road& in_road,
+                   std::vector<std::string>& out_faults) {
+  auto& popups = popup_manager::getInstance();
+  const std::string name = road_name(in_road) + ": " + in_answer.what;
+  const auto fail = [&](const std::string& in_fault) { out_faults.push_back(name + in_fault); };
+  const unsigned kind = in_answer.opens.front();
+  const std::string kind_name = window_name(static_cast<int>(kind));
+  const unsigned held = in_road.kind;
+  const bool lobby = held == holder::LOBBY;
+  const std::string held_name = lobby ? std::string() : window_name(static_cast<int>(held));
+  const auto layer = lobby ? 0u : popups.layer_of(held);
+  const bool is_box = !lobby && layer >= common_lib::layer::layer_enum::LAYER_ERROR_POPUP &&
+                      layer <= common_lib::layer::layer_enum::LAYER_NOTICE;
+  const bool waits = !lobby && (is_box || over_the_place_of(held, kind));
+  const auto settle = [&io_game] { io_game.run_ms(popup::TWEEN_DURATION * 1000 + 300); };
+  // Presses the back key; the windows it closed.
+  const auto back_key = [&] {
+    const auto before = shown_windows();
+    (void)back_btn_manager::getInstance().touch_back_btn();
+    settle();
+    std::string closed;
+    for (unsigned k : before)
+      if (k != popup_enums::POPUP_STAT && !popups.is_show(k))
+        closed += (closed.empty() ? "" : ", ") + window_name(static_cast<int>(k));
+    return closed;
+  };
+  // The shown window drawn over every other (the currency bar aside); -1 when none shows.
+  const auto on_screen = [] {
+    int top = -1;
+    for (unsigned k : shown_windows())
+      if (k != popup_enums::POPUP_STAT && (top < 0 || drawn_over(k, static_cast<unsigned>(top))))
+        top = static_cast<int>(k);
+    return top;
+  };
+  in_answer.bring(io_game, held);
+  if (waits) {
+    io_game.run_ms(1000);
+    if (!popups.is_show(held)) {
+      fail(" closes " + held_name + ", which the player has open");
+    } else if (popups.is_show(kind)) {
+      fail(" opens " + kind_name + " while " + held_name + " stands over its place");
+    } else {
+      // The player closes the windows on screen one by one with the back key (one it does not close,
+      // the story comic, with its own close) until the arrival comes.
+      for (int presses = 0; presses < 6 && !popups.is_show(kind); ++presses) {
+        const int top = on_screen();
+        if (top < 0) break;
+        const std::string top_name = window_name(top);
+        const auto& stack = popups.show_popup_index_vec();
+        const bool stacked = std::find(stack.begin(), stack.end(), static_cast<unsigned>(top)) != stack.end();
+        const auto closed = back_key();
+        // The arrival came as the window closed (a window of the holder's kind may come with it).
+        if (popups.is_show(kind)) break;
+        if (closed.empty() && !stacked && popups.is_show(static_cast<unsigned>(top))) {
+          (void)popups.hide(static_cast<unsigned>(top));
+          settle();
+        } else if (closed != top_name) {
+          fail(": the back key closes " + (closed.empty() ? std::string("nothing") : closed) + ", not the " + top_name +
+               " on screen");
+          break;
+        }
+      }
+    }
+  }
+  if (!io_game.frames_until([&] { return popups.is_show(kind); }, 3000) || !shown_window(io_game, kind)) {
+    fail(" does not open " + kind_name + (waits ? " once the windows over its place are closed" : ""));
+    return;
+  }
+  // The day's reward the attendance's page takes as it comes, whose message the player confirms.
+  std::set<unsigned> brought;
+  if (popups.is_show(popup_enums::POPUP_COMMON) && (waits || held != popup_enums::POPUP_COMMON)) {
+    answer_message(io_game, ui::popups::common::common_popup::BTN_CONFIRM);
+    settle();
+  }
+  if (const auto where = where_it_stands(io_game, kind, brought); !where.empty()) fail(" opens " + kind_name + where);
+  const bool beneath = !waits && !lobby && popups.is_show(held);
+  if (const auto closed = back_key(); closed != kind_name)
+    fail(": the back key closes " + (closed.empty() ? std::string("nothing") : closed) + ", not the " + kind_name +
+         " on screen");
+  for (int closes = 0; closes < 5 && popups.is_show(kind); ++closes) {
+    (void)popups.hide(kind);
+    settle();
+  }
+  if (io_game.frames_until([&] { return popups.is_show(kind); }, 1000)) fail(" opens " + kind_name + " again");
+  if (!beneath) return;
+  if (!popups.is_show(held))
+    fail(": closing " + kind_name + " closes " + held_name);
+  else if (const auto where = where_it_stands(io_game, held); !where.empty())
+    fail(": closing " + kind_name + " leaves " + held_name + where);
+}
+
 }  // namespace answer_steps
 
 }  // namespace window_steps
@@ -1878,21 +2001,25 @@ std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::
     }
   }
   if (all.empty()) all = every_road(io_game);
-  // The windows that arrive on their own, over the idle lobby and every window a player uses there;
-  // the windows a joined button opens where the currency bar then stands bright are noted.
+  // The windows that arrive on their own, over the idle lobby, every window a player uses there and
+  // the question and message boxes; the windows a joined button opens where the currency bar then
+  // stands bright are noted.
   std::set<std::string> bright;
   std::vector<road> lobby_and_all = {road{}};
   lobby_and_all.insert(lobby_and_all.end(), all.begin(), all.end());
+  for (unsigned box : {popup_enums::POPUP_COMMON, popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_DATA_SAVE})
+    lobby_and_all.push_back({box, 0, holder::LOBBY, BOX});
   for (const auto& a : arrivals()) {
-    std::vector<road> roads;
-    for (const auto& h : a.holders) roads.push_back({h.kind, h.opening});
-    for (const auto& r : a.holders.empty() ? lobby_and_all : roads) {
+    for (const auto& r : lobby_and_all) {
+      // Over a window of its own kind an arrival is the next of its kind, which its own rules bring.
+      if (r.kind == a.opens.front()) continue;
       if (!take(io_game, r)) {
-        if (!a.holders.empty()) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
+        // A window that does not show: the window walk names it; a box that does not show fails here.
+        if (r.join == BOX) faults.push_back(road_name(r) + ": it does not show to bring " + a.what);
         continue;
       }
       if (r.from != holder::LOBBY && bright_bar()) bright.insert(road_name(r));
-      bring(io_game, a, r, shop_companions, faults);
+      bring_arrival(io_game, a, r, faults);
     }
   }
   // The currency bar's buttons over each window a joined button opens where the bar stands bright,

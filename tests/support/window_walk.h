@@ -66,13 +66,16 @@ std::vector<std::string> walk_window_openers(whole_game& io_game, std::vector<st
 // opens POPUP_BUFF_DOLL_DETAIL beneath POPUP_SHOP", "...: closing POPUP_SHOP leaves <holder>
 // beneath <window>". The currency bar's buttons are tapped over every such window a joined button
 // opens (each way in), as the window walk taps them over the windows opened from the lobby. The
-// windows that arrive on their own, each brought by the game's own call, come where they arrive:
-// the time-away result and the attendance's event window over the idle lobby and every window a
-// player uses there, an expedition's clear over the lobby and the dungeon selection's expedition
-// tab, where the background play shows it. Each stands where a finger reaches it and the back key closes it
-// ("...: the back key closes <other>, not the <kind> on screen"), a holder over its place closes as
-// it comes and one beneath is there again once it closes. out_lines receives the lines the walk
-// brings.
+// windows that arrive on their own, each brought by the game's own call (the time-away result, the
+// attendance's event window, an expedition's clear from the tick's clear check), are brought over
+// the idle lobby, every window a player uses there and the question and message boxes (the lobby's
+// exit question, a purchase question, the save's result): a holder over its place, or a box, stays
+// and the arrival waits ("POPUP_SHOP: the time-away result closes POPUP_SHOP, which the player has
+// open", "... opens <kind> while <holder> stands over its place") until the back key has closed
+// the holder, the window on screen; then, or at once over a holder beneath its place, it comes,
+// once, where a finger reaches it, and the back key closes it ("...: the back key closes <other>,
+// not the <kind> on screen"), leaving a holder beneath it there again. out_lines receives the
+// lines the walk brings.
 std::vector<std::string> walk_window_answers(whole_game& io_game, std::set<std::string>* out_lines = nullptr);
 
 }  // namespace vesk::test

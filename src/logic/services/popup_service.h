@@ -29,10 +29,10 @@ class popup_service {
   // A popup of a kind with a record as its argument (43, the time-away result); false
   // when that kind has no window yet.
   virtual bool show(int in_kind, const nlohmann::json& in_record) = 0;
-  // The same show on top, for a window that arrives on its own: the windows over its place close
-  // first (popup_manager::show_on_top), so the window the player is shown is the one the back key
-  // closes. Without the popup layer it is the plain show.
-  virtual bool show_on_top(int in_kind, const nlohmann::json& in_record) { return show(in_kind, in_record); }
+  // The same show for a window that arrives on its own: it waits, keeping the record, while windows
+  // stand over its place or a question or message box shows, and then comes on top
+  // (popup_manager::show_arrival). Without the popup layer it is the plain show.
+  virtual bool show_arrival(int in_kind, const nlohmann::json& in_record) { return show(in_kind, in_record); }
   virtual bool is_show(int in_kind) = 0;
   // popup_manager.showing_pvp_info_popup_count: how many windows of the PvP information
   // kinds show; 0 without the popup layer.

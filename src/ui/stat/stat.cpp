@@ -47,7 +47,10 @@ void stat::init_contents() {
   group_->add_child(ruby_);
   // Each slot's plus button (and a tap on the slot) opens the slot's window on top: the bar stands
   // bright over windows of layers above those windows' own, which close first (nothing of theirs
-  // paid), so what the tap opens is what the player sees and the back key closes next.
+  // paid), so what the tap opens is what the player sees and the back key closes next. This leaves
+  // the plain show the slots would make otherwise (the rebirth window through popup_manager::show,
+  // the shop through shop_manager::show_shop, the shop's one way in elsewhere), under which the
+  // window would open beneath the windows over its place.
   for_each_slot([this](stat_abstract& in_slot) {
     std::function<std::any()> arg;
     if (auto given = in_slot.opens_arg(); given.has_value()) arg = [given] { return given; };

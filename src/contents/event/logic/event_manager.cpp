@@ -166,8 +166,8 @@ bool event_manager::show_xmas_notice(bool in_is_ingame) {
 bool event_manager::show_event(int32_t in_tab) {
   return popup_manager::getInstance().show(popup_enums::POPUP_EVENT, std::any(static_cast<int>(in_tab)));
 }
-bool event_manager::show_event_on_top(int32_t in_tab) {
-  return popup_manager::getInstance().show_on_top(popup_enums::POPUP_EVENT, std::any(static_cast<int>(in_tab)));
+bool event_manager::show_event_arrival(int32_t in_tab) {
+  return popup_manager::getInstance().show_arrival(popup_enums::POPUP_EVENT, std::any(static_cast<int>(in_tab)));
 }
 bool event_manager::show_new_year(bool in_is_take) {
   return popup_manager::getInstance().show(popup_enums::POPUP_EVENT_NEW_YEAR, std::any(in_is_take));

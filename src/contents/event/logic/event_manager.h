@@ -47,9 +47,9 @@ class event_manager : public platform::event_dispatcher {
   bool xmas_armor_take();
 
   bool show_event(int32_t in_tab = -1);
-  // The event window on a tab, brought by an answer rather than a tap (the attendance's): on top,
-  // the windows over its place closed first (popup_manager::show_on_top).
-  bool show_event_on_top(int32_t in_tab);
+  // The event window on a tab, brought by an answer rather than a tap (the attendance's): it waits
+  // for its place, never closing what the player has open (popup_manager::show_arrival).
+  bool show_event_arrival(int32_t in_tab);
   bool show_new_year(bool in_is_take);
   bool show_cafe_10000(bool in_is_take);
   bool show_story(bool in_is_take);

@@ -133,9 +133,10 @@ bool offline_mode_manager::take_reward(double in_sec) {
 }
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {
-  // The result arrives on its own, whatever the player has open in the lobby: it comes on top,
-  // the windows over its place closed first, so the back key closes the result the player sees.
-  if (vesk::logic::services::popups().show_on_top(popup_enums::POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
+  // The result arrives on its own, whatever the player has open: it waits while windows stand over
+  // its place or a question or message box shows, keeping the record (its gold is paid at its
+  // close), and comes on top once they are gone.
+  if (vesk::logic::services::popups().show_arrival(popup_enums::POPUP_OFFLINE_MODE_RESULT, in_record)) return true;
   // Without a popup system nobody can press the window's buttons: its rules close it at
   // once, which pays the single gold.
   if (result_) result_->dispose();

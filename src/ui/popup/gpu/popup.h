@@ -77,6 +77,9 @@ class popup : public platform::display_object_container, public Ipopup {
   const std::shared_ptr<platform::image>& img_bg() const { return img_bg_; }
   const std::shared_ptr<platform::texture_atlas>& atlas() const { return atlas_; }
   bool did_click() const { return did_click_; }
+  // Whether the back key closes this window while it is the box on screen although its kind stands
+  // off the back-key stack (the save window once its result shows). False for every other window.
+  virtual bool back_key_closes() const { return false; }
   // Placed clear of the currency bar's band (refresh_pos_except_stat): the bar stays
   // bright above this window's backdrop. Any other dimmed window dims the bar as well.
   bool leaves_room_for_stat() const { return leaves_room_for_stat_; }

@@ -63,9 +63,9 @@ bool popup_layer_service::show(int in_kind, const nlohmann::json& in_record) {
   return popup_manager::getInstance().show(static_cast<unsigned>(in_kind), in_record);
 }
 
-bool popup_layer_service::show_on_top(int in_kind, const nlohmann::json& in_record) {
+bool popup_layer_service::show_arrival(int in_kind, const nlohmann::json& in_record) {
   if (in_kind < 0 || !popup_factory::getInstance().is_built(static_cast<unsigned>(in_kind))) return false;
-  return popup_manager::getInstance().show_on_top(static_cast<unsigned>(in_kind), in_record);
+  return popup_manager::getInstance().show_arrival(static_cast<unsigned>(in_kind), in_record);
 }
 
 bool popup_layer_service::is_show(int in_kind) {

@@ -16,7 +16,7 @@ class popup_layer_service : public logic::services::popup_service {
   bool show_confirm_popup_with_title(const std::string& in_title_key, const std::string& in_text,
                                      std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
-  bool show_on_top(int in_kind, const nlohmann::json& in_record) override;
+  bool show_arrival(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
   int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;

@@ -21,7 +21,9 @@ using common_lib::popup::popup_enums;
 
 namespace {
 constexpr double ONE_FRAME_MS = 1000.0 / 60.0;
-}
+// How often a waiting arrival looks whether its place is free.
+constexpr double ARRIVAL_LOOK_MS = 100.0;
+}  // namespace
 
 popup_manager& popup_manager::getInstance() {
   static popup_manager instance;
@@ -83,7 +85,7 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
   return true;
 }
 
-void popup_manager::hide_over(unsigned in_kind) {
+std::vector<unsigned> popup_manager::windows_over(unsigned in_kind) const {
   const unsigned own = layer_of(in_kind);
   const auto self = get_popup(in_kind);
   const auto* layer = self ? self->parent() : nullptr;
@@ -96,13 +98,88 @@ void popup_manager::hide_over(unsigned in_kind) {
                      layer->get_child_index(window.get()) > layer->get_child_index(self.get())))
       over.push_back(kind);
   }
+  return over;
+}
+
+void popup_manager::hide_over(unsigned in_kind) {
   // A window's hide may show or hide others: the list is read first.
-  for (unsigned kind : over) (void)hide(kind);
+  for (unsigned kind : windows_over(in_kind)) (void)hide(kind);
 }
 
 bool popup_manager::show_on_top(unsigned in_kind, const std::any& in_arg) {
   hide_over(in_kind);
   return show(in_kind, in_arg);
+}
+
+bool popup_manager::is_box(unsigned in_kind) const {
+  const unsigned at = layer_of(in_kind);
+  if (at < common_lib::layer::layer_enum::LAYER_ERROR_POPUP || at > common_lib::layer::layer_enum::LAYER_NOTICE)
+    return false;
+  // A notice that fades by itself (no backdrop) asks nothing.
+  const popup_kind_info* info = popup_factory::get_info(in_kind);
+  return is_real_popup(in_kind) && (!info || info->need_bg);
+}
+
+bool popup_manager::drawn_over(unsigned in_kind, unsigned in_under) const {
+  const auto w = get_popup(in_kind);
+  const auto under = get_popup(in_under);
+  if (!w || !under || !w->parent() || !under->parent()) return false;
+  const unsigned a = layer_of(in_kind);
+  const unsigned b = layer_of(in_under);
+  if (a != b) return a > b;
+  return w->parent()->get_child_index(w.get()) > under->parent()->get_child_index(under.get());
+}
+
+int popup_manager::box_over_back_key() const {
+  int top = -1;
+  for (const auto& [kind, window] : popups_)
+    if (is_show(kind) && is_box(kind) && (top < 0 || drawn_over(kind, static_cast<unsigned>(top))))
+      top = static_cast<int>(kind);
+  if (top < 0 || show_popup_index_vec_.empty()) return top;
+  const unsigned stacked = show_popup_index_vec_.back();
+  if (stacked == static_cast<unsigned>(top) || !is_show(stacked)) return top;
+  return drawn_over(stacked, static_cast<unsigned>(top)) ? -1 : top;
+}
+
+bool popup_manager::show_arrival(unsigned in_kind, const std::any& in_arg) {
+  if (!popup_factory::get_info(in_kind)) return false;
+  waiting_.push_back({in_kind, in_arg});
+  release_arrivals();
+  return true;
+}
+
+bool popup_manager::is_waiting(unsigned in_kind) const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [in_kind](const arrival& a) { return a.kind == in_kind; });
+}
+
+bool popup_manager::place_is_free(unsigned in_kind) const {
+  // The arrival shown last is still there (or still loading its contents): the next one waits for it.
+  if (last_arrival_ >= 0) {
+    const auto last = get_popup(static_cast<unsigned>(last_arrival_));
+    if (last && (is_show(static_cast<unsigned>(last_arrival_)) || (!last->is_built() && last->parent()))) return false;
+  }
+  if (is_show(in_kind)) return false;
+  for (const auto& [kind, window] : popups_)
+    if (is_show(kind) && is_box(kind)) return false;
+  return windows_over(in_kind).empty();
+}
+
+void popup_manager::release_arrivals() {
+  while (!waiting_.empty() && place_is_free(waiting_.front().kind)) {
+    arrival next = std::move(waiting_.front());
+    waiting_.pop_front();
+    last_arrival_ = static_cast<int>(next.kind);
+    (void)show(next.kind, next.arg);
+  }
+  if (waiting_.empty() || release_armed_) return;
+  // Windows close by their own buttons, a tap outside or the back key, each at its fade's end: the
+  // place is looked at again a few frames later until the waiting arrivals are shown.
+  release_armed_ = true;
+  platform::event_loop::getInstance().set_timeout(life_.guard([this] {
+    release_armed_ = false;
+    release_arrivals();
+  }),
+                                                  ARRIVAL_LOOK_MS);
 }
 
 bool popup_manager::show_common_popup(const std::string& in_title, const std::string& in_msg,
@@ -165,6 +242,9 @@ bool popup_manager::hide_all() {
   auto windows = std::move(popups_);
   popups_.clear();
   show_popup_index_vec_.clear();
+  // The arrivals waiting go with the windows: a re-login starts the game again.
+  waiting_.clear();
+  last_arrival_ = -1;
   for (auto& [kind, window] : windows) util::gpu::util::clear_sprite(window);
   return true;
 }
@@ -236,6 +316,7 @@ bool popup_manager::remove_show_vec(unsigned in_kind) {
 void popup_manager::clear() {
   hide_all();
   life_.renew();
+  release_armed_ = false;
 }
 
 }  // namespace vesk::ui::popup::gpu

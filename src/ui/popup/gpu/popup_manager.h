@@ -8,6 +8,7 @@
 // (popup_kind_registry.h).
 // Process-wide; clear() (tests) disposes everything like hide_all.
 #include <any>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,11 +40,30 @@ class popup_manager {
   // Shows the kind's window on top, on its own layer, whatever window asked for it: the windows
   // over its place close first (hide_over), nothing of theirs paid or taken by it; a window beneath
   // its place stays and is there again when this one closes; a window of the kind already open
-  // shows again where it stands (the shop turns to the tab asked). The one way in for a window the
-  // player is to use or see next wherever it is asked: a tap on the currency bar's buttons, a
-  // shortage message's close, and the windows that arrive on their own (the time-away result, the
-  // attendance's event window, the expeditions' pay and clear). Its answer is show's.
+  // shows again where it stands (the shop turns to the tab asked). The way in for a window the
+  // player asked for with a tap wherever it is asked: the currency bar's buttons and a shortage
+  // message's close. Its answer is show's.
   bool show_on_top(unsigned in_kind, const std::any& in_arg = {});
+  // Shows a window that arrives without the player asking (the time-away result, the attendance's
+  // event window, the expeditions' daily pay and clear) once its place is free, so that it never
+  // closes a window the player is using or a decision not yet made: while a shown window stands over
+  // its place (the windows hide_over would close), a question or message box shows (is_box), a
+  // window of its kind shows, or an arrival shown or waiting before it is still there, it waits,
+  // keeping its argument, and comes on top of the windows beneath its place as soon as those are
+  // gone. Arrivals come one after the other in the order they arrived. False only when the factory
+  // knows no such kind.
+  bool show_arrival(unsigned in_kind, const std::any& in_arg = {});
+  // Whether an arrival of the kind is waiting for its place.
+  bool is_waiting(unsigned in_kind) const;
+  // A question or message box: a counted window with a backdrop on the layers of the error boxes,
+  // the message boxes and the notices (from LAYER_ERROR_POPUP to LAYER_NOTICE). It waits for the
+  // player's answer, so no arrival comes beneath it and the back key never closes a window beneath
+  // it.
+  bool is_box(unsigned in_kind) const;
+  // The kind of the shown box drawn over every other shown box and over the window of the back-key
+  // stack's top (-1 when no box shows, or when the stack's top window is drawn over every box):
+  // the window the back key is to answer instead of the stack's top.
+  int box_over_back_key() const;
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.
@@ -85,9 +105,28 @@ class popup_manager {
  private:
   popup_manager() = default;
   bool remove_show_vec(unsigned in_kind);
+  // The shown windows over the place of the kind's window (hide_over's list).
+  std::vector<unsigned> windows_over(unsigned in_kind) const;
+  // Whether the window of in_kind is drawn over the window of in_under (higher layer, or later on
+  // the same layer).
+  bool drawn_over(unsigned in_kind, unsigned in_under) const;
+  // Whether an arrival of the kind may show now (see show_arrival).
+  bool place_is_free(unsigned in_kind) const;
+  // Shows the waiting arrivals whose turn has come; while one still waits, looks again a few frames
+  // later.
+  void release_arrivals();
+
+  struct arrival {
+    unsigned kind = 0;
+    std::any arg;
+  };
 
   std::map<unsigned, std::shared_ptr<popup>> popups_;
   std::vector<unsigned> show_popup_index_vec_;
+  // The arrivals waiting for their place, first come first; the kind of the last one shown.
+  std::deque<arrival> waiting_;
+  int last_arrival_ = -1;
+  bool release_armed_ = false;
   // Guards the timers of hide_all_include_show_vec; clear() drops those of an earlier life.
   platform::owner_token life_;
 };

@@ -152,6 +152,8 @@ void data_save::click_confirm() {
   hide(true);
 }
 
+bool data_save::back_key_closes() const { return !did_click_ && (state_ == state::complete || state_ == state::fail); }
+
 void data_save::dispose() {
   if (is_disposed()) return;
   timeout_obj_->clear_timeout();

@@ -3,7 +3,8 @@
 // document, shows the saving text without a button, then the result with a confirm
 // button. Only this popup's own upload can report success; an upload that cannot go out
 // fails at once, and silence fails after 10 s in every build. A save that fails on the
-// wire leaves one warning naming the button that opened the popup. Never on the back-key stack.
+// wire leaves one warning naming the button that opened the popup. Never on the back-key stack;
+// the back key closes its result as the confirm button does, and nothing while the save runs.
 // Made by the popup factory, disposed after it hides.
 #include <any>
 #include <cstdint>
@@ -42,6 +43,7 @@ class data_save : public ui::popup::gpu::popup {
   // save, for the warning of a save that fails.
   bool show(const std::any& in_arg = {}) override;
   void dispose() override;
+  bool back_key_closes() const override;
 
   state current_state() const { return state_; }
   const std::shared_ptr<platform::text_field>& txt_desc() const { return txt_desc_; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "back_btn_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "contents/album/ui/album.h"
@@ -237,27 +238,35 @@ TEST_F(popup_test, every_kind_is_made_as_a_window_of_its_own) {
   }
 }
 
+// Every registered kind stands on its layer: those of the table on theirs, every other kind on the
+// windows' plain layer (1), as an id that no window registered does.
 TEST_F(popup_test, kinds_go_to_their_layers) {
-  struct row {
-    unsigned kind, layer;
+  using ui::popup::gpu::popup_kind_registry;
+  const std::map<unsigned, std::set<unsigned>> table = {
+      {2, {10}},
+      {3, {21, 46, 67, 106, 107}},
+      {4, {5, 36, 37, 48, 82, 85, 87, 92, 93, 113, 114, 124}},
+      {5, {34, 35, 39, 40, 68, 75, 79, 80, 81, 83, 84, 105, 117, 122, 123}},
+      {6, {1}},
+      {7, {4, 17, 42, 111, 128, 131}},
+      {9, {12, 62, 88}},
+      {16, {3, 15, 49}},
+      {17, {2, 65}},
+      {18, {7, 14, 16, 44, 57, 58, 69, 71, 72, 76, 77, 90, 94, 95, 96, 102, 108, 112, 115, 120, 130}},
+      {19, {136}},
   };
-  for (row r : {row{0, 1},
-                {1, 6},
-                {2, 17},
-                {3, 16},
-                {10, 2},
-                {21, 3},
-                {5, 4},
-                {34, 5},
-                {4, 7},
-                {12, 9},
-                {65, 17},
-                {7, 18},
-                {130, 18},
-                {136, 19},
-                {1001, 1}}) {
-    EXPECT_EQ(popup_factory::get_layer(r.kind), r.layer) << r.kind;
+  std::map<unsigned, unsigned> layer_of_kind;
+  for (const auto& [layer, kinds] : table)
+    for (unsigned kind : kinds) layer_of_kind[kind] = layer;
+  const auto ids = popup_kind_registry::ids();
+  ASSERT_GE(ids.size(), 130u);
+  for (unsigned kind : ids) {
+    const auto it = layer_of_kind.find(kind);
+    EXPECT_EQ(popup_factory::get_layer(kind), it == layer_of_kind.end() ? 1u : it->second) << kind;
   }
+  for (const auto& [kind, layer] : layer_of_kind)
+    EXPECT_NE(std::find(ids.begin(), ids.end(), kind), ids.end()) << kind << ": on layer " << layer << ", unregistered";
+  EXPECT_EQ(popup_factory::get_layer(1001), 1u);
   ASSERT_TRUE(pm().show(34));
   auto layer5 = common_lib::layer::gpu::layer_manager::getInstance().get_layer(5);
   EXPECT_EQ(layer5->num_children(), 1);
@@ -323,6 +332,115 @@ TEST_F(popup_test, hiding_over_a_kind_closes_the_windows_over_its_place_and_no_o
         EXPECT_LT(layer.get_child_index(pm().get_popup(kind).get()), layer.get_child_index(pm().get_popup(SHOP).get()))
             << kind;
       }
+  }
+}
+
+// A window that arrives on its own waits while a window stands over its place or a question or
+// message box shows, the windows beneath its place staying as they are; it comes, with what it
+// carries, on top and on the back key once those are gone, and two that wait come one after the
+// other.
+TEST_F(popup_test, an_arrival_waits_for_its_place_and_comes_on_top_once_it_is_free) {
+  constexpr unsigned ARRIVAL = popup_enums::POPUP_OFFLINE_MODE_RESULT;   // layer 1, made plain
+  constexpr unsigned NEXT = popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;  // layer 1, made plain
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;                     // layer 4, made plain
+  constexpr unsigned OPTION = popup_enums::POPUP_OPTION;                 // layer 1
+  constexpr unsigned MESSAGE = popup_enums::POPUP_COMMON;
+  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
+  const auto plain_arrival = test::test_window::make_kind_as_test_window(ARRIVAL);
+  const auto plain_next = test::test_window::make_kind_as_test_window(NEXT);
+  const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  const auto show = [this](unsigned in_kind) {
+    if (in_kind == MESSAGE) return pm().show_common_popup("", "?", {});
+    if (in_kind == QUESTION)
+      return pm().show_common_confirm_popup(
+          "ok", "?", [] {}, true);
+    return pm().show(in_kind);
+  };
+  struct row {
+    const char* name;
+    // Shown in this order before the arrival; the arrival waits for all but those beneath it.
+    std::vector<unsigned> shown;
+    bool waits;
+  };
+  const row rows[] = {
+      {"over nothing", {}, false},
+      {"over a window of its layer made before it", {OPTION}, false},
+      {"over a window of a higher layer", {OPTION, SHOP}, true},
+      {"over a message box", {MESSAGE}, true},
+      {"over a question over a window of a higher layer", {SHOP, QUESTION}, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    pm().hide_all();
+    for (unsigned kind : r.shown) {
+      ASSERT_TRUE(show(kind));
+      pump(700);
+      ASSERT_TRUE(pm().is_show(kind)) << kind;
+    }
+    ASSERT_TRUE(pm().show_arrival(ARRIVAL, std::any(int{720})));
+    ASSERT_TRUE(pm().show_arrival(NEXT, std::any(int{2})));
+    pump(700);
+    for (unsigned kind : r.shown) EXPECT_TRUE(pm().is_show(kind)) << kind << " stays for the player";
+    EXPECT_EQ(pm().is_show(ARRIVAL), !r.waits);
+    EXPECT_EQ(pm().is_waiting(ARRIVAL), r.waits);
+    EXPECT_FALSE(pm().is_show(NEXT)) << "the second waits for the first";
+    // The player closes, newest first, the windows the arrival waits for.
+    for (auto it = r.shown.rbegin(); it != r.shown.rend() && r.waits; ++it) {
+      if (*it == OPTION) break;
+      ASSERT_TRUE(pm().hide(*it));
+      pump(700);
+    }
+    ASSERT_TRUE(pm().is_show(ARRIVAL));
+    EXPECT_FALSE(pm().is_waiting(ARRIVAL));
+    EXPECT_EQ(std::any_cast<int>(std::dynamic_pointer_cast<test::test_window>(pm().get_popup(ARRIVAL))->arg()), 720);
+    ASSERT_FALSE(pm().show_popup_index_vec().empty());
+    EXPECT_EQ(pm().show_popup_index_vec().back(), ARRIVAL);
+    if (pm().is_show(OPTION)) {
+      const auto* layer = pm().get_popup(ARRIVAL)->parent();
+      EXPECT_GT(layer->get_child_index(pm().get_popup(ARRIVAL).get()),
+                layer->get_child_index(pm().get_popup(OPTION).get()));
+    }
+    EXPECT_FALSE(pm().is_show(NEXT));
+    ASSERT_TRUE(pm().hide(ARRIVAL));
+    pump(700);
+    EXPECT_TRUE(pm().is_show(NEXT)) << "the second comes once the first is closed";
+    EXPECT_EQ(std::any_cast<int>(std::dynamic_pointer_cast<test::test_window>(pm().get_popup(NEXT))->arg()), 2);
+    EXPECT_FALSE(pm().is_show(ARRIVAL)) << "each comes once";
+  }
+}
+
+// The back key closes the window on screen: a question or message box over the back-key stack's
+// newest window takes it (a stacked one closes, one off the stack stays), never the window beneath.
+TEST_F(popup_test, the_back_key_never_closes_a_window_beneath_a_box) {
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;  // layer 4, made plain
+  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
+  const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  struct row {
+    const char* name;
+    bool stacked_question;
+    // The first back key closes the question; else it closes nothing.
+    bool closes_question;
+  };
+  for (const row r :
+       {row{"a stacked question shown before the window", true, true}, row{"a question off the stack", false, false}}) {
+    SCOPED_TRACE(r.name);
+    pm().hide_all();
+    ASSERT_TRUE(pm().show_common_confirm_popup(
+        "ok", "?", [] {}, r.stacked_question));
+    pump(700);
+    // A window beneath the question, shown after it: newest on the stack.
+    ASSERT_TRUE(pm().show(SHOP));
+    pump(700);
+    ASSERT_EQ(pm().show_popup_index_vec().back(), SHOP);
+    back_btn_manager::getInstance().touch_back_btn();
+    pump(700);
+    EXPECT_TRUE(pm().is_show(SHOP)) << "the window beneath the question stays";
+    EXPECT_EQ(pm().is_show(QUESTION), !r.closes_question);
+    if (r.closes_question) {
+      back_btn_manager::getInstance().touch_back_btn();
+      pump(700);
+      EXPECT_FALSE(pm().is_show(SHOP)) << "then the window on screen";
+    }
   }
 }
 

@@ -85,6 +85,40 @@ TEST_F(data_save_test, another_parts_upload_is_not_this_popups_success) {
   EXPECT_TRUE(closed());
 }
 
+// Over the settings window (on the back-key stack, beneath it), the back key closes nothing while
+// the save runs; once the result shows it closes the result as its confirm button does, and only
+// then the settings.
+TEST_F(data_save_test, the_back_key_closes_the_result_and_nothing_beneath_it) {
+  hold_uploads();
+  auto& popups = popup_manager::getInstance();
+  ASSERT_TRUE(popups.show(popup_enums::POPUP_OPTION));
+  run(700);
+  ASSERT_TRUE(popups.is_show(popup_enums::POPUP_OPTION));
+  auto p = open();
+  ASSERT_TRUE(p);
+  back_key();
+  run(700);
+  EXPECT_TRUE(p->visible());
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_OPTION)) << "the settings beneath the saving text stay";
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM)) << "no exit question";
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    if (!ok) {
+      p = open();
+      ASSERT_TRUE(p);
+    }
+    answer_(ok);
+    ASSERT_EQ(p->current_state(), ok ? state::complete : state::fail);
+    back_key();
+    run(700);
+    EXPECT_TRUE(closed()) << "the result closes";
+    EXPECT_TRUE(popups.is_show(popup_enums::POPUP_OPTION)) << "the settings stay";
+  }
+  back_key();
+  run(700);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_OPTION));
+}
+
 TEST_F(data_save_test, silence_fails_after_ten_seconds_and_a_late_own_answer_still_counts) {
   hold_uploads();
   auto p = open();

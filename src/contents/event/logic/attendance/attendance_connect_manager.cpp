@@ -44,13 +44,16 @@ void attendance_connect_manager::on_refresh(const std::vector<std::string>& in_a
   const bool received = *status != 1;
   auto& manager = attendance_manager::getInstance();
   manager.set_info(received, *day);
-  if (vesk::ui::popup::gpu::popup_manager::getInstance().is_show(common_lib::popup::popup_enums::POPUP_EVENT)) {
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  if (popups.is_show(common_lib::popup::popup_enums::POPUP_EVENT)) {
     (void)manager.dispatch_refresh();
     return;
   }
-  // The answer may come late, over whatever the player opened meanwhile: the event window comes
-  // on top of it rather than beneath.
-  if (!received) (void)event_manager::getInstance().show_event_on_top(2);
+  // An event window already waiting for its place shows the day as now set when it comes.
+  if (popups.is_waiting(common_lib::popup::popup_enums::POPUP_EVENT)) return;
+  // The answer may come late, over whatever the player opened meanwhile: the event window waits
+  // for the player to be done with it and then comes on top.
+  if (!received) (void)event_manager::getInstance().show_event_arrival(2);
 }
 
 }  // namespace vesk::contents::event::logic::attendance

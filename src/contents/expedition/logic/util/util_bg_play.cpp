@@ -92,9 +92,9 @@ bool util_bg_play::play_background() const {
   }
   if (!changed && paid.empty()) return false;
   if (changed) (void)check_clear_background(false, false);
-  // The pay and a clear arrive on their own (at the lobby's show, after the time-away result, after
-  // a clear's close): on top, the windows over their place closed first.
-  if (!paid.empty()) (void)popups().show_on_top(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, std::any(paid));
+  // The pay and a clear arrive on their own, at any tick: each waits for its place, never closing a
+  // window the player is using or a question not yet answered; what they list is already granted.
+  if (!paid.empty()) (void)popups().show_arrival(popup_enums::POPUP_EXPEDITION_REWARD_DAILY, std::any(paid));
   records.save();
   manager.dispatch_refresh();
   (void)manager.check_stop_timer();
@@ -102,7 +102,10 @@ bool util_bg_play::play_background() const {
 }
 
 bool util_bg_play::check_clear_background(bool in_is_save, bool in_is_refresh) const {
-  if (popups().is_show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR)) return false;
+  // One clear at a time: the next boss waits while a clear shows or waits for its place.
+  if (popups().is_show(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR) ||
+      popups().is_waiting(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR))
+    return false;
   const auto ids = ::vesk::logic::services::dungeons().index_vec();
   if (ids.empty()) return false;
   const int32_t shown = current_stage();
@@ -142,7 +145,7 @@ bool util_bg_play::set_clear(int32_t in_dungeon_index, bool in_is_save) const {
   if (in_is_save) records.save();
   auto holding = std::make_shared<obj::reward::logic::reward_dungeon_data>(in_dungeon_index);
   (void)holding->push_reward_using_data(std::move(reward));
-  (void)popups().show_on_top(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR, std::any(holding));
+  (void)popups().show_arrival(popup_enums::POPUP_EXPEDITION_REWARD_CLEAR, std::any(holding));
   return true;
 }
 

@@ -42,8 +42,10 @@ bool util_reward::take_reward_daily(
     int32_t in_dungeon_index, api::expedition_info* in_info,
     std::vector<std::shared_ptr<obj::reward::logic::reward_dungeon_data>>* out_list) const {
   if (!in_info || !out_list || !in_info->is_playing()) return false;
-  if (::vesk::ui::popup::gpu::popup_manager::getInstance().is_show(
-          common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_DAILY))
+  // One pay window at a time: nothing is taken while one shows or waits for its place.
+  auto& popups = ::vesk::ui::popup::gpu::popup_manager::getInstance();
+  if (popups.is_show(common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_DAILY) ||
+      popups.is_waiting(common_lib::popup::popup_enums::POPUP_EXPEDITION_REWARD_DAILY))
     return false;
   auto reward = in_info->reward_daily();
   if (!reward) return false;
