@@ -23,6 +23,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/save_load_service.h"
 #include "logic/services/stage_service.h"
+#include "logic/user/user_data.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
