@@ -526,17 +526,7 @@ std::vector<std::string> walk_expedition_ticks(whole_game& io_game) {
   constexpr unsigned DAILY = popup_enums::POPUP_EXPEDITION_REWARD_DAILY;
   std::vector<std::string> faults;
   const auto settle = [&io_game] { io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 300); };
-  // Presses the back key; the windows it closed, by name.
-  const auto back_key = [&] {
-    const auto before = shown_windows();
-    (void)back_btn_manager::getInstance().touch_back_btn();
-    settle();
-    std::string closed;
-    for (unsigned k : before)
-      if (k != popup_enums::POPUP_STAT && !popups.is_show(k))
-        closed += (closed.empty() ? "" : ", ") + window_name(static_cast<int>(k));
-    return closed;
-  };
+  const auto back_key = [&io_game] { return press_back_key(io_game); };
   const tick_place places[] = {{MAIN_BATTLE, -1},
                                {MAIN_BATTLE, static_cast<int>(popup_enums::POPUP_PAUSE)},
                                {common_lib::stage::stage_enum::ID_WORLD, static_cast<int>(popup_enums::POPUP_SHOP)}};

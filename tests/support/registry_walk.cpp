@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "back_btn_manager.h"
 #include "common_lib/ids/declared_ids.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/menu/menu_enum.h"
@@ -390,6 +391,18 @@ std::string window_name(int in_kind) {
   for (const auto& k : common_lib::ids::listed_and_declared<popup_enums>(popup_enums::kinds))
     if (static_cast<int>(k.id) == in_kind) return k.name;
   return "window " + std::to_string(in_kind);
+}
+
+std::string press_back_key(whole_game& io_game) {
+  auto& popups = popup_manager::getInstance();
+  const auto before = shown_windows();
+  (void)back_btn_manager::getInstance().touch_back_btn();
+  io_game.run_ms(ui::popup::gpu::popup::TWEEN_DURATION * 1000 + 300);
+  std::string closed;
+  for (unsigned k : before)
+    if (k != popup_enums::POPUP_STAT && !popups.is_show(k))
+      closed += (closed.empty() ? "" : ", ") + window_name(static_cast<int>(k));
+  return closed;
 }
 
 std::set<unsigned> companions_of(whole_game& io_game, unsigned in_kind, const std::any& in_arg) {

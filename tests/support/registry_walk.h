@@ -33,6 +33,10 @@ std::set<unsigned> shown_windows();
 // The constant's name of a window kind ("window N" for a kind no list names).
 std::string window_name(int in_kind);
 
+// Presses the back key and lets the fades end: the windows it closed (the currency bar aside), by
+// name, comma-separated, empty when none.
+std::string press_back_key(whole_game& io_game);
+
 // The windows that showing the kind alone brings beside it, its companions (the currency bar it
 // shows, a window it shows itself as it opens): every window is closed, the kind is shown with
 // in_arg and, once it is built and faded in, the windows that came with it are answered; then

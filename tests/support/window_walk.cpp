@@ -1871,17 +1871,7 @@ void bring_arrival(whole_game& io_game, const answer& in_answer, const road& in_
                       layer <= common_lib::layer::layer_enum::LAYER_NOTICE;
   const bool waits = !lobby && (is_box || over_the_place_of(held, kind));
   const auto settle = [&io_game] { io_game.run_ms(popup::TWEEN_DURATION * 1000 + 300); };
-  // Presses the back key; the windows it closed.
-  const auto back_key = [&] {
-    const auto before = shown_windows();
-    (void)back_btn_manager::getInstance().touch_back_btn();
-    settle();
-    std::string closed;
-    for (unsigned k : before)
-      if (k != popup_enums::POPUP_STAT && !popups.is_show(k))
-        closed += (closed.empty() ? "" : ", ") + window_name(static_cast<int>(k));
-    return closed;
-  };
+  const auto back_key = [&io_game] { return press_back_key(io_game); };
   // The shown window drawn over every other (the currency bar aside); -1 when none shows.
   const auto on_screen = [] {
     int top = -1;

@@ -185,6 +185,33 @@ class account_copy : public ::testing::Test {
     ASSERT_EQ(record.value("ss", -1.0), SERVER_GOODS.star_stone + 500);
     ASSERT_TRUE(record.contains(user_data::KEY_HELD_GRANTS)) << record.dump();
   }
+  // The arena's matching ends in the arena's stage, with no failure logged.
+  void expect_the_arena_starts(const vesk::test::log_lines& in_log) {
+    namespace game = vesk::logic::game;
+    ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
+    const auto failures = [&] {
+      std::vector<std::string> out;
+      for (const auto& line : in_log.warnings())
+        if (line.find("arena matching failed") != std::string::npos) out.push_back(line);
+      return out;
+    };
+    ASSERT_TRUE(game_.frames_until(
+        [&] {
+          return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
+                 !failures().empty();
+        },
+        20000));
+    EXPECT_EQ(failures(), std::vector<std::string>{});
+  }
+  // The device is S-9 on its copy's version and goods, loaded with no warning, none awaited.
+  static void expect_s9_copy_loaded(const vesk::test::log_lines& in_log, goods in_goods) {
+    auto& user = user_data::getInstance();
+    EXPECT_EQ(user.uid(), "S-9");
+    EXPECT_EQ(user.save_version(), 5);
+    EXPECT_EQ(device_goods(), in_goods);
+    EXPECT_EQ(warnings_naming(in_log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
+    EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  }
   static std::size_t warnings_naming(const vesk::test::log_lines& in_log, const std::vector<std::string>& in_names) {
     std::size_t n = 0;
     for (const auto& line : in_log.warnings())
@@ -390,12 +417,7 @@ TEST_F(account_copy, a_copy_holding_a_grant_loads_on_a_new_phone) {
   const goods granted{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500};
   const vesk::test::log_lines log("account_copy_grant_new_phone");
   ASSERT_NO_FATAL_FAILURE(start_new_phone(DEVICE_GOODS));
-  auto& user = user_data::getInstance();
-  EXPECT_EQ(user.uid(), "S-9");
-  EXPECT_EQ(user.save_version(), 5);
-  EXPECT_EQ(device_goods(), granted);
-  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
-  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  expect_s9_copy_loaded(log, granted);
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_GE(server_->count("save_data_save4_req"), 1u);
   EXPECT_EQ(server_goods(), granted);
@@ -437,26 +459,8 @@ TEST_F(account_copy, a_copy_stored_with_raw_bars_loads_on_a_new_phone_and_as_a_r
   const goods granted{SERVER_GOODS.gold, SERVER_GOODS.star_stone + 500};
   const vesk::test::log_lines log("account_copy_raw_bars");
   ASSERT_NO_FATAL_FAILURE(start_new_phone(DEVICE_GOODS));
-  auto& user = user_data::getInstance();
-  EXPECT_EQ(user.uid(), "S-9");
-  EXPECT_EQ(user.save_version(), 5);
-  EXPECT_EQ(device_goods(), granted);
-  EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
-  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
-  namespace game = vesk::logic::game;
-  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
-  const auto failed = [&] {
-    for (const auto& line : log.warnings())
-      if (line.find("arena matching failed") != std::string::npos) return line;
-    return std::string();
-  };
-  ASSERT_TRUE(game_.frames_until(
-      [&] {
-        return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
-               !failed().empty();
-      },
-      20000));
-  EXPECT_EQ(failed(), "");
+  expect_s9_copy_loaded(log, granted);
+  ASSERT_NO_FATAL_FAILURE(expect_the_arena_starts(log));
 }
 
 TEST_F(account_copy, the_arena_loads_a_rival_whose_copy_holds_a_grant) {
@@ -466,21 +470,7 @@ TEST_F(account_copy, the_arena_loads_a_rival_whose_copy_holds_a_grant) {
     kept_->documents["rival"] = kept_->documents["S-9"];
   }
   const vesk::test::log_lines log("account_copy_grant_rival");
-  namespace game = vesk::logic::game;
-  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
-  const auto failures = [&] {
-    std::vector<std::string> out;
-    for (const auto& line : log.warnings())
-      if (line.find("arena matching failed") != std::string::npos) out.push_back(line);
-    return out;
-  };
-  ASSERT_TRUE(game_.frames_until(
-      [&] {
-        return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
-               !failures().empty();
-      },
-      20000));
-  EXPECT_EQ(failures(), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(expect_the_arena_starts(log));
   EXPECT_EQ(server_->requests_named("save_data_get2_req").back().field("uid"), "rival");
 }
 
