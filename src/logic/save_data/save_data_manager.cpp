@@ -196,6 +196,11 @@ void save_data_manager::warn_copy_not_applied(std::string_view in_request, std::
   util::util_load_from_cloud::warn_not_applied(in_request, in_what);
 }
 
+void save_data_manager::warn_copy_not_applied(std::string_view in_request, std::string_view in_what,
+                                              std::string_view in_answer) {
+  util::util_load_from_cloud::warn_not_applied(in_request, in_what, in_answer);
+}
+
 void save_data_manager::copy_not_kept(std::string_view in_request) {
   util::util_load_from_cloud::no_copy_kept(in_request);
 }

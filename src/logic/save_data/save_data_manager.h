@@ -82,6 +82,8 @@ class save_data_manager {
   bool load_account_copy(std::string_view in_request, const std::string& in_document);
   // The one warning of a download of the account's copy that gave nothing to load.
   static void warn_copy_not_applied(std::string_view in_request, std::string_view in_what);
+  // The same, quoting in_answer rather than the answer being handled.
+  static void warn_copy_not_applied(std::string_view in_request, std::string_view in_what, std::string_view in_answer);
   // The download of the account's copy and its fallback answered that no document is kept
   // (util_load_from_cloud::no_copy_kept).
   static void copy_not_kept(std::string_view in_request);

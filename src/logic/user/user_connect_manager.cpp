@@ -128,12 +128,19 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
   if (in_answer.size() < 2) return;
   // The document is read and checked before the server is told to drop it: a refused
   // one stays there (for the operator to mend), and only an applied one is reset.
+  const auto answer =
+      network::util::util_parse::save_document(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ, in_answer);
+  if (answer.what != network::util::util_parse::document_answer::form::document) {
+    if (answer.what == network::util::util_parse::document_answer::form::not_an_answer)
+      network::util::util_parse::warn_unreadable(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ,
+                                                 "reserved save document");
+    return;
+  }
   auto& manager = logic::save_data::save_data_manager::getInstance();
-  const std::string document = network::util::util_parse::document_field(in_answer);
-  if (!manager.load_data_from_cloud(document, true)) {
+  if (!manager.load_data_from_cloud(answer.text, true)) {
     platform::trace_warning("user_connect_manager",
                             "reserved save document refused, left on the server: " +
-                                common_lib::save_data::save_data_abstract::log_excerpt(document));
+                                common_lib::save_data::save_data_abstract::log_excerpt(answer.text));
     return;
   }
   send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
@@ -383,42 +390,63 @@ bool user_connect_manager::save_data_get() {
 }
 
 void user_connect_manager::on_save_data_get(const std::vector<std::string>& in_answer) {
-  if (in_answer.size() < 2 || in_answer[1].empty()) {
-    // Whether the server said, in its own form, that it keeps no document: an answer that
-    // does not read (bare bars, an empty body) says nothing of what it keeps.
-    const bool none = says_no_document(in_answer);
-    bool sent = !user_data::getInstance().uid().empty() &&
-                send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
-                     user_data::getInstance().for_these_records(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                                                                [none](const std::vector<std::string>& in_log) {
-                                                                  getInstance().on_save_data_get_log(in_log, none);
-                                                                }));
+  using form = network::util::util_parse::document_answer::form;
+  const auto answer = network::util::util_parse::save_document(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, in_answer);
+  auto& manager = logic::save_data::save_data_manager::getInstance();
+  if (in_answer.size() < 2 || in_answer[1].empty() || answer.what == form::none) {
+    // No document in the answer: the logged copy is asked. Whether the server said, in its own
+    // form, that it keeps none decides what the log's own "none" means; an answer that is not
+    // the server's (an error page, an empty body, bare bars) says nothing of what it keeps.
+    const bool none = answer.what == form::none;
+    const std::string first = network::util::util_parse::quoted_answer();
+    bool sent =
+        !user_data::getInstance().uid().empty() &&
+        send(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, uid_db_idx(true),
+             user_data::getInstance().for_these_records(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
+                                                        [none, first](const std::vector<std::string>& in_log) {
+                                                          getInstance().on_save_data_get_log(in_log, none, first);
+                                                        }));
     if (!sent) {
-      logic::save_data::save_data_manager::getInstance().warn_copy_not_applied(
-          PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, "no save document");
+      manager.warn_copy_not_applied(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
+                                    none ? "no save document" : "text not in the servers' form", first);
       sync_complete();
     }
     return;
   }
-  logic::save_data::save_data_manager::getInstance().load_account_copy(
-      PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, network::util::util_parse::document_field(in_answer));
-}
-
-void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before) {
-  auto& manager = logic::save_data::save_data_manager::getInstance();
-  // Both answered that the account keeps no document: there is no copy to wait for.
-  if (in_none_before && says_no_document(in_answer)) {
-    manager.copy_not_kept(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ);
+  if (answer.what == form::document) {
+    manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, answer.text);
     return;
   }
-  manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ,
-                            network::util::util_parse::document_field(in_answer));
+  manager.warn_copy_not_applied(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ, "text not in the servers' form",
+                                network::util::util_parse::quoted_answer());
+  sync_complete();
 }
 
-bool user_connect_manager::says_no_document(const std::vector<std::string>& in_answer) {
-  // The servers' header alone, or followed by one empty field.
-  return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER && in_answer.size() <= 2 &&
-         (in_answer.size() < 2 || in_answer[1].empty());
+void user_connect_manager::on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before,
+                                                const std::string& in_first_answer) {
+  using form = network::util::util_parse::document_answer::form;
+  auto& manager = logic::save_data::save_data_manager::getInstance();
+  const auto answer =
+      network::util::util_parse::save_document(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, in_answer);
+  if (answer.what == form::document) {
+    manager.load_account_copy(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, answer.text);
+    return;
+  }
+  if (answer.what == form::none) {
+    // Both answered that the account keeps no document: there is no copy to wait for.
+    if (in_none_before) {
+      manager.copy_not_kept(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ);
+      return;
+    }
+    // The log honestly has no logged copy, but the document's own request said nothing: the
+    // copy may well be there, so the warning names that answer.
+    manager.warn_copy_not_applied(PacketIDManager::PACKET_SAVE_DATA_GET2_REQ,
+                                  "text not in the servers' form, and its logged copy is none", in_first_answer);
+  } else {
+    manager.warn_copy_not_applied(PacketIDManager::PACKET_SAVE_DATA_GET_LOG_REQ, "text not in the servers' form",
+                                  network::util::util_parse::quoted_answer());
+  }
+  sync_complete();
 }
 
 }  // namespace vesk::logic::user

@@ -64,9 +64,10 @@ class user_connect_manager : public platform::event_dispatcher {
   // A list of the rewards the server reserves for in_account, whose uid it was asked with.
   void on_reward_reserve(const std::vector<std::string>& in_answer, const std::string& in_account);
   void on_save_data_get(const std::vector<std::string>& in_answer);
-  // in_none_before: the document's own request was answered that no document is kept.
-  void on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before);
-  static bool says_no_document(const std::vector<std::string>& in_answer);
+  // in_none_before: the document's own request was answered, in the servers' form, that no
+  // document is kept; otherwise its answer said nothing, and in_first_answer quotes it.
+  void on_save_data_get_log(const std::vector<std::string>& in_answer, bool in_none_before,
+                            const std::string& in_first_answer);
 
   // True once the server answered that this account is banned (until clear).
   bool is_banned() const { return is_banned_; }

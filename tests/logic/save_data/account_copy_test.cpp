@@ -30,6 +30,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
@@ -187,21 +188,26 @@ class account_copy : public ::testing::Test {
   }
   // The arena's matching ends in the arena's stage, with no failure logged.
   void expect_the_arena_starts(const vesk::test::log_lines& in_log) {
+    EXPECT_EQ(arena_failures(in_log), std::vector<std::string>{});
+  }
+  // The arena's matching, started and run until it reaches the arena's stage or fails: the
+  // failures it logged (none when it started).
+  std::vector<std::string> arena_failures(const vesk::test::log_lines& in_log) {
     namespace game = vesk::logic::game;
-    ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
+    EXPECT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().enable_get());
     const auto failures = [&] {
       std::vector<std::string> out;
       for (const auto& line : in_log.warnings())
         if (line.find("arena matching failed") != std::string::npos) out.push_back(line);
       return out;
     };
-    ASSERT_TRUE(game_.frames_until(
+    EXPECT_TRUE(game_.frames_until(
         [&] {
           return game::game_manager::getInstance().game_type() == game::game_enum::GAME_TYPE_DUNGEON_PVP ||
                  !failures().empty();
         },
         20000));
-    EXPECT_EQ(failures(), std::vector<std::string>{});
+    return failures();
   }
   // The device is S-9 on its copy's version and goods, loaded with no warning, none awaited.
   static void expect_s9_copy_loaded(const vesk::test::log_lines& in_log, goods in_goods) {
@@ -211,6 +217,13 @@ class account_copy : public ::testing::Test {
     EXPECT_EQ(device_goods(), in_goods);
     EXPECT_EQ(warnings_naming(in_log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
     EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  }
+  // The sign-ins the stored mark counts at which the awaited copy did not read.
+  static int failed_reads() {
+    nlohmann::json mark;
+    const auto text = vesk::platform::local_storage::getInstance().get("save_copy_awaited");
+    if (!text || !vesk::platform::parse_json(*text, mark) || !mark.is_object()) return 0;
+    return mark.value("f", 0);
   }
   static std::size_t warnings_naming(const vesk::test::log_lines& in_log, const std::vector<std::string>& in_names) {
     std::size_t n = 0;
@@ -229,28 +242,54 @@ class account_copy : public ::testing::Test {
 };
 
 // A new device whose sign-in is linked to S-9 (version 5, the server newer): the login
-// chooses S-9's copy, and its document is answered with a body that does not load.
+// chooses S-9's copy, and its document is answered with a body that does not load; the log
+// fallback, asked when the answer holds no document, honestly has no logged copy ("h||").
+// A broken save document in the servers' form counts toward the copy's end; any other body
+// says nothing of the copy, so the same body at a second start still uploads nothing over it.
 struct document_row {
   const char* name;
   std::string (*body)();
+  bool counts;  // a broken save document: the mark counts it
 };
 void PrintTo(const document_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
 
-class document_answers : public account_copy, public ::testing::WithParamInterface<document_row> {};
+class document_answers : public account_copy, public ::testing::WithParamInterface<document_row> {
+ protected:
+  void SetUp() override {
+    account_copy::SetUp();
+    server_->on_reply("save_data_get_log_req", {""});
+  }
+  // The hostile start's outcome: the device as it was, the copy left alone and awaited, one
+  // warning that names the download and its own answer.
+  void expect_left_alone(const vesk::test::log_lines& in_log) {
+    auto& user = user_data::getInstance();
+    EXPECT_EQ(user.uid(), "S-9");
+    EXPECT_LT(user.save_version(), 5) << "the version of a copy that never loaded";
+    EXPECT_EQ(device_goods(), DEVICE_GOODS);
+    EXPECT_EQ(warnings_naming(in_log, {"save_data_get2_req"}), 1u);
+    EXPECT_EQ(warnings_naming(in_log, {"save_data_get_log_req"}), 0u) << "the log's honest answer is not blamed";
+    EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+    EXPECT_EQ(failed_reads(), GetParam().counts ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(save_in_game());
+    EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over the copy in this run";
+    EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+  }
+};
 
 TEST_P(document_answers, leave_both_copies_as_they_were_until_one_reads) {
   set_hostile("save_data_get2_req", GetParam().body());
   {
     const vesk::test::log_lines log(std::string("account_copy_document_") + GetParam().name);
     ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
-    auto& user = user_data::getInstance();
-    EXPECT_EQ(user.uid(), "S-9");
-    EXPECT_LT(user.save_version(), 5) << "the version of a copy that never loaded";
-    EXPECT_EQ(device_goods(), DEVICE_GOODS);
-    EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 1u);
-    ASSERT_NO_FATAL_FAILURE(save_in_game());
-    EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over the copy in this run";
-    EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+    ASSERT_NO_FATAL_FAILURE(expect_left_alone(log));
+  }
+  if (!GetParam().counts) {
+    // The same answer at the restart during the same outage still says nothing.
+    const vesk::test::log_lines log(std::string("account_copy_document_again_") + GetParam().name);
+    ASSERT_TRUE(restart_to_hand_over());
+    ASSERT_NO_FATAL_FAILURE(expect_left_alone(log));
+    for (const auto& upload : server_->requests_named("save_data_save4_req"))
+      EXPECT_NE(upload.field("uid"), "S-9") << "an upload over the copy at the second start";
   }
   // Answered honestly at the next start, the copy is asked again, loads, and the device
   // carries on from it.
@@ -276,22 +315,78 @@ std::string cut_document() {
   const std::string doc = copy_of(SERVER_GOODS, 5);
   return "h|" + doc.substr(0, doc.size() / 2);
 }
+// The text a server's script prints when its database refuses it, with status 200.
+std::string error_page() {
+  return "<br />\n<b>Fatal error</b>:  Uncaught mysqli_sql_exception: Too many connections in "
+         "/srv/vesk/handler/save_data_get2_req.php:14\nStack trace:\n#0 {main}\n  thrown in "
+         "<b>/srv/vesk/handler/save_data_get2_req.php</b> on line <b>14</b><br />\n";
+}
 
 const document_row document_rows[] = {
-    {"garbage", garbage_document},
-    {"bars", [] { return std::string("|||||||"); }},
-    {"a_mebibyte", [] { return "h|" + std::string(1 << 20, 'x') + "|"; }},
-    {"cut_short", cut_document},
+    {"garbage", garbage_document, false},
+    {"bars", [] { return std::string("|||||||"); }, false},
+    {"a_mebibyte", [] { return "h|" + std::string(1 << 20, 'x') + "|"; }, false},
+    {"error_page", error_page, false},
+    {"empty_body", [] { return std::string(); }, false},
+    {"minus_one", [] { return std::string("h|-1|"); }, false},
+    {"zero", [] { return std::string("h|0|"); }, false},
+    {"empty_list", [] { return std::string("h|[]|"); }, false},
+    {"empty_object", [] { return std::string("h|{}|"); }, false},
+    {"no_user_record", [] { return std::string("h|{\"pet_v2\":{\"i\":{}}}|"); }, false},
+    {"cut_short", cut_document, true},
     {"user_record_version_abc",
      [] {
        return "h|" +
               vesk::platform::dump_json(
                   nlohmann::json{{"user", {{"i", {{"uid", "S-9"}, {"s_v", "abc"}, {"g", 99999}, {"ss", 500}}}}}}) +
               "|";
-     }},
+     },
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(answers, document_answers, ::testing::ValuesIn(document_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The same answer of a server in trouble on a device that is behind the server (its own
+// records at version 4, another device's version 5 on the server), at two starts: the copy
+// stays, and the first honest start loads it.
+TEST_F(account_copy, an_error_page_at_two_starts_of_a_device_behind_the_server_uploads_nothing_over_the_copy) {
+  ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
+  user_data::getInstance().set_save_version(4);
+  server_->on_reply("save_data_get_log_req", {""});
+  set_hostile("save_data_get2_req", error_page());
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(restart_to_hand_over());
+    EXPECT_EQ(server_->count("save_data_get2_req"), 1u);
+    EXPECT_EQ(server_->count("save_data_save4_req"), 0u) << "start " << start;
+    EXPECT_EQ(server_goods(), SERVER_GOODS) << "start " << start;
+    EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  }
+  set_hostile("", "");
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(user_data::getInstance().save_version(), 5);
+  EXPECT_EQ(device_goods(), SERVER_GOODS);
+}
+
+// An answer with no length announced, cut in transit at two starts (the transport cannot see
+// either cut): each reads as a broken document, but not the same one, so neither start gives
+// the copy up; the first whole answer loads it.
+TEST_F(account_copy, a_close_delimited_answer_cut_at_two_starts_uploads_nothing_over_the_copy) {
+  const std::size_t whole = fake_game_server::reply({copy_of(SERVER_GOODS, 5)}).size();
+  server_->cut_next_reply("save_data_get2_req", fake_game_server::cut::close_delimited, whole / 2);
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  EXPECT_EQ(failed_reads(), 1);
+  server_->cut_next_reply("save_data_get2_req", fake_game_server::cut::close_delimited, whole / 2 + 9);
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(server_->cut_replies(), 2u);
+  EXPECT_EQ(server_goods(), SERVER_GOODS);
+  EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  EXPECT_EQ(failed_reads(), 1) << "a broken document of other bytes counts as the first";
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(user_data::getInstance().save_version(), 5);
+  EXPECT_EQ(device_goods(), SERVER_GOODS);
+  EXPECT_EQ(server_goods(), SERVER_GOODS);
+}
 
 // A save version that is no answer (too large for the device to keep, or below the server's
 // "-1"), at a plain start of S-9 whose device has progress of its own: no download on its
@@ -542,6 +637,127 @@ const held_row held_rows[] = {
 INSTANTIATE_TEST_SUITE_P(held, document_round_trip, ::testing::ValuesIn(held_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
+// Every reader of a save document reads it one way, each through its own answer over the
+// transport: the document is the save document's JSON from field 1 on (its raw bars joined
+// again, what follows it ignored); a bare value is no save document and a broken one does not
+// load. The readers: the sign-in's download, its log fallback (the download answered "h|"),
+// the operator's reserved save and the arena's rival.
+enum class reader { download, log_fallback, reserved, rival };
+enum class body { raw_bars, line_feeds, further_fields, bare_value, broken };
+struct reader_row {
+  reader who;
+  body what;
+};
+void PrintTo(const reader_row& in_row, std::ostream* in_out) {
+  *in_out << static_cast<int>(in_row.who) << "/" << static_cast<int>(in_row.what);
+}
+
+class document_readers : public account_copy, public ::testing::WithParamInterface<reader_row> {
+ protected:
+  static bool reads() { return GetParam().what != body::bare_value && GetParam().what != body::broken; }
+  // The row's own log file: the rows run side by side.
+  static std::string log_name() {
+    std::string name =
+        std::string("account_copy_reader_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+  }
+  // The answer's body for in_document, as this row's server sends it.
+  static std::string answer_for(const std::string& in_document) {
+    switch (GetParam().what) {
+      case body::raw_bars: {
+        // A value with bars as an older build uploaded it: the transport cuts the answer there.
+        nlohmann::json doc = nlohmann::json::parse(in_document);
+        doc["user"]["i"]["memo"] = "1|0|500";
+        return fake_game_server::reply({vesk::platform::dump_json(doc)});
+      }
+      case body::line_feeds:
+        return fake_game_server::reply({in_document}) + "\n\n";
+      case body::further_fields:
+        return fake_game_server::reply({in_document, "7", "ok"});
+      case body::bare_value:
+        return "h|-1|";
+      case body::broken:
+        return "h|" + in_document.substr(0, in_document.size() / 2) + "|";
+    }
+    return {};
+  }
+};
+
+TEST_P(document_readers, read_the_document_from_field_one_on) {
+  const std::string copy = copy_of(SERVER_GOODS, 5);
+  switch (GetParam().who) {
+    case reader::download:
+    case reader::log_fallback: {
+      if (GetParam().who == reader::download) {
+        set_hostile("save_data_get2_req", answer_for(copy));
+      } else {
+        set_hostile("save_data_get2_req", "h|");
+        server_->on("save_data_get_log_req", [body = answer_for(copy)](const fake_request&) { return body; });
+      }
+      const vesk::test::log_lines log(log_name());
+      ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+      if (GetParam().what == body::further_fields) {
+        // Read, with one warning that what followed the document was ignored.
+        EXPECT_EQ(user_data::getInstance().save_version(), 5);
+        EXPECT_EQ(device_goods(), SERVER_GOODS);
+        const auto warnings = log.warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("are ignored"), std::string::npos) << warnings[0];
+        break;
+      }
+      if (reads()) {
+        expect_s9_copy_loaded(log, SERVER_GOODS);
+        break;
+      }
+      EXPECT_EQ(device_goods(), DEVICE_GOODS);
+      EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+      EXPECT_EQ(failed_reads(), GetParam().what == body::broken ? 1 : 0);
+      break;
+    }
+    case reader::reserved: {
+      server_->on("save_data_reserve_get_req",
+                  [body = answer_for(copy_of({4321, 77}, 5))](const fake_request&) { return body; });
+      ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+      EXPECT_EQ(server_->count("save_data_reserve_reset_req"), reads() ? 1u : 0u);
+      break;
+    }
+    case reader::rival: {
+      ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+      ASSERT_NO_FATAL_FAILURE(save_in_game());
+      std::string rival;
+      {
+        std::lock_guard lock(kept_->mutex);
+        rival = kept_->documents["S-9"];
+      }
+      set_hostile("save_data_get2_req", answer_for(rival));
+      const vesk::test::log_lines log(log_name());
+      const auto failures = arena_failures(log);
+      if (reads()) {
+        EXPECT_EQ(failures, std::vector<std::string>{});
+      } else {
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("(9)"), std::string::npos) << failures[0];
+      }
+      break;
+    }
+  }
+}
+
+std::vector<reader_row> reader_rows() {
+  std::vector<reader_row> rows;
+  for (const reader who : {reader::download, reader::log_fallback, reader::reserved, reader::rival})
+    for (const body what : {body::raw_bars, body::line_feeds, body::further_fields, body::bare_value, body::broken})
+      rows.push_back({who, what});
+  return rows;
+}
+std::string reader_row_name(const ::testing::TestParamInfo<reader_row>& in_info) {
+  static const char* const readers[] = {"download", "log_fallback", "reserved", "rival"};
+  static const char* const bodies[] = {"raw_bars", "line_feeds", "further_fields", "bare_value", "broken"};
+  return std::string(readers[static_cast<int>(in_info.param.who)]) + "_" + bodies[static_cast<int>(in_info.param.what)];
+}
+INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_rows()), reader_row_name);
+
 // An honest "no copy kept": S-9 at version 3 with no document (its first upload never
 // landed). A new device takes the version and uploads on, and the next start finds the
 // versions equal.
@@ -570,7 +786,7 @@ TEST_F(account_copy, a_version_without_a_document_is_taken_and_the_uploads_go_on
 // sign-in; at a later sign-in where it does not read either, the device's records go up over
 // it with a warning, and the device saves on from there.
 TEST_F(account_copy, a_copy_that_does_not_read_at_two_sign_ins_gives_way_to_the_devices_records) {
-  set_hostile("save_data_get2_req", "|||||||");
+  set_hostile("save_data_get2_req", cut_document());
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
   EXPECT_EQ(server_goods(), SERVER_GOODS);

@@ -102,6 +102,15 @@ void send_cut(const httplib::Request& in_req, httplib::Response& out_res, const 
     });
     return;
   }
+  if (in_how == cut::close_delimited) {
+    // No length and no chunks: the body is what was sent before the connection closed.
+    out_res.set_content_provider("text/plain", [part](std::size_t, httplib::DataSink& in_sink) {
+      if (!part.empty()) in_sink.write(part.data(), part.size());
+      in_sink.done();
+      return true;
+    });
+    return;
+  }
   const int local_port = in_req.local_port, remote_port = in_req.remote_port;
   out_res.set_content_provider(
       in_text.size(), "text/plain",

@@ -73,8 +73,10 @@ class fake_game_server {
 
   // How a reply is cut in transit: the client gets the head and the first bytes of the
   // body, then the connection ends before the body does (a body shorter than its
-  // Content-Length, a chunked body without its last chunk, a reset connection).
-  enum class cut { short_of_length, unfinished_chunks, reset };
+  // Content-Length, a chunked body without its last chunk, a reset connection), or, with no
+  // length announced, the body ends where the connection closes, so the client cannot tell
+  // the cut from the end (close_delimited).
+  enum class cut { short_of_length, unfinished_chunks, reset, close_delimited };
   // The next reply to in_name (after its cipher, if any) is sent cut after in_bytes bytes.
   void cut_next_reply(const std::string& in_name, cut in_how, std::size_t in_bytes);
   // Replies that were sent cut so far.

@@ -242,10 +242,15 @@ void pvp_connect_manager::on_enemy_record(const answer& in_answer) {
 }
 
 void pvp_connect_manager::on_save_data(const answer& in_answer) {
+  using ::vesk::logic::network::util::util_parse;
   if (in_answer.size() < 2) return fail_matching(8, "the rival's save answer holds no field");
-  const std::string text = ::vesk::logic::network::util::util_parse::document_field(in_answer);
+  const auto answer = util_parse::save_document(packets::PACKET_SAVE_DATA_GET2_REQ, in_answer);
+  if (answer.what == util_parse::document_answer::form::not_an_answer)
+    return fail_matching(8, "the rival's save answer is not in the servers' form");
+  const std::string& text = answer.text;
   // The server answers an empty save for a rival who never uploaded one.
-  if (text.empty()) return fail_matching(9, "no upload of the rival in the server's answer");
+  if (answer.what == util_parse::document_answer::form::none)
+    return fail_matching(9, "no upload of the rival in the server's answer");
   if (text.size() > MAX_DOCUMENT_BYTES)
     return fail_matching(9, "the rival's save is larger than " + std::to_string(MAX_DOCUMENT_BYTES) + " bytes");
   const auto document = nlohmann::json::parse(text, nullptr, false);

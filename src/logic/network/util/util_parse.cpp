@@ -1,6 +1,8 @@
 #include "logic/network/util/util_parse.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -36,12 +38,65 @@ std::optional<int32_t> util_parse::strict_int32(std::string_view in_text) {
   return static_cast<int32_t>(*v);
 }
 
-std::string util_parse::document_field(const std::vector<std::string>& in_answer) {
-  std::string out;
-  for (std::size_t i = 1; i < in_answer.size(); ++i) {
-    if (i > 1) out += '|';
-    out += in_answer[i];
+namespace {
+
+bool is_blank(char in_c) { return in_c == ' ' || in_c == '\t' || in_c == '\r' || in_c == '\n'; }
+
+// Where the JSON object that opens in_text at in_from ends (the index of its closing brace),
+// or npos when it never closes. Braces inside strings do not count.
+std::size_t object_end(std::string_view in_text, std::size_t in_from) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = in_from; i < in_text.size(); ++i) {
+    const char c = in_text[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}' && --depth == 0) {
+      return i;
+    }
   }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+util_parse::document_answer util_parse::save_document(std::string_view in_request,
+                                                      const std::vector<std::string>& in_answer) {
+  document_answer out;
+  if (in_answer.empty() || in_answer[0] != http_connect::ANSWER_HEADER) return out;
+  std::string joined;
+  for (std::size_t i = 1; i < in_answer.size(); ++i) {
+    if (i > 1) joined += '|';
+    joined += in_answer[i];
+  }
+  const auto filler = [](char in_c) { return is_blank(in_c) || in_c == '|'; };
+  std::size_t from = 0;
+  while (from < joined.size() && is_blank(joined[from])) ++from;
+  std::size_t to = joined.size();
+  while (to > from && filler(joined[to - 1])) --to;
+  if (std::all_of(joined.begin() + static_cast<std::ptrdiff_t>(from), joined.end(), filler)) {
+    out.what = document_answer::form::none;
+    return out;
+  }
+  out.what = document_answer::form::document;
+  const std::size_t end = joined[from] == '{' ? object_end(joined, from) : std::string_view::npos;
+  if (end == std::string_view::npos) {
+    out.text = joined.substr(from, to - from);
+    return out;
+  }
+  out.text = joined.substr(from, end + 1 - from);
+  const std::string_view rest = std::string_view(joined).substr(end + 1);
+  if (!std::all_of(rest.begin(), rest.end(), filler))
+    platform::trace_warning("session", std::string(in_request) + " answered a save document followed by " +
+                                           std::to_string(rest.size()) + " bytes of other text (\"" +
+                                           platform::log_excerpt(rest, 40) + "\"): they are ignored");
   return out;
 }
 

@@ -23,11 +23,24 @@ class util_parse {
   // -1 (the server's "none kept"); else nullopt.
   static std::optional<int32_t> save_version(std::string_view in_text);
 
-  // A save document's answer read from field 1 to the end: the document is the answer's
-  // last field, and a bar inside one of its values (as older uploads wrote them) was taken
-  // by the transport for a separator, so the fields are joined again at their bars. Empty
-  // when the answer has no field 1.
-  static std::string document_field(const std::vector<std::string>& in_answer);
+  // The save document an answer carries, as every reader of one takes it.
+  struct document_answer {
+    enum class form {
+      not_an_answer,  // not in the servers' form: an error page, an empty body, garbage
+      none,           // the servers' header with nothing after it but blanks and bars
+      document        // the text from field 1 on
+    };
+    form what = form::not_an_answer;
+    // From field 1 on, its fields joined again at their bars (a bar inside a value, as older
+    // uploads wrote them, was taken by the transport for a separator), up to the end of the
+    // JSON object it opens; the whole of it, blanks and bars trimmed at its end, when no
+    // object ends there (a document cut short, or a bare value).
+    std::string text;
+  };
+  // Reads in_answer's document. What follows a document's object (the line feeds a server
+  // script prints after it, further fields) is ignored, with one warning naming in_request
+  // when it is more than blanks and bars.
+  static document_answer save_document(std::string_view in_request, const std::vector<std::string>& in_answer);
 
   // The longest id an answer may carry; the servers' uids and the game-service ids are far
   // shorter.

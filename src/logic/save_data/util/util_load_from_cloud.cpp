@@ -1,5 +1,6 @@
 #include "logic/save_data/util/util_load_from_cloud.h"
 
+#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -81,6 +82,31 @@ const char* not_read_what(bool in_unreadable) {
   return in_unreadable ? "a save document that does not read" : "a save document whose records do not load";
 }
 
+// A digest of a document's text (64-bit FNV-1a, in hex): whether a later start was answered
+// the very same broken document.
+std::string digest_of(std::string_view in_text) {
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : in_text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char out[17];
+  (void)std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+  return out;
+}
+
+// Whether in_doc holds records to load: the user record for an account's copy (every upload
+// carries it), else any group's.
+bool holds_records(const nlohmann::json& in_doc, bool in_account_copy) {
+  if (in_account_copy) {
+    const nlohmann::json* user = member(in_doc, info::save_obj_info_manager::KEY_USER);
+    return user && user->is_object();
+  }
+  for (const auto& item : info::save_obj_info_manager::getInstance().items())
+    if (const nlohmann::json* part = group_member(in_doc, item.key()); part && !part->is_null()) return true;
+  return false;
+}
+
 }  // namespace
 
 bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
@@ -106,17 +132,26 @@ bool util_load_from_cloud::is_accept(const nlohmann::json& in_document) {
   return time > user::user_data::getInstance().last_save_time();
 }
 
-util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_text, bool in_force) {
+util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_text, bool in_force,
+                                                          bool in_account_copy) {
   auto& gm = game::game_manager::getInstance();
   auto& user = user::user_data::getInstance();
   const std::string uid = user.uid();
   const int32_t version = user.save_version();
   const bool recent_offline = user.is_recent_login_offline();
 
+  // A save document is a JSON object: a bare value (a number, a word, a list) is none, and an
+  // object's text that does not parse is one that broke (cut short, garbled).
   nlohmann::json doc;
-  if (in_text.empty() || !platform::parse_json(in_text, doc) || doc.is_null()) {
+  const std::size_t opens = in_text.find_first_not_of(" \t\r\n");
+  const bool object_text = opens != std::string::npos && in_text[opens] == '{';
+  if (!object_text || !platform::parse_json(in_text, doc) || !doc.is_object()) {
     gm.dispatch_debug_msg("onLoadResult3");
-    return outcome::unreadable;
+    return object_text ? outcome::unreadable : outcome::not_a_document;
+  }
+  if (!holds_records(doc, in_account_copy)) {
+    gm.dispatch_debug_msg("onLoadResult3");
+    return outcome::not_a_document;
   }
   if (!in_force && !is_accept(doc)) return outcome::refused;
 
@@ -170,7 +205,7 @@ util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_
 }
 
 bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
-  const outcome result = apply(in_text, in_force);
+  const outcome result = apply(in_text, in_force, false);
   // A document that did not apply is a failure: callers that upload after a successful
   // load (the operator-reserved save) must not upload what is held now.
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);
@@ -178,7 +213,7 @@ bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
 }
 
 bool util_load_from_cloud::load_account_copy(std::string_view in_request, const std::string& in_text) {
-  const outcome result = apply(in_text, false);
+  const outcome result = apply(in_text, false, true);
   const bool read = result == outcome::refused || result == outcome::applied;
   auto& user = user::user_data::getInstance();
   const auto mark = awaited_mark(user.uid());
@@ -186,15 +221,20 @@ bool util_load_from_cloud::load_account_copy(std::string_view in_request, const 
     // The copy read: the device takes the server's version of it, as the login rule has
     // it whether or not the document was accepted.
     take_awaited_version();
-  } else if (mark && mark->failed_reads > 0 && !failed_read_counted_) {
-    // The copy did not read at an earlier start's sign-in either: waiting longer would keep this
-    // device from the server for good. Its records go up over the copy under the copy's
-    // version, as a login upload.
+  } else if (result == outcome::not_a_document) {
+    // No save document at all says nothing of the copy: it stays awaited as it was.
+    warn_not_applied(in_request, "no save document");
+  } else if (mark && mark->failed_reads > 0 && !failed_read_counted_ && mark->length == in_text.size() &&
+             mark->digest == digest_of(in_text)) {
+    // The same broken document as at an earlier start's sign-in: the copy is broken on the
+    // server (a cut in transit would not answer the same bytes twice), and waiting longer
+    // would keep this device from the server for good. Its records go up over the copy under
+    // the copy's version, as a login upload.
     platform::trace_warning(
         "save_data", std::string(in_request) + " answered " + not_read_what(result == outcome::unreadable) + " (" +
                          network::util::util_parse::quoted_answer() +
-                         ") at a later start's sign-in too: the device's records are uploaded over the account's copy "
-                         "on the server");
+                         ") at a later start's sign-in too, the very same: the device's records are uploaded over "
+                         "the account's copy on the server");
     (void)platform::local_storage::getInstance().remove(AWAITED_COPY);
     // The sign-in goes on while the upload is built, as after the first user's login upload.
     (void)save_data_manager::getInstance().login_upload(mark->version);
@@ -202,8 +242,9 @@ bool util_load_from_cloud::load_account_copy(std::string_view in_request, const 
     return false;
   } else {
     // One count a run: a grant at the login syncs again while the login stage stands, and
-    // that second download is not a later sign-in.
-    if (mark && !failed_read_counted_) store_mark(user.uid(), mark->version, mark->failed_reads + 1);
+    // that second download is not a later sign-in. Another broken document than the one
+    // counted before (a cut at another length) counts as the first.
+    if (mark && !failed_read_counted_) store_mark(user.uid(), {mark->version, 1, in_text.size(), digest_of(in_text)});
     failed_read_counted_ = true;
     warn_not_applied(in_request, not_read_what(result == outcome::unreadable));
   }
@@ -230,12 +271,18 @@ void util_load_from_cloud::take_awaited_version() {
 void util_load_from_cloud::await_copy(const std::string& in_uid, int32_t in_version) {
   // The same copy asked again keeps the count of the sign-ins at which it did not read.
   const auto mark = awaited_mark(in_uid);
-  store_mark(in_uid, in_version, mark && mark->version == in_version ? mark->failed_reads : 0);
+  awaited fresh;
+  fresh.version = in_version;
+  store_mark(in_uid, mark && mark->version == in_version ? *mark : fresh);
 }
 
-void util_load_from_cloud::store_mark(const std::string& in_uid, int32_t in_version, int in_failed_reads) {
-  nlohmann::json mark{{"u", in_uid}, {"v", in_version}};
-  if (in_failed_reads > 0) mark["f"] = in_failed_reads;
+void util_load_from_cloud::store_mark(const std::string& in_uid, const awaited& in_mark) {
+  nlohmann::json mark{{"u", in_uid}, {"v", in_mark.version}};
+  if (in_mark.failed_reads > 0) {
+    mark["f"] = in_mark.failed_reads;
+    mark["l"] = in_mark.length;
+    mark["d"] = in_mark.digest;
+  }
   (void)platform::local_storage::getInstance().set(AWAITED_COPY, platform::dump_json(mark));
 }
 
@@ -247,7 +294,11 @@ std::optional<util_load_from_cloud::awaited> util_load_from_cloud::awaited_mark(
   const nlohmann::json* v = member(mark, "v");
   if (!u || !u->is_string() || u->get<std::string>() != in_uid || !v || !v->is_number_integer()) return std::nullopt;
   const nlohmann::json* f = member(mark, "f");
-  return awaited{v->get<int32_t>(), f && f->is_number_integer() ? f->get<int>() : 0};
+  const nlohmann::json* l = member(mark, "l");
+  const nlohmann::json* d = member(mark, "d");
+  return awaited{v->get<int32_t>(), f && f->is_number_integer() ? f->get<int>() : 0,
+                 l && l->is_number_unsigned() ? l->get<std::size_t>() : 0,
+                 d && d->is_string() ? d->get<std::string>() : std::string()};
 }
 
 std::optional<int32_t> util_load_from_cloud::awaited_version(const std::string& in_uid) {
@@ -257,8 +308,13 @@ std::optional<int32_t> util_load_from_cloud::awaited_version(const std::string& 
 }
 
 void util_load_from_cloud::warn_not_applied(std::string_view in_request, std::string_view in_what) {
+  warn_not_applied(in_request, in_what, network::util::util_parse::quoted_answer());
+}
+
+void util_load_from_cloud::warn_not_applied(std::string_view in_request, std::string_view in_what,
+                                            std::string_view in_answer) {
   platform::trace_warning("save_data", std::string(in_request) + " answered " + std::string(in_what) + " (" +
-                                           network::util::util_parse::quoted_answer() +
+                                           std::string(in_answer) +
                                            "): the account's copy on the server was left alone, and nothing is "
                                            "uploaded over it until a download of it reads");
 }
