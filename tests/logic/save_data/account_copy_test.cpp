@@ -637,6 +637,50 @@ const held_row held_rows[] = {
 INSTANTIATE_TEST_SUITE_P(held, document_round_trip, ::testing::ValuesIn(held_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
+// A download the transport saw fail (cut short of its length, its chunks unfinished, or held
+// past its limit) says nothing of the copy, at two starts in a row: nothing counted, nothing
+// uploaded over it, and the first whole answer loads it.
+enum class lost { short_of_length, unfinished_chunks, stalled };
+class lost_downloads : public account_copy, public ::testing::WithParamInterface<lost> {
+ protected:
+  void lose_the_next_download() {
+    const std::size_t whole = fake_game_server::reply({copy_of(SERVER_GOODS, 5)}).size();
+    if (GetParam() == lost::stalled)
+      server_->hold("save_data_get2_req");
+    else
+      server_->cut_next_reply("save_data_get2_req",
+                              GetParam() == lost::short_of_length ? fake_game_server::cut::short_of_length
+                                                                  : fake_game_server::cut::unfinished_chunks,
+                              whole / 2);
+  }
+};
+
+TEST_P(lost_downloads, count_nothing) {
+  lose_the_next_download();
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5) << "start " << start;
+    EXPECT_EQ(failed_reads(), 0) << "start " << start;
+    EXPECT_EQ(server_goods(), SERVER_GOODS) << "start " << start;
+    if (start == 0) {
+      if (GetParam() != lost::stalled) lose_the_next_download();
+      ASSERT_TRUE(restart_to_hand_over());
+    }
+  }
+  server_->release("save_data_get2_req");
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(user_data::getInstance().save_version(), 5);
+  EXPECT_EQ(device_goods(), SERVER_GOODS);
+}
+
+std::string lost_name(const ::testing::TestParamInfo<lost>& in_info) {
+  static const char* const names[] = {"short_of_length", "unfinished_chunks", "stalled"};
+  return names[static_cast<int>(in_info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(transport, lost_downloads,
+                         ::testing::Values(lost::short_of_length, lost::unfinished_chunks, lost::stalled), lost_name);
+
 // Every reader of a save document reads it one way, each through its own answer over the
 // transport: the document is the save document's JSON from field 1 on (its raw bars joined
 // again, what follows it ignored); a bare value is no save document and a broken one does not
