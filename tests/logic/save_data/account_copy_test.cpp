@@ -505,11 +505,16 @@ TEST_P(document_round_trip, reads_back_through_the_downloads_answer) {
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& ledger = reserve_ledger::getInstance();
   for (const auto& [kind, key] : GetParam().grants) (void)ledger.record(kind, key, 1);
+  server_->clear_requests();
   ASSERT_NO_FATAL_FAILURE(save_in_game());
-  std::string uploaded;
+  // The first upload carries the grants; once their removals and resets are answered, the
+  // records go up again without them.
+  const auto uploads = server_->requests_named("save_data_save4_req");
+  ASSERT_FALSE(uploads.empty());
+  const std::string uploaded = uploads.front().field("data");
   {
     std::lock_guard lock(kept_->mutex);
-    uploaded = kept_->documents["S-9"];
+    kept_->documents["S-9"] = uploaded;
   }
   // The log keeps the same document.
   server_->on("save_data_get_log_req", [uploaded](const fake_request&) { return fake_game_server::reply({uploaded}); });
