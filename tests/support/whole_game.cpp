@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "com/quill/playgameservice/extensionplaygameservice.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -64,7 +67,16 @@ bool whole_game::start_document() {
   return doc_->init();
 }
 
-bool whole_game::restart() {
+bool whole_game::restart() { return restart_on(platform::local_storage::getInstance().path()); }
+
+bool whole_game::switch_device(const fs::path& in_folder) {
+  if (!booted_ || !options_.own_process) return false;
+  fs::create_directories(in_folder);
+  if (in_folder != options_.folder) device_folders_.push_back(in_folder);
+  return restart_on((in_folder / "game.db").string());
+}
+
+bool whole_game::restart_on(const std::string& in_file) {
   if (!booted_ || !options_.own_process) return false;
   doc_.reset();
   if (stage_) stage_->dispose();
@@ -72,7 +84,7 @@ bool whole_game::restart() {
   // The store stays open through the reset, so that nothing the reset touches opens the
   // shared default store; it is opened again as a new process opens it.
   auto& store = platform::local_storage::getInstance();
-  const std::string file = store.path();
+  const std::string file = in_file;
   reset_all();
   if (options_.seed) platform::seed_random(*options_.seed);
   if (file.empty() || !store.open(file)) return false;
@@ -118,6 +130,7 @@ void whole_game::shut_down() {
     platform::local_storage::getInstance().clear();
   }
   fs::remove_all(options_.folder);
+  for (const auto& folder : std::exchange(device_folders_, {})) fs::remove_all(folder);
 }
 
 unsigned whole_game::stage_id() { return stage_manager::getInstance().current_stage_id(); }

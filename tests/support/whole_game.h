@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vesk {
 class main_document;
@@ -81,6 +82,11 @@ class whole_game {
   // document started on it. Only a boot that owns the process restarts; false when the store
   // does not open again or the document does not start.
   bool restart();
+  // The game killed, as restart() kills it, and started on another device's store, the one in
+  // in_folder: kept from that device's last start there, or a new store in a new folder. One
+  // player's second device, which keeps its own store while the other is used; restart() then
+  // starts the device last switched to, and the shut-down removes every folder used.
+  bool switch_device(const std::filesystem::path& in_folder);
   // The document dropped, the display disposed, the store emptied and the folder removed; the
   // process back to its start with no clock when the boot owned it. Safe to call twice.
   void shut_down();
@@ -109,8 +115,12 @@ class whole_game {
  private:
   // The display and the document started on it, with the server of the options (and its sign-in).
   bool start_document();
+  // restart() on the store in in_file.
+  bool restart_on(const std::string& in_file);
 
   options options_;
+  // The other devices' folders switch_device used.
+  std::vector<std::filesystem::path> device_folders_;
   std::shared_ptr<platform::fake_clock> clock_;
   std::shared_ptr<platform::display_stage> stage_;
   std::unique_ptr<main_document> doc_;

@@ -212,6 +212,7 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // Grants of an earlier answer whose reset went unheard: a reward the server no longer
   // lists was reset there and its entry ends; one it lists again is not granted again.
   std::map<std::string, int> already_applied;
+  bool named_ended = false;
   // The rows that pass are still granted and the list is still reset (its reset is what
   // the server waits for); only the ledger's entries are kept, since a missing copy tells
   // nothing here. The warning says which of these happened.
@@ -226,8 +227,9 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
                                                         " answered a list that does not read whole (" + why +
                                                         "): " + entries + "; " + rows);
   }
-  for (const auto& e : why.empty() ? ledger.reconcile(reserve_ledger::KIND_REWARD, in_account, listed)
-                                   : ledger.covering(reserve_ledger::KIND_REWARD, in_account, listed))
+  for (const auto& e : why.empty()
+                           ? ledger.reconcile(reserve_ledger::KIND_REWARD, in_account, listed, nullptr, &named_ended)
+                           : ledger.covering(reserve_ledger::KIND_REWARD, in_account, listed))
     ++already_applied[e.key];
 
   bool any_granted = false;
@@ -244,12 +246,15 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     services::rewards().take(r.type, r.index, r.value, true);
     any_granted = true;
   }
-  if (valid.empty()) return;
+  if (valid.empty()) {
+    if (named_ended) upload_without_ended(in_account);
+    return;
+  }
   // The list is reset once the records holding its grants are in the account's copy: reset
   // before, a reset of the records here would lose them. Until then the upload settles it.
   const bool waits = ledger.has_outside_copy(reserve_ledger::KIND_REWARD, in_account);
   if (!waits) send_reward_reserve_reset(in_account);
-  if (any_granted || waits) logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  if (any_granted || waits || named_ended) logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) {
@@ -281,7 +286,7 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   return send(in_request, std::move(fields), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
     auto& ledger = reserve_ledger::getInstance();
     if (says_done(in_answer)) {
-      ledger.acknowledge(kind, account, seq);
+      if (ledger.acknowledge(kind, account, seq)) getInstance().upload_without_ended(account);
       return;
     }
     // The entries this reset would have ended are kept; a list that left none (every id
@@ -351,21 +356,30 @@ void user_connect_manager::list_answered(const std::string& in_kind, const std::
   reading_.erase(std::make_pair(in_kind, in_account));
 }
 
+void user_connect_manager::upload_without_ended(const std::string& in_account) {
+  // Another account's records (one reset away) are not here to upload: its copy names the
+  // grant until those records go up again.
+  if (in_account != user_data::getInstance().uid()) return;
+  (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
+}
+
 bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq,
                                                    const std::string& in_account) {
   // One removal per entry at a time: a second one would take another copy of the product.
   if (removing_.count(in_seq) > 0) return false;
   auto fields = uid_db_idx();
   if (!in_account.empty()) fields.front().second = in_account;
+  const std::string account = fields.front().second;
   fields.emplace_back("product_id", in_product_id);
   const bool sent = send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
-                         [in_seq, in_product_id](const std::vector<std::string>& in_answer) {
+                         [in_seq, in_product_id, account](const std::vector<std::string>& in_answer) {
                            getInstance().removing_.erase(in_seq);
                            // Only an answer that says removed ends the entry: after a refusal the server
                            // still holds the purchase and lists it again, and the entry keeps it from being
                            // granted twice (the next login's list sends its removal again).
                            if (says_done(in_answer)) {
-                             reserve_ledger::getInstance().remove_seq(in_seq);
+                             if (reserve_ledger::getInstance().remove_seq(in_seq))
+                               getInstance().upload_without_ended(account);
                              return;
                            }
                            warn_unconfirmed(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ,

@@ -56,6 +56,10 @@ class user_connect_manager : public platform::event_dispatcher {
   void set_refund_list_reader(std::function<bool()> in_reader) { refund_reader_ = std::move(in_reader); }
   // The list of in_kind asked for in_account was answered (or its answer dropped).
   void list_answered(const std::string& in_kind, const std::string& in_account);
+  // Grants that in_account's server copy names have left the ledger (their removal or list
+  // reset answered, or a list no longer holds them): the records of that account, when they
+  // are the ones held here, go up again (forced), so that the copy stops naming them.
+  void upload_without_ended(const std::string& in_account);
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);

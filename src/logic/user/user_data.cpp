@@ -6,6 +6,7 @@
 
 #include "conf.h"
 #include "logic/log/log.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
 #include "logic/user/goods/goods_abstract.h"
@@ -123,12 +124,14 @@ bool user_data::reset() {
   records_life_.renew();
   reset_fields();
   save();
+  logic::save_data::util::util_load_from_cloud::account_changed(uid_);
   return true;
 }
 
 void user_data::set_uid(const std::string& in_uid) {
   uid_ = in_uid;
   save();
+  logic::save_data::util::util_load_from_cloud::account_changed(uid_);
 }
 
 void user_data::set_issued_uid(const std::string& in_uid) {

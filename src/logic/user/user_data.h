@@ -37,7 +37,8 @@ class user_data : public platform::event_dispatcher {
   nlohmann::json save_data() const;
   // Writes the user save group locally (the group itself waits for the boot load).
   void save();
-  // Also ends the records' life (for_these_records).
+  // Also ends the records' life (for_these_records), and the mark of an awaited account copy
+  // goes (the records are no account's now).
   bool reset();
 
   // A server answer that would write the uid, the save version or the saved groups belongs
@@ -76,6 +77,7 @@ class user_data : public platform::event_dispatcher {
   static void warn_held_list_dropped(const char* in_what, const char* in_goods, std::size_t in_count);
 
   const std::string& uid() const { return uid_; }
+  // The records' account; a mark of another account's awaited copy goes.
   void set_uid(const std::string& in_uid);
   // A uid the server issued (the registration's, a link answer's) becomes the uid. A
   // platform uid that held the uid it replaces, or any local uid, takes it too: the link was

@@ -600,11 +600,16 @@ TEST_P(document_round_trip, reads_back_through_the_downloads_answer) {
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& ledger = reserve_ledger::getInstance();
   for (const auto& [kind, key] : GetParam().grants) (void)ledger.record(kind, key, 1);
+  server_->clear_requests();
   ASSERT_NO_FATAL_FAILURE(save_in_game());
-  std::string uploaded;
+  // The first upload carries the grants; once their removals and resets are answered, the
+  // records go up again without them.
+  const auto uploads = server_->requests_named("save_data_save4_req");
+  ASSERT_FALSE(uploads.empty());
+  const std::string uploaded = uploads.front().field("data");
   {
     std::lock_guard lock(kept_->mutex);
-    uploaded = kept_->documents["S-9"];
+    kept_->documents["S-9"] = uploaded;
   }
   // The log keeps the same document.
   server_->on("save_data_get_log_req", [uploaded](const fake_request&) { return fake_game_server::reply({uploaded}); });
@@ -848,6 +853,33 @@ TEST_F(account_copy, a_copy_that_does_not_read_at_two_sign_ins_gives_way_to_the_
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_EQ(server_goods(), (goods{200, 7}));
   EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+}
+
+// The mark of a copy that did not read belongs to its account: the device's account becomes
+// another (a reset of the records and the account its registration gives), and when the
+// device signs in to the first account again, its copy not reading there is the first time:
+// nothing goes up over it, since the records on the device are the other account's.
+TEST_F(account_copy, a_copy_awaited_mark_goes_when_the_devices_account_changes) {
+  set_hostile("save_data_get2_req", "|||||||");
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() == "S-100"; }, 20000));
+  game_.run_ms(5000);
+  {
+    // The player links the game service to S-9 again.
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked = "S-9";
+    kept_->version = 5;
+  }
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+  EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over S-9's copy";
+  EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5) << "awaited again";
 }
 
 // The first starts that make an account: the registration's uid gets this start's records

@@ -56,6 +56,8 @@ void PrintTo(const goods& in_goods, std::ostream* in_out) {
 goods operator+(goods in_a, goods in_b) { return {in_a.star_stone + in_b.star_stone, in_a.ruby + in_b.ruby}; }
 
 const goods COPY_GOODS{500, 30};
+// What PRODUCT grants.
+const goods PRODUCT_GOODS{315, 13};
 
 std::string copy_of(int in_version, goods in_goods) {
   return vesk::platform::dump_json(nlohmann::json{
@@ -81,6 +83,9 @@ struct held_lists {
   int wiped_unread = 0;
   // A removal answered so, and carried out only when it is empty.
   std::string removal_answer;
+  // The uploads after the next removal carried out are answered h|0| and not stored.
+  bool lose_uploads_after_removal = false;
+  bool losing_uploads = false;
   std::vector<double> copy_stones_at_removal, copy_stones_at_reset;
 };
 
@@ -122,6 +127,7 @@ class held_grants : public ::testing::Test {
       for (auto it = held.begin(); it != held.end(); ++it)
         if (*it == in_request.field("product_id")) {
           held.erase(it);
+          lists->losing_uploads = lists->losing_uploads || lists->lose_uploads_after_removal;
           return fake_game_server::reply({"1"});
         }
       return fake_game_server::reply({"0"});
@@ -166,6 +172,26 @@ class held_grants : public ::testing::Test {
       return fake_game_server::reply({"1"});
     });
   }
+  // The uploads that follow the next removal the server carries out are answered h|0| and
+  // not stored, as when the game is killed between the removal's answer and the upload after
+  // it: the copy goes on naming the grant. refuse_uploads("") stores them again.
+  void lose_the_uploads_after_the_removal() {
+    auto lists = lists_;
+    auto kept = kept_;
+    {
+      std::lock_guard lock(lists->mutex);
+      lists->lose_uploads_after_removal = true;
+    }
+    server_->on(UPLOAD, [lists, kept](const fake_request& in_request) {
+      {
+        std::lock_guard lock(lists->mutex);
+        if (lists->losing_uploads) return fake_game_server::reply({"0"});
+      }
+      std::lock_guard lock(kept->mutex);
+      kept->documents[in_request.field("uid")] = in_request.field("data");
+      return fake_game_server::reply({"1"});
+    });
+  }
 
   // A device whose folder is in_folder, started to the login's hand-over; in_sign_in false:
   // its game-service sign-in fails in this run.
@@ -190,6 +216,14 @@ class held_grants : public ::testing::Test {
   void new_phone(const std::string& in_folder) {
     game_.shut_down();
     ASSERT_NO_FATAL_FAILURE(start_device(in_folder));
+  }
+  // Another device of the player, whose store in in_folder is kept from its last start there
+  // (or new), started to the login's hand-over.
+  void switch_device(const std::string& in_folder) {
+    ASSERT_TRUE(game_.switch_device(whole_game::test_folder(in_folder)));
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
   }
   bool to_hand_over() {
     const bool over =
@@ -469,6 +503,154 @@ const late_row_case late_rows[] = {{late_row::reward_in_the_run, "reward_in_the_
                                    {late_row::reward_between_runs, "reward_between_runs"},
                                    {late_row::refund_in_the_run, "refund_in_the_run"}};
 INSTANTIATE_TEST_SUITE_P(rows, a_list_reset, ::testing::ValuesIn(late_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The held purchase granted at the login, its upload stored and its removal carried out; the
+// player buys the product again and the game is killed before it reads the held list. The next
+// device that loads the copy (a new phone, the same phone after a reinstall, a second device
+// whose records are behind the server's) grants the new purchase: the records went up again
+// after the removal, so the copy no longer names the first grant.
+enum class loading_device { new_phone, reinstall, second_device_behind };
+struct loading_device_row {
+  loading_device which;
+  const char* name;
+};
+void PrintTo(const loading_device_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_purchase_bought_again : public held_grants, public ::testing::WithParamInterface<loading_device_row> {};
+
+TEST_P(a_purchase_bought_again, is_granted_by_the_next_device_that_loads_the_copy) {
+  const loading_device which = GetParam().which;
+  if (which == loading_device::second_device_behind) {
+    // The second device signs in first, loads S-9 at version 5 and finds nothing held then.
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants_second"));
+    hold_purchases(1);
+    ASSERT_NO_FATAL_FAILURE(switch_device("held_grants"));
+  } else {
+    hold_purchases(1);
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  }
+  ASSERT_EQ(device(), COPY_GOODS + PRODUCT_GOODS);
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  hold_purchases(1);
+  switch (which) {
+    case loading_device::new_phone:
+      ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+      break;
+    case loading_device::reinstall:
+      game_.shut_down();
+      ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+      break;
+    case loading_device::second_device_behind: {
+      {
+        // S-9's copy went up at version 6 since, as after a start of offline play.
+        std::lock_guard lock(kept_->mutex);
+        kept_->version = 6;
+      }
+      ASSERT_NO_FATAL_FAILURE(switch_device("held_grants_second"));
+      EXPECT_EQ(user_data::getInstance().save_version(), 6) << "the copy loaded";
+      break;
+    }
+  }
+  const goods twice = COPY_GOODS + PRODUCT_GOODS + PRODUCT_GOODS;
+  ASSERT_EQ(twice, (goods{1130, 56}));
+  EXPECT_EQ(device(), twice);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(twice, "after a restart");
+}
+
+const loading_device_row loading_device_rows[] = {{loading_device::new_phone, "new_phone"},
+                                                  {loading_device::reinstall, "reinstall"},
+                                                  {loading_device::second_device_behind, "second_device_behind"}};
+INSTANTIATE_TEST_SUITE_P(devices, a_purchase_bought_again, ::testing::ValuesIn(loading_device_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The operator's reward of 500 star stones granted at the login and its list reset; the
+// operator then gives a reward again, of the same value or of another: a new phone grants it,
+// as the records went up again after the reset and the copy no longer names the first.
+struct reward_again_row {
+  const char* reward;
+  double star_stones;
+  const char* name;
+};
+void PrintTo(const reward_again_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_reward_given_again : public held_grants, public ::testing::WithParamInterface<reward_again_row> {};
+
+TEST_P(a_reward_given_again, is_granted_on_a_new_phone) {
+  add_row(&held_lists::rewards, REWARD_500);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_EQ(device(), (COPY_GOODS + goods{500, 0}));
+  ASSERT_EQ(held(&held_lists::rewards), 0u) << "the list was reset";
+  add_row(&held_lists::rewards, GetParam().reward);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + goods{500 + GetParam().star_stones, 0}, "on a new phone after a restart");
+  EXPECT_EQ(held(&held_lists::rewards), 0u);
+  EXPECT_EQ(wiped_unread(), 0);
+}
+
+const reward_again_row reward_again_rows[] = {{REWARD_500, 500, "the_same_reward"}, {REWARD_777, 777, "another_value"}};
+INSTANTIATE_TEST_SUITE_P(rewards, a_reward_given_again, ::testing::ValuesIn(reward_again_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The window that stays: the removal is answered, and the upload after it never lands (here
+// answered h|0|, as when the game is killed between the two), so the copy goes on naming the
+// grant. A new phone takes it for one whose held copy may still wait, with a warning that names
+// it. With nothing bought since, the list no longer holds it, and its entry ends with a warning
+// that says it was learnt and its removal already carried out. With the product bought again,
+// that purchase is taken for the learnt grant and removed ungranted: a good lost in this
+// window, never one granted twice. The same device started again instead uploads its records
+// at the sign-in, and grants the purchase bought again.
+struct window_row {
+  bool bought_again;
+  bool new_phone;
+  goods ends_with;
+  const char* name;
+};
+void PrintTo(const window_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class the_upload_after_a_removal_lost : public held_grants, public ::testing::WithParamInterface<window_row> {};
+
+TEST_P(the_upload_after_a_removal_lost, leaves_the_grant_named_until_the_device_uploads_again) {
+  const window_row& row = GetParam();
+  hold_purchases(1);
+  lose_the_uploads_after_the_removal();
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_EQ(server_copy(), COPY_GOODS + PRODUCT_GOODS);
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  refuse_uploads("");
+  if (row.bought_again) hold_purchases(1);
+  std::vector<std::string> warnings;
+  {
+    const vesk::test::log_lines log(std::string("held_grants_window_") + row.name);
+    if (row.new_phone)
+      ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+    else
+      ASSERT_NO_FATAL_FAILURE(restart());
+    for (const auto& line : log.warnings())
+      if (line.starts_with("[reserve_ledger]")) warnings.push_back(line);
+  }
+  std::vector<std::string> expected;
+  if (row.new_phone)
+    expected.push_back(
+        "[reserve_ledger] grants learnt from the loaded copy (made into these records on another device, or their "
+        "entry here lost): a held copy the server still lists for each is taken for it, and removed or reset "
+        "without being granted again: purchase vesk.starstone_1 (#1)");
+  if (row.new_phone && !row.bought_again)
+    expected.push_back(
+        "[reserve_ledger] purchase entries learnt from a loaded copy ended, as the server's list no longer holds "
+        "them (the copy still named them, but their removal had been carried out): vesk.starstone_1 (#1)");
+  EXPECT_EQ(warnings, expected);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(row.ends_with, "after a restart");
+}
+
+const window_row window_rows[] = {
+    {false, true, COPY_GOODS + PRODUCT_GOODS, "none_since_then_a_new_phone"},
+    {true, true, COPY_GOODS + PRODUCT_GOODS, "bought_again_then_a_new_phone"},
+    {true, false, COPY_GOODS + PRODUCT_GOODS + PRODUCT_GOODS, "bought_again_then_the_same_device"}};
+INSTANTIATE_TEST_SUITE_P(purchases, the_upload_after_a_removal_lost, ::testing::ValuesIn(window_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace held_grants_test

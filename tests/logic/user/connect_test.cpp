@@ -360,6 +360,42 @@ TEST_F(connect_offline, a_list_reads_only_the_ledger_entries_of_its_own_account)
   EXPECT_EQ(seqs(ledger.pending("purchase", "S-100")), (std::vector<uint64_t>{local}));
 }
 
+// The records name each grant by the number drawn at the grant, and a loaded copy covers the
+// grants it names by that number: the device's own records load back as they went up. Another
+// grant of the same product under any other number, this device's sequence number for its own
+// grant among them, is one made elsewhere: this device's entry is void, and that grant is
+// learnt under its own number, which the next records name it by.
+TEST_F(connect_offline, a_loaded_copy_covers_only_the_grants_it_names_by_their_drawn_number) {
+  auto& ledger = reserve_ledger::getInstance();
+  user_data::getInstance().set_uid("S-9");
+  enum class named { by_its_drawn_number, by_its_sequence_number, by_another_number };
+  for (const named how : {named::by_its_drawn_number, named::by_its_sequence_number, named::by_another_number}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    platform::local_storage::getInstance().set(reserve_ledger::STORAGE_NAME, R"({"e":[]})");
+    ledger.clear();
+    const uint64_t seq = ledger.record(reserve_ledger::KIND_PURCHASE, "p", 0);
+    const uint64_t drawn = ledger.pending(reserve_ledger::KIND_PURCHASE).at(0).held_id;
+    ASSERT_NE(drawn, seq);
+    const uint64_t number = how == named::by_its_drawn_number      ? drawn
+                            : how == named::by_its_sequence_number ? seq
+                                                                   : drawn + 1;
+    const nlohmann::json copy = how == named::by_its_drawn_number
+                                    ? ledger.held_list("S-9")
+                                    : nlohmann::json::array({{{"k", "purchase"}, {"id", "p"}, {"s", number}}});
+    const auto settled = ledger.copy_loaded("S-9", &copy);
+    const auto held = ledger.pending(reserve_ledger::KIND_PURCHASE);
+    ASSERT_EQ(held.size(), 1u);
+    ASSERT_EQ(settled.size(), 1u) << "the grant the copy names reached it";
+    EXPECT_EQ(settled[0], held[0]);
+    EXPECT_TRUE(held[0].in_copy);
+    EXPECT_EQ(held[0].held_id, number);
+    EXPECT_EQ(held[0].seq == seq, how == named::by_its_drawn_number) << "its own entry, or one learnt";
+    EXPECT_EQ(held[0].learnt, how != named::by_its_drawn_number);
+    EXPECT_EQ(ledger.held_list("S-9"), nlohmann::json::array({{{"k", "purchase"}, {"id", "p"}, {"s", number}}}))
+        << "what the next records name";
+  }
+}
+
 // The time-away service the game installs tells the server when play was last seen, as
 // the lobby asks on each show.
 TEST_F(connect_online, the_installed_time_away_service_sends_the_play_time) {

@@ -319,4 +319,9 @@ void util_load_from_cloud::warn_not_applied(std::string_view in_request, std::st
                                            "uploaded over it until a download of it reads");
 }
 
+void util_load_from_cloud::account_changed(const std::string& in_uid) {
+  auto& store = platform::local_storage::getInstance();
+  if (store.get(AWAITED_COPY) && !awaited_mark(in_uid)) (void)store.remove(AWAITED_COPY);
+}
+
 }  // namespace vesk::logic::save_data::util

@@ -48,6 +48,10 @@ class util_load_from_cloud {
   // The acceptance test of an unforced download (newer tower stage, more pets or a
   // newer or missing last save time).
   static bool is_accept(const nlohmann::json& in_document);
+  // The device's account is in_uid now (none: its records were reset): a mark of another
+  // account's copy goes with that account, so that a later sign-in to it starts afresh
+  // rather than carrying a count of the sign-ins at which the copy did not read.
+  static void account_changed(const std::string& in_uid);
 
  private:
   // unreadable: an object's text that does not parse; not_a_document: no save document at

@@ -79,6 +79,8 @@ void reserve_ledger::load() {
     if (const auto copy = item.find("c"); copy != item.end() && copy->is_boolean()) e.in_copy = copy->get<bool>();
     if (const auto held = item.find("h"); held != item.end() && held->is_number_unsigned())
       e.held_id = held->get<uint64_t>();
+    if (const auto learnt = item.find("l"); learnt != item.end() && learnt->is_boolean())
+      e.learnt = learnt->get<bool>();
     if (e.kind.empty() || e.key.empty()) continue;
     next_seq_ = std::max(next_seq_, e.seq + 1);
     entries_.push_back(std::move(e));
@@ -92,6 +94,7 @@ void reserve_ledger::store() {
     if (e.account) item["a"] = *e.account;
     if (!e.in_copy) item["c"] = false;
     if (e.held_id != 0) item["h"] = e.held_id;
+    if (e.learnt) item["l"] = true;
     list.push_back(std::move(item));
   }
   nlohmann::json doc = {{"e", list}};
@@ -199,7 +202,7 @@ std::vector<reserve_ledger::entry> reserve_ledger::copy_loaded(const std::string
   std::string learnt;
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (known[i]) continue;
-    entry e{named[i].kind, named[i].key, 0, next_seq_++, in_account, true, named[i].id};
+    entry e{named[i].kind, named[i].key, 0, next_seq_++, in_account, true, named[i].id, true};
     entries_.push_back(e);
     out.push_back(e);
     learnt += (learnt.empty() ? "" : ", ") + e.kind + " " + e.key + " (#" + std::to_string(e.seq) + ")";
@@ -210,7 +213,15 @@ std::vector<reserve_ledger::entry> reserve_ledger::copy_loaded(const std::string
   if (!void_grants.empty())
     platform::trace("reserve_ledger",
                     "grants the loaded copy does not hold end with the records that held them: " + void_grants);
-  if (!learnt.empty()) platform::trace("reserve_ledger", "grants learnt from the loaded copy: " + learnt);
+  // The copy may name a grant whose held copy the server no longer holds (its removal or
+  // reset was carried out and the copy not uploaded again since): a player who reports a
+  // purchase or reward missing finds here that a held copy of it was taken for this one.
+  if (!learnt.empty())
+    platform::trace_warning("reserve_ledger",
+                            "grants learnt from the loaded copy (made into these records on another device, or "
+                            "their entry here lost): a held copy the server still lists for each is taken for it, "
+                            "and removed or reset without being granted again: " +
+                                learnt);
   return out;
 }
 
@@ -235,17 +246,22 @@ std::vector<reserve_ledger::entry> reserve_ledger::pending(const std::string& in
   return out;
 }
 
-void reserve_ledger::acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq) {
+bool reserve_ledger::acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq) {
   ensure_loaded();
   auto before = entries_.size();
-  std::erase_if(entries_,
-                [&](const entry& e) { return e.kind == in_kind && e.belongs_to(in_account) && e.seq <= in_seq; });
+  bool named = false;
+  std::erase_if(entries_, [&](const entry& e) {
+    if (e.kind != in_kind || !e.belongs_to(in_account) || e.seq > in_seq) return false;
+    named = named || e.named_in_copy();
+    return true;
+  });
   if (entries_.size() != before) store();
+  return named;
 }
 
 std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& in_kind, const std::string& in_account,
                                                              const std::map<std::string, int>& in_listed,
-                                                             const entry_test& in_on_its_way) {
+                                                             const entry_test& in_on_its_way, bool* out_named_ended) {
   ensure_loaded();
   const auto read = [&](const entry& e) { return e.kind == in_kind && e.belongs_to(in_account); };
   // Per key, how many entries more than listed copies are still to be dropped.
@@ -256,24 +272,35 @@ std::vector<reserve_ledger::entry> reserve_ledger::reconcile(const std::string& 
     auto listed = in_listed.find(key);
     if (listed != in_listed.end()) count -= std::max(0, listed->second);
   }
-  std::string ended;
+  // The entries this device granted, and those it learnt from a loaded copy.
+  std::string ended, ended_learnt;
+  bool named = false;
   std::erase_if(entries_, [&](const entry& e) {
     if (!read(e) || excess[e.key] <= 0) return false;
     if (in_on_its_way && in_on_its_way(e)) return false;
     --excess[e.key];
-    ended += (ended.empty() ? "" : ", ") + e.key + " (#" + std::to_string(e.seq) + ")";
+    std::string& list = e.learnt ? ended_learnt : ended;
+    list += (list.empty() ? "" : ", ") + e.key + " (#" + std::to_string(e.seq) + ")";
+    named = named || e.named_in_copy();
     return true;
   });
-  if (!ended.empty()) {
-    store();
-    // A player who reports a grant missing or doubled leaves this trace of how the ledger
-    // read the list. It says only what is known: the list lacks them, and no answer here
-    // confirmed their removal or reset. Whether that request reached the server is not
-    // known: it may have been refused or dropped unsent, and the list may be cut short.
-    const char* request = in_kind == KIND_PURCHASE ? "removal" : "reset";
+  if (out_named_ended) *out_named_ended = named;
+  if (!ended.empty() || !ended_learnt.empty()) store();
+  // A player who reports a grant missing or doubled leaves this trace of how the ledger
+  // read the list. It says only what is known: the list lacks them, and no answer here
+  // confirmed their removal or reset. Whether that request reached the server is not
+  // known: it may have been refused or dropped unsent, and the list may be cut short.
+  const char* request = in_kind == KIND_PURCHASE ? "removal" : "reset";
+  if (!ended.empty())
     platform::trace_warning("reserve_ledger", in_kind + " entries ended, as the server's list no longer holds them " +
                                                   "(their " + request + " was never confirmed here): " + ended);
-  }
+  // A grant learnt from a copy was made elsewhere (or its entry here lost): the copy still
+  // named it, but its held copy was gone, its removal or reset carried out before then.
+  if (!ended_learnt.empty())
+    platform::trace_warning("reserve_ledger", in_kind +
+                                                  " entries learnt from a loaded copy ended, as the server's list no "
+                                                  "longer holds them (the copy still named them, but their " +
+                                                  request + " had been carried out): " + ended_learnt);
   return covering(in_kind, in_account, in_listed);
 }
 
@@ -292,11 +319,17 @@ std::vector<reserve_ledger::entry> reserve_ledger::covering(const std::string& i
   return out;
 }
 
-void reserve_ledger::remove_seq(uint64_t in_seq) {
+bool reserve_ledger::remove_seq(uint64_t in_seq) {
   ensure_loaded();
   auto before = entries_.size();
-  std::erase_if(entries_, [&](const entry& e) { return e.seq == in_seq; });
+  bool named = false;
+  std::erase_if(entries_, [&](const entry& e) {
+    if (e.seq != in_seq) return false;
+    named = e.named_in_copy();
+    return true;
+  });
   if (entries_.size() != before) store();
+  return named;
 }
 
 void reserve_ledger::rename_account(const std::string& in_from, const std::string& in_to) {

@@ -18,6 +18,13 @@
 // and each grant of the account that it does not name is void, its copy still held on the
 // server for the account's next list to grant into the loaded records. A build row with no
 // game service keeps no copy on the server: nothing waits there.
+//
+// A copy names a grant no longer than it takes to upload once more: when an entry the copy
+// names leaves the ledger (its removal or list reset answered, or a list that no longer
+// holds it), the methods that drop it say so, and the caller uploads the records again.
+// Named there, the grant would be learnt by the next device that loads the copy and taken
+// for one whose held copy still waits, and a purchase bought again (or a reward given
+// again) would then be removed or reset without being granted.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,7 +65,12 @@ class reserve_ledger {
     // that learns the grant from a copy. An entry stored before it was drawn is named by its
     // sequence number (0 here: none of its own).
     uint64_t held_id = 0;
+    // Learnt from a loaded copy that named it: this device neither granted it nor sent its
+    // removal or reset before.
+    bool learnt = false;
     uint64_t named_as() const { return held_id != 0 ? held_id : seq; }
+    // Whether the account's server copy names this grant (its records' list does).
+    bool named_in_copy() const { return is_grant(kind) && in_copy && account.has_value(); }
     bool operator==(const entry&) const = default;
     // Whether the list of in_account reads this entry.
     bool belongs_to(const std::string& in_account) const { return !account || *account == in_account; }
@@ -80,10 +92,11 @@ class reserve_ledger {
   // The highest sequence number handed out so far.
   uint64_t last_seq() const { return next_seq_ - 1; }
   // Drops the entries of a kind recorded up to in_seq for the account whose list was reset
-  // (its reset arrived).
-  void acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq);
-  // Drops the entry with that sequence number (its reset arrived).
-  void remove_seq(uint64_t in_seq);
+  // (its reset arrived). Answers whether the account's server copy names one of them.
+  bool acknowledge(const std::string& in_kind, const std::string& in_account, uint64_t in_seq);
+  // Drops the entry with that sequence number (its removal or reset arrived, or its grant was
+  // not made). Answers whether the account's server copy names it.
+  bool remove_seq(uint64_t in_seq);
   // The entries of in_from now belong to in_to: the server issued the account a new uid (a
   // local one replaced by the server's), under which its lists are asked from now on.
   void rename_account(const std::string& in_from, const std::string& in_to);
@@ -91,13 +104,16 @@ class reserve_ledger {
   // lists for that account now (key -> how many). An entry beyond the listed copies of its
   // key is taken as settled there (the list no longer holds it; its reset or removal was
   // never confirmed here): it is dropped, oldest first, unless in_on_its_way says its request
-  // is still unanswered. One warning names the dropped entries. Answers the entries that
-  // cover a listed copy (at most as many per key as are listed), oldest first: the server
-  // still holds what they granted, and those copies are not granted again. The entries of
-  // other accounts are neither dropped nor answered.
+  // is still unanswered. One warning names the dropped entries this device granted, and one
+  // those it learnt from a loaded copy. Answers the entries that cover a listed copy (at most
+  // as many per key as are listed), oldest first: the server still holds what they granted,
+  // and those copies are not granted again. The entries of other accounts are neither
+  // dropped nor answered. out_named_ended, when given, is set to whether the account's server
+  // copy names a dropped entry.
   using entry_test = std::function<bool(const entry&)>;
   std::vector<entry> reconcile(const std::string& in_kind, const std::string& in_account,
-                               const std::map<std::string, int>& in_listed, const entry_test& in_on_its_way = nullptr);
+                               const std::map<std::string, int>& in_listed, const entry_test& in_on_its_way = nullptr,
+                               bool* out_named_ended = nullptr);
   // The entries of in_account that cover a listed copy, as reconcile answers them, dropping
   // none: for a reward list with a row that does not read (cut short, a field that is no
   // number) a copy missing from it tells nothing of what the server holds.
@@ -125,8 +141,9 @@ class reserve_ledger {
   std::vector<entry> confirm_in_copy(const std::vector<uint64_t>& in_seqs);
   // The records of in_account were replaced by its server copy, whose user record names the
   // grants in in_held (its list; null when it names none). The ledger follows the records
-  // now held: each grant the copy names is in the copy, learnt from it when this device
-  // never saw it (another device granted it, or this device's ledger lost it); each entry of
+  // now held: each grant the copy names (by its kind, key and number) is in the copy, learnt
+  // from it when this device never saw it (another device granted it, or this device's
+  // ledger lost it), with one warning naming the grants learnt; each entry of
   // in_account that the copy does not name is void, in the copy before or not: the records
   // holding it are gone, and the server, which still holds its copy, lists it to be granted
   // into these records. Answers the entries that this moved or brought into the copy,
