@@ -64,6 +64,12 @@ class popup_manager {
   // stack's top (-1 when no box shows, or when the stack's top window is drawn over every box):
   // the window the back key is to answer instead of the stack's top.
   int box_over_back_key() const;
+  // Whether a window of the back-key stack shows.
+  bool stack_shows() const;
+  // Runs in_answer with every window it shows placed over the kind's window: on that window's layer
+  // where its own kind's lies beneath it, after the windows already there. The back key over a box
+  // with nothing of the stack beneath it: the screen's own question opens over the box.
+  void answer_over(unsigned in_kind, const std::function<void()>& in_answer);
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.
@@ -127,6 +133,8 @@ class popup_manager {
   std::deque<arrival> waiting_;
   int last_arrival_ = -1;
   bool release_armed_ = false;
+  // The box whose back key answer_over is running (-1: none).
+  int answer_over_ = -1;
   // Guards the timers of hide_all_include_show_vec; clear() drops those of an earlier life.
   platform::owner_token life_;
 };

@@ -409,34 +409,41 @@ TEST_F(popup_test, an_arrival_waits_for_its_place_and_comes_on_top_once_it_is_fr
   }
 }
 
-// The back key closes the window on screen: a question or message box over the back-key stack's
-// newest window takes it (a stacked one closes, one off the stack stays), never the window beneath.
+// The back key closes the window on screen: a question, message box or notice over the back-key
+// stack's newest window takes it (a stacked one closes, one off the stack stays), never the window
+// beneath, on each of the boxes' layers.
 TEST_F(popup_test, the_back_key_never_closes_a_window_beneath_a_box) {
   constexpr unsigned SHOP = popup_enums::POPUP_SHOP;  // layer 4, made plain
-  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
   const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  const auto plain_notice = test::test_window::make_kind_as_test_window(popup_enums::POPUP_DUPLICATE);
   struct row {
     const char* name;
-    bool stacked_question;
-    // The first back key closes the question; else it closes nothing.
-    bool closes_question;
+    unsigned box;
+    bool stacked;
   };
-  for (const row r :
-       {row{"a stacked question shown before the window", true, true}, row{"a question off the stack", false, false}}) {
+  for (const row r : {row{"a stacked question (layer 16)", popup_enums::POPUP_COMMON_CONFIRM, true},
+                      row{"a question off the stack (layer 16)", popup_enums::POPUP_COMMON_CONFIRM, false},
+                      row{"a message box (layer 17)", popup_enums::POPUP_COMMON, true},
+                      row{"a notice off the stack (layer 18)", popup_enums::POPUP_DUPLICATE, false}}) {
     SCOPED_TRACE(r.name);
     pm().hide_all();
-    ASSERT_TRUE(pm().show_common_confirm_popup(
-        "ok", "?", [] {}, r.stacked_question));
+    if (r.box == popup_enums::POPUP_COMMON_CONFIRM)
+      ASSERT_TRUE(pm().show_common_confirm_popup(
+          "ok", "?", [] {}, r.stacked));
+    else if (r.box == popup_enums::POPUP_COMMON)
+      ASSERT_TRUE(pm().show_common_popup("", "?", {}));
+    else
+      ASSERT_TRUE(pm().show(r.box));
     pump(700);
-    // A window beneath the question, shown after it: newest on the stack.
+    // A window beneath the box, shown after it: newest on the stack.
     ASSERT_TRUE(pm().show(SHOP));
     pump(700);
     ASSERT_EQ(pm().show_popup_index_vec().back(), SHOP);
     back_btn_manager::getInstance().touch_back_btn();
     pump(700);
-    EXPECT_TRUE(pm().is_show(SHOP)) << "the window beneath the question stays";
-    EXPECT_EQ(pm().is_show(QUESTION), !r.closes_question);
-    if (r.closes_question) {
+    EXPECT_TRUE(pm().is_show(SHOP)) << "the window beneath the box stays";
+    EXPECT_EQ(pm().is_show(r.box), !r.stacked) << "a stacked box closes, one off the stack stays";
+    if (r.stacked) {
       back_btn_manager::getInstance().touch_back_btn();
       pump(700);
       EXPECT_FALSE(pm().is_show(SHOP)) << "then the window on screen";
