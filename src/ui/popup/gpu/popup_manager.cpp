@@ -89,13 +89,14 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
   return true;
 }
 
-std::vector<unsigned> popup_manager::windows_over(unsigned in_kind) const {
+std::vector<unsigned> popup_manager::windows_over(unsigned in_kind, bool in_loading_too) const {
   const unsigned own = layer_of(in_kind);
   const auto self = get_popup(in_kind);
   const auto* layer = self ? self->parent() : nullptr;
   std::vector<unsigned> over;
   for (const auto& [kind, window] : popups_) {
-    if (kind == in_kind || kind == popup_enums::POPUP_STAT || !is_show(kind)) continue;
+    if (kind == in_kind || kind == popup_enums::POPUP_STAT) continue;
+    if (!is_show(kind) && !(in_loading_too && window->is_loading() && window->parent())) continue;
     const unsigned at = layer_of(kind);
     if (at >= common_lib::layer::layer_enum::LAYER_TUTORIAL_MASK) continue;
     if (at > own || (layer && window->parent() == layer &&
@@ -173,12 +174,15 @@ bool popup_manager::place_is_free(unsigned in_kind) const {
   // The arrival shown last is still there (or still loading its contents): the next one waits for it.
   if (last_arrival_ >= 0) {
     const auto last = get_popup(static_cast<unsigned>(last_arrival_));
-    if (last && (is_show(static_cast<unsigned>(last_arrival_)) || (!last->is_built() && last->parent()))) return false;
+    if (last && (is_show(static_cast<unsigned>(last_arrival_)) || (last->is_loading() && last->parent()))) return false;
   }
   if (is_show(in_kind)) return false;
+  // A window still loading is one the player has just asked for: it comes first. A box counts until
+  // it is gone, its fade included: what its answer opens (the shop after a shortage's message) opens
+  // as the box goes.
   for (const auto& [kind, window] : popups_)
-    if (is_show(kind) && is_box(kind)) return false;
-  return windows_over(in_kind).empty();
+    if ((window->visible() || (window->is_loading() && window->parent())) && is_box(kind)) return false;
+  return windows_over(in_kind, true).empty();
 }
 
 void popup_manager::release_arrivals() {

@@ -47,7 +47,8 @@ class popup_manager {
   // Shows a window that arrives without the player asking (the time-away result, the attendance's
   // event window, the expeditions' daily pay and clear) once its place is free, so that it never
   // closes a window the player is using or a decision not yet made: while a shown window stands over
-  // its place (the windows hide_over would close), a question or message box shows (is_box), a
+  // its place (the windows hide_over would close, and those still loading there), a question or
+  // message box stands (is_box; until its fade ends, so that what its answer opens comes first), a
   // window of its kind shows, or an arrival shown or waiting before it is still there, it waits,
   // keeping its argument, and comes on top of the windows beneath its place as soon as those are
   // gone. Arrivals come one after the other in the order they arrived. False only when the factory
@@ -111,8 +112,9 @@ class popup_manager {
  private:
   popup_manager() = default;
   bool remove_show_vec(unsigned in_kind);
-  // The shown windows over the place of the kind's window (hide_over's list).
-  std::vector<unsigned> windows_over(unsigned in_kind) const;
+  // The shown windows over the place of the kind's window (hide_over's list), with in_loading_too
+  // also the windows still loading there (each shows by itself once built).
+  std::vector<unsigned> windows_over(unsigned in_kind, bool in_loading_too = false) const;
   // Whether the window of in_kind is drawn over the window of in_under (higher layer, or later on
   // the same layer).
   bool drawn_over(unsigned in_kind, unsigned in_under) const;
