@@ -34,6 +34,9 @@ class popup_service {
   // (popup_manager::show_arrival). Without the popup layer it is the plain show.
   virtual bool show_arrival(int in_kind, const nlohmann::json& in_record) { return show(in_kind, in_record); }
   virtual bool is_show(int in_kind) = 0;
+  // Whether a window of the kind shown by show_arrival waits for its place (popup_manager::
+  // is_waiting); false without the popup layer.
+  virtual bool is_waiting(int in_kind) = 0;
   // popup_manager.showing_pvp_info_popup_count: how many windows of the PvP information
   // kinds show; 0 without the popup layer.
   virtual int showing_pvp_info_popup_count() = 0;
@@ -56,6 +59,7 @@ class null_popup_service : public popup_service {
                                      std::function<void()> in_on_confirm) override;
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
+  bool is_waiting(int in_kind) override;
   int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;

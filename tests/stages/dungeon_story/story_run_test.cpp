@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "back_btn_manager.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -20,6 +21,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_etc_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/story_service.h"
@@ -37,6 +39,7 @@
 #include "platform/display/display_renderer.h"
 #include "platform/display/display_stage.h"
 #include "platform/display/placeholder.h"
+#include "platform/display/text_field.h"
 #include "service_installer.h"
 #include "stages/battle_stage_fixture.h"
 #include "stages/dungeon_ids.h"
@@ -53,6 +56,8 @@
 #include "support/skill_tables.h"
 #include "tutorial/tutorial_data_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace {
 
@@ -189,6 +194,39 @@ TEST_F(story_run, the_thirty_first_start_of_a_stay_syncs_and_counts_again_from_z
   hub.dispatch_event(vesk::logic::game::game_enum::EVENT_START);
   EXPECT_EQ(c->play_count(), 0);
   EXPECT_EQ(state(), dungeon_story_enum::STATE_INTRO_RUN);
+}
+
+// The duplicate login's notice over the battle, which the back key never closes, with nothing of
+// the back-key stack beneath it: the back key asks the battle's leave question over the notice,
+// and its 아니오 closes the question and leaves the notice and the battle where they were.
+TEST_F(story_run, the_back_key_over_a_notice_asks_to_leave_the_battle_over_it) {
+  using vesk::common_lib::popup::popup_enums;
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  enter();
+  ASSERT_TRUE(popups.show(popup_enums::POPUP_DUPLICATE));
+  frames_until([] { return false; }, 1000);
+  ASSERT_TRUE(popups.is_show(popup_enums::POPUP_DUPLICATE));
+  ASSERT_TRUE(popups.show_popup_index_vec().empty());
+  EXPECT_TRUE(vesk::back_btn_manager::getInstance().touch_back_btn());
+  frames_until([] { return false; }, 1000);
+  auto asked =
+      std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(asked && popups.is_show(popup_enums::POPUP_COMMON)) << "the leave question";
+  auto& texts = vesk::logic::lang::lang_manager::getInstance();
+  const std::string leave =
+      vesk::logic::lang::lang_manager::fill(texts.get_text(vesk::logic::lang::lang_enum::BACK_CONFIRM),
+                                            {texts.get_text(vesk::logic::lang::lang_enum::DRAGON_ROOM)});
+  EXPECT_NE(asked->txt_desc()->text().find(leave), std::string::npos) << asked->txt_desc()->text();
+  // A finger on its 아니오 reaches it: the question stands over the notice.
+  const auto r = asked->btn(vesk::ui::popups::common::common_popup::BTN_CANCEL)->get_bounds(display_.get());
+  display_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
+  display_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
+  asked.reset();
+  frames_until([] { return false; }, 1000);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON));
+  EXPECT_TRUE(popups.is_show(popup_enums::POPUP_DUPLICATE)) << "the notice as it was";
+  EXPECT_EQ(popups.box_over_back_key(), static_cast<int>(popup_enums::POPUP_DUPLICATE));
+  EXPECT_EQ(vesk::common_lib::stage::stage_manager::getInstance().current_stage_id(), unsigned(STORY));
 }
 
 TEST_F(story_run, a_one_act_boss_stage_gets_ready_for_its_boss_before_the_battle) {

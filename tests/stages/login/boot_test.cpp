@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "back_btn_manager.h"
 #include "common_lib/event/common_event.h"
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/file_loader/particle/particle_loader.h"
 #include "common_lib/file_loader/texture_atlas/texture_atlas_loader.h"
+#include "common_lib/popup/popup_enums.h"
 #include "gpu_main.h"
 #include "loading/loading_manager.h"
 #include "logic/game/boot_loader.h"
@@ -21,6 +23,7 @@
 #include "stages/login/stage_login.h"
 #include "support/fake_services.h"
 #include "support/shell_fixture.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -288,10 +291,25 @@ TEST_F(boot_test, login_fail_stops_the_boot_and_back_asks_to_exit) {
   EXPECT_EQ(state(), 15);
   for (int i = 0; i < 120; ++i) frame();
   EXPECT_EQ(stage_manager::getInstance().current_stage_id(), 2u);
-  // The exit question (the common popup, kind 2) is offered and goes on the back-key stack.
-  game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
-  const auto& stacked = vesk::ui::popup::gpu::popup_manager::getInstance().show_popup_index_vec();
-  EXPECT_EQ(std::count(stacked.begin(), stacked.end(), 2u), 1);
+  // The version-low notice the enter-game step shows before it sends "login_fail", which the back
+  // key never closes: the back key offers the exit question (the common popup, kind 2) over it, on
+  // the back-key stack, and a second one closes the question and leaves the notice.
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned NOTICE = vesk::common_lib::popup::popup_enums::POPUP_VERSION_LOW;
+  constexpr unsigned QUESTION = vesk::common_lib::popup::popup_enums::POPUP_COMMON;
+  ASSERT_TRUE(popups.show(NOTICE));
+  for (int i = 0; i < 60; ++i) frame();
+  ASSERT_TRUE(popups.is_show(NOTICE));
+  EXPECT_TRUE(vesk::back_btn_manager::getInstance().touch_back_btn());
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_TRUE(popups.is_show(QUESTION));
+  const auto& stacked = popups.show_popup_index_vec();
+  EXPECT_EQ(std::count(stacked.begin(), stacked.end(), QUESTION), 1);
+  EXPECT_EQ(popups.box_over_back_key(), static_cast<int>(QUESTION)) << "drawn over the notice";
+  (void)vesk::back_btn_manager::getInstance().touch_back_btn();
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_FALSE(popups.is_show(QUESTION));
+  EXPECT_TRUE(popups.is_show(NOTICE));
 }
 
 TEST_F(boot_test, gauge_levels_and_creep) {

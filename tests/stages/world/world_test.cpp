@@ -2,7 +2,9 @@
 // picture), the back key's exit question, the alternating lobby music, unit touches, the
 // crystal, the popups and server checks after a return, the dungeon entry, the pet and
 // skill refreshes of the character row, and the infinity lobby's background chooser.
+#include <any>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
@@ -118,6 +120,75 @@ TEST_F(world_stage, the_back_key_asks_before_it_exits) {
     tap(*box->btn(c.button));
     run_ms(600);
     EXPECT_EQ(log.count(game_enum::EVENT_EXIT_GAME), c.exits);
+  }
+}
+
+// A notice that waits for its answer and that the back key never closes (the version low, the
+// update, the ban, the duplicate login, the forced exit, the server copy's choice, a confirm off
+// the back-key stack), on each of the box layers: with nothing of the back-key stack beneath it
+// the back key asks the lobby's exit question over it, whose 아니오 (or a second back key) leaves
+// the notice as it was; over the settings the back key closes nothing and asks nothing.
+TEST_F(world_stage, the_back_key_over_a_notice_asks_to_exit_over_it_and_never_closes_what_lies_beneath) {
+  lobby();
+  auto& popups = popup_manager::getInstance();
+  event_log log;
+  log.watch(game_manager::getInstance(), {game_enum::EVENT_EXIT_GAME});
+  using vesk::ui::popups::common::common_popup;
+  const auto question = [&popups]() -> std::shared_ptr<common_popup> {
+    if (!popups.is_show(popup_enums::POPUP_COMMON)) return nullptr;
+    return std::dynamic_pointer_cast<common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+  };
+  const auto back_key = [this] {
+    vesk::back_btn_manager::getInstance().touch_back_btn();
+    run_ms(700);
+  };
+  const unsigned notices[] = {popup_enums::POPUP_VERSION_LOW,   popup_enums::POPUP_UPDATE_CONFIRM,
+                              popup_enums::POPUP_BAN,           popup_enums::POPUP_DUPLICATE,
+                              popup_enums::POPUP_EXIT_FORCE,    popup_enums::POPUP_DATA_SYNC_FROM_SERVER,
+                              popup_enums::POPUP_COMMON_CONFIRM};
+  for (const unsigned notice : notices) {
+    for (const bool settings_beneath : {false, true}) {
+      SCOPED_TRACE(std::to_string(notice) + (settings_beneath ? " over the settings" : " over the idle lobby"));
+      if (settings_beneath) {
+        ASSERT_TRUE(popups.show(popup_enums::POPUP_OPTION));
+        run_ms(700);
+        ASSERT_TRUE(popups.is_show(popup_enums::POPUP_OPTION));
+      }
+      if (notice == popup_enums::POPUP_COMMON_CONFIRM)
+        ASSERT_TRUE(popups.show_common_confirm_popup(
+            "확인", "?", [] {}, false));
+      else
+        ASSERT_TRUE(popups.show(notice, notice == popup_enums::POPUP_UPDATE_CONFIRM ? std::any(false) : std::any()));
+      run_ms(700);
+      ASSERT_TRUE(popups.is_show(notice));
+      back_key();
+      EXPECT_TRUE(popups.is_show(notice)) << "the notice stays for its answer";
+      if (settings_beneath) {
+        EXPECT_TRUE(popups.is_show(popup_enums::POPUP_OPTION)) << "nothing beneath the notice closes";
+        EXPECT_EQ(question(), nullptr) << "the settings stand between the notice and the lobby";
+      } else {
+        // The exit question, over the notice: a finger reaches its 아니오.
+        auto asked = question();
+        EXPECT_NE(asked, nullptr) << "the lobby's exit question";
+        if (asked) {
+          tap(*asked->btn(common_popup::BTN_CANCEL));
+          run_ms(700);
+          EXPECT_EQ(question(), nullptr) << "its 아니오 reached it and closed it";
+          EXPECT_TRUE(popups.is_show(notice));
+          EXPECT_EQ(popups.box_over_back_key(), static_cast<int>(notice)) << "the notice on top as it was";
+          back_key();
+          EXPECT_NE(question(), nullptr) << "asked again";
+          back_key();
+          EXPECT_EQ(question(), nullptr) << "a second back key closes the question";
+          EXPECT_TRUE(popups.is_show(notice));
+        }
+      }
+      EXPECT_EQ(log.count(game_enum::EVENT_EXIT_GAME), 0);
+      (void)popups.hide(notice);
+      (void)popups.hide(popup_enums::POPUP_OPTION);
+      (void)popups.hide(popup_enums::POPUP_COMMON);
+      run_ms(700);
+    }
   }
 }
 

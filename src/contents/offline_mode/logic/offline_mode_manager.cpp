@@ -68,8 +68,10 @@ bool offline_mode_manager::check_take_reward() {
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
-  if (vesk::logic::services::popups().is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
-      (result_ && result_->is_show()))
+  // One check at a time: a result that waits for its place counts as showing.
+  auto& popups = vesk::logic::services::popups();
+  if (popups.is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
+      popups.is_waiting(popup_enums::POPUP_OFFLINE_MODE_RESULT) || (result_ && result_->is_show()))
     return false;
   double sec = in_sec;
   if (!(sec >= 1)) return false;

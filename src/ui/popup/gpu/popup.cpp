@@ -165,7 +165,9 @@ void popup::complete_init() {
   platform::event_loop::getInstance().set_timeout(
       [weak] {
         auto self = std::static_pointer_cast<popup>(weak.lock());
-        if (self && self->type_ != -1) self->onHideLoading();
+        if (!self || self->type_ == -1) return;
+        self->is_loading_ = false;
+        self->onHideLoading();
       },
       SHOW_DELAY_MS);
   set_visible(false);

@@ -71,6 +71,9 @@ class popup : public platform::display_object_container, public Ipopup {
   // manager for a layer stack that is not on a stage).
   void on_attached();
   bool is_built() const { return group_ != nullptr; }
+  // Made and not yet come: its atlas loads, or its contents wait for the first show that follows
+  // their build. Such a window shows by itself once ready, whatever was asked of it meanwhile.
+  bool is_loading() const { return is_loading_; }
   const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
   // The window's frame picture, when its kind draws one.
@@ -168,6 +171,7 @@ class popup : public platform::display_object_container, public Ipopup {
   int type_ = -1;
   bool is_auto_remove_ = false;
   bool did_attach_ = false;
+  bool is_loading_ = true;
   platform::listener_handle click_listener_;
   // The window's own atlas request while it is in flight; detached when the window goes.
   common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;

@@ -18,6 +18,7 @@ class popup_layer_service : public logic::services::popup_service {
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool show_arrival(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
+  bool is_waiting(int in_kind) override;
   int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;

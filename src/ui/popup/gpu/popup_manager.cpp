@@ -57,7 +57,10 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
                          unsigned in_over_layer) {
   auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
   const unsigned own = popup_factory::get_layer(in_kind);
-  const unsigned layer = std::max(own, in_over_layer);
+  // While a box's back key is answered by the screen, what it shows goes over the box.
+  const bool over_box = answer_over_ >= 0 && static_cast<unsigned>(answer_over_) != in_kind;
+  const unsigned box_layer = over_box ? layer_of(static_cast<unsigned>(answer_over_)) : 0;
+  const unsigned layer = std::max({own, in_over_layer, box_layer});
   std::shared_ptr<popup> window;
   auto it = popups_.find(in_kind);
   if (it == popups_.end()) {
@@ -73,7 +76,8 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
     // A window an earlier opening placed over its kind's layer (still fading out) goes where this
     // opening places it. A window that its own code moved lower (the currency bar under a dimmed
     // window) stays where it is.
-    if (const unsigned now = layer_of(in_kind); now != layer && (now > own || layer > own))
+    if (const unsigned now = layer_of(in_kind); (now != layer && (now > own || layer > own)) ||
+                                                (over_box && !drawn_over(in_kind, static_cast<unsigned>(answer_over_))))
       (void)layers.add_obj(layer, window);
   }
   if (is_enable_add_show_vec(in_kind, in_hide_using_back_btn)) {
@@ -85,13 +89,14 @@ bool popup_manager::show(unsigned in_kind, const std::any& in_arg, bool in_hide_
   return true;
 }
 
-std::vector<unsigned> popup_manager::windows_over(unsigned in_kind) const {
+std::vector<unsigned> popup_manager::windows_over(unsigned in_kind, bool in_loading_too) const {
   const unsigned own = layer_of(in_kind);
   const auto self = get_popup(in_kind);
   const auto* layer = self ? self->parent() : nullptr;
   std::vector<unsigned> over;
   for (const auto& [kind, window] : popups_) {
-    if (kind == in_kind || kind == popup_enums::POPUP_STAT || !is_show(kind)) continue;
+    if (kind == in_kind || kind == popup_enums::POPUP_STAT) continue;
+    if (!is_show(kind) && !(in_loading_too && window->is_loading() && window->parent())) continue;
     const unsigned at = layer_of(kind);
     if (at >= common_lib::layer::layer_enum::LAYER_TUTORIAL_MASK) continue;
     if (at > own || (layer && window->parent() == layer &&
@@ -130,6 +135,19 @@ bool popup_manager::drawn_over(unsigned in_kind, unsigned in_under) const {
   return w->parent()->get_child_index(w.get()) > under->parent()->get_child_index(under.get());
 }
 
+bool popup_manager::stack_shows() const {
+  return std::any_of(show_popup_index_vec_.begin(), show_popup_index_vec_.end(),
+                     [this](unsigned in_kind) { return is_show(in_kind); });
+}
+
+void popup_manager::answer_over(unsigned in_kind, const std::function<void()>& in_answer) {
+  if (!in_answer) return;
+  const int before = answer_over_;
+  answer_over_ = static_cast<int>(in_kind);
+  in_answer();
+  answer_over_ = before;
+}
+
 int popup_manager::box_over_back_key() const {
   int top = -1;
   for (const auto& [kind, window] : popups_)
@@ -156,12 +174,15 @@ bool popup_manager::place_is_free(unsigned in_kind) const {
   // The arrival shown last is still there (or still loading its contents): the next one waits for it.
   if (last_arrival_ >= 0) {
     const auto last = get_popup(static_cast<unsigned>(last_arrival_));
-    if (last && (is_show(static_cast<unsigned>(last_arrival_)) || (!last->is_built() && last->parent()))) return false;
+    if (last && (is_show(static_cast<unsigned>(last_arrival_)) || (last->is_loading() && last->parent()))) return false;
   }
   if (is_show(in_kind)) return false;
+  // A window still loading is one the player has just asked for: it comes first. A box counts until
+  // it is gone, its fade included: what its answer opens (the shop after a shortage's message) opens
+  // as the box goes.
   for (const auto& [kind, window] : popups_)
-    if (is_show(kind) && is_box(kind)) return false;
-  return windows_over(in_kind).empty();
+    if ((window->visible() || (window->is_loading() && window->parent())) && is_box(kind)) return false;
+  return windows_over(in_kind, true).empty();
 }
 
 void popup_manager::release_arrivals() {

@@ -47,7 +47,8 @@ class popup_manager {
   // Shows a window that arrives without the player asking (the time-away result, the attendance's
   // event window, the expeditions' daily pay and clear) once its place is free, so that it never
   // closes a window the player is using or a decision not yet made: while a shown window stands over
-  // its place (the windows hide_over would close), a question or message box shows (is_box), a
+  // its place (the windows hide_over would close, and those still loading there), a question or
+  // message box stands (is_box; until its fade ends, so that what its answer opens comes first), a
   // window of its kind shows, or an arrival shown or waiting before it is still there, it waits,
   // keeping its argument, and comes on top of the windows beneath its place as soon as those are
   // gone. Arrivals come one after the other in the order they arrived. False only when the factory
@@ -64,6 +65,12 @@ class popup_manager {
   // stack's top (-1 when no box shows, or when the stack's top window is drawn over every box):
   // the window the back key is to answer instead of the stack's top.
   int box_over_back_key() const;
+  // Whether a window of the back-key stack shows.
+  bool stack_shows() const;
+  // Runs in_answer with every window it shows placed over the kind's window: on that window's layer
+  // where its own kind's lies beneath it, after the windows already there. The back key over a box
+  // with nothing of the stack beneath it: the screen's own question opens over the box.
+  void answer_over(unsigned in_kind, const std::function<void()>& in_answer);
   bool show_common_popup(const std::string& in_title, const std::string& in_msg,
                          std::vector<common_popup_btn_data> in_buttons);
   // False without a callback.
@@ -105,8 +112,9 @@ class popup_manager {
  private:
   popup_manager() = default;
   bool remove_show_vec(unsigned in_kind);
-  // The shown windows over the place of the kind's window (hide_over's list).
-  std::vector<unsigned> windows_over(unsigned in_kind) const;
+  // The shown windows over the place of the kind's window (hide_over's list), with in_loading_too
+  // also the windows still loading there (each shows by itself once built).
+  std::vector<unsigned> windows_over(unsigned in_kind, bool in_loading_too = false) const;
   // Whether the window of in_kind is drawn over the window of in_under (higher layer, or later on
   // the same layer).
   bool drawn_over(unsigned in_kind, unsigned in_under) const;
@@ -127,6 +135,8 @@ class popup_manager {
   std::deque<arrival> waiting_;
   int last_arrival_ = -1;
   bool release_armed_ = false;
+  // The box whose back key answer_over is running (-1: none).
+  int answer_over_ = -1;
   // Guards the timers of hide_all_include_show_vec; clear() drops those of an earlier life.
   platform::owner_token life_;
 };

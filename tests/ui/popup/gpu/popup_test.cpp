@@ -35,6 +35,7 @@
 #include "contents/pet/pet_rebirth_stone_restore/pet_rebirth_stone_restore.h"
 #include "contents/pet/pet_special_ability/pet_special_ability.h"
 #include "contents/rebirth/ui/rebirth_detail/rebirth.h"
+#include "contents/shop/logic/util/util_cost_shortage.h"
 #include "contents/shop/shop_installer.h"
 #include "contents/shop/ui/pick_shop/pick_shop.h"
 #include "contents/shop/ui/pick_shop_home/pick_shop_home.h"
@@ -70,6 +71,7 @@
 #include "ui/stat/stat_ruby.h"
 #include "ui/stat/stat_star_stone.h"
 #include "ui/tween/tween_enum.h"
+#include "ui/util/gpu/text_button.h"
 
 using namespace vesk;
 using common_lib::popup::popup_enums;
@@ -344,11 +346,13 @@ TEST_F(popup_test, an_arrival_waits_for_its_place_and_comes_on_top_once_it_is_fr
   constexpr unsigned NEXT = popup_enums::POPUP_EXPEDITION_REWARD_CLEAR;  // layer 1, made plain
   constexpr unsigned SHOP = popup_enums::POPUP_SHOP;                     // layer 4, made plain
   constexpr unsigned OPTION = popup_enums::POPUP_OPTION;                 // layer 1
-  constexpr unsigned MESSAGE = popup_enums::POPUP_COMMON;
-  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
+  constexpr unsigned MESSAGE = popup_enums::POPUP_COMMON;                // layer 17
+  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;       // layer 16
+  constexpr unsigned NOTICE = popup_enums::POPUP_DUPLICATE;              // layer 18, off the stack
   const auto plain_arrival = test::test_window::make_kind_as_test_window(ARRIVAL);
   const auto plain_next = test::test_window::make_kind_as_test_window(NEXT);
   const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  const auto plain_notice = test::test_window::make_kind_as_test_window(NOTICE);
   const auto show = [this](unsigned in_kind) {
     if (in_kind == MESSAGE) return pm().show_common_popup("", "?", {});
     if (in_kind == QUESTION)
@@ -361,19 +365,28 @@ TEST_F(popup_test, an_arrival_waits_for_its_place_and_comes_on_top_once_it_is_fr
     // Shown in this order before the arrival; the arrival waits for all but those beneath it.
     std::vector<unsigned> shown;
     bool waits;
+    // The last one shown is still loading when the arrival comes (the player has just asked for it).
+    bool last_loading = false;
   };
   const row rows[] = {
       {"over nothing", {}, false},
       {"over a window of its layer made before it", {OPTION}, false},
       {"over a window of a higher layer", {OPTION, SHOP}, true},
+      {"over a window of a higher layer still loading", {SHOP}, true, true},
       {"over a message box", {MESSAGE}, true},
       {"over a question over a window of a higher layer", {SHOP, QUESTION}, true},
+      {"over a notice", {NOTICE}, true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     pm().hide_all();
-    for (unsigned kind : r.shown) {
+    for (std::size_t i = 0; i < r.shown.size(); ++i) {
+      const unsigned kind = r.shown[i];
       ASSERT_TRUE(show(kind));
+      if (r.last_loading && i + 1 == r.shown.size()) {
+        ASSERT_FALSE(pm().get_popup(kind)->is_built());
+        continue;
+      }
       pump(700);
       ASSERT_TRUE(pm().is_show(kind)) << kind;
     }
@@ -409,39 +422,98 @@ TEST_F(popup_test, an_arrival_waits_for_its_place_and_comes_on_top_once_it_is_fr
   }
 }
 
-// The back key closes the window on screen: a question or message box over the back-key stack's
-// newest window takes it (a stacked one closes, one off the stack stays), never the window beneath.
+// The back key closes the window on screen: a question, message box or notice over the back-key
+// stack's newest window takes it (a stacked one closes, one off the stack stays), never the window
+// beneath, on each of the boxes' layers.
 TEST_F(popup_test, the_back_key_never_closes_a_window_beneath_a_box) {
   constexpr unsigned SHOP = popup_enums::POPUP_SHOP;  // layer 4, made plain
-  constexpr unsigned QUESTION = popup_enums::POPUP_COMMON_CONFIRM;
   const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  const auto plain_notice = test::test_window::make_kind_as_test_window(popup_enums::POPUP_DUPLICATE);
   struct row {
     const char* name;
-    bool stacked_question;
-    // The first back key closes the question; else it closes nothing.
-    bool closes_question;
+    unsigned box;
+    bool stacked;
   };
-  for (const row r :
-       {row{"a stacked question shown before the window", true, true}, row{"a question off the stack", false, false}}) {
+  for (const row r : {row{"a stacked question (layer 16)", popup_enums::POPUP_COMMON_CONFIRM, true},
+                      row{"a question off the stack (layer 16)", popup_enums::POPUP_COMMON_CONFIRM, false},
+                      row{"a message box (layer 17)", popup_enums::POPUP_COMMON, true},
+                      row{"a notice off the stack (layer 18)", popup_enums::POPUP_DUPLICATE, false}}) {
     SCOPED_TRACE(r.name);
     pm().hide_all();
-    ASSERT_TRUE(pm().show_common_confirm_popup(
-        "ok", "?", [] {}, r.stacked_question));
+    if (r.box == popup_enums::POPUP_COMMON_CONFIRM)
+      ASSERT_TRUE(pm().show_common_confirm_popup(
+          "ok", "?", [] {}, r.stacked));
+    else if (r.box == popup_enums::POPUP_COMMON)
+      ASSERT_TRUE(pm().show_common_popup("", "?", {}));
+    else
+      ASSERT_TRUE(pm().show(r.box));
     pump(700);
-    // A window beneath the question, shown after it: newest on the stack.
+    // A window beneath the box, shown after it: newest on the stack.
     ASSERT_TRUE(pm().show(SHOP));
     pump(700);
     ASSERT_EQ(pm().show_popup_index_vec().back(), SHOP);
     back_btn_manager::getInstance().touch_back_btn();
     pump(700);
-    EXPECT_TRUE(pm().is_show(SHOP)) << "the window beneath the question stays";
-    EXPECT_EQ(pm().is_show(QUESTION), !r.closes_question);
-    if (r.closes_question) {
+    EXPECT_TRUE(pm().is_show(SHOP)) << "the window beneath the box stays";
+    EXPECT_EQ(pm().is_show(r.box), !r.stacked) << "a stacked box closes, one off the stack stays";
+    if (r.stacked) {
       back_btn_manager::getInstance().touch_back_btn();
       pump(700);
       EXPECT_FALSE(pm().is_show(SHOP)) << "then the window on screen";
     }
   }
+}
+
+// A shortage's message that an arrival waits for: its close (its 확인 or the back key, whose answer
+// runs at the end of its fade) opens the shop on top, which comes before the arrival is let go, so
+// the arrival never shows between the message and the shop; it comes once the shop is closed.
+// Asked over the settings (beneath the arrival's place) and over a brief (over it, closed by the
+// shop's opening).
+TEST_F(popup_test, the_shop_a_shortage_message_opens_comes_before_a_waiting_arrival) {
+  constexpr unsigned ARRIVAL = popup_enums::POPUP_OFFLINE_MODE_RESULT;  // layer 1, made plain
+  constexpr unsigned SHOP = popup_enums::POPUP_SHOP;                    // layer 4, made plain
+  constexpr unsigned BRIEF = popup_enums::POPUP_EQUIPMENT_BRIEF;        // layer 5, made plain
+  constexpr unsigned MESSAGE = popup_enums::POPUP_COMMON;
+  const auto plain_arrival = test::test_window::make_kind_as_test_window(ARRIVAL);
+  const auto plain_shop = test::test_window::make_kind_as_test_window(SHOP);
+  const auto plain_brief = test::test_window::make_kind_as_test_window(BRIEF);
+  write_kind_atlas(SHOP);
+  for (const unsigned holder : {unsigned{popup_enums::POPUP_OPTION}, BRIEF})
+    for (const bool back_key : {false, true}) {
+      SCOPED_TRACE(std::string(holder == BRIEF ? "over a brief" : "over the settings") +
+                   (back_key ? ", closed by the back key" : ", closed by its confirm"));
+      pm().hide_all();
+      ASSERT_TRUE(pm().show(holder));
+      pump(700);
+      ASSERT_TRUE(contents::shop::logic::util::util_cost_shortage().show_ruby_shortage_popup());
+      pump(700);
+      ASSERT_TRUE(pm().show_arrival(ARRIVAL, std::any(int{1})));
+      pump(300);
+      auto message = std::dynamic_pointer_cast<ui::popups::common::common_popup>(pm().get_popup(MESSAGE));
+      ASSERT_TRUE(message && pm().is_show(MESSAGE));
+      ASSERT_TRUE(pm().is_waiting(ARRIVAL));
+      if (back_key)
+        back_btn_manager::getInstance().touch_back_btn();
+      else {
+        // The player's finger on its 확인.
+        const auto r = message->btn(ui::popups::common::common_popup::BTN_CONFIRM)->get_bounds(stage_.get());
+        stage_->on_pointer_down(0, r.x + r.width / 2, r.y + r.height / 2);
+        stage_->on_pointer_up(0, r.x + r.width / 2, r.y + r.height / 2);
+      }
+      message.reset();
+      bool shop_shown = false;
+      for (int step = 0; step < 300 && !shop_shown; ++step) {
+        pump(10);
+        shop_shown = pm().is_show(SHOP);
+        ASSERT_FALSE(pm().is_show(ARRIVAL)) << "the arrival shows before the shop, at " << step * 10 << " ms";
+      }
+      ASSERT_TRUE(shop_shown);
+      pump(1000);
+      EXPECT_FALSE(pm().is_show(ARRIVAL)) << "the shop stands over its place";
+      ASSERT_TRUE(pm().hide(SHOP));
+      pump(1000);
+      EXPECT_TRUE(pm().is_show(ARRIVAL)) << "it comes once the shop is closed";
+    }
 }
 
 TEST_F(popup_test, opening_any_kind_never_fails) {
