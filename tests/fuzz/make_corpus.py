@@ -191,6 +191,10 @@ def reply_seeds():
     put("reply", "bare_word", "notexist")
     put("reply", "ciphered", cipher("ok|5|t1234567890123456|"))
     put("reply", "empty", "")
+    # What a server prints before its header: blank lines, a byte-order mark, a space.
+    put("reply", "led_by_blank_lines", "\r\n\r\nh|1|-1|")
+    put("reply", "led_by_byte_order_mark", "\ufeff h|{\"user\":{\"i\":{\"n\":\"a\\\\\\\"}}}b\"}}}|")
+    put("reply", "led_bare_header", "\n\nh")
 
 
 def reply_handler_seeds():
@@ -230,6 +234,9 @@ def reply_handler_seeds():
         put("reply_handlers", name + "_ciphered", bytes([0x80 | kind]) + text.encode())
     put("reply_handlers", "platform_get_new", bytes([5]) + b"platform_get_req|-1|0|1|pid")
     put("reply_handlers", "login_notexist", bytes([0]) + b"login_req|fail|notexist")
+    put("reply_handlers", "save_data_get_led", bytes([16]) + b"\n\nh|" + doc.encode() + b"|")
+    put("reply_handlers", "save_data_get_none", bytes([16]) + b"h|-1|")
+    put("reply_handlers", "basic_info_none", bytes([14]) + b"\xef\xbb\xbfh|-1|")
 
 
 def save_seeds():

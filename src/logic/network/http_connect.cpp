@@ -31,6 +31,31 @@ platform::http_options client_options() {
 
 bool use_server() { return conf::use_server(); }
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The answer from its header on, past what a server printed before it: blanks and line ends
+// (the blank lines a script's included file ends in) and a UTF-8 byte-order mark. Text that
+// no header follows (an error page, a cipher text) is kept as it came.
+std::string_view past_lead(std::string_view in_text) {
+  std::size_t at = 0;
+  while (at < in_text.size()) {
+    const char c = in_text[at];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++at;
+    } else if (in_text.substr(at).starts_with(BYTE_ORDER_MARK)) {
+      at += BYTE_ORDER_MARK.size();
+    } else {
+      break;
+    }
+  }
+  const std::string_view rest = in_text.substr(at);
+  const std::string_view header = http_connect::ANSWER_HEADER;
+  if (at == 0 || !rest.starts_with(header)) return in_text;
+  const std::string_view after = rest.substr(header.size());
+  const bool header_ends = after.empty() || after.front() == '|' || after.front() == '\r' || after.front() == '\n';
+  return header_ends ? rest : in_text;
+}
+
 }  // namespace
 
 http_connect& http_connect::getInstance() {
@@ -65,11 +90,12 @@ std::string http_connect::retrieve_exception(std::string in_text) {
 }
 
 std::vector<std::string> http_connect::parse_answer(const std::string& in_text) {
+  const std::string answer(past_lead(in_text));
   std::string text;
-  if (split(in_text, '|').size() > 1) {
-    text = in_text;
+  if (split(answer, '|').size() > 1) {
+    text = answer;
   } else {
-    const std::string trimmed = retrieve_exception(in_text);
+    const std::string trimmed = retrieve_exception(answer);
     // A bare header is the servers' answer with no fields (an empty list); no cipher
     // text is that short, so it is read as it stands rather than deciphered to nothing.
     if (trimmed == ANSWER_HEADER) return {trimmed};

@@ -72,7 +72,9 @@ class http_connect {
   // The header the game servers open every answer with: "h|fields|" in plain text, or
   // alone ("h") for an answer that holds no fields, such as an empty list.
   static constexpr const char* ANSWER_HEADER = "h";
-  // The answer as the callback receives it (never empty).
+  // The answer as the callback receives it (never empty). What a server prints before its
+  // header (blanks, line ends, a UTF-8 byte-order mark) is skipped, so that field 0 is the
+  // header of every answer in the servers' form; before other text it is kept.
   static std::vector<std::string> parse_answer(const std::string& in_text);
   static std::vector<std::string> split(std::string_view in_text, char in_sep);
 

@@ -44,6 +44,15 @@ TEST(answer_parsing, splits_trims_and_deciphers) {
       {"h", {"h"}},
       {"h\r\n", {"h"}},
       {util_crypt::getInstance().encrypt("h"), {"h"}},
+      // What a server prints before its header (blank lines, a byte-order mark, a space) is
+      // not part of the answer; before other text it stays, and the text is no answer.
+      {"\n\nh|1|", {"h", "1"}},
+      {"\r\n\r\nh|1|\r\n", {"h", "1"}},
+      {"\xEF\xBB\xBFh|1|", {"h", "1"}},
+      {" \xEF\xBB\xBF\n h|", {"h"}},
+      {"\n\nh", {"h"}},
+      {"\n\n<b>Fatal error</b>|x", {"\n<b>Fatal error</b>", "x"}},
+      {" hello|1|", {" hello", "1"}},
   };
   for (const auto& r : rows) EXPECT_EQ(http_connect::parse_answer(r.text), r.fields) << r.text;
 }

@@ -328,7 +328,6 @@ const document_row document_rows[] = {
     {"a_mebibyte", [] { return "h|" + std::string(1 << 20, 'x') + "|"; }, false},
     {"error_page", error_page, false},
     {"empty_body", [] { return std::string(); }, false},
-    {"minus_one", [] { return std::string("h|-1|"); }, false},
     {"zero", [] { return std::string("h|0|"); }, false},
     {"empty_list", [] { return std::string("h|[]|"); }, false},
     {"empty_object", [] { return std::string("h|{}|"); }, false},
@@ -688,11 +687,26 @@ INSTANTIATE_TEST_SUITE_P(transport, lost_downloads,
 
 // Every reader of a save document reads it one way, each through its own answer over the
 // transport: the document is the save document's JSON from field 1 on (its raw bars joined
-// again, what follows it ignored); a bare value is no save document and a broken one does not
-// load. The readers: the sign-in's download, its log fallback (the download answered "h|"),
-// the operator's reserved save and the arena's rival.
+// again, what follows it ignored, what the server printed before its header skipped); "-1" is
+// the server's none, as an empty field is; another bare value is no save document, a broken
+// one does not load, and a body with no header is no answer. The readers: the sign-in's
+// download, its log fallback (the download answered "h|"), the operator's reserved save and
+// the arena's rival.
 enum class reader { download, log_fallback, reserved, rival };
-enum class body { raw_bars, line_feeds, further_fields, bare_value, broken };
+enum class body {
+  raw_bars,
+  line_feeds,
+  further_fields,
+  two_line_feeds_before,
+  crlf_crlf_before,
+  byte_order_mark_before,
+  space_before,
+  escaped_quote,
+  minus_one,
+  bare_value,
+  broken,
+  error_page
+};
 struct reader_row {
   reader who;
   body what;
@@ -703,7 +717,10 @@ void PrintTo(const reader_row& in_row, std::ostream* in_out) {
 
 class document_readers : public account_copy, public ::testing::WithParamInterface<reader_row> {
  protected:
-  static bool reads() { return GetParam().what != body::bare_value && GetParam().what != body::broken; }
+  static bool reads() {
+    const body what = GetParam().what;
+    return what != body::minus_one && what != body::bare_value && what != body::broken && what != body::error_page;
+  }
   // The row's own log file: the rows run side by side.
   static std::string log_name() {
     std::string name =
@@ -724,12 +741,37 @@ class document_readers : public account_copy, public ::testing::WithParamInterfa
         return fake_game_server::reply({in_document}) + "\n\n";
       case body::further_fields:
         return fake_game_server::reply({in_document, "7", "ok"});
-      case body::bare_value:
+      // What a server's script prints before its answer: the blank lines an included file
+      // ends in, a byte-order mark, a stray space.
+      case body::two_line_feeds_before:
+        return "\n\n" + fake_game_server::reply({in_document});
+      case body::crlf_crlf_before:
+        return "\r\n\r\n" + fake_game_server::reply({in_document});
+      case body::byte_order_mark_before:
+        return "\xEF\xBB\xBF" + fake_game_server::reply({in_document});
+      case body::space_before:
+        return " " + fake_game_server::reply({in_document});
+      case body::escaped_quote: {
+        // A name as a player typed it, quote, backslash and braces in it.
+        nlohmann::json doc = nlohmann::json::parse(in_document);
+        doc["user"]["i"]["memo"] = "a\\\"}}}b";
+        return fake_game_server::reply({vesk::platform::dump_json(doc)});
+      }
+      case body::minus_one:
         return "h|-1|";
+      case body::bare_value:
+        return "h|0|";
       case body::broken:
         return "h|" + in_document.substr(0, in_document.size() / 2) + "|";
+      case body::error_page:
+        return error_page();
     }
     return {};
+  }
+  static std::size_t lines_naming(const std::vector<std::string>& in_lines, const std::string& in_text) {
+    return static_cast<std::size_t>(std::count_if(in_lines.begin(), in_lines.end(), [&](const std::string& in_line) {
+      return in_line.find(in_text) != std::string::npos;
+    }));
   }
 };
 
@@ -740,6 +782,8 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
     case reader::log_fallback: {
       if (GetParam().who == reader::download) {
         set_hostile("save_data_get2_req", answer_for(copy));
+        // The server's none sends the download to the log, which keeps the copy.
+        if (GetParam().what == body::minus_one) server_->on_reply("save_data_get_log_req", {copy});
       } else {
         set_hostile("save_data_get2_req", "h|");
         server_->on("save_data_get_log_req", [body = answer_for(copy)](const fake_request&) { return body; });
@@ -755,8 +799,16 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
         EXPECT_NE(warnings[0].find("are ignored"), std::string::npos) << warnings[0];
         break;
       }
-      if (reads()) {
+      if (reads() || (GetParam().what == body::minus_one && GetParam().who == reader::download)) {
         expect_s9_copy_loaded(log, SERVER_GOODS);
+        break;
+      }
+      if (GetParam().what == body::minus_one) {
+        // Both answered none: no copy kept, the version taken, the device's records kept.
+        EXPECT_EQ(user_data::getInstance().save_version(), 5);
+        EXPECT_EQ(device_goods(), DEVICE_GOODS);
+        EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+        EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
         break;
       }
       EXPECT_EQ(device_goods(), DEVICE_GOODS);
@@ -767,8 +819,15 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
     case reader::reserved: {
       server_->on("save_data_reserve_get_req",
                   [body = answer_for(copy_of({4321, 77}, 5))](const fake_request&) { return body; });
+      const vesk::test::log_lines log(log_name());
       ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
       EXPECT_EQ(server_->count("save_data_reserve_reset_req"), reads() ? 1u : 0u);
+      // The server's none reserves nothing and warns of nothing; a value that is no document
+      // (or does not load) is refused with a warning and left on the server.
+      const body what = GetParam().what;
+      if (reads() || what == body::minus_one || what == body::bare_value || what == body::broken) {
+        EXPECT_EQ(lines_naming(log.warnings(), "reserved save document"), reads() || what == body::minus_one ? 0u : 1u);
+      }
       break;
     }
     case reader::rival: {
@@ -786,7 +845,8 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
         EXPECT_EQ(failures, std::vector<std::string>{});
       } else {
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find("(9)"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(GetParam().what == body::error_page ? "(8)" : "(9)"), std::string::npos)
+            << failures[0];
       }
       break;
     }
@@ -796,27 +856,36 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
 std::vector<reader_row> reader_rows() {
   std::vector<reader_row> rows;
   for (const reader who : {reader::download, reader::log_fallback, reader::reserved, reader::rival})
-    for (const body what : {body::raw_bars, body::line_feeds, body::further_fields, body::bare_value, body::broken})
-      rows.push_back({who, what});
+    for (int what = 0; what <= static_cast<int>(body::error_page); ++what) rows.push_back({who, body(what)});
   return rows;
 }
 std::string reader_row_name(const ::testing::TestParamInfo<reader_row>& in_info) {
   static const char* const readers[] = {"download", "log_fallback", "reserved", "rival"};
-  static const char* const bodies[] = {"raw_bars", "line_feeds", "further_fields", "bare_value", "broken"};
+  static const char* const bodies[] = {"raw_bars",         "line_feeds",
+                                       "further_fields",   "two_line_feeds_before",
+                                       "crlf_crlf_before", "byte_order_mark_before",
+                                       "space_before",     "escaped_quote",
+                                       "minus_one",        "bare_value",
+                                       "broken",           "error_page"};
   return std::string(readers[static_cast<int>(in_info.param.who)]) + "_" + bodies[static_cast<int>(in_info.param.what)];
 }
 INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_rows()), reader_row_name);
 
 // An honest "no copy kept": S-9 at version 3 with no document (its first upload never
-// landed). A new device takes the version and uploads on, and the next start finds the
-// versions equal.
-TEST_F(account_copy, a_version_without_a_document_is_taken_and_the_uploads_go_on) {
+// landed), answered with an empty field or with the protocol's "-1" (no value) by the
+// download and its log fallback. A new device takes the version and uploads on, and the next
+// start finds the versions equal.
+class no_document_answers : public account_copy, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
   {
     std::lock_guard lock(kept_->mutex);
     kept_->version = 3;
     kept_->documents.clear();
   }
-  const vesk::test::log_lines log("account_copy_no_document");
+  set_hostile("save_data_get2_req", fake_game_server::reply({GetParam()}));
+  server_->on_reply("save_data_get_log_req", {GetParam()});
+  const vesk::test::log_lines log(std::string("account_copy_no_document_") + (*GetParam() ? "minus_one" : "empty"));
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& user = user_data::getInstance();
   EXPECT_EQ(user.uid(), "S-9");
@@ -830,6 +899,9 @@ TEST_F(account_copy, a_version_without_a_document_is_taken_and_the_uploads_go_on
   EXPECT_EQ(server_->count("save_data_get2_req"), 0u);
   EXPECT_EQ(device_goods(), DEVICE_GOODS);
 }
+
+INSTANTIATE_TEST_SUITE_P(answers, no_document_answers, ::testing::Values("", "-1"),
+                         [](const auto& in_info) { return std::string(*in_info.param ? "minus_one" : "empty"); });
 
 // A copy that exists and does not read keeps the device from uploading over it at that
 // sign-in; at a later sign-in where it does not read either, the device's records go up over
@@ -855,14 +927,39 @@ TEST_F(account_copy, a_copy_that_does_not_read_at_two_sign_ins_gives_way_to_the_
   EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
 }
 
+// The copy broken on the server another way than at the start that counted it (a second
+// broken document, say after an operator's repair that broke it again): the newest broken
+// document is the one counted, and the same one at a later start ends the wait.
+TEST_F(account_copy, a_second_broken_document_at_two_starts_gives_way_to_the_devices_records) {
+  set_hostile("save_data_get2_req", cut_document());
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(failed_reads(), 1);
+  const std::string doc = copy_of(SERVER_GOODS, 5);
+  set_hostile("save_data_get2_req", "h|" + doc.substr(0, doc.size() / 3) + "|");
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  EXPECT_EQ(failed_reads(), 1) << "the second broken document counts as the first";
+  EXPECT_EQ(server_goods(), SERVER_GOODS);
+  {
+    const vesk::test::log_lines log("account_copy_second_broken_document");
+    ASSERT_TRUE(restart_to_hand_over());
+    EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 1u);
+  }
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
+  EXPECT_EQ(user_data::getInstance().save_version(), 5);
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  EXPECT_EQ(server_goods(), DEVICE_GOODS);
+}
+
 // The mark of a copy that did not read belongs to its account: the device's account becomes
 // another (a reset of the records and the account its registration gives), and when the
 // device signs in to the first account again, its copy not reading there is the first time:
 // nothing goes up over it, since the records on the device are the other account's.
 TEST_F(account_copy, a_copy_awaited_mark_goes_when_the_devices_account_changes) {
-  set_hostile("save_data_get2_req", "|||||||");
+  set_hostile("save_data_get2_req", cut_document());
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  ASSERT_EQ(failed_reads(), 1);
   using vesk::ui::popups::option::obj::account_reset;
   const int resets = account_reset::reset_count();
   ASSERT_TRUE(account_reset::start());
@@ -880,6 +977,7 @@ TEST_F(account_copy, a_copy_awaited_mark_goes_when_the_devices_account_changes) 
   EXPECT_EQ(user_data::getInstance().uid(), "S-9");
   EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over S-9's copy";
   EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5) << "awaited again";
+  EXPECT_EQ(failed_reads(), 1) << "counted afresh";
 }
 
 // The first starts that make an account: the registration's uid gets this start's records

@@ -248,7 +248,7 @@ void pvp_connect_manager::on_save_data(const answer& in_answer) {
   if (answer.what == util_parse::document_answer::form::not_an_answer)
     return fail_matching(8, "the rival's save answer is not in the servers' form");
   const std::string& text = answer.text;
-  // The server answers an empty save for a rival who never uploaded one.
+  // The server answers an empty save (or "-1") for a rival who never uploaded one.
   if (answer.what == util_parse::document_answer::form::none)
     return fail_matching(9, "no upload of the rival in the server's answer");
   if (text.size() > MAX_DOCUMENT_BYTES)

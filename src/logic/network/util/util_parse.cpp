@@ -42,6 +42,9 @@ namespace {
 
 bool is_blank(char in_c) { return in_c == ' ' || in_c == '\t' || in_c == '\r' || in_c == '\n'; }
 
+// What a value field holds when it has no value.
+constexpr std::string_view NO_VALUE = "-1";
+
 // Where the JSON object that opens in_text at in_from ends (the index of its closing brace),
 // or npos when it never closes. Braces inside strings do not count.
 std::size_t object_end(std::string_view in_text, std::size_t in_from) {
@@ -81,7 +84,10 @@ util_parse::document_answer util_parse::save_document(std::string_view in_reques
   while (from < joined.size() && is_blank(joined[from])) ++from;
   std::size_t to = joined.size();
   while (to > from && filler(joined[to - 1])) --to;
-  if (std::all_of(joined.begin() + static_cast<std::ptrdiff_t>(from), joined.end(), filler)) {
+  // Nothing but blanks and bars, or the protocol's "-1" (a value field with no value): the
+  // server keeps no document.
+  if (std::all_of(joined.begin() + static_cast<std::ptrdiff_t>(from), joined.end(), filler) ||
+      std::string_view(joined).substr(from, to - from) == NO_VALUE) {
     out.what = document_answer::form::none;
     return out;
   }

@@ -27,7 +27,7 @@ class util_parse {
   struct document_answer {
     enum class form {
       not_an_answer,  // not in the servers' form: an error page, an empty body, garbage
-      none,           // the servers' header with nothing after it but blanks and bars
+      none,           // the servers' header with nothing after it but blanks and bars, or "-1"
       document        // the text from field 1 on
     };
     form what = form::not_an_answer;
