@@ -428,13 +428,15 @@ TEST_F(held_grants, a_run_without_the_sign_in_leaves_the_removal_for_an_upload) 
   expect_once(COPY_GOODS + grant, "on a new phone after a restart");
 }
 
-// A purchase held while the account's copy is awaited (its document answered garbage at this
-// sign-in): the login grants it into the device's own records, nothing goes up over the copy
+// A purchase held while the account's copy is awaited (its document answered cut short at
+// this sign-in, a broken document that counts once a run, whatever the grant's sync downloads
+// again): the login grants it into the device's own records, nothing goes up over the copy
 // and the removal waits; the next honest start loads the copy, which does not name the grant,
 // and the list grants it into the loaded records: once.
 TEST_F(held_grants, a_purchase_while_the_copy_is_awaited_is_granted_once) {
   hold_purchases(1);
-  kept_->set_hostile("save_data_get2_req", "h|\x01garbage|");
+  const std::string copy = copy_of(5, COPY_GOODS);
+  kept_->set_hostile("save_data_get2_req", "h|" + copy.substr(0, copy.size() / 2));
   ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
   ASSERT_TRUE(save_data_manager::awaited_copy_version("S-9"));
   const goods grant = device();
