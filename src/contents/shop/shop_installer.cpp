@@ -11,6 +11,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/user/user_connect_manager.h"
+#include "logic/user/util/reserve_ledger.h"
 
 namespace vesk::contents::shop {
 
@@ -38,9 +39,13 @@ void shop_installer::install_resets() {
     (void)logic::cash_goods::cash_goods_info_manager::getInstance().reset();
     logic::shop_connect_manager::getInstance().reset();
   });
-  // The held refunds are read again before their list's reset, so that it ends none unread.
-  vesk::logic::user::user_connect_manager::getInstance().set_refund_list_reader(
-      [] { return logic::shop_connect_manager::getInstance().purchase_goods_sub_reserved_get(); });
+  // The held refunds are read again before their list's reset, so that it ends none unread;
+  // the held purchases and refunds after a removal or reset whose answer did not come.
+  auto& users = vesk::logic::user::user_connect_manager::getInstance();
+  users.set_list_reader(vesk::logic::user::util::reserve_ledger::KIND_REFUND,
+                        [] { return logic::shop_connect_manager::getInstance().purchase_goods_sub_reserved_get(); });
+  users.set_list_reader(vesk::logic::user::util::reserve_ledger::KIND_PURCHASE,
+                        [] { return logic::shop_connect_manager::getInstance().purchase_goods_reserved_get(); });
 }
 
 void shop_installer::install_providers() {

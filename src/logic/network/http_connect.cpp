@@ -244,8 +244,9 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   answer_fn cb = std::move(it->callback);
   const uint64_t id = it->id;
   queue_.erase(it);
+  std::vector<std::string> fields;
+  if (cb || on_answered_) fields = parse_answer(in_text);
   if (cb) {
-    auto fields = parse_answer(in_text);
     // A reply may be a whole save document: the trace keeps its start and its size.
     if (conf::is_debug())
       platform::trace(REPLY_TAG, platform::log_excerpt(retrieve_exception(in_text), TRACE_MAX_BYTES));
@@ -256,6 +257,10 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
     cb(fields);
     answering_id_ = outer;
     answering_text_ = outer_text;
+  }
+  if (on_answered_) {
+    const auto observer = on_answered_;
+    observer(id, fields);
   }
   kick();
 }
@@ -358,6 +363,7 @@ void http_connect::clear() {
   queue_.clear();
   answering_id_ = 0;
   answering_text_ = {};
+  on_answered_ = nullptr;
   stop_reply_timer();
   stop_probe_timer();
   scheme_ = "http";

@@ -63,6 +63,11 @@ class http_connect {
   // Runs in_fn if the queued request in_id is dropped unanswered (offline switch, a
   // completed probe). False when in_id is not queued.
   bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
+  // Runs after the callback of every answer that came (in_id: the request answered, in_answer
+  // its fields as the callback got them), for a caller that waits for the server to answer
+  // again; one at a time (none: nullptr).
+  using answered_fn = std::function<void(uint64_t in_id, const std::vector<std::string>& in_answer)>;
+  void set_on_answered(answered_fn in_fn) { on_answered_ = std::move(in_fn); }
   // The common guards alone: whether a send could be accepted now.
   bool can_send() const { return common_guards(); }
 
@@ -139,6 +144,7 @@ class http_connect {
   uint64_t last_id_ = 0;
   uint64_t answering_id_ = 0;
   std::string_view answering_text_;
+  answered_fn on_answered_;
   std::string scheme_ = "http";
   std::string prefix_ = DEFAULT_SOFT_ENCRYPT_PREFIX;
 };

@@ -21,6 +21,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
@@ -50,6 +51,12 @@ bool send(const char* in_name, network::form_fields in_fields, network::http_con
   return network::http_connect::getInstance().send(in_name, std::move(in_fields), std::move(in_fn), true);
 }
 
+// An answer in the servers' own form (their header first): any other body (an error page, an
+// empty or cut one) says nothing of what the server did.
+bool in_servers_form(const std::vector<std::string>& in_answer) {
+  return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER;
+}
+
 void sync_complete() { game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE); }
 
 double now_ms() { return game::game_manager::getInstance().current_date_time(); }
@@ -60,6 +67,21 @@ user_connect_manager& user_connect_manager::getInstance() {
   static const bool joined = vesk::platform::reset_registry::join([] { instance.clear(); });
   (void)joined;
   return instance;
+}
+
+void user_connect_manager::clear() {
+  remove_event_listeners();
+  is_banned_ = false;
+  removing_.clear();
+  reading_.clear();
+  unsettled_.clear();
+  unanswered_at_ = 0;
+  owed_account_.clear();
+  owed_stamp_ = 0;
+  ended_stamp_ = 0;
+  owed_waits_online_ = false;
+  owed_timer_->clear_timeout();
+  server_listener_.reset();
 }
 
 void user_connect_manager::send_my_info_req() {
@@ -212,7 +234,6 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
   // Grants of an earlier answer whose reset went unheard: a reward the server no longer
   // lists was reset there and its entry ends; one it lists again is not granted again.
   std::map<std::string, int> already_applied;
-  bool named_ended = false;
   // The rows that pass are still granted and the list is still reset (its reset is what
   // the server waits for); only the ledger's entries are kept, since a missing copy tells
   // nothing here. The warning says which of these happened.
@@ -227,9 +248,7 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
                                                         " answered a list that does not read whole (" + why +
                                                         "): " + entries + "; " + rows);
   }
-  for (const auto& e : why.empty()
-                           ? ledger.reconcile(reserve_ledger::KIND_REWARD, in_account, listed, nullptr, &named_ended)
-                           : ledger.covering(reserve_ledger::KIND_REWARD, in_account, listed))
+  for (const auto& e : settle_list(reserve_ledger::KIND_REWARD, in_account, listed, why.empty()))
     ++already_applied[e.key];
 
   bool any_granted = false;
@@ -246,15 +265,12 @@ void user_connect_manager::on_reward_reserve(const std::vector<std::string>& in_
     services::rewards().take(r.type, r.index, r.value, true);
     any_granted = true;
   }
-  if (valid.empty()) {
-    if (named_ended) upload_without_ended(in_account);
-    return;
-  }
+  if (valid.empty()) return;
   // The list is reset once the records holding its grants are in the account's copy: reset
   // before, a reset of the records here would lose them. Until then the upload settles it.
   const bool waits = ledger.has_outside_copy(reserve_ledger::KIND_REWARD, in_account);
   if (!waits) send_reward_reserve_reset(in_account);
-  if (any_granted || waits || named_ended) logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  if (any_granted || waits) logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) {
@@ -283,22 +299,29 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   const std::string account = in_account.empty() ? user_data::getInstance().uid() : in_account;
   auto fields = uid_db_idx();
   fields.front().second = account;
-  return send(in_request, std::move(fields), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
-    auto& ledger = reserve_ledger::getInstance();
-    if (says_done(in_answer)) {
-      if (ledger.acknowledge(kind, account, seq)) getInstance().upload_without_ended(account);
-      return;
-    }
-    // The entries this reset would have ended are kept; a list that left none (every id
-    // it named took nothing back, its entries ended) keeps nothing.
-    const auto waiting = ledger.pending(kind, account);
-    const bool keeps = std::any_of(waiting.begin(), waiting.end(),
-                                   [seq](const reserve_ledger::entry& in_e) { return in_e.seq <= seq; });
-    warn_unconfirmed(
-        request,
-        keeps ? "the " + kind + " entries kept on the ledger" : "no " + kind + " entries on the ledger wait for it",
-        in_answer);
-  });
+  const bool sent =
+      send(in_request, std::move(fields), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
+        auto& ledger = reserve_ledger::getInstance();
+        if (says_done(in_answer)) {
+          if (ledger.acknowledge(kind, account, seq)) getInstance().upload_without_ended(account);
+          return;
+        }
+        if (!in_servers_form(in_answer)) getInstance().unanswered(kind, account, true);
+        // The entries this reset would have ended are kept; a list that left none (every id
+        // it named took nothing back, its entries ended) keeps nothing.
+        const auto waiting = ledger.pending(kind, account);
+        const bool keeps = std::any_of(waiting.begin(), waiting.end(),
+                                       [seq](const reserve_ledger::entry& in_e) { return in_e.seq <= seq; });
+        warn_unconfirmed(
+            request,
+            keeps ? "the " + kind + " entries kept on the ledger" : "no " + kind + " entries on the ledger wait for it",
+            in_answer);
+      });
+  if (!sent) return false;
+  // Dropped unanswered (the game went offline): the list is read again once the server answers.
+  auto& http = network::http_connect::getInstance();
+  (void)http.set_on_drop(http.last_accepted_id(), [kind, account] { getInstance().unanswered(kind, account, false); });
+  return true;
 }
 
 bool user_connect_manager::send_reward_reserve_reset(const std::string& in_account) {
@@ -344,23 +367,128 @@ void user_connect_manager::read_before_reset(const std::string& in_kind, const s
   bool sent = false;
   if (in_kind == reserve_ledger::KIND_REWARD)
     sent = reward_reserve_get([list] { getInstance().reading_.erase(list); });
-  else if (in_kind == reserve_ledger::KIND_REFUND && refund_reader_)
-    sent = refund_reader_();
+  else if (const auto reader = list_readers_.find(in_kind); reader != list_readers_.end() && reader->second)
+    sent = reader->second();
   if (!sent) return;
   reading_.insert(list);
   auto& http = network::http_connect::getInstance();
   (void)http.set_on_drop(http.last_accepted_id(), [list] { getInstance().reading_.erase(list); });
 }
 
+void user_connect_manager::set_list_reader(const std::string& in_kind, std::function<bool()> in_reader) {
+  list_readers_[in_kind] = std::move(in_reader);
+}
+
 void user_connect_manager::list_answered(const std::string& in_kind, const std::string& in_account) {
   reading_.erase(std::make_pair(in_kind, in_account));
+}
+
+std::vector<reserve_ledger::entry> user_connect_manager::settle_list(const std::string& in_kind,
+                                                                     const std::string& in_account,
+                                                                     const std::map<std::string, int>& in_listed,
+                                                                     bool in_whole,
+                                                                     const reserve_ledger::entry_test& in_on_its_way) {
+  // The list read settles what a removal or reset without an answer left open: an entry the
+  // list no longer holds ends below, one it still holds is covered, and its removal or reset
+  // goes again as the caller sends it for any covered entry.
+  unsettled_.erase(std::make_pair(in_kind, in_account));
+  auto& ledger = reserve_ledger::getInstance();
+  if (!in_whole) return ledger.covering(in_kind, in_account, in_listed);
+  bool named_ended = false;
+  auto covering = ledger.reconcile(in_kind, in_account, in_listed, in_on_its_way, &named_ended);
+  if (named_ended) upload_without_ended(in_account);
+  return covering;
+}
+
+void user_connect_manager::unanswered(const std::string& in_kind, const std::string& in_account,
+                                      bool in_server_answered) {
+  if (in_account.empty()) return;
+  unsettled_.emplace(in_kind, in_account);
+  // A body not in the servers' form is no sign that the server answers again: the next
+  // request it answers is.
+  if (in_server_answered) unanswered_at_ = network::http_connect::getInstance().answering_id();
+  listen_for_server();
+}
+
+void user_connect_manager::read_again(const std::string& in_kind, const std::string& in_account) {
+  // Another account's list (one reset away) is settled at that account's own sign-in.
+  if (in_account != user_data::getInstance().uid()) return;
+  if (in_kind == reserve_ledger::KIND_REWARD) {
+    (void)reward_reserve_get();
+    return;
+  }
+  if (const auto reader = list_readers_.find(in_kind); reader != list_readers_.end() && reader->second)
+    (void)reader->second();
+}
+
+void user_connect_manager::listen_for_server() {
+  network::http_connect::getInstance().set_on_answered(
+      [](uint64_t in_id, const std::vector<std::string>& in_answer) { getInstance().on_answered(in_id, in_answer); });
+  if (server_listener_.active()) return;
+  server_listener_ =
+      game::game_manager::getInstance().listen(game::game_enum::SERVER_STATUS_RESULT, [](bool in_available) {
+        if (in_available) getInstance().on_server_back();
+      });
+}
+
+void user_connect_manager::on_answered(uint64_t in_id, const std::vector<std::string>& in_answer) {
+  // Only an answer in the servers' own form is the server answering again, and not the one
+  // that left a list unsettled.
+  if (unsettled_.empty() && !owed_waits_online_) return;
+  if (in_id == unanswered_at_ || !in_servers_form(in_answer)) return;
+  on_server_back();
+}
+
+void user_connect_manager::on_server_back() {
+  // Each list is read again once per return of the server: one whose removal or reset goes on
+  // failing waits for the next.
+  const auto lists = std::exchange(unsettled_, {});
+  for (const auto& [kind, account] : lists) read_again(kind, account);
+  if (owed_waits_online_) ask_owed_upload();
 }
 
 void user_connect_manager::upload_without_ended(const std::string& in_account) {
   // Another account's records (one reset away) are not here to upload: its copy names the
   // grant until those records go up again.
   if (in_account != user_data::getInstance().uid()) return;
+  // A row that uploads only at its save buttons keeps that rule: its next save carries it.
+  if (!reserve_ledger::row_keeps_copy()) return;
+  // Nothing goes up over a copy still awaited: the ledger follows that copy once it is read.
+  if (logic::save_data::save_data_manager::awaited_copy_version(in_account)) return;
+  owed_account_ = in_account;
+  owed_stamp_ = ++ended_stamp_;
+  owed_waits_online_ = false;
   (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  owed_timer_->set_timeout([] { getInstance().ask_owed_upload(); },
+                           logic::save_data::util::util_save::UNFORCED_INTERVAL_MS);
+}
+
+void user_connect_manager::ask_owed_upload() {
+  if (owed_account_.empty()) return;
+  // The records were reset since, or their copy is awaited now: nothing of theirs is owed.
+  if (owed_account_ != user_data::getInstance().uid() ||
+      logic::save_data::save_data_manager::awaited_copy_version(owed_account_)) {
+    owed_account_.clear();
+    return;
+  }
+  // Offline it goes once the server answers again; never sooner than a minute after the
+  // last, as the game's own uploads, so that a server failing every request gets no storm.
+  if (!network::http_connect::getInstance().can_send()) {
+    owed_waits_online_ = true;
+    listen_for_server();
+    return;
+  }
+  owed_waits_online_ = false;
+  (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  owed_timer_->set_timeout([] { getInstance().ask_owed_upload(); },
+                           logic::save_data::util::util_save::UNFORCED_INTERVAL_MS);
+}
+
+void user_connect_manager::on_upload_stored(const std::string& in_account, uint64_t in_stamp) {
+  if (owed_account_.empty() || in_account != owed_account_ || in_stamp < owed_stamp_) return;
+  owed_account_.clear();
+  owed_waits_online_ = false;
+  owed_timer_->clear_timeout();
 }
 
 bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq,
@@ -382,14 +510,20 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
                                getInstance().upload_without_ended(account);
                              return;
                            }
+                           if (!in_servers_form(in_answer))
+                             getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account, true);
                            warn_unconfirmed(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ,
                                             "the purchase of " + in_product_id + " kept on the ledger", in_answer);
                          });
   if (!sent) return false;
   removing_.insert(in_seq);
-  // Dropped unanswered (the game went offline): the next list tells whether it arrived.
+  // Dropped unanswered (the game went offline): the list read again once the server answers
+  // tells whether it arrived.
   auto& http = network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [in_seq] { getInstance().removing_.erase(in_seq); });
+  (void)http.set_on_drop(http.last_accepted_id(), [in_seq, account] {
+    getInstance().removing_.erase(in_seq);
+    getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account, false);
+  });
   return true;
 }
 

@@ -5,6 +5,8 @@
 // reserved grants it knows only which purchase removals are still on their way.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "logic/user/util/reserve_ledger.h"
+#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::user {
@@ -51,15 +54,32 @@ class user_connect_manager : public platform::event_dispatcher {
   // applied here (on the ledger) are forgotten once the server has answered that it reset
   // the list ([1] = 1).
   bool send_refund_reserve_reset(const std::string& in_account = {});
-  // The reading of the held refunds, which the shop owns: asked before the refund list's
-  // reset (it answers whether the list request went out).
-  void set_refund_list_reader(std::function<bool()> in_reader) { refund_reader_ = std::move(in_reader); }
+  // The reading of the held purchases or refunds (in_kind), which the shop owns: asked before
+  // the refund list's reset, and again after a removal or reset whose answer did not come (it
+  // answers whether the list request went out).
+  void set_list_reader(const std::string& in_kind, std::function<bool()> in_reader);
   // The list of in_kind asked for in_account was answered (or its answer dropped).
   void list_answered(const std::string& in_kind, const std::string& in_account);
+  // The one road by which a held list of in_kind answered for in_account settles the ledger
+  // (in_listed: how many copies of each key it holds). A list read whole (in_whole) ends the
+  // entries it no longer holds, and when the account's copy names one of them its records go
+  // up once more (upload_without_ended); a list that does not read whole ends none. Either way
+  // the list is read, and a removal or reset of it whose answer did not come is settled.
+  // Answers the entries that cover a listed copy: those copies are not granted again.
+  std::vector<util::reserve_ledger::entry> settle_list(const std::string& in_kind, const std::string& in_account,
+                                                       const std::map<std::string, int>& in_listed, bool in_whole,
+                                                       const util::reserve_ledger::entry_test& in_on_its_way = nullptr);
   // Grants that in_account's server copy names have left the ledger (their removal or list
   // reset answered, or a list no longer holds them): the records of that account, when they
-  // are the ones held here, go up again (forced), so that the copy stops naming them.
+  // are the ones held here, go up again (forced), so that the copy stops naming them. That
+  // upload is owed until one whose user record was written since is stored: one that fails or
+  // is not stored goes again a minute after it was asked, once the server answers (online).
   void upload_without_ended(const std::string& in_account);
+  // What the user record written now carries of the grants ended so far (upload_stamp), and
+  // the server's word that an upload of in_account's records whose user record was written
+  // at in_stamp stored them.
+  uint64_t upload_stamp() const { return ended_stamp_; }
+  void on_upload_stored(const std::string& in_account, uint64_t in_stamp);
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);
@@ -75,12 +95,7 @@ class user_connect_manager : public platform::event_dispatcher {
 
   // True once the server answered that this account is banned (until clear).
   bool is_banned() const { return is_banned_; }
-  void clear() {
-    remove_event_listeners();
-    is_banned_ = false;
-    removing_.clear();
-    reading_.clear();
-  }
+  void clear();
 
  private:
   user_connect_manager() = default;
@@ -97,13 +112,40 @@ class user_connect_manager : public platform::event_dispatcher {
   // (in_ledger, as the line ends).
   static void warn_unconfirmed(const std::string& in_request, const std::string& in_ledger,
                                const std::vector<std::string>& in_answer);
+  // A removal or reset of the list of in_kind for in_account had no answer in the servers'
+  // form (dropped by the offline switch, or a body not in that form, in_server_answered):
+  // whether it was carried out is not known, and the list is read again once the server
+  // answers again (the way back online, or the next request answered).
+  void unanswered(const std::string& in_kind, const std::string& in_account, bool in_server_answered);
+  // Sends what waits for the server to answer again: the lists to read again and the owed
+  // upload.
+  void on_server_back();
+  // The server answered the request in_id with in_answer.
+  void on_answered(uint64_t in_id, const std::vector<std::string>& in_answer);
+  void read_again(const std::string& in_kind, const std::string& in_account);
+  // Asks the owed upload, a minute after the last one at the soonest.
+  void ask_owed_upload();
+  void listen_for_server();
 
   bool is_banned_ = false;
   // Ledger entries whose purchase removal is on its way.
   std::set<uint64_t> removing_;
   // The lists (kind, account) read again before their reset whose answer is on its way.
   std::set<std::pair<std::string, std::string>> reading_;
-  std::function<bool()> refund_reader_;
+  // The lists (kind, account) to read again: a removal or reset of theirs was not answered.
+  std::set<std::pair<std::string, std::string>> unsettled_;
+  // The request whose answer, not in the servers' form, left a list unsettled.
+  uint64_t unanswered_at_ = 0;
+  std::map<std::string, std::function<bool()>> list_readers_;
+  // The upload owed after an ended grant: the account, and the stamp its user record must
+  // carry; ended_stamp_ counts the ends.
+  std::string owed_account_;
+  uint64_t owed_stamp_ = 0;
+  uint64_t ended_stamp_ = 0;
+  // The minute since the owed upload was last asked has passed while offline.
+  bool owed_waits_online_ = false;
+  std::unique_ptr<logic::util::timeout_obj> owed_timer_ = std::make_unique<logic::util::timeout_obj>();
+  platform::listener_handle server_listener_;
 };
 
 }  // namespace vesk::logic::user

@@ -81,8 +81,13 @@ struct held_lists {
   std::map<std::string, std::vector<std::string>> purchases, rewards, refunds;
   std::map<std::string, std::size_t> rewards_read, refunds_read;
   int wiped_unread = 0;
-  // A removal answered so, and carried out only when it is empty.
-  std::string removal_answer;
+  // A removal answered so, and carried out only when it is empty; a reward or refund list's
+  // reset the same with reset_answer.
+  std::string removal_answer, reset_answer;
+  // After a removal or reset carried out, this many save version requests are answered with
+  // an error page (HTTP 200, not in the servers' form).
+  int pages_after_the_end = 0;
+  int pages_left = 0;
   // The uploads after the next removal carried out are answered h|0| and not stored.
   bool lose_uploads_after_removal = false;
   bool losing_uploads = false;
@@ -127,6 +132,7 @@ class held_grants : public ::testing::Test {
       for (auto it = held.begin(); it != held.end(); ++it)
         if (*it == in_request.field("product_id")) {
           held.erase(it);
+          lists->pages_left = lists->pages_after_the_end;
           lists->losing_uploads = lists->losing_uploads || lists->lose_uploads_after_removal;
           return fake_game_server::reply({"1"});
         }
@@ -154,10 +160,12 @@ class held_grants : public ::testing::Test {
         const bool rewards = std::string(reset) == REWARD_RESET;
         auto& rows = rewards ? lists->rewards[uid] : lists->refunds[uid];
         auto& read = rewards ? lists->rewards_read[uid] : lists->refunds_read[uid];
+        lists->copy_stones_at_reset.push_back(stones);
+        if (!lists->reset_answer.empty()) return lists->reset_answer;
+        lists->pages_left = lists->pages_after_the_end;
         lists->wiped_unread += static_cast<int>(rows.size() - std::min(read, rows.size()));
         rows.clear();
         read = 0;
-        lists->copy_stones_at_reset.push_back(stones);
         return fake_game_server::reply({"1"});
       });
   }
@@ -276,6 +284,39 @@ class held_grants : public ::testing::Test {
   int wiped_unread() {
     std::lock_guard lock(lists_->mutex);
     return lists_->wiped_unread;
+  }
+  void set_reset_answer(const std::string& in_body) {
+    std::lock_guard lock(lists_->mutex);
+    lists_->reset_answer = in_body;
+  }
+  // The save version requests that follow a removal or reset carried out are answered with an
+  // error page, in_pages of them; the others as the kept accounts answer them.
+  void answer_pages_after_the_end(int in_pages) {
+    {
+      std::lock_guard lock(lists_->mutex);
+      lists_->pages_after_the_end = in_pages;
+    }
+    auto lists = lists_;
+    auto kept = kept_;
+    server_->on("platform_version_get_req", [lists, kept](const fake_request&) {
+      {
+        std::lock_guard lock(lists->mutex);
+        if (lists->pages_left > 0) {
+          --lists->pages_left;
+          return std::string("<html><body><h1>503 Service Unavailable</h1></body></html>");
+        }
+      }
+      std::lock_guard lock(kept->mutex);
+      return fake_game_server::reply({kept->linked.empty() ? "-1" : std::to_string(kept->version)});
+    });
+  }
+  // How many grants S-9's copy on the server names.
+  std::size_t named_in_copy() {
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc;
+    if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return 0;
+    const auto& held = doc["user"]["i"][user_data::KEY_HELD_GRANTS];
+    return held.is_array() ? held.size() : 0;
   }
   // The first device's start with one copy of PRODUCT held: its login grants it and uploads;
   // the removal's reply has its connection reset and is not carried out. Answers what the
@@ -653,6 +694,186 @@ const window_row window_rows[] = {
     {true, true, COPY_GOODS + PRODUCT_GOODS, "bought_again_then_a_new_phone"},
     {true, false, COPY_GOODS + PRODUCT_GOODS + PRODUCT_GOODS, "bought_again_then_the_same_device"}};
 INSTANTIATE_TEST_SUITE_P(purchases, the_upload_after_a_removal_lost, ::testing::ValuesIn(window_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The three held lists, each settled through the same rows: the grant's upload is stored, and
+// its removal (or its list's reset) is carried out, but its answer is lost (the connection
+// reset) or the upload after it is answered with an error page. The run goes on: the game is
+// online again 10 s later, and plays a minute more (or the same device starts again). By then
+// the list was read again, the entry ended and the records went up once more, so the copy
+// names the grant no longer. The product is bought again (or the reward or refund given
+// again), and the next device that loads the copy (a new phone, or the other device of two
+// played in turn) grants it once.
+enum class held_list { purchases, rewards, refunds };
+enum class lost { the_answer, the_upload_after_it };
+enum class then_on { a_new_phone, the_other_device, the_same_device_then_a_new_phone };
+struct ended_row {
+  held_list list;
+  lost what;
+  then_on device;
+  goods ends_with;
+  const char* name;
+};
+void PrintTo(const ended_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_grant_ended_in_the_run : public held_grants, public ::testing::WithParamInterface<ended_row> {
+ protected:
+  std::map<std::string, std::vector<std::string>> held_lists::*list() const {
+    switch (GetParam().list) {
+      case held_list::purchases:
+        return &held_lists::purchases;
+      case held_list::rewards:
+        return &held_lists::rewards;
+      case held_list::refunds:
+        break;
+    }
+    return &held_lists::refunds;
+  }
+  const char* ending() const {
+    switch (GetParam().list) {
+      case held_list::purchases:
+        return REMOVAL;
+      case held_list::rewards:
+        return REWARD_RESET;
+      case held_list::refunds:
+        break;
+    }
+    return REFUND_RESET;
+  }
+  void give() { add_row(list(), GetParam().list == held_list::rewards ? REWARD_500 : PRODUCT); }
+};
+
+TEST_P(a_grant_ended_in_the_run, leaves_the_copy_and_is_granted_again_once) {
+  const ended_row& row = GetParam();
+  if (row.device == then_on::the_other_device) {
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants_second"));
+  }
+  give();
+  if (row.what == lost::the_answer)
+    server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
+  else
+    answer_pages_after_the_end(1);
+  if (row.device == then_on::the_other_device) {
+    ASSERT_NO_FATAL_FAILURE(switch_device("held_grants"));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  }
+  ASSERT_EQ(held(list()), 0u) << "the removal or reset was carried out";
+  if (row.device == then_on::the_same_device_then_a_new_phone) {
+    ASSERT_NO_FATAL_FAILURE(restart());
+  } else {
+    game_.run_ms(70000);
+  }
+  EXPECT_EQ(named_in_copy(), 0u) << "the copy no longer names the grant";
+  give();
+  if (row.device == then_on::the_other_device) {
+    {
+      // S-9's copy went up at version 6 since, as after a start of offline play.
+      std::lock_guard lock(kept_->mutex);
+      kept_->version = 6;
+    }
+    ASSERT_NO_FATAL_FAILURE(switch_device("held_grants_second"));
+    EXPECT_EQ(user_data::getInstance().save_version(), 6) << "the copy loaded";
+  } else {
+    ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  }
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(row.ends_with, "after a restart");
+  EXPECT_EQ(held(list()), 0u) << "the list holds nothing";
+  EXPECT_EQ(named_in_copy(), 0u);
+}
+
+const goods BOUGHT_TWICE = COPY_GOODS + PRODUCT_GOODS + PRODUCT_GOODS;
+const goods REWARDED_TWICE = COPY_GOODS + goods{500 + 500, 0};
+const ended_row ended_rows[] = {
+    {held_list::purchases, lost::the_answer, then_on::a_new_phone, BOUGHT_TWICE, "removal_answer_lost_new_phone"},
+    {held_list::purchases, lost::the_answer, then_on::the_other_device, BOUGHT_TWICE,
+     "removal_answer_lost_two_devices"},
+    {held_list::purchases, lost::the_answer, then_on::the_same_device_then_a_new_phone, BOUGHT_TWICE,
+     "removal_answer_lost_same_device"},
+    {held_list::rewards, lost::the_answer, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_answer_lost_new_phone"},
+    {held_list::refunds, lost::the_answer, then_on::a_new_phone, COPY_GOODS, "refund_reset_answer_lost_new_phone"},
+    {held_list::purchases, lost::the_upload_after_it, then_on::a_new_phone, BOUGHT_TWICE,
+     "upload_after_the_removal_an_error_page_new_phone"},
+    {held_list::rewards, lost::the_upload_after_it, then_on::a_new_phone, REWARDED_TWICE,
+     "upload_after_the_reset_an_error_page_new_phone"}};
+INSTANTIATE_TEST_SUITE_P(lists, a_grant_ended_in_the_run, ::testing::ValuesIn(ended_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The upload once more, every request after the removal answered with an error page for ten
+// minutes of play: it is asked again at most once a minute, never in a storm.
+TEST_F(held_grants, the_upload_once_more_failing_goes_again_at_most_once_a_minute) {
+  hold_purchases(1);
+  answer_pages_after_the_end(1000);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_EQ(held(&held_lists::purchases), 0u);
+  const std::size_t before = server_->count("platform_version_get_req");
+  game_.run_ms(600000);
+  const std::size_t asked = server_->count("platform_version_get_req") - before;
+  EXPECT_GE(asked, 1u) << "asked again";
+  EXPECT_LE(asked, 11u) << "at most once a minute";
+}
+
+// The grant's upload stored (version 5 names it) and its removal or reset refused: the entry
+// stays, with its warning. Another device saves version 7 without the grant (900 star stones,
+// no rubies). At the next start the download of version 7 does not read: nothing goes up over
+// it, and neither the removal nor the reset goes out, as no entry counts as held by that copy.
+// The following start loads version 7, and the list grants the purchase or reward into it.
+struct awaited_row {
+  bool rewards;
+  goods ends_with;
+  const char* name;
+};
+void PrintTo(const awaited_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_grant_while_the_newer_copy_is_awaited : public held_grants,
+                                                public ::testing::WithParamInterface<awaited_row> {};
+
+TEST_P(a_grant_while_the_newer_copy_is_awaited, is_granted_into_it_once_it_loads) {
+  const awaited_row& row = GetParam();
+  const char* ending = row.rewards ? REWARD_RESET : REMOVAL;
+  const auto list = row.rewards ? &held_lists::rewards : &held_lists::purchases;
+  add_row(list, row.rewards ? REWARD_500 : PRODUCT);
+  if (row.rewards)
+    set_reset_answer("h|0|");
+  else
+    set_removal_answer("h|0|");
+  {
+    const vesk::test::log_lines log(std::string("held_grants_awaited_") + row.name);
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+    std::size_t warned = 0;
+    for (const auto& line : log.warnings())
+      warned += line.find(std::string(ending) + " not confirmed") != std::string::npos;
+    EXPECT_EQ(warned, 1u) << "the refusal's warning";
+  }
+  ASSERT_EQ(held(list), 1u) << "the entry kept, the server holding it";
+  ASSERT_EQ(named_in_copy(), 1u);
+  set_reset_answer("");
+  set_removal_answer("");
+  const goods newer{900, 0};
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = copy_of(7, newer);
+    kept_->version = 7;
+  }
+  kept_->set_hostile("save_data_get2_req", "h|\x01garbage|");
+  const std::size_t sent = server_->count(ending);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_TRUE(save_data_manager::awaited_copy_version("S-9"));
+  EXPECT_EQ(server_->count(ending), sent) << "nothing ended while the copy is awaited";
+  EXPECT_EQ(held(list), 1u);
+  EXPECT_EQ(server_copy(), newer) << "nothing uploaded over the awaited copy";
+  kept_->set_hostile("", "");
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(user_data::getInstance().save_version(), 7);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(row.ends_with, "after the copy loaded and a restart");
+  EXPECT_EQ(held(list), 0u);
+}
+
+const awaited_row awaited_rows[] = {{false, goods{900, 0} + PRODUCT_GOODS, "purchase"},
+                                    {true, goods{900 + 500, 0}, "reward"}};
+INSTANTIATE_TEST_SUITE_P(lists, a_grant_while_the_newer_copy_is_awaited, ::testing::ValuesIn(awaited_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace held_grants_test

@@ -201,9 +201,8 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
   const std::map<std::string, int> listed = count_listed(in_answer);
   std::map<std::string, int> already_granted;
   bool waits = false;
-  bool named_ended = false;
   const auto on_its_way = [&users](const reserve_ledger::entry& in_e) { return users.is_removing(in_e.seq); };
-  for (const auto& e : ledger.reconcile(reserve_ledger::KIND_PURCHASE, in_account, listed, on_its_way, &named_ended)) {
+  for (const auto& e : users.settle_list(reserve_ledger::KIND_PURCHASE, in_account, listed, true, on_its_way)) {
     ++already_granted[e.key];
     if (reserve_ledger::waits_for_copy(e))
       waits = true;
@@ -257,14 +256,10 @@ bool shop_connect_manager::on_purchase_goods_reserved_get(const answer& in_answe
                                   std::string(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_GET_REQ) +
                                       " lists products this build does not sell: " + unknown +
                                       "; not granted, left on the server");
-  // A purchase the account's copy names that the list no longer holds leaves the copy with
-  // the upload that follows (the purchase's own, or one of its own).
   if (any_granted)
     (void)shop.process_after_purchase_complete();
   else if (waits)
     (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  else if (named_ended)
-    users.upload_without_ended(in_account);
   return true;
 }
 
@@ -299,14 +294,10 @@ void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_a
   // longer lists was reset there, and its entry ends; one it lists again is not taken back a
   // second time.
   std::map<std::string, int> already_applied;
-  bool named_ended = false;
-  for (const auto& e :
-       ledger.reconcile(reserve_ledger::KIND_REFUND, in_account, count_listed(in_answer), nullptr, &named_ended))
+  for (const auto& e : vesk::logic::user::user_connect_manager::getInstance().settle_list(
+           reserve_ledger::KIND_REFUND, in_account, count_listed(in_answer), true))
     ++already_applied[e.key];
-  if (in_answer.size() < 2) {
-    if (named_ended) vesk::logic::user::user_connect_manager::getInstance().upload_without_ended(in_account);
-    return;
-  }
+  if (in_answer.size() < 2) return;
   bool any = false;
   for (std::size_t i = 1; i < in_answer.size(); ++i) {
     const std::string& product = in_answer[i];
@@ -334,10 +325,7 @@ void shop_connect_manager::on_purchase_goods_sub_reserved_get(const answer& in_a
   // copy; until then the upload settles it.
   const bool waits = ledger.has_outside_copy(reserve_ledger::KIND_REFUND, in_account);
   if (!waits) (void)vesk::logic::user::user_connect_manager::getInstance().send_refund_reserve_reset(in_account);
-  if (any || waits)
-    (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  else if (named_ended)
-    vesk::logic::user::user_connect_manager::getInstance().upload_without_ended(in_account);
+  if (any || waits) (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
 }
 
 bool shop_connect_manager::goods_period_add() {

@@ -145,6 +145,8 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done, std::vec
   pets_ = nullptr;
   has_pets_ = false;
   building_grants_.clear();
+  building_account_.clear();
+  building_ended_stamp_ = 0;
   index_ = 0;
   user::user_data::getInstance().set_last_save_time(game::game_manager::getInstance().current_date_time());
   step();
@@ -162,8 +164,11 @@ void util_save::step() {
   if (item.instance()) {
     append_part(document_, item.key(), item.instance()->make_info_text());
     // The grants the user record names now are those this document carries.
-    if (item.key() == info::save_obj_info_manager::KEY_USER)
-      building_grants_ = user::util::reserve_ledger::getInstance().outside_copy(user::user_data::getInstance().uid());
+    if (item.key() == info::save_obj_info_manager::KEY_USER) {
+      building_account_ = user::user_data::getInstance().uid();
+      building_grants_ = user::util::reserve_ledger::getInstance().outside_copy(building_account_);
+      building_ended_stamp_ = user::user_connect_manager::getInstance().upload_stamp();
+    }
     if (item.key() == info::save_obj_info_manager::KEY_PET) {
       pets_ = item.instance()->make_info();
       has_pets_ = true;
@@ -233,7 +238,12 @@ void util_save::send_step() {
   }
   const std::uint64_t request = net.last_accepted_id();
   sent_as_.insert(user::user_data::getInstance().uid());
-  sent_[request] = {std::move(callers), std::move(occasions), false, std::exchange(building_grants_, {})};
+  sent_[request] = {std::move(callers),
+                    std::move(occasions),
+                    false,
+                    std::exchange(building_grants_, {}),
+                    std::exchange(building_account_, {}),
+                    std::exchange(building_ended_stamp_, 0)};
   dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
@@ -281,21 +291,29 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   // upload is complete.
   std::vector<tracker> callers;
   std::vector<std::uint64_t> grants;
+  std::string account;
+  std::uint64_t ended_stamp = 0;
+  bool sent = false;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
       callers = std::move(it->second.callers);
       grants = std::move(it->second.grants);
+      account = std::move(it->second.account);
+      ended_stamp = it->second.ended_stamp;
       sent_.erase(it);
+      sent = true;
     }
   }
+  const bool stored = sent && in_answer != nullptr && !in_answer->empty() &&
+                      (*in_answer)[0] == network::http_connect::ANSWER_HEADER &&
+                      user::util::answer_reader::int_at(*in_answer, 1).value_or(0) == 1;
+  // The copy holds these records now: it no longer names the grants that had ended by then.
+  if (stored) user::user_connect_manager::getInstance().on_upload_stored(account, ended_stamp);
   // The records this upload carried are the account's copy now, with the grants they held,
   // whatever became of the records here since, once the server says it stored them: their
   // removals and list resets may go out. After any other answer the server may keep nothing
   // of them, and those grants wait for the next upload that holds them.
   if (!grants.empty()) {
-    const bool stored = in_answer != nullptr && !in_answer->empty() &&
-                        (*in_answer)[0] == network::http_connect::ANSWER_HEADER &&
-                        user::util::answer_reader::int_at(*in_answer, 1).value_or(0) == 1;
     if (stored)
       user::user_connect_manager::getInstance().on_grants_in_copy(grants);
     else
@@ -333,6 +351,8 @@ void util_save::clear() {
   building_.clear();
   building_occasions_.clear();
   building_grants_.clear();
+  building_account_.clear();
+  building_ended_stamp_ = 0;
   sent_.clear();
   sent_as_.clear();
   dropped_since_send_ = false;

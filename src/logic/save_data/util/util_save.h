@@ -104,6 +104,10 @@ class util_save {
     bool warned = false;
     // The ledger's grants the document carries that were not in the server copy yet.
     std::vector<std::uint64_t> grants;
+    // The account whose user record the document carries, and the grants ended by then
+    // (user_connect_manager::upload_stamp).
+    std::string account;
+    std::uint64_t ended_stamp = 0;
   };
 
   upload_id start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions);
@@ -134,6 +138,8 @@ class util_save {
   std::vector<std::string> building_occasions_;
   // The grants outside the copy that the user record of the build carries.
   std::vector<std::uint64_t> building_grants_;
+  std::string building_account_;
+  std::uint64_t building_ended_stamp_ = 0;
   std::map<std::uint64_t, sent_upload> sent_;
   // The accounts uploads were sent as in this run.
   std::set<std::string> sent_as_;

@@ -6,6 +6,7 @@
 
 #include "common_lib/save_data/save_data_abstract.h"
 #include "conf.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/json_util.h"
@@ -122,6 +123,12 @@ uint64_t reserve_ledger::draw_held_id(uint64_t in_seq) {
 
 bool reserve_ledger::row_keeps_copy() {
   return conf::is_mobile() || !user_data::getInstance().platform_user_id().empty();
+}
+
+bool reserve_ledger::waits_for_copy(const entry& in_e) {
+  if (!is_grant(in_e.kind) || !row_keeps_copy()) return false;
+  if (!in_e.in_copy) return true;
+  return in_e.account && logic::save_data::save_data_manager::awaited_copy_version(*in_e.account).has_value();
 }
 
 bool reserve_ledger::is_grant(const std::string& in_kind) {

@@ -125,8 +125,11 @@ class reserve_ledger {
   // waits for the upload that holds it; a row with no game service at all uploads nothing,
   // and its removals and list resets go out at once.
   static bool row_keeps_copy();
-  // Whether e's removal or list reset still waits for an upload holding its grant.
-  static bool waits_for_copy(const entry& in_e) { return is_grant(in_e.kind) && !in_e.in_copy && row_keeps_copy(); }
+  // Whether e's removal or list reset still waits for a copy holding its grant: for an upload
+  // of the records holding it, or, while the account's copy chosen at sign-in has not been
+  // read (it is awaited), for that copy's reading, as no entry counts as held by a copy whose
+  // grants are not known (the copy awaited may be another device's that never held it).
+  static bool waits_for_copy(const entry& in_e);
 
   // The grants held in the records of in_account (the current records' uid): written into
   // the user record, so that the records carry them wherever they go.
