@@ -165,7 +165,8 @@ void popup::complete_init() {
   platform::event_loop::getInstance().set_timeout(
       [weak] {
         auto self = std::static_pointer_cast<popup>(weak.lock());
-        if (!self || self->type_ == -1) return;
+        // Hidden or disposed meanwhile: the show it was to make by itself is called off.
+        if (!self || self->type_ == -1 || !self->is_loading_) return;
         self->is_loading_ = false;
         self->onHideLoading();
       },
@@ -174,6 +175,8 @@ void popup::complete_init() {
 }
 
 void popup::onHideLoading() { show(); }
+
+void popup::take_down(const std::any&) {}
 
 bool popup::set_visible_popup(bool in_visible) {
   set_visible(in_visible);
@@ -203,7 +206,11 @@ bool popup::remove_event() {
 bool popup::refresh() { return false; }
 
 bool popup::show(const std::any&) {
-  if (!group_) return false;
+  if (!group_) {
+    // Not built yet: it shows by itself once built, also after a hide had called that off.
+    if (type_ != -1) is_loading_ = true;
+    return false;
+  }
   set_dark_alpha(bg_alpha_, true);
   add_click_event();
   if (util_tween_ && util_tween_->state() == tween_enum::STATE_PLAYING_HIDE) util_tween_->stop();
@@ -214,6 +221,18 @@ bool popup::show(const std::any&) {
 }
 
 bool popup::hide(bool in_use_tween) {
+  if (is_loading_) {
+    // Hidden before its first show came: that show is called off, so no window stands loading
+    // where none is to come, and a window made for one showing goes at once.
+    is_loading_ = false;
+    if (!visible()) {
+      if (is_auto_remove_) {
+        auto keep = shared_from_this();
+        popup_manager::getInstance().remove_item(static_cast<unsigned>(type_));
+      }
+      return true;
+    }
+  }
   if (tween_state() == tween_enum::STATE_PLAYING_HIDE || !visible()) return false;
   if (util_tween_) util_tween_->stop();
   set_dark_alpha(0, false);
@@ -414,6 +433,7 @@ void popup::dispose() {
     atlas_.reset();
   }
   did_add_event_ = false;
+  is_loading_ = false;
   type_ = -1;
   is_auto_remove_ = false;
   platform::display_object_container::dispose();
