@@ -165,8 +165,7 @@ void popup::complete_init() {
   platform::event_loop::getInstance().set_timeout(
       [weak] {
         auto self = std::static_pointer_cast<popup>(weak.lock());
-        // Hidden or disposed meanwhile: the show it was to make by itself is called off.
-        if (!self || self->type_ == -1 || !self->is_loading_) return;
+        if (!self || self->type_ == -1) return;
         self->is_loading_ = false;
         self->onHideLoading();
       },
@@ -207,7 +206,8 @@ bool popup::refresh() { return false; }
 
 bool popup::show(const std::any&) {
   if (!group_) {
-    // Not built yet: it shows by itself once built, also after a hide had called that off.
+    // Not built yet: it shows by itself once built, and stands loading again if a hide had
+    // cleared the mark.
     if (type_ != -1) is_loading_ = true;
     return false;
   }
@@ -221,18 +221,9 @@ bool popup::show(const std::any&) {
 }
 
 bool popup::hide(bool in_use_tween) {
-  if (is_loading_) {
-    // Hidden before its first show came: that show is called off, so no window stands loading
-    // where none is to come, and a window made for one showing goes at once.
-    is_loading_ = false;
-    if (!visible()) {
-      if (is_auto_remove_) {
-        auto keep = shared_from_this();
-        popup_manager::getInstance().remove_item(static_cast<unsigned>(type_));
-      }
-      return true;
-    }
-  }
+  // Hidden before its first show: it still shows itself once built (off the stack by then),
+  // but no arrival waits for it as for a window on its way over the arrival's place.
+  is_loading_ = false;
   if (tween_state() == tween_enum::STATE_PLAYING_HIDE || !visible()) return false;
   if (util_tween_) util_tween_->stop();
   set_dark_alpha(0, false);

@@ -72,9 +72,9 @@ class popup : public platform::display_object_container, public Ipopup {
   void on_attached();
   bool is_built() const { return group_ != nullptr; }
   // Made and not yet come: its atlas loads, or its contents wait for the first show that follows
-  // their build. Such a window shows by itself once ready, unless it is hidden or disposed first
-  // (which clears the mark and calls that show off; a show asked again while it is not built
-  // brings it back).
+  // their build. Such a window shows by itself once ready, whatever was asked of it meanwhile; a
+  // hide or a dispose before that clears the mark (a show asked again while it is not built sets
+  // it again), so that no arrival waits for a window the game no longer asks for.
   bool is_loading() const { return is_loading_; }
   const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
