@@ -218,11 +218,22 @@ void offline_mode_result::on_ad_complete(const platform::common_event& in_event)
   hide();
 }
 
-bool offline_mode_result::close_record() {
+bool offline_mode_result::end_showing() {
   if (!is_show_) return false;
   is_show_ = false;
   ad_listener_.reset();
   if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
+  return true;
+}
+
+void offline_mode_result::take_down(const std::any& in_arg) {
+  // A waiting result's window is made for this alone: its record opens the showing it never had.
+  if (const auto* record = std::any_cast<nlohmann::json>(&in_arg)) (void)open_record(record);
+  (void)end_showing();
+}
+
+bool offline_mode_result::close_record() {
+  if (!end_showing()) return false;
   // A window that was never built has no hide to wait for.
   if (!group_) (void)::vesk::logic::services::expeditions().play_background();
   return true;

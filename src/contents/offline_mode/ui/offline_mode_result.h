@@ -34,6 +34,10 @@ class offline_mode_result : public vesk::ui::popup::gpu::popup {
   // The argument, when given, is the record (a nlohmann::json object).
   bool show(const std::any& in_arg = {}) override;
   bool hide(bool in_use_tween = true) override;
+  // Taken down with every window (a re-login), shown or waiting for its place (in_arg then its
+  // record): pays the single gold with its notice when this showing paid nothing yet. The stages
+  // and boxes were granted at the take, so the gold is all that is left to pay.
+  void take_down(const std::any& in_arg) override;
   void dispose() override;
 
   // The rules: stores the record's values (null keeps the stored ones) and opens.
@@ -72,6 +76,9 @@ class offline_mode_result : public vesk::ui::popup::gpu::popup {
   void on_ad_complete(const platform::common_event& in_event);
   // Pays once per showing; false when this showing already paid.
   bool take_gold(double in_amount, const char* in_reason);
+  // Ends the showing: the single gold with its notice, unless this showing paid already. False
+  // when it was not open.
+  bool end_showing();
   void fill_texts();
 
   double earn_gold_ = 0;

@@ -175,6 +175,8 @@ void popup::complete_init() {
 
 void popup::onHideLoading() { show(); }
 
+void popup::take_down(const std::any&) {}
+
 bool popup::set_visible_popup(bool in_visible) {
   set_visible(in_visible);
   if (in_visible) {
@@ -203,7 +205,12 @@ bool popup::remove_event() {
 bool popup::refresh() { return false; }
 
 bool popup::show(const std::any&) {
-  if (!group_) return false;
+  if (!group_) {
+    // Not built yet: it shows by itself once built, and stands loading again if a hide had
+    // cleared the mark.
+    if (type_ != -1) is_loading_ = true;
+    return false;
+  }
   set_dark_alpha(bg_alpha_, true);
   add_click_event();
   if (util_tween_ && util_tween_->state() == tween_enum::STATE_PLAYING_HIDE) util_tween_->stop();
@@ -214,6 +221,9 @@ bool popup::show(const std::any&) {
 }
 
 bool popup::hide(bool in_use_tween) {
+  // Hidden before its first show: it still shows itself once built (off the stack by then),
+  // but no arrival waits for it as for a window on its way over the arrival's place.
+  is_loading_ = false;
   if (tween_state() == tween_enum::STATE_PLAYING_HIDE || !visible()) return false;
   if (util_tween_) util_tween_->stop();
   set_dark_alpha(0, false);
@@ -414,6 +424,7 @@ void popup::dispose() {
     atlas_.reset();
   }
   did_add_event_ = false;
+  is_loading_ = false;
   type_ = -1;
   is_auto_remove_ = false;
   platform::display_object_container::dispose();

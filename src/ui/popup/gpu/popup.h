@@ -72,7 +72,9 @@ class popup : public platform::display_object_container, public Ipopup {
   void on_attached();
   bool is_built() const { return group_ != nullptr; }
   // Made and not yet come: its atlas loads, or its contents wait for the first show that follows
-  // their build. Such a window shows by itself once ready, whatever was asked of it meanwhile.
+  // their build. Such a window shows by itself once ready, whatever was asked of it meanwhile; a
+  // hide or a dispose before that clears the mark (a show asked again while it is not built sets
+  // it again), so that no arrival waits for a window the game no longer asks for.
   bool is_loading() const { return is_loading_; }
   const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
@@ -92,6 +94,13 @@ class popup : public platform::display_object_container, public Ipopup {
   // its window with its argument. False (and a trace naming it) for a name nothing joined;
   // true once the step ran, whether or not it went on to the show.
   bool open_joined(const std::string& in_name);
+
+  // A hide of every window (popup_manager::hide_all: a re-login) takes the window down without
+  // its own close, on screen or as an arrival still waiting for its place (a window then made for
+  // this alone and never shown, given in_arg, the argument the arrival was kept with; empty for a
+  // window on screen). What its close pays or grants that is not yet paid, it pays here, once.
+  // Nothing in the base: most windows pay nothing at their close.
+  virtual void take_down(const std::any& in_arg);
 
   void dispose() override;
 

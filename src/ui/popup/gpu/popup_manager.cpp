@@ -259,13 +259,27 @@ bool popup_manager::hide_all_include_show_vec() {
   return true;
 }
 
-bool popup_manager::hide_all() {
+bool popup_manager::hide_all() { return drop_all(true); }
+
+bool popup_manager::drop_all(bool in_take_down) {
   auto windows = std::move(popups_);
   popups_.clear();
   show_popup_index_vec_.clear();
-  // The arrivals waiting go with the windows: a re-login starts the game again.
+  auto waiting = std::move(waiting_);
   waiting_.clear();
   last_arrival_ = -1;
+  if (in_take_down) {
+    // Every window goes without its own close, an arrival still waiting for its place too: each
+    // pays here what its close would have paid. What that shows (the gold notice) is a window of
+    // the game after the hide, made afresh.
+    for (auto& [kind, window] : windows) window->take_down({});
+    for (const arrival& a : waiting) {
+      if (auto window = popup_factory::getInstance().make_popup(a.kind)) {
+        window->take_down(a.arg);
+        util::gpu::util::clear_sprite(window);
+      }
+    }
+  }
   for (auto& [kind, window] : windows) util::gpu::util::clear_sprite(window);
   return true;
 }
@@ -335,7 +349,7 @@ bool popup_manager::remove_show_vec(unsigned in_kind) {
 }
 
 void popup_manager::clear() {
-  hide_all();
+  (void)drop_all(false);
   life_.renew();
   release_armed_ = false;
 }

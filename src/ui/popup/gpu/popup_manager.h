@@ -6,7 +6,8 @@
 // queries of the battle stage and offers the message and confirm shortcuts. Which kinds the
 // back key closes and which hold a paused battle it reads from the kinds' descriptors
 // (popup_kind_registry.h).
-// Process-wide; clear() (tests) disposes everything like hide_all.
+// Process-wide; clear() (tests) disposes everything like hide_all, but takes no window down: it
+// pays nothing, as quitting the game pays nothing.
 #include <any>
 #include <deque>
 #include <functional>
@@ -83,7 +84,9 @@ class popup_manager {
   bool set_visible_item(unsigned in_kind, bool in_visible);
   // Hides every stacked kind one frame later (each with its fade); false with an empty stack.
   bool hide_all_include_show_vec();
-  // Disposes every window at once (the currency bar too) and empties the stack.
+  // Disposes every window at once (the currency bar too) and empties the stack and the arrivals
+  // waiting for their place. Each window, and each waiting arrival in a window made for it alone,
+  // is first taken down (popup::take_down): what its close pays, it pays once, none lost.
   bool hide_all();
   // Takes the top kind off the stack and answers it; -1 when empty. Every read changes the stack.
   int pop_showing_index();
@@ -112,6 +115,8 @@ class popup_manager {
  private:
   popup_manager() = default;
   bool remove_show_vec(unsigned in_kind);
+  // hide_all, with in_take_down; clear's drop, without.
+  bool drop_all(bool in_take_down);
   // The shown windows over the place of the kind's window (hide_over's list), with in_loading_too
   // also the windows still loading there (each shows by itself once built).
   std::vector<unsigned> windows_over(unsigned in_kind, bool in_loading_too = false) const;

@@ -83,5 +83,17 @@ TEST_F(offline_mode_result_test, the_back_key_or_any_close_pays_the_single_gold)
   EXPECT_EQ(gold(), 1234.4);
 }
 
+// A hide of every window (a re-login) takes the window down unpaid: it pays the single gold once.
+// The popup manager's own clear (a test's reset) pays nothing, as quitting the game pays nothing.
+TEST_F(offline_mode_result_test, a_hide_of_every_window_pays_the_single_gold_and_a_clear_nothing) {
+  auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(popups.hide_all());
+  EXPECT_EQ(gold(), 1234.4);
+  ASSERT_TRUE(open());
+  popups.clear();
+  EXPECT_EQ(gold(), 1234.4);
+}
+
 }  // namespace
 }  // namespace vesk::popups_test

@@ -657,11 +657,15 @@ TEST_F(popup_test, back_key_stack_closes_the_latest_stacked_kind_first) {
   EXPECT_EQ(pm().pop_showing_index(), -1);
 }
 
+// A hide before the window's first show takes it off the stack and clears its loading mark
+// (nothing waits for it as for a window on its way); it still shows itself once built, off the
+// stack.
 TEST_F(popup_test, hide_while_loading_unstacks_and_the_window_still_shows) {
   write_kind_atlas(5);
   pm().show(5);
   EXPECT_TRUE(pm().hide(5));
   EXPECT_TRUE(pm().show_popup_index_vec().empty());
+  EXPECT_FALSE(pm().get_popup(5)->is_loading());
   pump(700);
   EXPECT_TRUE(pm().is_show(5));
   EXPECT_EQ(pm().pop_showing_index(), -1) << "the back key no longer closes it";
