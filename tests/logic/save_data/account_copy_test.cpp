@@ -878,8 +878,7 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
         EXPECT_EQ(failures, std::vector<std::string>{});
       } else {
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find(is_error_page() ? "(8)" : "(9)"), std::string::npos)
-            << failures[0];
+        EXPECT_NE(failures[0].find(is_error_page() ? "(8)" : "(9)"), std::string::npos) << failures[0];
       }
       break;
     }
@@ -894,16 +893,26 @@ std::vector<reader_row> reader_rows() {
 }
 std::string reader_row_name(const ::testing::TestParamInfo<reader_row>& in_info) {
   static const char* const readers[] = {"download", "log_fallback", "reserved", "rival"};
-  static const char* const bodies[] = {"raw_bars",         "line_feeds",
-                                       "further_fields",   "two_line_feeds_before",
-                                       "crlf_crlf_before", "byte_order_mark_before",
-                                       "space_before",     "escaped_quote",
-                                       "minus_one",        "bare_value",
-                                       "broken",           "error_page",
-                                       "ciphered",         "ciphered_two_line_feeds_before",
-                                       "ciphered_crlf_before", "ciphered_byte_order_mark_before",
-                                       "ciphered_space_before", "byte_order_mark_before_cipher",
-                                       "blanks_before_cipher", "ciphered_error_page"};
+  static const char* const bodies[] = {"raw_bars",
+                                       "line_feeds",
+                                       "further_fields",
+                                       "two_line_feeds_before",
+                                       "crlf_crlf_before",
+                                       "byte_order_mark_before",
+                                       "space_before",
+                                       "escaped_quote",
+                                       "minus_one",
+                                       "bare_value",
+                                       "broken",
+                                       "error_page",
+                                       "ciphered",
+                                       "ciphered_two_line_feeds_before",
+                                       "ciphered_crlf_before",
+                                       "ciphered_byte_order_mark_before",
+                                       "ciphered_space_before",
+                                       "byte_order_mark_before_cipher",
+                                       "blanks_before_cipher",
+                                       "ciphered_error_page"};
   return std::string(readers[static_cast<int>(in_info.param.who)]) + "_" + bodies[static_cast<int>(in_info.param.what)];
 }
 INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_rows()), reader_row_name);

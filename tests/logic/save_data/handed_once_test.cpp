@@ -1,6 +1,7 @@
 // What the server hands out once (the operator's reserved save, a message of the box, the
-// season reward, the day's resets and corrections) ends in the account's copy once, whether
-// the start that could take it finds the copy awaited or not. Whole starts of the phone row
+// season reward, the day's resets and corrections) ends in the account's copy once: a start
+// that finds the copy awaited takes none of it, and the next start, whose copy loads, takes
+// it into that copy. Whole starts of the phone row
 // through the real transport against the server that keeps the link, the save version and a
 // document per uid: S-9 (version 5) holds 99,999 gold, 500 star stones and no blood tears in
 // its copy; the device has 153 gold of its own. A start whose download is answered an error
@@ -101,6 +102,11 @@ class handed_once : public ::testing::Test {
   // page: the copy stays awaited.
   void start_with_the_copy_awaited() {
     kept_->set_hostile("save_data_get2_req", error_page());
+    ASSERT_NO_FATAL_FAILURE(start_new_device());
+    ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+    ASSERT_EQ(device_goods(), (goods{153, 0, 0}));
+  }
+  void start_new_device() {
     ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("handed_once"),
                             .server = "http://" + server_->address(),
                             .mode = vesk::conf::MODE_LOCAL_MOBILE}));
@@ -111,8 +117,6 @@ class handed_once : public ::testing::Test {
     user.gold_add(153, "test", true);
     ASSERT_TRUE(game_.as_returning_player());
     ASSERT_TRUE(to_hand_over());
-    ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
-    ASSERT_EQ(device_goods(), (goods{153, 0, 0}));
   }
   // The next start, answered honestly: the copy loads.
   void start_honestly() {
@@ -157,25 +161,34 @@ TEST_F(handed_once, the_reserved_save_waits_for_the_copy_and_restores_over_it) {
   EXPECT_EQ(copy_goods(), restored);
 }
 
-// A message of 100 star stones: its receive is refused while the copy is awaited (nothing
-// deleted, the player told), and received into the loaded copy at the honest start.
-TEST_F(handed_once, a_message_waits_for_the_copy_and_is_received_into_it) {
-  auto listed = std::make_shared<std::atomic<bool>>(true);
-  server_->on("message_get_req", [listed](const fake_request&) {
-    return fake_game_server::reply(*listed ? std::vector<std::string>{"5", "1", "0", "100"}
-                                           : std::vector<std::string>{"-1"});
-  });
-  server_->on("message_delete_req", [listed](const fake_request& in_request) {
-    const bool deleted = *listed && in_request.field("no") == "5";
-    *listed = false;
-    return fake_game_server::reply({deleted ? "1" : "0"});
-  });
-  using vesk::contents::event::logic::connect_manager;
-  const vesk::contents::event::logic::message_data message(5, 1, 0, 100);
+using vesk::contents::event::logic::connect_manager;
+
+// Message 5 of 100 star stones, in the box until it is deleted.
+class a_message : public handed_once {
+ protected:
+  void SetUp() override {
+    handed_once::SetUp();
+    server_->on("message_get_req", [listed = listed_](const fake_request&) {
+      return fake_game_server::reply(*listed ? std::vector<std::string>{"5", "1", "0", "100"}
+                                             : std::vector<std::string>{"-1"});
+    });
+    server_->on("message_delete_req", [listed = listed_](const fake_request& in_request) {
+      const bool deleted = *listed && in_request.field("no") == "5";
+      *listed = false;
+      return fake_game_server::reply({deleted ? "1" : "0"});
+    });
+  }
+  std::shared_ptr<std::atomic<bool>> listed_ = std::make_shared<std::atomic<bool>>(true);
+  const vesk::contents::event::logic::message_data message_{5, 1, 0, 100};
+};
+
+// Its receive is refused while the copy is awaited (nothing deleted, the player told), and it
+// is received into the loaded copy at the honest start.
+TEST_F(a_message, waits_for_the_copy_and_is_received_into_it) {
   ASSERT_NO_FATAL_FAILURE(start_with_the_copy_awaited());
   auto& popups = vesk::logic::services::popups();
   ASSERT_FALSE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON));
-  EXPECT_FALSE(connect_manager::getInstance().message_receive(message));
+  EXPECT_FALSE(connect_manager::getInstance().message_receive(message_));
   game_.run_ms(3000);
   EXPECT_TRUE(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON)) << "the player is told";
   EXPECT_EQ(server_->count("message_delete_req"), 0u) << "nothing deleted";
@@ -183,11 +196,39 @@ TEST_F(handed_once, a_message_waits_for_the_copy_and_is_received_into_it) {
 
   ASSERT_NO_FATAL_FAILURE(start_honestly());
   ASSERT_EQ(device_goods(), COPY_GOODS);
-  ASSERT_TRUE(connect_manager::getInstance().message_receive(message));
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
   ASSERT_TRUE(game_.frames_until([] { return user_data::getInstance().star_stone() == 600; }, 10000));
   // The receive uploads the records itself.
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
   EXPECT_EQ(copy_goods(), (goods{COPY_GOODS.gold, 600, 0}));
+}
+
+// Deleted on the server with its answer lost, the message is paid at a later box read: not
+// at one while the copy is awaited (a later start's, the device behind the server), but at the
+// first once the copy has loaded, into it.
+TEST_F(a_message, deleted_unheard_is_paid_into_the_loaded_copy_only) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  server_->cut_next_reply("message_delete_req", fake_game_server::cut::reset, 0);
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+  ASSERT_TRUE(game_.frames_until([&] { return !*listed_; }, 10000));
+  game_.run_ms(3000);
+  ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+  user_data::getInstance().set_save_version(4);
+  kept_->set_hostile("save_data_get2_req", error_page());
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  const std::size_t reads = server_->count("message_get_req");
+  ASSERT_TRUE(connect_manager::getInstance().message_get());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count("message_get_req") > reads; }, 10000));
+  game_.run_ms(3000);
+  EXPECT_EQ(device_goods().star_stone, 500) << "not paid while the copy is awaited";
+
+  ASSERT_NO_FATAL_FAILURE(start_honestly());
+  ASSERT_TRUE(connect_manager::getInstance().message_get());
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  EXPECT_EQ(device_goods(), (goods{COPY_GOODS.gold, 600, 0}));
 }
 
 // The season reward of 500 blood tears, handed out once at its request: not asked while the
@@ -206,9 +247,9 @@ TEST_F(handed_once, the_season_reward_waits_for_the_copy_and_is_taken_into_it) {
   EXPECT_EQ(copy_goods().blood_tear, 500);
 }
 
-// The other requests whose answer the server gives once (the day's resets, the corrections,
-// the attendance and a period product's day): none is asked while the copy is awaited, each
-// at the honest start.
+// The other requests whose answer the server gives once (the offer wall's star stones, the
+// day's resets, the corrections, the attendance and a period product's day): none is asked while the copy is awaited,
+// each at the honest start.
 class other_takes : public handed_once, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(other_takes, wait_for_the_copy) {
@@ -219,9 +260,10 @@ TEST_P(other_takes, wait_for_the_copy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(requests, other_takes,
-                         ::testing::Values("hero_rebirth_point_reset_req", "infinity_tower_restore_req",
-                                           "daily_mission_reset_req", "pvp_shop_buy_count_reset_req",
-                                           "attendance_refresh_req", "goods_period_refresh_req"),
+                         ::testing::Values("tnkad_get_req", "hero_rebirth_point_reset_req",
+                                           "infinity_tower_restore_req", "daily_mission_reset_req",
+                                           "pvp_shop_buy_count_reset_req", "attendance_refresh_req",
+                                           "goods_period_refresh_req"),
                          [](const auto& in_info) {
                            std::string name = in_info.param;
                            return name.substr(0, name.size() - 4);

@@ -217,7 +217,8 @@ bool connect_manager::message_receive(const message_data& in_message) {
   // The message stays in the box, undeleted, until the account's copy has loaded: received
   // now, its reward would go into records that the copy then replaces. The player is told.
   if (copy_awaited()) {
-    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON, "MESSAGE_WAITS_FOR_SAVE", "", nullptr);
+    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                     "MESSAGE_WAITS_FOR_SAVE", "", nullptr);
     return false;
   }
   // The deletion is noted before it is asked: should the server delete the message and
