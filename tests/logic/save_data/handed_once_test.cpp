@@ -248,8 +248,8 @@ TEST_F(handed_once, the_season_reward_waits_for_the_copy_and_is_taken_into_it) {
 }
 
 // The other requests whose answer the server gives once (the offer wall's star stones, the
-// day's resets, the corrections, the attendance and a period product's day): none is asked while the copy is awaited,
-// each at the honest start.
+// day's resets, the corrections, the attendance, a period product's day and the time attack's
+// week): none is asked while the copy is awaited, each at the honest start.
 class other_takes : public handed_once, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(other_takes, wait_for_the_copy) {
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(requests, other_takes,
                          ::testing::Values("tnkad_get_req", "hero_rebirth_point_reset_req",
                                            "infinity_tower_restore_req", "daily_mission_reset_req",
                                            "pvp_shop_buy_count_reset_req", "attendance_refresh_req",
-                                           "goods_period_refresh_req"),
+                                           "goods_period_refresh_req", "dungeon_time_attack_reset_req"),
                          [](const auto& in_info) {
                            std::string name = in_info.param;
                            return name.substr(0, name.size() - 4);
