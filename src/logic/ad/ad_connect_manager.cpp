@@ -31,6 +31,9 @@ ad_connect_manager& ad_connect_manager::getInstance() {
 }
 
 bool ad_connect_manager::tnkad_get() {
+  // The offer wall's star stones are handed out once: taken into records that the account's
+  // awaited copy then replaces, they would be lost. They wait for a login whose copy has loaded.
+  if (save_data::save_data_manager::is_copy_awaited()) return false;
   network::form_fields fields{{"uid", user::user_data::getInstance().uid()},
                               {"db_idx", std::to_string(network::Session::getInstance().db_idx())}};
   return network::http_connect::getInstance().send(

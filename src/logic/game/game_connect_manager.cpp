@@ -112,6 +112,10 @@ void game_connect_manager::on_rebirth_buff(const std::vector<std::string>& in_an
 }
 
 bool game_connect_manager::hero_rebirth_point_reset() {
+  // The two corrections are done once (their complete request ends them on the server): made
+  // on records that the awaited copy then replaces, they would be lost. They wait for a login
+  // whose copy has loaded.
+  if (logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_REQ, uid_db_idx(),
               [](const std::vector<std::string>& in_answer) { getInstance().on_hero_rebirth_point_reset(in_answer); });
 }
@@ -126,6 +130,7 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
 }
 
 bool game_connect_manager::infinity_tower_restore() {
+  if (logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_REQ, uid_db_idx(),
               [](const std::vector<std::string>& in_answer) { getInstance().on_infinity_tower_restore(in_answer); });
 }

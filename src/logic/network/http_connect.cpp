@@ -33,10 +33,9 @@ bool use_server() { return conf::use_server(); }
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// The answer from its header on, past what a server printed before it: blanks and line ends
-// (the blank lines a script's included file ends in) and a UTF-8 byte-order mark. Text that
-// no header follows (an error page, a cipher text) is kept as it came.
-std::string_view past_lead(std::string_view in_text) {
+// Where the text past its lead starts: blanks and line ends (the blank lines a script's
+// included file ends in) and UTF-8 byte-order marks.
+std::size_t lead_length(std::string_view in_text) {
   std::size_t at = 0;
   while (at < in_text.size()) {
     const char c = in_text[at];
@@ -48,6 +47,13 @@ std::string_view past_lead(std::string_view in_text) {
       break;
     }
   }
+  return at;
+}
+
+// The answer from its header on, past what a server printed before it. Text that no header
+// follows (an error page, a cipher text) is kept as it came.
+std::string_view past_lead(std::string_view in_text) {
+  const std::size_t at = lead_length(in_text);
   const std::string_view rest = in_text.substr(at);
   const std::string_view header = http_connect::ANSWER_HEADER;
   if (at == 0 || !rest.starts_with(header)) return in_text;
@@ -95,14 +101,18 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
   if (split(answer, '|').size() > 1) {
     text = answer;
   } else {
-    const std::string trimmed = retrieve_exception(answer);
+    // A cipher text is Base64, which never holds a byte-order mark: one printed before it is
+    // the server's lead, as before a plain answer.
+    const std::string trimmed = retrieve_exception(std::string(answer.substr(lead_length(answer))));
     // A bare header is the servers' answer with no fields (an empty list); no cipher
     // text is that short, so it is read as it stands rather than deciphered to nothing.
     if (trimmed == ANSWER_HEADER) return {trimmed};
     if (trimmed.empty()) {
       platform::trace_warning(TAG, "decrypt error!");
     } else {
-      text = logic::util::util_crypt::getInstance().decrypt(trimmed);
+      // The server ciphers what its script printed, lead and all: the deciphered text is
+      // read past its lead as a plain answer is.
+      text = past_lead(logic::util::util_crypt::getInstance().decrypt(trimmed));
     }
   }
   return split(retrieve_exception(text), '|');

@@ -136,6 +136,10 @@ std::optional<int32_t> save_data_manager::awaited_copy_version(const std::string
   return util::util_load_from_cloud::awaited_version(in_uid);
 }
 
+bool save_data_manager::is_copy_awaited() {
+  return awaited_copy_version(user::user_data::getInstance().uid()).has_value();
+}
+
 void save_data_manager::stop_waiting(const std::string& in_occasion, double in_ms) {
   auto& step = version_step_;
   bool named = false;

@@ -69,6 +69,9 @@ class save_data_manager {
   void on_version_unreadable();
   // The version of in_uid's server copy chosen at sign-in that no download has read yet.
   static std::optional<int32_t> awaited_copy_version(const std::string& in_uid);
+  // Whether the copy of the records' own account is awaited: until it has loaded, nothing the
+  // server hands out once is taken, since the copy would load over it.
+  static bool is_copy_awaited();
   // The caller of the save of in_occasion stopped waiting after in_ms: a version request
   // or an upload of it still unanswered leaves its warning now.
   void stop_waiting(const std::string& in_occasion, double in_ms);

@@ -159,6 +159,13 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
     return;
   }
   auto& manager = logic::save_data::save_data_manager::getInstance();
+  // Applied over records that the awaited copy then replaces, the restore would be lost on the
+  // device and reset on the server: it stays there for the first login whose copy has loaded.
+  if (manager.is_copy_awaited()) {
+    platform::trace("user_connect_manager",
+                    "reserved save document left on the server until the account's copy has loaded");
+    return;
+  }
   if (!manager.load_data_from_cloud(answer.text, true)) {
     platform::trace_warning("user_connect_manager",
                             "reserved save document refused, left on the server: " +

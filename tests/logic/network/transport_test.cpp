@@ -53,6 +53,13 @@ TEST(answer_parsing, splits_trims_and_deciphers) {
       {"\n\nh", {"h"}},
       {"\n\n<b>Fatal error</b>|x", {"\n<b>Fatal error</b>", "x"}},
       {" hello|1|", {" hello", "1"}},
+      // The server ciphers what its script printed, lead and all: the deciphered text is read
+      // past its lead as a plain one is; a byte-order mark before the cipher text is a lead too.
+      {util_crypt::getInstance().encrypt("\n\nh|ok|7"), {"h", "ok", "7"}},
+      {util_crypt::getInstance().encrypt("\xEF\xBB\xBF h|ok|7\r\n"), {"h", "ok", "7"}},
+      {"\xEF\xBB\xBF" + ciphered, {"h", "ok", "7"}},
+      {"\xEF\xBB\xBF", {""}},
+      {util_crypt::getInstance().encrypt("\n\n<b>Fatal error</b>|x"), {"\n<b>Fatal error</b>", "x"}},
   };
   for (const auto& r : rows) EXPECT_EQ(http_connect::parse_answer(r.text), r.fields) << r.text;
 }

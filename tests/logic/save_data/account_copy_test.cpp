@@ -29,6 +29,7 @@
 #include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "logic/util/util_crypt.h"
 #include "platform/core/json_util.h"
 #include "platform/core/storage.h"
 #include "support/log_lines.h"
@@ -705,7 +706,17 @@ enum class body {
   minus_one,
   bare_value,
   broken,
-  error_page
+  error_page,
+  // The answer ciphered whole, what the script printed before its header and all; and what
+  // comes before a cipher text.
+  ciphered,
+  ciphered_two_line_feeds_before,
+  ciphered_crlf_before,
+  ciphered_byte_order_mark_before,
+  ciphered_space_before,
+  byte_order_mark_before_cipher,
+  blanks_before_cipher,
+  ciphered_error_page
 };
 struct reader_row {
   reader who;
@@ -719,7 +730,10 @@ class document_readers : public account_copy, public ::testing::WithParamInterfa
  protected:
   static bool reads() {
     const body what = GetParam().what;
-    return what != body::minus_one && what != body::bare_value && what != body::broken && what != body::error_page;
+    return what != body::minus_one && what != body::bare_value && what != body::broken && !is_error_page();
+  }
+  static bool is_error_page() {
+    return GetParam().what == body::error_page || GetParam().what == body::ciphered_error_page;
   }
   // The row's own log file: the rows run side by side.
   static std::string log_name() {
@@ -765,8 +779,27 @@ class document_readers : public account_copy, public ::testing::WithParamInterfa
         return "h|" + in_document.substr(0, in_document.size() / 2) + "|";
       case body::error_page:
         return error_page();
+      case body::ciphered:
+        return cipher(fake_game_server::reply({in_document}));
+      case body::ciphered_two_line_feeds_before:
+        return cipher("\n\n" + fake_game_server::reply({in_document}));
+      case body::ciphered_crlf_before:
+        return cipher("\r\n" + fake_game_server::reply({in_document}));
+      case body::ciphered_byte_order_mark_before:
+        return cipher("\xEF\xBB\xBF" + fake_game_server::reply({in_document}));
+      case body::ciphered_space_before:
+        return cipher(" " + fake_game_server::reply({in_document}));
+      case body::byte_order_mark_before_cipher:
+        return "\xEF\xBB\xBF" + cipher(fake_game_server::reply({in_document}));
+      case body::blanks_before_cipher:
+        return "\r\n\n " + cipher(fake_game_server::reply({in_document}));
+      case body::ciphered_error_page:
+        return cipher(error_page());
     }
     return {};
+  }
+  static std::string cipher(const std::string& in_text) {
+    return vesk::logic::util::util_crypt::getInstance().encrypt(in_text);
   }
   static std::size_t lines_naming(const std::vector<std::string>& in_lines, const std::string& in_text) {
     return static_cast<std::size_t>(std::count_if(in_lines.begin(), in_lines.end(), [&](const std::string& in_line) {
@@ -845,8 +878,7 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
         EXPECT_EQ(failures, std::vector<std::string>{});
       } else {
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find(GetParam().what == body::error_page ? "(8)" : "(9)"), std::string::npos)
-            << failures[0];
+        EXPECT_NE(failures[0].find(is_error_page() ? "(8)" : "(9)"), std::string::npos) << failures[0];
       }
       break;
     }
@@ -856,17 +888,31 @@ TEST_P(document_readers, read_the_document_from_field_one_on) {
 std::vector<reader_row> reader_rows() {
   std::vector<reader_row> rows;
   for (const reader who : {reader::download, reader::log_fallback, reader::reserved, reader::rival})
-    for (int what = 0; what <= static_cast<int>(body::error_page); ++what) rows.push_back({who, body(what)});
+    for (int what = 0; what <= static_cast<int>(body::ciphered_error_page); ++what) rows.push_back({who, body(what)});
   return rows;
 }
 std::string reader_row_name(const ::testing::TestParamInfo<reader_row>& in_info) {
   static const char* const readers[] = {"download", "log_fallback", "reserved", "rival"};
-  static const char* const bodies[] = {"raw_bars",         "line_feeds",
-                                       "further_fields",   "two_line_feeds_before",
-                                       "crlf_crlf_before", "byte_order_mark_before",
-                                       "space_before",     "escaped_quote",
-                                       "minus_one",        "bare_value",
-                                       "broken",           "error_page"};
+  static const char* const bodies[] = {"raw_bars",
+                                       "line_feeds",
+                                       "further_fields",
+                                       "two_line_feeds_before",
+                                       "crlf_crlf_before",
+                                       "byte_order_mark_before",
+                                       "space_before",
+                                       "escaped_quote",
+                                       "minus_one",
+                                       "bare_value",
+                                       "broken",
+                                       "error_page",
+                                       "ciphered",
+                                       "ciphered_two_line_feeds_before",
+                                       "ciphered_crlf_before",
+                                       "ciphered_byte_order_mark_before",
+                                       "ciphered_space_before",
+                                       "byte_order_mark_before_cipher",
+                                       "blanks_before_cipher",
+                                       "ciphered_error_page"};
   return std::string(readers[static_cast<int>(in_info.param.who)]) + "_" + bodies[static_cast<int>(in_info.param.what)];
 }
 INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_rows()), reader_row_name);
@@ -875,7 +921,12 @@ INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_r
 // landed), answered with an empty field or with the protocol's "-1" (no value) by the
 // download and its log fallback. A new device takes the version and uploads on, and the next
 // start finds the versions equal.
-class no_document_answers : public account_copy, public ::testing::WithParamInterface<const char*> {};
+struct none_row {
+  const char* name;
+  const char* body;
+};
+void PrintTo(const none_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+class no_document_answers : public account_copy, public ::testing::WithParamInterface<none_row> {};
 
 TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
   {
@@ -883,9 +934,9 @@ TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
     kept_->version = 3;
     kept_->documents.clear();
   }
-  set_hostile("save_data_get2_req", fake_game_server::reply({GetParam()}));
-  server_->on_reply("save_data_get_log_req", {GetParam()});
-  const vesk::test::log_lines log(std::string("account_copy_no_document_") + (*GetParam() ? "minus_one" : "empty"));
+  set_hostile("save_data_get2_req", GetParam().body);
+  server_->on("save_data_get_log_req", [body = std::string(GetParam().body)](const fake_request&) { return body; });
+  const vesk::test::log_lines log(std::string("account_copy_no_document_") + GetParam().name);
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& user = user_data::getInstance();
   EXPECT_EQ(user.uid(), "S-9");
@@ -900,8 +951,10 @@ TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
   EXPECT_EQ(device_goods(), DEVICE_GOODS);
 }
 
-INSTANTIATE_TEST_SUITE_P(answers, no_document_answers, ::testing::Values("", "-1"),
-                         [](const auto& in_info) { return std::string(*in_info.param ? "minus_one" : "empty"); });
+// "-1" followed by the blank lines a script's included file leaves is none as well.
+const none_row none_rows[] = {{"empty", "h||"}, {"minus_one", "h|-1|"}, {"minus_one_then_blank_lines", "h|-1\r\n\r\n"}};
+INSTANTIATE_TEST_SUITE_P(answers, no_document_answers, ::testing::ValuesIn(none_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // A copy that exists and does not read keeps the device from uploading over it at that
 // sign-in; at a later sign-in where it does not read either, the device's records go up over
@@ -949,6 +1002,28 @@ TEST_F(account_copy, a_second_broken_document_at_two_starts_gives_way_to_the_dev
   EXPECT_EQ(user_data::getInstance().save_version(), 5);
   EXPECT_EQ(device_goods(), DEVICE_GOODS);
   EXPECT_EQ(server_goods(), DEVICE_GOODS);
+}
+
+// Two broken documents of the same length but other bytes (the copy cut at the same place
+// after it changed) at two starts: the second is not the first one answered again, so the
+// copy stays awaited and nothing goes up over it.
+TEST_F(account_copy, two_broken_documents_of_one_length_at_two_starts_keep_the_copy_awaited) {
+  const auto cut = [](goods in_goods) {
+    const std::string doc = copy_of(in_goods, 5);
+    return "h|" + doc.substr(0, doc.size() / 2) + "|";
+  };
+  const goods other{88888, 400};
+  ASSERT_EQ(cut(other).size(), cut(SERVER_GOODS).size());
+  ASSERT_NE(cut(other), cut(SERVER_GOODS));
+  set_hostile("save_data_get2_req", cut(SERVER_GOODS));
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(failed_reads(), 1);
+  set_hostile("save_data_get2_req", cut(other));
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  EXPECT_EQ(failed_reads(), 1);
+  EXPECT_EQ(device_goods(), DEVICE_GOODS);
+  EXPECT_EQ(server_goods(), SERVER_GOODS);
 }
 
 // The mark of a copy that did not read belongs to its account: the device's account becomes

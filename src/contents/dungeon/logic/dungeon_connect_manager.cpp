@@ -8,6 +8,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 
@@ -56,6 +57,9 @@ bool dungeon_connect_manager::cooltime_max_add() {
 }
 
 bool dungeon_connect_manager::dungeon_time_attack_reset() {
+  // The week's end (and its reward) is handed out once: taken into records that the account's
+  // awaited copy then replaces, it would be lost. The lobby and the time attack ask again.
+  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(net::PacketIDManager::PACKET_DUNGEON_TIME_ATTACK_RESET_REQ,
               [](const std::vector<std::string>& in_answer) { getInstance().on_dungeon_time_attack_reset(in_answer); });
 }

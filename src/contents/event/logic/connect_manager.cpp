@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
 #include "contents/event/logic/event_manager.h"
 #include "logic/game/game_manager.h"
@@ -12,6 +13,8 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/save_data/save_data_manager.h"
+#include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
@@ -49,6 +52,8 @@ std::optional<message_data> message_of_key(const std::string& in_key) {
   return message_data(*no, *type, *index, *value);
 }
 
+bool copy_awaited() { return vesk::logic::save_data::save_data_manager::is_copy_awaited(); }
+
 const reserve_ledger::entry* noted_delete(const std::vector<reserve_ledger::entry>& in_noted,
                                           const std::string& in_key) {
   for (const auto& e : in_noted)
@@ -68,6 +73,9 @@ bool connect_manager::is_confirmed(const answer& in_answer) {
 }
 
 bool connect_manager::send_take(const char* in_packet, bool (*in_on_ok)()) {
+  // What the server hands out once waits for the account's copy: taken into records that the
+  // awaited copy then replaces, it would be lost.
+  if (copy_awaited()) return false;
   return vesk::logic::network::http_connect::getInstance().send(
       in_packet, uid_db_idx(),
       [in_on_ok](const answer& in_answer) {
@@ -166,6 +174,9 @@ bool connect_manager::pay_noted(const message_data& in_message, const std::strin
   const auto* entry = noted_delete(noted, message_key(in_message));
   // Without its entry the message was paid already (or never noted): nothing twice.
   if (!entry) return false;
+  // Paid into records that the awaited copy then replaces, the message would be lost: the note
+  // stays, and the first box read once the copy has loaded pays it.
+  if (copy_awaited()) return false;
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
   obj::reward::logic::reward_manager::reward_list list;
   (void)rewards.make_reward(in_message.type(), in_message.index(), in_message.value(), &list);
@@ -189,7 +200,7 @@ bool connect_manager::send_message_delete(int32_t in_no, std::function<void(cons
 bool connect_manager::message_delete(int32_t in_no) { return send_message_delete(in_no, nullptr); }
 
 bool connect_manager::new_year_receive(int32_t in_no) {
-  if (in_no < 0) return false;
+  if (in_no < 0 || copy_awaited()) return false;
   // Only a reply that confirms the receipt opens the gift popup in take mode.
   return vesk::logic::network::http_connect::getInstance().send(
       PacketIDManager::PACKET_EVENT_NEW_YEAR_RECEIVE_REQ,
@@ -203,6 +214,13 @@ bool connect_manager::new_year_receive(int32_t in_no) {
 bool connect_manager::message_receive(const message_data& in_message) {
   if (receiving_.count(in_message.no()) > 0) return false;
   if (!message_data::is_valid_reward(in_message.type(), in_message.index(), in_message.value())) return false;
+  // The message stays in the box, undeleted, until the account's copy has loaded: received
+  // now, its reward would go into records that the copy then replaces. The player is told.
+  if (copy_awaited()) {
+    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
+                                                     "MESSAGE_WAITS_FOR_SAVE", "", nullptr);
+    return false;
+  }
   // The deletion is noted before it is asked: should the server delete the message and
   // its answer never arrive, the next box read pays it (once) from this note.
   auto& ledger = reserve_ledger::getInstance();

@@ -402,6 +402,9 @@ void pvp_connect_manager::on_my_record(const answer& in_answer) {
 }
 
 bool pvp_connect_manager::reward_take() {
+  // The server hands the season reward out once: taken into records that the awaited copy
+  // then replaces, it would be lost. The lobby asks again at each show.
+  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(packets::PACKET_PVP_REWARD_TAKE_REQ, fields{{"uid", own_uid()}},
               handler<&pvp_connect_manager::on_reward_take>());
 }
@@ -431,6 +434,8 @@ void pvp_connect_manager::on_cooltime_refresh(const answer& in_answer) {
 }
 
 bool pvp_connect_manager::pvp_shop_buy_count_reset() {
+  // A reset the server hands out once waits for the copy, as the season reward does.
+  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(packets::PACKET_PVP_SHOP_BUY_COUNT_RESET_REQ, fields{{"uid", own_uid()}, {"db_idx", own_db_idx()}},
               handler<&pvp_connect_manager::on_shop_buy_count_reset>());
 }

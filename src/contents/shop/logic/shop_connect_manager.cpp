@@ -338,6 +338,9 @@ void shop_connect_manager::on_goods_period_add(const answer& in_answer) {
 }
 
 bool shop_connect_manager::goods_period_refresh() {
+  // The day's pay of a period product is handed out once: taken into records that the awaited
+  // copy then replaces, it would be lost. The lobby asks again at each show.
+  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
   return send(PacketIDManager::PACKET_GOODS_PERIOD_REFRESH_REQ, uid_db_idx(),
               [](const answer& in_answer) { getInstance().on_goods_period_refresh(in_answer); });
 }

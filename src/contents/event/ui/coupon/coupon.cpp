@@ -11,6 +11,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
+#include "logic/save_data/save_data_manager.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -154,6 +155,12 @@ void coupon::on_confirm() {
   }
   // Coupons are redeemed by the game server: offline the player is asked to connect.
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return;
+  // A coupon is redeemed once: its reward would go into records that the account's awaited
+  // copy then replaces, so it waits for that copy to load.
+  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) {
+    show_result("COUPON_WAITS_FOR_SAVE");
+    return;
+  }
   if (logic::coupon::coupon_connect_manager::getInstance().get_type_for_use(code)) {
     set_lock(true);
     return;

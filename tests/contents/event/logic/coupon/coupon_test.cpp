@@ -16,6 +16,7 @@
 #include "contents/event/logic/coupon/coupon_manager.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/save_data/util/util_load_from_cloud.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/clipboard.h"
 #include "platform/display/text_field.h"
@@ -125,6 +126,34 @@ TEST_F(coupons, a_redeemed_code_pays_its_list_once_and_unlocks_the_popup) {
   EXPECT_EQ(server_->requests_named("coupon_use_req")[0].field("uid"), "u7");
   EXPECT_EQ(star_stones(), before + 11000);
   EXPECT_TRUE(is_show(popup_enums::POPUP_REWARD_RESULT));
+}
+
+// A coupon is redeemed once: while the account's copy is awaited the code is not sent and
+// the player is told it waits for the save; once the copy has loaded it pays.
+TEST_F(coupons, a_code_waits_while_the_accounts_copy_is_awaited) {
+  go_online();
+  server_->on_reply("coupon_type_get_req", {"14", "C-77"});
+  server_->on_reply("coupon_use_req", {"1", "14"});
+  vesk::logic::save_data::util::util_load_from_cloud::await_copy("u7", 5);
+  auto window = open_kind<coupon>(popup_enums::POPUP_COUPON);
+  window->input()->set_text("ABCDEFGHIJKLMNOP");
+  const double before = star_stones();
+  window->on_confirm();
+  run(1000);
+  EXPECT_FALSE(window->is_lock());
+  EXPECT_EQ(server_->count("coupon_type_get_req"), 0u);
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  const auto box =
+      std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+  ASSERT_TRUE(box && popups.is_show(popup_enums::POPUP_COMMON));
+  EXPECT_EQ(box->txt_desc()->text(), coupon_text("COUPON_WAITS_FOR_SAVE"));
+  popups.hide(popup_enums::POPUP_COMMON);
+  run(700);
+  // The copy loaded (the mark gone with it).
+  vesk::logic::save_data::util::util_load_from_cloud::account_changed("");
+  window->on_confirm();
+  ASSERT_TRUE(settle("coupon_use_req"));
+  EXPECT_EQ(star_stones(), before + 11000);
 }
 
 TEST_F(coupons, every_ending_unlocks_and_only_known_types_pay) {
