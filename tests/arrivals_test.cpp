@@ -3,8 +3,11 @@
 // over the lobby's shop: the game server's second answer (or the tick's second step) counts the
 // waiting window as shown, so one window comes once the shop is closed, and it pays once. Each
 // road the time-away result leaves by pays its gold once, a re-login's hide of every window too,
-// shown or waiting; the attendance and the daily pay waiting through a re-login are paid once; a
-// window hidden before its first show leaves no arrival waiting behind it. The game plays against
+// shown or waiting; two answers of one absence come before its result shows (in one frame or the
+// next) and the second gives nothing; a result hidden before it shows shows itself paying and
+// showing no more gold; the attendance and the daily pay waiting through a re-login are paid once,
+// the waiting windows taken down; a window hidden before its first show leaves no arrival waiting
+// behind it. The game plays against
 // the tests' loopback server, whose answers go through the real transport.
 #include <gtest/gtest.h>
 
@@ -339,13 +342,14 @@ TEST_F(time_away_roads, two_answers_before_the_result_shows_pay_the_absence_once
     bool beside;    // the second answer comes in the same frame as the first
     bool re_login;  // else each result that shows is closed with its 확인
     double gold;
+    const char* line;  // the gold line of the one result that shows
   };
   const row rows[] = {
-      {"a night, answered in one frame, then a re-login", "28800", true, true, 37143},
-      {"a night, answered one frame apart, then a re-login", "28800", false, true, 37143},
-      {"100 s, then a re-login", "100", true, true, 243},
-      {"100 s, closed with 확인", "100", true, false, 243},
-      {"a night, the game's own question asked twice, closed with 확인", "28800", false, false, 37143},
+      {"a night, answered in one frame, then a re-login", "28800", true, true, 37143, "36990 GOLD"},
+      {"a night, answered one frame apart, then a re-login", "28800", false, true, 37143, "36990 GOLD"},
+      {"100 s, then a re-login", "100", true, true, 243, "90 GOLD"},
+      {"100 s, closed with 확인", "100", true, false, 243, "90 GOLD"},
+      {"a night, the game's own question asked twice, closed with 확인", "28800", false, false, 37143, "36990 GOLD"},
   };
   auto& popups = popup_manager::getInstance();
   auto& user = vesk::logic::user::user_data::getInstance();
@@ -372,6 +376,7 @@ TEST_F(time_away_roads, two_answers_before_the_result_shows_pay_the_absence_once
     std::vector<std::string> shown;
     if (r.re_login) {
       ASSERT_NO_FATAL_FAILURE(re_login());
+      EXPECT_TRUE(noticed_) << "the gold notice comes with the pay";
     } else {
       // Every result that comes is closed with its 확인; each shows the gold it pays.
       while (shown.size() < 3 && game_.frames_until([&] { return popups.is_show(RESULT); }, 3000)) {
@@ -381,7 +386,7 @@ TEST_F(time_away_roads, two_answers_before_the_result_shows_pay_the_absence_once
         shown.push_back(result->txt_gold()->text());
         game_.tap(*result->btn_confirm());
       }
-      EXPECT_EQ(shown, std::vector<std::string>{r.gold == 243 ? "90 GOLD" : "36990 GOLD"}) << "results shown";
+      EXPECT_EQ(shown, std::vector<std::string>{r.line}) << "results shown";
     }
     EXPECT_TRUE(game_.frames_until([&] { return user.gold() == r.gold; }, 3000)) << user.gold();
     EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
