@@ -3,8 +3,11 @@
 // over the lobby's shop: the game server's second answer (or the tick's second step) counts the
 // waiting window as shown, so one window comes once the shop is closed, and it pays once. Each
 // road the time-away result leaves by pays its gold once, a re-login's hide of every window too,
-// shown or waiting; the attendance and the daily pay waiting through a re-login are paid once; a
-// window hidden before its first show leaves no arrival waiting behind it. The game plays against
+// shown or waiting; two answers of one absence come before its result shows (in one frame or the
+// next) and the second gives nothing; a result hidden before it shows shows itself paying and
+// showing no more gold; the attendance and the daily pay waiting through a re-login are paid once,
+// the waiting windows taken down; a window hidden before its first show leaves no arrival waiting
+// behind it. The game plays against
 // the tests' loopback server, whose answers go through the real transport.
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "back_btn_manager.h"
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/stage/stage_enum.h"
 #include "contents/dungeon/logic/dungeon_info.h"
@@ -25,9 +29,11 @@
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
 #include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/user_data.h"
+#include "platform/display/text_field.h"
 #include "support/registry_walk.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/well_behaved_server.h"
@@ -36,6 +42,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace {
@@ -202,6 +209,43 @@ class time_away_roads : public arrivals {
     if (user.gold() > 0) (void)user.gold_sub(user.gold(), "test");
     (void)user.gold_add(153, "test", true);
   }
+
+  // The game's own time-away question and, with in_beside, a second one on the wire beside it
+  // (the game's queue sends one at a time): the server answers both in the same frame, and each
+  // answer is handled as the game's. Without in_beside the game's question is asked twice in the
+  // same frame: its queue sends the second as the first is answered, so the answers come one frame
+  // apart. Both come while the first answer's result is still being built.
+  void ask_twice(bool in_beside) {
+    using vesk::contents::offline_mode::logic::offline_mode_connect_manager;
+    using vesk::logic::network::http_connect;
+    using vesk::logic::network::PacketIDManager;
+    using vesk::logic::network::Session;
+    auto& manager = offline_mode_connect_manager::getInstance();
+    ASSERT_TRUE(manager.game_end_time_get());
+    if (in_beside) {
+      const vesk::logic::network::form_fields fields = {{"uid", vesk::logic::user::user_data::getInstance().uid()},
+                                                        {"db_idx", std::to_string(Session::getInstance().db_idx())}};
+      ASSERT_TRUE(http_connect::getInstance().send(
+          PacketIDManager::PACKET_GAME_END_TIME_GET_REQ, fields,
+          [](const std::vector<std::string>& in_answer) {
+            offline_mode_connect_manager::getInstance().on_game_end_time_get(in_answer);
+          },
+          true, true));
+    } else {
+      ASSERT_TRUE(manager.game_end_time_get());
+    }
+  }
+
+  // The toast that in_step brings (the gold notice), "" when none.
+  std::string notice_of(const std::function<void()>& in_step) {
+    auto& popups = popup_manager::getInstance();
+    (void)popups.remove_item(popup_enums::POPUP_NOTICE);
+    in_step();
+    game_.run_ms(100);
+    const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_abstract>(
+        popups.get_popup(popup_enums::POPUP_NOTICE));
+    return toast ? toast->msg() : "";
+  }
 };
 
 // Every road the result leaves by pays its gold once: its own buttons and the back key, a second
@@ -287,6 +331,109 @@ TEST_F(time_away_roads, each_road_the_result_leaves_by_pays_its_gold_once) {
   }
 }
 
+// Two answers of one absence, the second come while the first's result is still being built (in
+// the same frame or the next): the second gives nothing, so whichever road the result leaves by
+// pays the absence once, and no second result comes showing gold it does not pay.
+TEST_F(time_away_roads, two_answers_before_the_result_shows_pay_the_absence_once) {
+  using vesk::contents::offline_mode::ui::offline_mode_result;
+  struct row {
+    const char* name;
+    const char* away;
+    bool beside;    // the second answer comes in the same frame as the first
+    bool re_login;  // else each result that shows is closed with its 확인
+    double gold;
+    const char* line;  // the gold line of the one result that shows
+  };
+  const row rows[] = {
+      {"a night, answered in one frame, then a re-login", "28800", true, true, 37143, "36990 GOLD"},
+      {"a night, answered one frame apart, then a re-login", "28800", false, true, 37143, "36990 GOLD"},
+      {"100 s, then a re-login", "100", true, true, 243, "90 GOLD"},
+      {"100 s, closed with 확인", "100", true, false, 243, "90 GOLD"},
+      {"a night, the game's own question asked twice, closed with 확인", "28800", false, false, 37143, "36990 GOLD"},
+  };
+  auto& popups = popup_manager::getInstance();
+  auto& user = vesk::logic::user::user_data::getInstance();
+  constexpr unsigned RESULT = popup_enums::POPUP_OFFLINE_MODE_RESULT;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    if (&r != rows) {
+      TearDown();
+      SetUp();
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(vesk::test::press_back_key(game_), "POPUP_SHOP");
+    game_.run_ms(1000);
+    ASSERT_EQ(user.gold(), 153);
+    server_->on_reply("game_end_time_get_req", {r.away});
+    const std::size_t asked = server_->count("game_end_time_get_req");
+    ASSERT_NO_FATAL_FAILURE(ask_twice(r.beside));
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(server_->count("game_end_time_get_req"), asked + 2);
+    // The server has since recorded the play: a later check finds no time away.
+    server_->on_reply("game_end_time_get_req", {"0"});
+    ASSERT_TRUE(game_.frames_until([&] { return popups.is_show(RESULT); }, 3000));
+    game_.run_ms(1000);
+    std::vector<std::string> shown;
+    if (r.re_login) {
+      ASSERT_NO_FATAL_FAILURE(re_login());
+      EXPECT_TRUE(noticed_) << "the gold notice comes with the pay";
+    } else {
+      // Every result that comes is closed with its 확인; each shows the gold it pays.
+      while (shown.size() < 3 && game_.frames_until([&] { return popups.is_show(RESULT); }, 3000)) {
+        game_.run_ms(1000);
+        auto result = std::dynamic_pointer_cast<offline_mode_result>(popups.get_popup(RESULT));
+        ASSERT_TRUE(result && result->btn_confirm() && result->txt_gold());
+        shown.push_back(result->txt_gold()->text());
+        game_.tap(*result->btn_confirm());
+      }
+      EXPECT_EQ(shown, std::vector<std::string>{r.line}) << "results shown";
+    }
+    EXPECT_TRUE(game_.frames_until([&] { return user.gold() == r.gold; }, 3000)) << user.gold();
+    EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
+        << "a result comes again";
+    EXPECT_EQ(user.gold(), r.gold) << "paid once";
+  }
+}
+
+// The back key in the frame the result is asked for, its window still being built: the hide pays
+// the gold with its notice, and the window still shows itself once built, off the back-key stack.
+// That showing pays nothing more and says so: no gold on it, no doubling offered (a press asks for
+// no advert and announces nothing), and its 확인 closes it without a notice.
+TEST_F(time_away_roads, a_result_hidden_before_it_shows_shows_itself_without_gold_it_does_not_pay) {
+  using vesk::contents::offline_mode::logic::offline_mode_connect_manager;
+  using vesk::contents::offline_mode::ui::offline_mode_result;
+  auto& popups = popup_manager::getInstance();
+  auto& user = vesk::logic::user::user_data::getInstance();
+  constexpr unsigned RESULT = popup_enums::POPUP_OFFLINE_MODE_RESULT;
+  EXPECT_EQ(vesk::test::press_back_key(game_), "POPUP_SHOP");
+  game_.run_ms(1000);
+  server_->on_reply("game_end_time_get_req", {"100"});
+  ASSERT_TRUE(offline_mode_connect_manager::getInstance().game_end_time_get());
+  ASSERT_TRUE(game_.frames_until([&] { return popups.get_popup(RESULT) != nullptr; }, 3000));
+  ASSERT_FALSE(popups.is_show(RESULT)) << "the result is still being built";
+  server_->on_reply("game_end_time_get_req", {"0"});
+  const std::string paid = notice_of([] { (void)vesk::back_btn_manager::getInstance().touch_back_btn(); });
+  EXPECT_NE(paid.find("90"), std::string::npos) << paid;
+  EXPECT_EQ(user.gold(), 243);
+  ASSERT_TRUE(game_.frames_until([&] { return popups.is_show(RESULT); }, 3000)) << "it shows itself once built";
+  game_.run_ms(1000);
+  auto result = std::dynamic_pointer_cast<offline_mode_result>(popups.get_popup(RESULT));
+  ASSERT_TRUE(result && result->btn_double() && result->btn_confirm() && result->txt_gold());
+  EXPECT_EQ(result->txt_gold()->text(), "0 GOLD");
+  EXPECT_FALSE(result->btn_double()->enabled()) << "the doubling is offered";
+  EXPECT_EQ(notice_of([&] { game_.tap(*result->btn_double()); }), "") << "the doubling announces gold";
+  game_.run_ms(1000);
+  EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON)) << "the doubling asks for an advert";
+  EXPECT_EQ(user.gold(), 243);
+  if (popups.is_show(RESULT)) {
+    EXPECT_EQ(notice_of([&] { game_.tap(*result->btn_confirm()); }), "") << "its 확인 announces gold";
+  }
+  EXPECT_TRUE(game_.frames_until([&] { return popups.get_popup(RESULT) == nullptr; }, 3000)) << "its 확인 closes it";
+  EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
+      << "a result comes again";
+  EXPECT_EQ(user.gold(), 243) << "paid once";
+}
+
 // The attendance's event window and the gold room's daily pay wait under the shop when the line
 // drops and the player logs in again: the attendance's day comes again and is taken once, and the
 // daily pay, banked at its take, stays banked once.
@@ -334,7 +481,15 @@ TEST_F(arrivals, an_arrival_waiting_through_a_re_login_is_paid_once) {
     info = records.get_expedition_info(GOLD_ROOM);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->reserved_gold(), paid) << "the day's pay is banked once";
-    EXPECT_FALSE(popups.is_waiting(popup_enums::POPUP_EXPEDITION_REWARD_DAILY));
+    // The hide of every window took the waiting one down: it never comes after the login.
+    EXPECT_FALSE(game_.frames_until(
+        [&] {
+          return popups.is_show(popup_enums::POPUP_EXPEDITION_REWARD_DAILY) ||
+                 popups.is_waiting(popup_enums::POPUP_EXPEDITION_REWARD_DAILY);
+        },
+        3000))
+        << "the daily pay's window outlives the re-login";
+    EXPECT_EQ(info->reserved_gold(), paid);
   }
 }
 

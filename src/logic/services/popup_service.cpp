@@ -21,6 +21,7 @@ bool null_popup_service::show_confirm_popup_with_title(const std::string& in_tit
 bool null_popup_service::show(int, const nlohmann::json&) { return false; }
 bool null_popup_service::is_show(int) { return false; }
 bool null_popup_service::is_waiting(int) { return false; }
+bool null_popup_service::is_coming(int) { return false; }
 int null_popup_service::showing_pvp_info_popup_count() { return 0; }
 void null_popup_service::hide(int) {}
 void null_popup_service::hide_all() {}

@@ -37,6 +37,10 @@ class popup_service {
   // Whether a window of the kind shown by show_arrival waits for its place (popup_manager::
   // is_waiting); false without the popup layer.
   virtual bool is_waiting(int in_kind) = 0;
+  // Whether a window of the kind has been asked for and has not come yet: its contents still load,
+  // or its first show follows their build, a hide meanwhile notwithstanding (popup_manager::
+  // is_coming); false without the popup layer.
+  virtual bool is_coming(int in_kind) = 0;
   // popup_manager.showing_pvp_info_popup_count: how many windows of the PvP information
   // kinds show; 0 without the popup layer.
   virtual int showing_pvp_info_popup_count() = 0;
@@ -60,6 +64,7 @@ class null_popup_service : public popup_service {
   bool show(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
   bool is_waiting(int in_kind) override;
+  bool is_coming(int in_kind) override;
   int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;

@@ -1,5 +1,6 @@
 #include "support/server/well_behaved_server.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -101,6 +102,27 @@ std::unique_ptr<fake_game_server> start_loopback_like() {
   answer_online_half(*server);
   server->on_any([](const fake_request&) { return std::string("h"); });
   return server;
+}
+
+void answer_time_away(fake_game_server& in_server, long in_away_sec) {
+  using clock = std::chrono::steady_clock;
+  // The handlers run on the server's thread.
+  struct last_play {
+    std::mutex lock;
+    clock::time_point at;
+  };
+  auto last = std::make_shared<last_play>();
+  last->at = clock::now() - std::chrono::seconds(in_away_sec);
+  in_server.on("game_end_time_get_req", [last](const fake_request&) {
+    std::lock_guard<std::mutex> hold(last->lock);
+    const auto away = std::chrono::duration_cast<std::chrono::seconds>(clock::now() - last->at).count();
+    return fake_game_server::reply({std::to_string(away)});
+  });
+  in_server.on("game_end_time_update_req", [last](const fake_request&) {
+    std::lock_guard<std::mutex> hold(last->lock);
+    last->at = clock::now();
+    return std::string("h");
+  });
 }
 
 }  // namespace vesk::test

@@ -13,6 +13,12 @@
 //   start_loopback_like the loopback server program's answers on a new server: both
 //                      halves, and a bare header for every other request; null when
 //                      the server could not listen.
+//   answer_time_away   the time-away question answered as a server that keeps the last
+//                      play time: the player counts as away in_away_sec (whole seconds)
+//                      when it is called; each play-time report
+//                      ("game_end_time_update_req") makes the last play time now, and
+//                      each question ("game_end_time_get_req") answers the whole seconds
+//                      since it.
 #include <memory>
 #include <string>
 
@@ -23,5 +29,6 @@ class fake_game_server;
 void answer_boot(fake_game_server& in_server, const std::string& in_self);
 void answer_online_half(fake_game_server& in_server);
 std::unique_ptr<fake_game_server> start_loopback_like();
+void answer_time_away(fake_game_server& in_server, long in_away_sec);
 
 }  // namespace vesk::test

@@ -68,10 +68,13 @@ bool offline_mode_manager::check_take_reward() {
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
-  // One check at a time: a result that waits for its place counts as showing.
+  // One check at a time: a result asked for counts as showing from the ask on, while it waits for
+  // its place, while its window is still being built (or built and its show to follow, a hide
+  // meanwhile notwithstanding: it then shows itself) and while it shows. So a second answer of the
+  // same absence never makes a second record that some road would pay.
+  constexpr auto kind = popup_enums::POPUP_OFFLINE_MODE_RESULT;
   auto& popups = vesk::logic::services::popups();
-  if (popups.is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT) ||
-      popups.is_waiting(popup_enums::POPUP_OFFLINE_MODE_RESULT) || (result_ && result_->is_show()))
+  if (popups.is_show(kind) || popups.is_waiting(kind) || popups.is_coming(kind) || (result_ && result_->is_show()))
     return false;
   double sec = in_sec;
   if (!(sec >= 1)) return false;

@@ -148,6 +148,7 @@ void offline_mode_result::dispose() {
   clear_stage_ = current_stage_ = earn_reward_box_ = stage_clear_count_ = 0;
   sec_ = 0;
   did_take_gold_ = false;
+  is_spent_ = false;
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   btn_double_ = kit::clear_text_btn(btn_double_);
   txt_title_ = kit::clear_text(txt_title_);
@@ -161,7 +162,8 @@ void offline_mode_result::dispose() {
 // --- the rules ---
 
 bool offline_mode_result::open_record(const nlohmann::json* in_record) {
-  if (in_record != nullptr && in_record->is_object()) {
+  const bool is_new = in_record != nullptr && in_record->is_object();
+  if (is_new) {
     using rec = vesk::logic::util::util;
     earn_gold_ = rec::get_num_value(*in_record, "earn_gold", 0);
     clear_stage_ = rec::get_int_value(*in_record, "clear_stage", 0);
@@ -173,6 +175,11 @@ bool offline_mode_result::open_record(const nlohmann::json* in_record) {
   if (is_show_) return true;
   is_show_ = true;
   is_clicked_ = false;
+  // A new record opens a showing that pays its own gold (the one before paid at its end). The same
+  // record opened again, as when the window shows itself once built after a hide paid it, pays
+  // nothing more: it shows no gold and offers no doubling.
+  if (is_new) did_take_gold_ = false;
+  is_spent_ = did_take_gold_;
   ad_listener_ =
       platform::listen(vesk::logic::ad::ad_manager::getInstance(), vesk::logic::ad::ad_manager::EVENT_COMPLETE,
                        [this](const platform::common_event& in_e) { on_ad_complete(in_e); });
@@ -180,7 +187,7 @@ bool offline_mode_result::open_record(const nlohmann::json* in_record) {
 }
 
 bool offline_mode_result::is_double_enabled() const {
-  return vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
+  return !is_spent_ && vesk::logic::ad::ad_manager::getInstance().is_enable_show_ad();
 }
 
 bool offline_mode_result::take_gold(double in_amount, const char* in_reason) {
@@ -239,7 +246,7 @@ bool offline_mode_result::close_record() {
   return true;
 }
 
-std::string offline_mode_result::gold_text() const { return whole(earn_gold_) + " GOLD"; }
+std::string offline_mode_result::gold_text() const { return whole(is_spent_ ? 0 : earn_gold_) + " GOLD"; }
 
 std::string offline_mode_result::desc_text() const {
   auto& lang = lang_manager::getInstance();

@@ -3,7 +3,9 @@
 // record, a confirm button and a doubling button. It pays the gold exactly once per
 // showing: the single gold on confirm or any other close, twice the gold on the
 // doubling press (whatever the advert then does); the advert's "complete" shows the
-// notice of the doubled gold and closes the window. Made on show, disposed after hiding.
+// notice of the doubled gold and closes the window. Made on show, disposed after hiding. A
+// showing opened again on the record an earlier one paid (the window showing itself once built
+// after a hide) shows "0 GOLD", offers no doubling and pays nothing.
 // The rules also run on a window that was never built (no popup layer), which the
 // offline-reward service uses when there is no popup system.
 #include <any>
@@ -90,6 +92,8 @@ class offline_mode_result : public vesk::ui::popup::gpu::popup {
   bool did_take_gold_ = false;
   bool is_clicked_ = false;
   bool is_show_ = false;
+  // This showing opened on a record an earlier showing paid: it pays and shows no gold.
+  bool is_spent_ = false;
   platform::listener_handle ad_listener_;
 
   std::shared_ptr<platform::text_field> txt_title_;

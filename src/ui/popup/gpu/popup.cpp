@@ -167,6 +167,7 @@ void popup::complete_init() {
         auto self = std::static_pointer_cast<popup>(weak.lock());
         if (!self || self->type_ == -1) return;
         self->is_loading_ = false;
+        self->is_coming_ = false;
         self->onHideLoading();
       },
       SHOW_DELAY_MS);
@@ -425,6 +426,7 @@ void popup::dispose() {
   }
   did_add_event_ = false;
   is_loading_ = false;
+  is_coming_ = false;
   type_ = -1;
   is_auto_remove_ = false;
   platform::display_object_container::dispose();

@@ -76,6 +76,10 @@ class popup : public platform::display_object_container, public Ipopup {
   // hide or a dispose before that clears the mark (a show asked again while it is not built sets
   // it again), so that no arrival waits for a window the game no longer asks for.
   bool is_loading() const { return is_loading_; }
+  // Made and its first show by itself still to come (its atlas loads, or its contents are built
+  // and that show follows): true until that show has run, a hide meanwhile notwithstanding, since
+  // the window then still shows itself; false once disposed.
+  bool is_coming() const { return is_coming_; }
   const std::shared_ptr<platform::display_object_container>& group() const { return group_; }
   const std::shared_ptr<platform::image>& img_dark() const { return img_dark_; }
   // The window's frame picture, when its kind draws one.
@@ -181,6 +185,7 @@ class popup : public platform::display_object_container, public Ipopup {
   bool is_auto_remove_ = false;
   bool did_attach_ = false;
   bool is_loading_ = true;
+  bool is_coming_ = true;
   platform::listener_handle click_listener_;
   // The window's own atlas request while it is in flight; detached when the window goes.
   common_lib::file_loader::texture_atlas::atlas_callback atlas_callback_;

@@ -77,6 +77,10 @@ bool popup_layer_service::is_waiting(int in_kind) {
   return in_kind >= 0 && popup_manager::getInstance().is_waiting(static_cast<unsigned>(in_kind));
 }
 
+bool popup_layer_service::is_coming(int in_kind) {
+  return in_kind >= 0 && popup_manager::getInstance().is_coming(static_cast<unsigned>(in_kind));
+}
+
 int popup_layer_service::showing_pvp_info_popup_count() {
   return popup_manager::getInstance().showing_pvp_info_popup_count();
 }

@@ -19,6 +19,7 @@ class popup_layer_service : public logic::services::popup_service {
   bool show_arrival(int in_kind, const nlohmann::json& in_record) override;
   bool is_show(int in_kind) override;
   bool is_waiting(int in_kind) override;
+  bool is_coming(int in_kind) override;
   int showing_pvp_info_popup_count() override;
   void hide(int in_kind) override;
   void hide_all() override;

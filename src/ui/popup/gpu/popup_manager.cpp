@@ -170,6 +170,11 @@ bool popup_manager::is_waiting(unsigned in_kind) const {
   return std::any_of(waiting_.begin(), waiting_.end(), [in_kind](const arrival& a) { return a.kind == in_kind; });
 }
 
+bool popup_manager::is_coming(unsigned in_kind) const {
+  const auto window = get_popup(in_kind);
+  return window && window->is_coming();
+}
+
 bool popup_manager::place_is_free(unsigned in_kind) const {
   // The arrival shown last is still there (or still loading its contents): the next one waits for it.
   if (last_arrival_ >= 0) {

@@ -57,6 +57,9 @@ class popup_manager {
   bool show_arrival(unsigned in_kind, const std::any& in_arg = {});
   // Whether an arrival of the kind is waiting for its place.
   bool is_waiting(unsigned in_kind) const;
+  // Whether the kind's window has been asked for and has not come yet (popup::is_coming): its
+  // contents still load, or they are built and its first show follows, even after a hide.
+  bool is_coming(unsigned in_kind) const;
   // A question or message box: a counted window with a backdrop on the layers of the error boxes,
   // the message boxes and the notices (from LAYER_ERROR_POPUP to LAYER_NOTICE). It waits for the
   // player's answer, so no arrival comes beneath it and the back key never closes a window beneath

@@ -3,8 +3,11 @@
 // server of the tests (the boot, the platform link, save uploads, the developer rows'
 // cash purchase, the arena against a mirror of the player's own upload) and a bare
 // header for every other request, prints each request's name, and stops on SIGINT or
-// SIGTERM.
-//   vesk_fake_game_server [--port N]   (0 or none: a free port)
+// SIGTERM. With --away it also keeps the last play time, so that the game meets its
+// time-away result: the player counts as away that many seconds when the server starts,
+// each play-time report makes the last play time now, and the time-away question answers
+// the seconds since.
+//   vesk_fake_game_server [--port N] [--away SECONDS]   (port 0 or none: a free port)
 // The first line it prints is "listening on http://127.0.0.1:<port>"; give that address to
 // the game: vesk --mode local_mobile --server http://127.0.0.1:<port> (or --mode local for
 // the cash purchases, see the README).
@@ -25,7 +28,7 @@ volatile std::sig_atomic_t stop_requested = 0;
 void on_signal(int) { stop_requested = 1; }
 
 int usage() {
-  std::fprintf(stderr, "usage: vesk_fake_game_server [--port N]\n");
+  std::fprintf(stderr, "usage: vesk_fake_game_server [--port N] [--away SECONDS]\n");
   return 2;
 }
 
@@ -33,13 +36,18 @@ int usage() {
 
 int main(int argc, char** argv) {
   int port = 0;
+  long away = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--port" && i + 1 < argc) {
+    if ((arg == "--port" || arg == "--away") && i + 1 < argc) {
       char* end = nullptr;
       const long value = std::strtol(argv[++i], &end, 10);
-      if (end == nullptr || *end != '\0' || value < 0 || value > 65535) return usage();
-      port = static_cast<int>(value);
+      const long most = arg == "--port" ? 65535 : 10L * 365 * 24 * 3600;
+      if (end == nullptr || *end != '\0' || value < 0 || value > most) return usage();
+      if (arg == "--port")
+        port = static_cast<int>(value);
+      else
+        away = value;
     } else {
       return usage();
     }
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
   vesk::test::answer_boot(server, server.address());
   vesk::test::answer_online_half(server);
   server.on_any([](const vesk::test::fake_request&) { return std::string("h"); });
+  if (away >= 0) vesk::test::answer_time_away(server, away);
   std::printf("listening on http://%s\n", server.address().c_str());
   std::fflush(stdout);
 
