@@ -988,6 +988,31 @@ TEST_F(held_grants, the_upload_once_more_due_while_offline_goes_on_the_way_back_
   EXPECT_EQ(named_in_copy(), 0u) << "the upload went on the way back online";
 }
 
+// The removal carried out and answered a fatal-error page at the login, and an upload then
+// asked (as a battle asks one): its answer, in the servers' form, is the server answering
+// again, and the list is read at once, not only after the short delay of the idle lobby; it
+// no longer holds the grant, and the upload once more leaves the copy naming nothing.
+TEST_F(held_grants, the_next_answer_in_the_servers_form_sets_the_read_again_off) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = FATAL_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0; }, 120000));
+  const std::size_t reads = server_->count("purchase_goods_reserve_get_req");
+  (void)save_data_manager::getInstance().sync(-1, true);
+  EXPECT_TRUE(game_.frames_until([&] { return server_->count("purchase_goods_reserve_get_req") > reads; }, 5000))
+      << "read on the upload's answer";
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(held(&held_lists::purchases), 0u);
+  EXPECT_EQ(named_in_copy(), 0u);
+}
+
 // A held purchase and a held reward, their removal and reset not carried out, for ten minutes
 // of the game's clock in the lobby; the lists' reads are honest. Answered with a 503 page, each
 // list's read and its removal or reset go once a minute, and no more: an honest server's
