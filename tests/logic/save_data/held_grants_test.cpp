@@ -963,10 +963,12 @@ TEST_F(held_grants, the_upload_once_more_failing_once_is_stored_a_minute_later) 
 // The upload once more failing once (an error page to its save version), and its next try a
 // minute later dropped as the game goes offline (its connection reset); the server then stays
 // out of reach for two minutes (the checks of the way back have their connections reset): the
-// try due while offline goes on the way back online, and is stored.
+// try due while offline goes on the way back online, and is stored. The server's log script
+// prints nothing, so the way back is the only sign that the server answers again.
 TEST_F(held_grants, the_upload_once_more_due_while_offline_goes_on_the_way_back_online) {
   hold_purchases(1);
   answer_pages_after_the_end(1);
+  server_->on("log_add_req", [](const fake_request&) { return std::string(); });
   auto unreachable = std::make_shared<std::atomic<bool>>(false);
   fake_game_server* server = server_.get();
   server_->on("state_check", [unreachable, server](const fake_request&) {
