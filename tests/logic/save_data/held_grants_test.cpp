@@ -766,13 +766,12 @@ INSTANTIATE_TEST_SUITE_P(purchases, the_upload_after_a_removal_lost, ::testing::
 // The three held lists, each settled through the same rows: the grant's upload is stored, and
 // its removal (or its list's reset) is carried out, but its answer is lost (the connection
 // reset, so the game is online again 10 s later; or a fatal-error page or an empty body, with
-// the player idle in the lobby, where no other request is answered), the list's read again is
-// lost too (its connection reset, or a 503 page), or the upload after it fails (a 503 page to
-// its save version, or h|0|). The run goes on (or the same device starts again): by then the
-// list was read again, the entry ended and the records went up once more, so the copy names
-// the grant no longer. The product is bought again (or the reward or refund given again), and
-// the next device that loads the copy (a new phone, or the other device of two played in turn)
-// grants it once.
+// the player idle in the lobby, where no other request is answered), its answer's connection
+// is reset and the list's read again on the way back online is lost too (its connection reset,
+// or a 503 page), or the upload after it fails (a 503 page to its save version, or h|0|). The run goes on (or the same
+// device starts again): by then the list was read again, the entry ended and the records went up once more, so the copy
+// names the grant no longer. The product is bought again (or the reward or refund given again), and the next device
+// that loads the copy (a new phone, or the other device of two played in turn) grants it once.
 enum class held_list { purchases, rewards, refunds };
 enum class lost {
   the_answer,
@@ -833,11 +832,11 @@ class a_grant_ended_in_the_run : public held_grants, public ::testing::WithParam
         lists_->done_answer = "";
         break;
       case lost::the_read_again_too:
-        lists_->done_answer = FATAL_PAGE;
+        server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
         lists_->reads_after_the_end = {CUT};
         break;
       case lost::the_read_again_to_a_page:
-        lists_->done_answer = FATAL_PAGE;
+        server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
         lists_->reads_after_the_end = {UNAVAILABLE_PAGE};
         break;
       case lost::the_upload_after_it:
