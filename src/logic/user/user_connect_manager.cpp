@@ -21,7 +21,6 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/save_data/util/util_save.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"

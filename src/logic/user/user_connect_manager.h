@@ -2,7 +2,8 @@
 // Account-level requests of the player: the server clock, the player's name, the ban
 // query, the operator-reserved save and rewards, and the save download with its
 // fallback to the server's logged copy. Process-wide; besides the local ledger of applied
-// reserved grants it knows only which purchase removals are still on their way.
+// reserved grants it knows which purchase removals are still on their way and what lost
+// answers left owed to the server (owed_schedule).
 #include <cstdint>
 #include <functional>
 #include <map>
