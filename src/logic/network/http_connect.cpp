@@ -256,6 +256,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   queue_.erase(it);
   std::vector<std::string> fields;
   if (cb || on_answered_) fields = parse_answer(in_text);
+  const uint64_t accepted_before = last_id_;
   if (cb) {
     // A reply may be a whole save document: the trace keeps its start and its size.
     if (conf::is_debug())
@@ -270,7 +271,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   }
   if (on_answered_) {
     const auto observer = on_answered_;
-    observer(id, fields);
+    observer(id, fields, accepted_before);
   }
   kick();
 }

@@ -64,9 +64,11 @@ class http_connect {
   // completed probe). False when in_id is not queued.
   bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
   // Runs after the callback of every answer that came (in_id: the request answered, in_answer
-  // its fields as the callback got them), for a caller that waits for the server to answer
-  // again; one at a time (none: nullptr).
-  using answered_fn = std::function<void(uint64_t in_id, const std::vector<std::string>& in_answer)>;
+  // its fields as the callback got them; the requests accepted after in_sent_from were sent by
+  // that callback), for a caller that waits for the server to answer again; one at a time
+  // (none: nullptr).
+  using answered_fn =
+      std::function<void(uint64_t in_id, const std::vector<std::string>& in_answer, uint64_t in_sent_from)>;
   void set_on_answered(answered_fn in_fn) { on_answered_ = std::move(in_fn); }
   // The common guards alone: whether a send could be accepted now.
   bool can_send() const { return common_guards(); }

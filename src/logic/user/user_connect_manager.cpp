@@ -21,7 +21,6 @@
 #include "logic/network/http_connect.h"
 #include "logic/network/util/util_parse.h"
 #include "logic/save_data/save_data_manager.h"
-#include "logic/save_data/util/util_save.h"
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
@@ -57,6 +56,13 @@ bool in_servers_form(const std::vector<std::string>& in_answer) {
   return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER;
 }
 
+// The owed work's items: the upload once more, and each held list (kind, account) to read
+// again.
+constexpr const char* OWED_UPLOAD = "upload";
+std::string owed_list(const std::string& in_kind, const std::string& in_account) {
+  return "list|" + in_kind + "|" + in_account;
+}
+
 void sync_complete() { game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE); }
 
 double now_ms() { return game::game_manager::getInstance().current_date_time(); }
@@ -74,13 +80,10 @@ void user_connect_manager::clear() {
   is_banned_ = false;
   removing_.clear();
   reading_.clear();
-  unsettled_.clear();
-  unanswered_at_ = 0;
+  owed_.clear();
   owed_account_.clear();
   owed_stamp_ = 0;
   ended_stamp_ = 0;
-  owed_waits_online_ = false;
-  owed_timer_->clear_timeout();
   server_listener_.reset();
 }
 
@@ -313,7 +316,7 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
           if (ledger.acknowledge(kind, account, seq)) getInstance().upload_without_ended(account);
           return;
         }
-        if (!in_servers_form(in_answer)) getInstance().unanswered(kind, account, true);
+        if (!in_servers_form(in_answer)) getInstance().unanswered(kind, account);
         // The entries this reset would have ended are kept; a list that left none (every id
         // it named took nothing back, its entries ended) keeps nothing.
         const auto waiting = ledger.pending(kind, account);
@@ -327,7 +330,7 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   if (!sent) return false;
   // Dropped unanswered (the game went offline): the list is read again once the server answers.
   auto& http = network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [kind, account] { getInstance().unanswered(kind, account, false); });
+  (void)http.set_on_drop(http.last_accepted_id(), [kind, account] { getInstance().unanswered(kind, account); });
   return true;
 }
 
@@ -398,7 +401,7 @@ std::vector<reserve_ledger::entry> user_connect_manager::settle_list(const std::
   // The list read settles what a removal or reset without an answer left open: an entry the
   // list no longer holds ends below, one it still holds is covered, and its removal or reset
   // goes again as the caller sends it for any covered entry.
-  unsettled_.erase(std::make_pair(in_kind, in_account));
+  owed_.settle(owed_list(in_kind, in_account));
   auto& ledger = reserve_ledger::getInstance();
   if (!in_whole) return ledger.covering(in_kind, in_account, in_listed);
   bool named_ended = false;
@@ -407,19 +410,19 @@ std::vector<reserve_ledger::entry> user_connect_manager::settle_list(const std::
   return covering;
 }
 
-void user_connect_manager::unanswered(const std::string& in_kind, const std::string& in_account,
-                                      bool in_server_answered) {
+void user_connect_manager::unanswered(const std::string& in_kind, const std::string& in_account) {
   if (in_account.empty()) return;
-  unsettled_.emplace(in_kind, in_account);
-  // A body not in the servers' form is no sign that the server answers again: the next
-  // request it answers is.
-  if (in_server_answered) unanswered_at_ = network::http_connect::getInstance().answering_id();
+  owed_.owe(owed_list(in_kind, in_account), [in_kind, in_account] { getInstance().read_again(in_kind, in_account); });
   listen_for_server();
 }
 
 void user_connect_manager::read_again(const std::string& in_kind, const std::string& in_account) {
   // Another account's list (one reset away) is settled at that account's own sign-in.
-  if (in_account != user_data::getInstance().uid()) return;
+  if (in_account != user_data::getInstance().uid()) {
+    owed_.settle(owed_list(in_kind, in_account));
+    return;
+  }
+  // Until the list is answered as a list, it stays owed and is read again a minute later.
   if (in_kind == reserve_ledger::KIND_REWARD) {
     (void)reward_reserve_get();
     return;
@@ -430,28 +433,14 @@ void user_connect_manager::read_again(const std::string& in_kind, const std::str
 
 void user_connect_manager::listen_for_server() {
   network::http_connect::getInstance().set_on_answered(
-      [](uint64_t in_id, const std::vector<std::string>& in_answer) { getInstance().on_answered(in_id, in_answer); });
+      [](uint64_t in_id, const std::vector<std::string>& in_answer, uint64_t in_sent_from) {
+        getInstance().owed_.answered(in_id, in_servers_form(in_answer), in_sent_from);
+      });
   if (server_listener_.active()) return;
   server_listener_ =
       game::game_manager::getInstance().listen(game::game_enum::SERVER_STATUS_RESULT, [](bool in_available) {
-        if (in_available) getInstance().on_server_back();
+        if (in_available) getInstance().owed_.back_online();
       });
-}
-
-void user_connect_manager::on_answered(uint64_t in_id, const std::vector<std::string>& in_answer) {
-  // Only an answer in the servers' own form is the server answering again, and not the one
-  // that left a list unsettled.
-  if (unsettled_.empty() && !owed_waits_online_) return;
-  if (in_id == unanswered_at_ || !in_servers_form(in_answer)) return;
-  on_server_back();
-}
-
-void user_connect_manager::on_server_back() {
-  // Each list is read again once per return of the server: one whose removal or reset goes on
-  // failing waits for the next.
-  const auto lists = std::exchange(unsettled_, {});
-  for (const auto& [kind, account] : lists) read_again(kind, account);
-  if (owed_waits_online_) ask_owed_upload();
 }
 
 void user_connect_manager::upload_without_ended(const std::string& in_account) {
@@ -464,38 +453,27 @@ void user_connect_manager::upload_without_ended(const std::string& in_account) {
   if (logic::save_data::save_data_manager::awaited_copy_version(in_account)) return;
   owed_account_ = in_account;
   owed_stamp_ = ++ended_stamp_;
-  owed_waits_online_ = false;
-  (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  owed_timer_->set_timeout([] { getInstance().ask_owed_upload(); },
-                           logic::save_data::util::util_save::UNFORCED_INTERVAL_MS);
+  // Asked now, as the grant's end asks it; then on the owed work's own clock until stored.
+  owed_.owe(
+      OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, true);
+  listen_for_server();
 }
 
 void user_connect_manager::ask_owed_upload() {
-  if (owed_account_.empty()) return;
   // The records were reset since, or their copy is awaited now: nothing of theirs is owed.
-  if (owed_account_ != user_data::getInstance().uid() ||
+  if (owed_account_.empty() || owed_account_ != user_data::getInstance().uid() ||
       logic::save_data::save_data_manager::awaited_copy_version(owed_account_)) {
     owed_account_.clear();
+    owed_.settle(OWED_UPLOAD);
     return;
   }
-  // Offline it goes once the server answers again; never sooner than a minute after the
-  // last, as the game's own uploads, so that a server failing every request gets no storm.
-  if (!network::http_connect::getInstance().can_send()) {
-    owed_waits_online_ = true;
-    listen_for_server();
-    return;
-  }
-  owed_waits_online_ = false;
   (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  owed_timer_->set_timeout([] { getInstance().ask_owed_upload(); },
-                           logic::save_data::util::util_save::UNFORCED_INTERVAL_MS);
 }
 
 void user_connect_manager::on_upload_stored(const std::string& in_account, uint64_t in_stamp) {
   if (owed_account_.empty() || in_account != owed_account_ || in_stamp < owed_stamp_) return;
   owed_account_.clear();
-  owed_waits_online_ = false;
-  owed_timer_->clear_timeout();
+  owed_.settle(OWED_UPLOAD);
 }
 
 bool user_connect_manager::purchase_reserve_remove(const std::string& in_product_id, uint64_t in_seq,
@@ -518,7 +496,7 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
                              return;
                            }
                            if (!in_servers_form(in_answer))
-                             getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account, true);
+                             getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account);
                            warn_unconfirmed(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ,
                                             "the purchase of " + in_product_id + " kept on the ledger", in_answer);
                          });
@@ -529,7 +507,7 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
   auto& http = network::http_connect::getInstance();
   (void)http.set_on_drop(http.last_accepted_id(), [in_seq, account] {
     getInstance().removing_.erase(in_seq);
-    getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account, false);
+    getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account);
   });
   return true;
 }

@@ -2,19 +2,19 @@
 // Account-level requests of the player: the server clock, the player's name, the ban
 // query, the operator-reserved save and rewards, and the save download with its
 // fallback to the server's logged copy. Process-wide; besides the local ledger of applied
-// reserved grants it knows only which purchase removals are still on their way.
+// reserved grants it knows which purchase removals are still on their way and what lost
+// answers left owed to the server (owed_schedule).
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "logic/user/util/owed_schedule.h"
 #include "logic/user/util/reserve_ledger.h"
-#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::user {
@@ -73,7 +73,8 @@ class user_connect_manager : public platform::event_dispatcher {
   // reset answered, or a list no longer holds them): the records of that account, when they
   // are the ones held here, go up again (forced), so that the copy stops naming them. That
   // upload is owed until one whose user record was written since is stored: one that fails or
-  // is not stored goes again a minute after it was asked, once the server answers (online).
+  // is not stored goes again on the owed work's clock: a minute after it was asked at the
+  // soonest, or on the way back online when that minute passed offline.
   void upload_without_ended(const std::string& in_account);
   // What the user record written now carries of the grants ended so far (upload_stamp), and
   // the server's word that an upload of in_account's records whose user record was written
@@ -113,18 +114,13 @@ class user_connect_manager : public platform::event_dispatcher {
   static void warn_unconfirmed(const std::string& in_request, const std::string& in_ledger,
                                const std::vector<std::string>& in_answer);
   // A removal or reset of the list of in_kind for in_account had no answer in the servers'
-  // form (dropped by the offline switch, or a body not in that form, in_server_answered):
-  // whether it was carried out is not known, and the list is read again once the server
-  // answers again (the way back online, or the next request answered).
-  void unanswered(const std::string& in_kind, const std::string& in_account, bool in_server_answered);
-  // Sends what waits for the server to answer again: the lists to read again and the owed
-  // upload.
-  void on_server_back();
-  // The server answered the request in_id with in_answer.
-  void on_answered(uint64_t in_id, const std::vector<std::string>& in_answer);
+  // form (dropped by the offline switch, or a body not in that form): whether it was carried
+  // out is not known, and the list is owed a read again until one is answered as a list.
+  void unanswered(const std::string& in_kind, const std::string& in_account);
   void read_again(const std::string& in_kind, const std::string& in_account);
-  // Asks the owed upload, a minute after the last one at the soonest.
+  // Asks the owed upload (its try on the owed work's clock).
   void ask_owed_upload();
+  // Lets the owed work hear the way back online and the answers of the server.
   void listen_for_server();
 
   bool is_banned_ = false;
@@ -132,19 +128,15 @@ class user_connect_manager : public platform::event_dispatcher {
   std::set<uint64_t> removing_;
   // The lists (kind, account) read again before their reset whose answer is on its way.
   std::set<std::pair<std::string, std::string>> reading_;
-  // The lists (kind, account) to read again: a removal or reset of theirs was not answered.
-  std::set<std::pair<std::string, std::string>> unsettled_;
-  // The request whose answer, not in the servers' form, left a list unsettled.
-  uint64_t unanswered_at_ = 0;
+  // What lost answers left owed: the lists (kind, account) to read again, a removal or reset
+  // of theirs not answered, and the upload once more.
+  util::owed_schedule owed_;
   std::map<std::string, std::function<bool()>> list_readers_;
   // The upload owed after an ended grant: the account, and the stamp its user record must
   // carry; ended_stamp_ counts the ends.
   std::string owed_account_;
   uint64_t owed_stamp_ = 0;
   uint64_t ended_stamp_ = 0;
-  // The minute since the owed upload was last asked has passed while offline.
-  bool owed_waits_online_ = false;
-  std::unique_ptr<logic::util::timeout_obj> owed_timer_ = std::make_unique<logic::util::timeout_obj>();
   platform::listener_handle server_listener_;
 };
 

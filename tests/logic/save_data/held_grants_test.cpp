@@ -7,17 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/quill/playgameservice/extensionplaygameservice.h"
 #include "conf.h"
+#include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
@@ -92,7 +96,35 @@ struct held_lists {
   bool lose_uploads_after_removal = false;
   bool losing_uploads = false;
   std::vector<double> copy_stones_at_removal, copy_stones_at_reset;
+  // A removal or reset carried out is answered so (none: h|1|).
+  std::optional<std::string> done_answer;
+  // A removal or reset not carried out (removal_answer, reset_answer) has its reply cut by a
+  // connection reset.
+  bool cut_undone = false;
+  // The list reads that follow the next removal or reset carried out are answered in turn so
+  // (CUT: the list, its connection reset), then honestly.
+  std::vector<std::string> reads_after_the_end, reads_left;
+  // The uploads that follow the next removal or reset carried out, this many, are answered
+  // h|0| and not stored.
+  int refusals_after_the_end = 0;
+  int refusals_left = 0;
+
+  // Under the lock: what a removal or reset carried out sets going, and its answer.
+  std::string ended() {
+    pages_left = pages_after_the_end;
+    reads_left = std::exchange(reads_after_the_end, {});
+    refusals_left = std::exchange(refusals_after_the_end, 0);
+    return done_answer.value_or(fake_game_server::reply({"1"}));
+  }
 };
+
+// A body that marks a reply whose connection is reset in transit.
+constexpr const char* CUT = "<cut>";
+// Pages a web server prints in place of an answer, with HTTP status 200.
+constexpr const char* FATAL_PAGE =
+    "<br />\n<b>Fatal error</b>:  Uncaught Error: Call to a member function fetch() on null in "
+    "/var/www/vesk/handler/db.php:41<br />";
+constexpr const char* UNAVAILABLE_PAGE = "<html><body><h1>503 Service Unavailable</h1></body></html>";
 
 class held_grants : public ::testing::Test {
  protected:
@@ -114,46 +146,60 @@ class held_grants : public ::testing::Test {
   void serve_lists() {
     auto lists = lists_;
     auto kept = kept_;
+    fake_game_server* server = server_.get();
     const auto copy_stones = [kept](const std::string& in_uid) {
       std::lock_guard lock(kept->mutex);
       return goods_in(kept->documents[in_uid]).star_stone;
     };
-    server_->on("purchase_goods_reserve_get_req", [lists](const fake_request& in_request) {
+    // Under the lists' lock: a read's answer in_honest, or what the end set going answers.
+    const auto read = [lists, server](const char* in_request, std::string in_honest) {
+      if (lists->reads_left.empty()) return in_honest;
+      const std::string body = lists->reads_left.front();
+      lists->reads_left.erase(lists->reads_left.begin());
+      if (body != CUT) return body;
+      server->cut_next_reply(in_request, fake_game_server::cut::reset, 0);
+      return in_honest;
+    };
+    // Under the lists' lock: the answer of a removal or reset not carried out.
+    const auto undone = [lists, server](const char* in_request, const std::string& in_answer) {
+      if (lists->cut_undone) server->cut_next_reply(in_request, fake_game_server::cut::reset, 0);
+      return in_answer;
+    };
+    server_->on("purchase_goods_reserve_get_req", [lists, read](const fake_request& in_request) {
       std::lock_guard lock(lists->mutex);
-      return fake_game_server::reply(lists->purchases[in_request.field("uid")]);
+      return read("purchase_goods_reserve_get_req", fake_game_server::reply(lists->purchases[in_request.field("uid")]));
     });
-    server_->on(REMOVAL, [lists, copy_stones](const fake_request& in_request) {
+    server_->on(REMOVAL, [lists, copy_stones, undone](const fake_request& in_request) {
       const std::string uid = in_request.field("uid");
       const double stones = copy_stones(uid);
       std::lock_guard lock(lists->mutex);
       lists->copy_stones_at_removal.push_back(stones);
-      if (!lists->removal_answer.empty()) return lists->removal_answer;
+      if (!lists->removal_answer.empty()) return undone(REMOVAL, lists->removal_answer);
       auto& held = lists->purchases[uid];
       for (auto it = held.begin(); it != held.end(); ++it)
         if (*it == in_request.field("product_id")) {
           held.erase(it);
-          lists->pages_left = lists->pages_after_the_end;
           lists->losing_uploads = lists->losing_uploads || lists->lose_uploads_after_removal;
-          return fake_game_server::reply({"1"});
+          return lists->ended();
         }
       return fake_game_server::reply({"0"});
     });
-    server_->on("reward_reserve_get_req", [lists](const fake_request& in_request) {
+    server_->on("reward_reserve_get_req", [lists, read](const fake_request& in_request) {
       std::lock_guard lock(lists->mutex);
       const auto& rows = lists->rewards[in_request.field("uid")];
       lists->rewards_read[in_request.field("uid")] = rows.size();
       std::string body = "h";
       for (const auto& row : rows) body += "|" + row;
-      return rows.empty() ? std::string("h") : body + "|";
+      return read("reward_reserve_get_req", rows.empty() ? std::string("h") : body + "|");
     });
-    server_->on("purchase_goods_sub_reserve_get_req", [lists](const fake_request& in_request) {
+    server_->on("purchase_goods_sub_reserve_get_req", [lists, read](const fake_request& in_request) {
       std::lock_guard lock(lists->mutex);
       const auto& rows = lists->refunds[in_request.field("uid")];
       lists->refunds_read[in_request.field("uid")] = rows.size();
-      return fake_game_server::reply(rows);
+      return read("purchase_goods_sub_reserve_get_req", fake_game_server::reply(rows));
     });
     for (const char* reset : {REWARD_RESET, REFUND_RESET})
-      server_->on(reset, [lists, copy_stones, reset](const fake_request& in_request) {
+      server_->on(reset, [lists, copy_stones, undone, reset](const fake_request& in_request) {
         const std::string uid = in_request.field("uid");
         const double stones = copy_stones(uid);
         std::lock_guard lock(lists->mutex);
@@ -161,13 +207,34 @@ class held_grants : public ::testing::Test {
         auto& rows = rewards ? lists->rewards[uid] : lists->refunds[uid];
         auto& read = rewards ? lists->rewards_read[uid] : lists->refunds_read[uid];
         lists->copy_stones_at_reset.push_back(stones);
-        if (!lists->reset_answer.empty()) return lists->reset_answer;
-        lists->pages_left = lists->pages_after_the_end;
+        if (!lists->reset_answer.empty()) return undone(reset, lists->reset_answer);
         lists->wiped_unread += static_cast<int>(rows.size() - std::min(read, rows.size()));
         rows.clear();
         read = 0;
-        return fake_game_server::reply({"1"});
+        return lists->ended();
       });
+  }
+  // The uploads that follow a removal or reset carried out, in_refusals of them, are answered
+  // h|0| and not stored; the others are stored.
+  void refuse_uploads_after_the_end(int in_refusals) {
+    auto lists = lists_;
+    auto kept = kept_;
+    {
+      std::lock_guard lock(lists->mutex);
+      lists->refusals_after_the_end = in_refusals;
+    }
+    server_->on(UPLOAD, [lists, kept](const fake_request& in_request) {
+      {
+        std::lock_guard lock(lists->mutex);
+        if (lists->refusals_left > 0) {
+          --lists->refusals_left;
+          return fake_game_server::reply({"0"});
+        }
+      }
+      std::lock_guard lock(kept->mutex);
+      kept->documents[in_request.field("uid")] = in_request.field("data");
+      return fake_game_server::reply({"1"});
+    });
   }
   // Uploads answered in_body from now on, the server keeping nothing of them (none: kept and
   // answered "h|1|").
@@ -698,14 +765,23 @@ INSTANTIATE_TEST_SUITE_P(purchases, the_upload_after_a_removal_lost, ::testing::
 
 // The three held lists, each settled through the same rows: the grant's upload is stored, and
 // its removal (or its list's reset) is carried out, but its answer is lost (the connection
-// reset) or the upload after it is answered with an error page. The run goes on: the game is
-// online again 10 s later, and plays a minute more (or the same device starts again). By then
-// the list was read again, the entry ended and the records went up once more, so the copy
-// names the grant no longer. The product is bought again (or the reward or refund given
-// again), and the next device that loads the copy (a new phone, or the other device of two
-// played in turn) grants it once.
+// reset, so the game is online again 10 s later; or a fatal-error page or an empty body, with
+// the player idle in the lobby, where no other request is answered), its answer's connection
+// is reset and the list's read again on the way back online is lost too (its connection reset,
+// or a 503 page), or the upload after it fails (a 503 page to its save version, or h|0|). The run goes on (or the same
+// device starts again): by then the list was read again, the entry ended and the records went up once more, so the copy
+// names the grant no longer. The product is bought again (or the reward or refund given again), and the next device
+// that loads the copy (a new phone, or the other device of two played in turn) grants it once.
 enum class held_list { purchases, rewards, refunds };
-enum class lost { the_answer, the_upload_after_it };
+enum class lost {
+  the_answer,
+  to_a_fatal_page,
+  to_an_empty_body,
+  the_read_again_too,
+  the_read_again_to_a_page,
+  the_upload_after_it,
+  the_upload_not_stored
+};
 enum class then_on { a_new_phone, the_other_device, the_same_device_then_a_new_phone };
 struct ended_row {
   held_list list;
@@ -713,6 +789,8 @@ struct ended_row {
   then_on device;
   goods ends_with;
   const char* name;
+  // How long the run goes on after the hand-over.
+  double plays_ms = 70000;
 };
 void PrintTo(const ended_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
 
@@ -741,6 +819,31 @@ class a_grant_ended_in_the_run : public held_grants, public ::testing::WithParam
     return REFUND_RESET;
   }
   void give() { add_row(list(), GetParam().list == held_list::rewards ? REWARD_500 : PRODUCT); }
+  void lose() {
+    std::lock_guard lock(lists_->mutex);
+    switch (GetParam().what) {
+      case lost::the_answer:
+        server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
+        break;
+      case lost::to_a_fatal_page:
+        lists_->done_answer = FATAL_PAGE;
+        break;
+      case lost::to_an_empty_body:
+        lists_->done_answer = "";
+        break;
+      case lost::the_read_again_too:
+        server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
+        lists_->reads_after_the_end = {CUT};
+        break;
+      case lost::the_read_again_to_a_page:
+        server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
+        lists_->reads_after_the_end = {UNAVAILABLE_PAGE};
+        break;
+      case lost::the_upload_after_it:
+      case lost::the_upload_not_stored:
+        break;
+    }
+  }
 };
 
 TEST_P(a_grant_ended_in_the_run, leaves_the_copy_and_is_granted_again_once) {
@@ -749,10 +852,9 @@ TEST_P(a_grant_ended_in_the_run, leaves_the_copy_and_is_granted_again_once) {
     ASSERT_NO_FATAL_FAILURE(start_device("held_grants_second"));
   }
   give();
-  if (row.what == lost::the_answer)
-    server_->cut_next_reply(ending(), fake_game_server::cut::reset, 0);
-  else
-    answer_pages_after_the_end(1);
+  lose();
+  if (row.what == lost::the_upload_after_it) answer_pages_after_the_end(1);
+  if (row.what == lost::the_upload_not_stored) refuse_uploads_after_the_end(1);
   if (row.device == then_on::the_other_device) {
     ASSERT_NO_FATAL_FAILURE(switch_device("held_grants"));
   } else {
@@ -762,7 +864,11 @@ TEST_P(a_grant_ended_in_the_run, leaves_the_copy_and_is_granted_again_once) {
   if (row.device == then_on::the_same_device_then_a_new_phone) {
     ASSERT_NO_FATAL_FAILURE(restart());
   } else {
-    game_.run_ms(70000);
+    game_.run_ms(row.plays_ms);
+  }
+  {
+    std::lock_guard lock(lists_->mutex);
+    EXPECT_TRUE(lists_->reads_left.empty()) << "the read again was lost";
   }
   EXPECT_EQ(named_in_copy(), 0u) << "the copy no longer names the grant";
   give();
@@ -785,23 +891,48 @@ TEST_P(a_grant_ended_in_the_run, leaves_the_copy_and_is_granted_again_once) {
 
 const goods BOUGHT_TWICE = COPY_GOODS + PRODUCT_GOODS + PRODUCT_GOODS;
 const goods REWARDED_TWICE = COPY_GOODS + goods{500 + 500, 0};
+constexpr double A_MINUTE = 60000;
+constexpr double TWO_MINUTES = 120000;
+constexpr held_list PURCHASES = held_list::purchases, REWARDS = held_list::rewards, REFUNDS = held_list::refunds;
 const ended_row ended_rows[] = {
-    {held_list::purchases, lost::the_answer, then_on::a_new_phone, BOUGHT_TWICE, "removal_answer_lost_new_phone"},
-    {held_list::purchases, lost::the_answer, then_on::the_other_device, BOUGHT_TWICE,
-     "removal_answer_lost_two_devices"},
-    {held_list::purchases, lost::the_answer, then_on::the_same_device_then_a_new_phone, BOUGHT_TWICE,
+    {PURCHASES, lost::the_answer, then_on::a_new_phone, BOUGHT_TWICE, "removal_answer_lost_new_phone"},
+    {PURCHASES, lost::the_answer, then_on::the_other_device, BOUGHT_TWICE, "removal_answer_lost_two_devices"},
+    {PURCHASES, lost::the_answer, then_on::the_same_device_then_a_new_phone, BOUGHT_TWICE,
      "removal_answer_lost_same_device"},
-    {held_list::rewards, lost::the_answer, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_answer_lost_new_phone"},
-    {held_list::refunds, lost::the_answer, then_on::a_new_phone, COPY_GOODS, "refund_reset_answer_lost_new_phone"},
-    {held_list::purchases, lost::the_upload_after_it, then_on::a_new_phone, BOUGHT_TWICE,
+    {REWARDS, lost::the_answer, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_answer_lost_new_phone"},
+    {REFUNDS, lost::the_answer, then_on::a_new_phone, COPY_GOODS, "refund_reset_answer_lost_new_phone"},
+    {PURCHASES, lost::to_a_fatal_page, then_on::a_new_phone, BOUGHT_TWICE, "removal_a_fatal_page_idle", A_MINUTE},
+    {REWARDS, lost::to_a_fatal_page, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_a_fatal_page_idle", A_MINUTE},
+    {REFUNDS, lost::to_a_fatal_page, then_on::a_new_phone, COPY_GOODS, "refund_reset_a_fatal_page_idle", A_MINUTE},
+    {PURCHASES, lost::to_an_empty_body, then_on::a_new_phone, BOUGHT_TWICE, "removal_an_empty_body_idle", A_MINUTE},
+    {REWARDS, lost::to_an_empty_body, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_an_empty_body_idle",
+     A_MINUTE},
+    {REFUNDS, lost::to_an_empty_body, then_on::a_new_phone, COPY_GOODS, "refund_reset_an_empty_body_idle", A_MINUTE},
+    {PURCHASES, lost::the_read_again_too, then_on::a_new_phone, BOUGHT_TWICE, "removal_and_its_read_again_lost",
+     TWO_MINUTES},
+    {REWARDS, lost::the_read_again_too, then_on::a_new_phone, REWARDED_TWICE, "reward_reset_and_its_read_again_lost",
+     TWO_MINUTES},
+    {REFUNDS, lost::the_read_again_too, then_on::a_new_phone, COPY_GOODS, "refund_reset_and_its_read_again_lost",
+     TWO_MINUTES},
+    {PURCHASES, lost::the_read_again_to_a_page, then_on::a_new_phone, BOUGHT_TWICE, "removal_its_read_again_a_page",
+     TWO_MINUTES},
+    {REWARDS, lost::the_read_again_to_a_page, then_on::a_new_phone, REWARDED_TWICE,
+     "reward_reset_its_read_again_a_page", TWO_MINUTES},
+    {REFUNDS, lost::the_read_again_to_a_page, then_on::a_new_phone, COPY_GOODS, "refund_reset_its_read_again_a_page",
+     TWO_MINUTES},
+    {PURCHASES, lost::the_upload_after_it, then_on::a_new_phone, BOUGHT_TWICE,
      "upload_after_the_removal_an_error_page_new_phone"},
-    {held_list::rewards, lost::the_upload_after_it, then_on::a_new_phone, REWARDED_TWICE,
-     "upload_after_the_reset_an_error_page_new_phone"}};
+    {REWARDS, lost::the_upload_after_it, then_on::a_new_phone, REWARDED_TWICE,
+     "upload_after_the_reset_an_error_page_new_phone"},
+    {PURCHASES, lost::the_upload_not_stored, then_on::a_new_phone, BOUGHT_TWICE,
+     "upload_after_the_removal_not_stored_new_phone"},
+    {REWARDS, lost::the_upload_not_stored, then_on::a_new_phone, REWARDED_TWICE,
+     "upload_after_the_reset_not_stored_new_phone"}};
 INSTANTIATE_TEST_SUITE_P(lists, a_grant_ended_in_the_run, ::testing::ValuesIn(ended_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
-// The upload once more, every request after the removal answered with an error page for ten
-// minutes of play: it is asked again at most once a minute, never in a storm.
+// The upload once more, every save version request after the removal answered with an error
+// page for ten minutes of play: it is asked again once a minute, never in a storm.
 TEST_F(held_grants, the_upload_once_more_failing_goes_again_at_most_once_a_minute) {
   hold_purchases(1);
   answer_pages_after_the_end(1000);
@@ -810,9 +941,151 @@ TEST_F(held_grants, the_upload_once_more_failing_goes_again_at_most_once_a_minut
   const std::size_t before = server_->count("platform_version_get_req");
   game_.run_ms(600000);
   const std::size_t asked = server_->count("platform_version_get_req") - before;
-  EXPECT_GE(asked, 1u) << "asked again";
+  EXPECT_GE(asked, 9u) << "asked again each minute";
   EXPECT_LE(asked, 11u) << "at most once a minute";
 }
+
+// The upload once more failing once (its save version answered with an error page): the copy
+// names the grant until the next try, a minute later, which is stored.
+TEST_F(held_grants, the_upload_once_more_failing_once_is_stored_a_minute_later) {
+  hold_purchases(1);
+  answer_pages_after_the_end(1);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_EQ(held(&held_lists::purchases), 0u);
+  ASSERT_EQ(named_in_copy(), 1u) << "the upload once more failed";
+  game_.run_ms(40000);
+  EXPECT_EQ(named_in_copy(), 1u) << "not asked again within the minute";
+  game_.run_ms(30000);
+  EXPECT_EQ(named_in_copy(), 0u) << "asked again a minute later, and stored";
+}
+
+// The upload once more failing once (an error page to its save version), and its next try a
+// minute later dropped as the game goes offline (its connection reset); the server then stays
+// out of reach for two minutes (the checks of the way back have their connections reset): the
+// try due while offline goes on the way back online, and is stored. The server's log script
+// prints nothing, so the way back is the only sign that the server answers again.
+TEST_F(held_grants, the_upload_once_more_due_while_offline_goes_on_the_way_back_online) {
+  hold_purchases(1);
+  answer_pages_after_the_end(1);
+  server_->on("log_add_req", [](const fake_request&) { return std::string(); });
+  auto unreachable = std::make_shared<std::atomic<bool>>(false);
+  fake_game_server* server = server_.get();
+  server_->on("state_check", [unreachable, server](const fake_request&) {
+    if (*unreachable) server->cut_next_reply("state_check", fake_game_server::cut::reset, 0);
+    return std::string("ok|1|");
+  });
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_EQ(named_in_copy(), 1u) << "the upload once more failed";
+  *unreachable = true;
+  server_->cut_next_reply("platform_version_get_req", fake_game_server::cut::reset, 0);
+  auto& http = vesk::logic::network::http_connect::getInstance();
+  ASSERT_TRUE(game_.frames_until([&] { return !http.can_send(); }, A_MINUTE)) << "offline at the next try";
+  game_.run_ms(TWO_MINUTES);
+  ASSERT_FALSE(http.can_send());
+  EXPECT_EQ(named_in_copy(), 1u);
+  *unreachable = false;
+  ASSERT_TRUE(game_.frames_until([&] { return http.can_send(); }, 30000)) << "online again";
+  game_.run_ms(5000);
+  EXPECT_EQ(named_in_copy(), 0u) << "the upload went on the way back online";
+}
+
+// The removal carried out and answered a fatal-error page at the login, and an upload then
+// asked (as a battle asks one): its answer, in the servers' form, is the server answering
+// again, and the list is read at once, not only after the short delay of the idle lobby; it
+// no longer holds the grant, and the upload once more leaves the copy naming nothing.
+TEST_F(held_grants, the_next_answer_in_the_servers_form_sets_the_read_again_off) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = FATAL_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0; }, 120000));
+  const std::size_t reads = server_->count("purchase_goods_reserve_get_req");
+  (void)save_data_manager::getInstance().sync(-1, true);
+  EXPECT_TRUE(game_.frames_until([&] { return server_->count("purchase_goods_reserve_get_req") > reads; }, 5000))
+      << "read on the upload's answer";
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(held(&held_lists::purchases), 0u);
+  EXPECT_EQ(named_in_copy(), 0u);
+}
+
+// A held purchase and a held reward, their removal and reset not carried out, for ten minutes
+// of the game's clock in the lobby; the lists' reads are honest. Answered with a 503 page, each
+// list's read and its removal or reset go once a minute, and no more: an honest server's
+// requests plus two a minute for each list. With their connections reset instead, the game
+// goes offline and is back 10 s later each time; each list's removal or reset still goes once
+// a minute, and no more. An honest server gets the requests it gets today.
+enum class writes { honest, answer_pages, are_reset };
+struct writes_row {
+  writes how;
+  const char* name;
+};
+void PrintTo(const writes_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class two_lists_for_ten_minutes : public held_grants, public ::testing::WithParamInterface<writes_row> {};
+
+TEST_P(two_lists_for_ten_minutes, ask_each_list_at_most_once_a_minute) {
+  const writes how = GetParam().how;
+  hold_purchases(1);
+  add_row(&held_lists::rewards, REWARD_500);
+  if (how != writes::honest) {
+    std::lock_guard lock(lists_->mutex);
+    lists_->removal_answer = lists_->reset_answer = how == writes::answer_pages ? UNAVAILABLE_PAGE : "h|1|";
+    lists_->cut_undone = how == writes::are_reset;
+  }
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  (void)server_->take_requests();
+  std::vector<std::map<std::string, std::size_t>> minutes;
+  for (int minute = 0; minute < 10; ++minute) {
+    game_.run_ms(60000);
+    auto& counts = minutes.emplace_back();
+    for (const auto& r : server_->take_requests()) ++counts[r.name];
+  }
+  // An honest server's requests in each of these minutes: the checks of the server, and the
+  // lobby's own requests in the fifth and the tenth.
+  const std::size_t honest[] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 9};
+  const char* const lists[][2] = {{"purchase_goods_reserve_get_req", REMOVAL},
+                                  {"reward_reserve_get_req", REWARD_RESET}};
+  std::map<std::string, std::size_t> in_ten_minutes;
+  for (std::size_t m = 0; m < minutes.size(); ++m) {
+    SCOPED_TRACE("minute " + std::to_string(m + 1));
+    std::size_t total = 0;
+    for (const auto& [name, count] : minutes[m]) {
+      total += count;
+      in_ten_minutes[name] += count;
+    }
+    for (const auto& [read, end] : lists) {
+      EXPECT_LE(minutes[m][end], 1u) << end;
+      if (how != writes::are_reset) {
+        EXPECT_LE(minutes[m][read], 1u) << read;
+      }
+    }
+    if (how == writes::honest) {
+      EXPECT_EQ(total, honest[m]);
+    } else if (how == writes::answer_pages) {
+      EXPECT_LE(total, honest[m] + 4);
+    }
+  }
+  if (how == writes::answer_pages) {
+    for (const auto& [read, end] : lists) {
+      EXPECT_GE(in_ten_minutes[read], 9u) << read << ": asked for as long as it is owed";
+      EXPECT_GE(in_ten_minutes[end], 9u) << end;
+    }
+  }
+  if (how == writes::are_reset) {
+    EXPECT_GE(in_ten_minutes[REMOVAL], 9u) << "asked for as long as it is owed";
+  }
+}
+
+const writes_row writes_rows[] = {
+    {writes::honest, "honest"}, {writes::answer_pages, "answered_pages"}, {writes::are_reset, "reset_in_transit"}};
+INSTANTIATE_TEST_SUITE_P(writes, two_lists_for_ten_minutes, ::testing::ValuesIn(writes_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // The grant's upload stored (version 5 names it) and its removal or reset refused: the entry
 // stays, with its warning. Another device saves version 7 without the grant (900 star stones,
