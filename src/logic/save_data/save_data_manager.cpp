@@ -55,6 +55,7 @@ void save_data_manager::clear() {
   state_version_load_ = STATE_NONE;
   save_force_ = false;
   did_tell_unreadable_ = false;
+  did_warn_contradiction_ = false;
   sync_done_ = nullptr;
   version_step_ = {};
   sync_occasions_.clear();
@@ -170,6 +171,20 @@ bool save_data_manager::check_version(int32_t in_server_version) {
   sync_done_ = nullptr;
   if (services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_LOGIN)
     return util_login_stage_->check_version(in_server_version);
+  // The server's none for the account its lookup named at a version at this sign-in is no
+  // answer: uploaded on its strength, the records could go over a newer copy of another
+  // device's that the answer hides.
+  const auto looked_up = user::user_data::getInstance().platform_uid_lookup_version();
+  if (in_server_version < 0 && looked_up && *looked_up >= 0) {
+    // One warning a run, for the first save it refuses.
+    if (!std::exchange(did_warn_contradiction_, true))
+      util::util_save::warn_failed(sync_occasions_,
+                                   std::string(network::PacketIDManager::PACKET_PLATFORM_VERSION_GET_REQ) +
+                                       " answered no save version (" + network::util::util_parse::quoted_answer() +
+                                       ") after the sign-in's lookup named the account at version " +
+                                       std::to_string(*looked_up) + ", so nothing was uploaded");
+    return false;
+  }
   return util_normal_stage_->check_version(in_server_version, save_force_, std::move(done));
 }
 

@@ -127,6 +127,7 @@ class save_data_manager {
   int state_version_load_ = STATE_NONE;
   bool save_force_ = false;
   bool did_tell_unreadable_ = false;
+  bool did_warn_contradiction_ = false;
   std::function<void(bool)> sync_done_;
   version_step version_step_;
   std::vector<std::string> sync_occasions_;

@@ -54,6 +54,7 @@ void user_data::clear() {
   platform_user_id_.clear();
   platform_user_name_.clear();
   platform_user_uid_.clear();
+  platform_uid_lookup_version_.reset();
 }
 
 void user_data::reset_fields() {
@@ -135,8 +136,9 @@ void user_data::set_uid(const std::string& in_uid) {
 }
 
 void user_data::set_issued_uid(const std::string& in_uid) {
-  if (!platform_user_uid_.empty() && (platform_user_uid_ == uid_ || platform_user_uid_[0] == 't'))
-    platform_user_uid_ = in_uid;
+  if (!platform_user_uid_.empty() && platform_user_uid_ != in_uid &&
+      (platform_user_uid_ == uid_ || platform_user_uid_[0] == 't'))
+    set_platform_user_uid(in_uid);
   // A local uid replaced by the one the server issued is the same account: what the ledger
   // holds for it is settled by the lists asked under the new uid.
   if (!uid_.empty() && uid_[0] == 't') util::reserve_ledger::getInstance().rename_account(uid_, in_uid);

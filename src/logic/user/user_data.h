@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -109,7 +110,21 @@ class user_data : public platform::event_dispatcher {
   const std::string& platform_user_name() const { return platform_user_name_; }
   void set_platform_user_name(const std::string& in_name) { platform_user_name_ = in_name; }
   const std::string& platform_user_uid() const { return platform_user_uid_; }
-  void set_platform_user_uid(const std::string& in_uid) { platform_user_uid_ = in_uid; }
+  // Any other platform uid than the one the lookup named (a local uid, none) is no account
+  // the server named.
+  void set_platform_user_uid(const std::string& in_uid) {
+    platform_user_uid_ = in_uid;
+    platform_uid_lookup_version_.reset();
+  }
+  // The platform uid the sign-in's lookup answered with: an account the server links to the
+  // sign-in, and the save version it gave for it (-1: none).
+  void set_platform_user_uid_looked_up(const std::string& in_uid, int32_t in_version) {
+    platform_user_uid_ = in_uid;
+    platform_uid_lookup_version_ = in_version;
+  }
+  // The lookup's save version of the platform uid, when the lookup named that account (none:
+  // it named none, or the platform uid was set otherwise since).
+  std::optional<int32_t> platform_uid_lookup_version() const { return platform_uid_lookup_version_; }
   // Whether the platform uid may become the uid: it is not empty, and it is not a local uid
   // while the uid is a server one (a server uid is never replaced by a local one).
   bool may_adopt_platform_uid() const;
@@ -172,6 +187,7 @@ class user_data : public platform::event_dispatcher {
   std::string platform_user_id_;
   std::string platform_user_name_;
   std::string platform_user_uid_;
+  std::optional<int32_t> platform_uid_lookup_version_;
 
   std::unique_ptr<util::util_goods> goods_;
   uint64_t save_requests_ = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -388,9 +389,10 @@ TEST_F(account_copy, a_close_delimited_answer_cut_at_two_starts_uploads_nothing_
   EXPECT_EQ(server_goods(), SERVER_GOODS);
 }
 
-// A save version that is no answer (too large for the device to keep, or below the server's
-// "-1"), at a plain start of S-9 whose device has progress of its own: no download on its
-// strength, no upload, no version kept from it.
+// A save version that is no answer (too large for the device to keep, below the server's
+// "-1", or that "-1" after the lookup named S-9 at version 5), at a plain start of S-9 whose
+// device has progress of its own: no download on its strength, no upload, no version kept
+// from it.
 class version_answers : public account_copy, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(version_answers, are_no_answer) {
@@ -415,13 +417,20 @@ TEST_P(version_answers, are_no_answer) {
   EXPECT_EQ(server_goods(), DEVICE_GOODS);
 }
 
-INSTANTIATE_TEST_SUITE_P(answers, version_answers, ::testing::Values("99999999999", "-5"), [](const auto& in_info) {
-  return std::string(in_info.param[0] == '-' ? "minus_5" : "too_large");
-});
+INSTANTIATE_TEST_SUITE_P(answers, version_answers, ::testing::Values("99999999999", "-5", "-1"),
+                         [](const auto& in_info) {
+                           const std::string version = in_info.param;
+                           return version == "-1"   ? "minus_1_after_the_lookup_named_version_5"
+                                  : version == "-5" ? "minus_5"
+                                                    : "too_large";
+                         });
 
 // Mid-play, another device's newer save (version 7) on the server: a version answered with
-// bare bars uploads nothing over it; answered honestly, the duplicate-login window opens.
-TEST_F(account_copy, a_version_of_bare_bars_mid_play_uploads_nothing_over_a_newer_copy) {
+// bare bars, or with the server's none ("-1") for the account the sign-in's lookup named at
+// version 5, uploads nothing over it; answered honestly, the duplicate-login window opens.
+class mid_play_version_answers : public account_copy, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(mid_play_version_answers, upload_nothing_over_a_newer_copy) {
   ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
   const goods newer{99999, 900};
   {
@@ -429,9 +438,10 @@ TEST_F(account_copy, a_version_of_bare_bars_mid_play_uploads_nothing_over_a_newe
     kept_->version = 7;
     kept_->documents["S-9"] = copy_of(newer, 7);
   }
-  set_hostile("platform_version_get_req", "|||||||");
+  set_hostile("platform_version_get_req", GetParam());
   {
-    const vesk::test::log_lines log("account_copy_bars_version");
+    const vesk::test::log_lines log(std::string("account_copy_mid_play_version_") +
+                                    (GetParam()[0] == 'h' ? "none" : "bars"));
     ASSERT_NO_FATAL_FAILURE(save_in_game());
     EXPECT_EQ(server_goods(), newer);
     EXPECT_EQ(server_->count("save_data_save4_req"), 0u);
@@ -444,6 +454,9 @@ TEST_F(account_copy, a_version_of_bare_bars_mid_play_uploads_nothing_over_a_newe
   EXPECT_EQ(server_goods(), newer);
   EXPECT_EQ(user_data::getInstance().save_version(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(answers, mid_play_version_answers, ::testing::Values("|||||||", "h|-1|"),
+                         [](const auto& in_info) { return std::string(in_info.param[0] == 'h' ? "none" : "bars"); });
 
 // A plain start of S-9 whose lookup is answered with bare bars: the platform step ends at
 // once with no platform uid (the answer came), and the device's own account and version stay
@@ -917,30 +930,35 @@ std::string reader_row_name(const ::testing::TestParamInfo<reader_row>& in_info)
 }
 INSTANTIATE_TEST_SUITE_P(readers, document_readers, ::testing::ValuesIn(reader_rows()), reader_row_name);
 
-// An honest "no copy kept": S-9 at version 3 with no document (its first upload never
+// An honest "no copy kept": S-9 at a version with no document (its first upload never
 // landed), answered with an empty field or with the protocol's "-1" (no value) by the
-// download and its log fallback. A new device takes the version and uploads on, and the next
-// start finds the versions equal.
+// download and its log fallback, at version 3 and at version 1 (which a new phone asks for
+// too). A new device takes the version and uploads on, and the next start finds the versions
+// equal.
 struct none_row {
   const char* name;
   const char* body;
+  int version;
 };
-void PrintTo(const none_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+void PrintTo(const none_row& in_row, std::ostream* in_out) {
+  *in_out << in_row.name << " at version " << in_row.version;
+}
 class no_document_answers : public account_copy, public ::testing::WithParamInterface<none_row> {};
 
 TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
+  const int version = GetParam().version;
   {
     std::lock_guard lock(kept_->mutex);
-    kept_->version = 3;
+    kept_->version = version;
     kept_->documents.clear();
   }
   set_hostile("save_data_get2_req", GetParam().body);
   server_->on("save_data_get_log_req", [body = std::string(GetParam().body)](const fake_request&) { return body; });
-  const vesk::test::log_lines log(std::string("account_copy_no_document_") + GetParam().name);
+  const vesk::test::log_lines log(std::string("account_copy_no_document_") + GetParam().name + std::to_string(version));
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& user = user_data::getInstance();
   EXPECT_EQ(user.uid(), "S-9");
-  EXPECT_EQ(user.save_version(), 3);
+  EXPECT_EQ(user.save_version(), version);
   EXPECT_EQ(device_goods(), DEVICE_GOODS);
   EXPECT_EQ(warnings_naming(log, {"save_data_get2_req", "save_data_get_log_req"}), 0u);
   EXPECT_FALSE(save_data_manager::awaited_copy_version("S-9"));
@@ -952,9 +970,13 @@ TEST_P(no_document_answers, take_the_version_and_the_uploads_go_on) {
 }
 
 // "-1" followed by the blank lines a script's included file leaves is none as well.
-const none_row none_rows[] = {{"empty", "h||"}, {"minus_one", "h|-1|"}, {"minus_one_then_blank_lines", "h|-1\r\n\r\n"}};
-INSTANTIATE_TEST_SUITE_P(answers, no_document_answers, ::testing::ValuesIn(none_rows),
-                         [](const auto& in_info) { return std::string(in_info.param.name); });
+const none_row none_rows[] = {{"empty", "h||", 3},
+                              {"minus_one", "h|-1|", 3},
+                              {"minus_one_then_blank_lines", "h|-1\r\n\r\n", 3},
+                              {"empty", "h||", 1}};
+INSTANTIATE_TEST_SUITE_P(answers, no_document_answers, ::testing::ValuesIn(none_rows), [](const auto& in_info) {
+  return std::string(in_info.param.name) + "_at_version_" + std::to_string(in_info.param.version);
+});
 
 // A copy that exists and does not read keeps the device from uploading over it at that
 // sign-in; at a later sign-in where it does not read either, the device's records go up over
@@ -1092,10 +1114,10 @@ class first_starts : public account_copy {
   }
 };
 
-// A brand-new player: the login takes the first user's row (the lookup's link leaves the
-// device at 0), the registration is asked while the login's upload is built, and the upload
-// goes out as the account it gives; the enter-game link then raises the device's version to
-// the one it tells, and a save finds no other device.
+// A brand-new player: its lookup names no account, so nothing is downloaded and the login
+// takes the first user's row (the lookup's link leaves the device at 0), the registration is
+// asked while the login's upload is built, and the one upload goes out as the account it gives; the enter-game link
+// then raises the device's version to the one it tells, and a save finds no other device.
 TEST_F(first_starts, a_new_players_upload_goes_out_as_the_registered_account) {
   ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
   auto& user = user_data::getInstance();
@@ -1111,9 +1133,50 @@ TEST_F(first_starts, a_new_players_upload_goes_out_as_the_registered_account) {
   EXPECT_EQ(std::count(uids.begin(), uids.end(), "S-100"), static_cast<std::ptrdiff_t>(uids.size()))
       << "no upload under the local uid";
   EXPECT_EQ(server_goods("S-100"), DEVICE_GOODS);
+  EXPECT_EQ(server_->count("save_data_save4_req"), 1u);
+  EXPECT_EQ(server_->count("save_data_get2_req"), 0u) << "no account to download";
   EXPECT_GE(user.save_version(), 1);
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+}
+
+// The first player's first start makes S-100 at version 1 with its records in the copy; the
+// player's second phone, new, whose lookup names S-100 at version 1, loads that copy rather
+// than uploading its own fresh records over it, and the first phone's next start keeps it.
+TEST_F(first_starts, a_second_new_phone_loads_the_copy_the_first_start_made) {
+  const goods first{4242, 777};
+  ASSERT_NO_FATAL_FAILURE(start_new_device(first));
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(user.uid(), "S-100");
+  ASSERT_EQ(server_goods("S-100"), first);
+  {
+    std::lock_guard lock(kept_->mutex);
+    ASSERT_EQ(kept_->linked, "S-100");
+    ASSERT_EQ(kept_->version, 1);
+  }
+  // A start of the phone whose store is in in_folder, its own records in_own set first.
+  const auto start_phone = [&](const std::string& in_folder, std::optional<goods> in_own) {
+    server_->clear_requests();
+    ASSERT_TRUE(game_.switch_device(whole_game::test_folder(in_folder)));
+    ASSERT_TRUE(game_.saves_loaded());
+    if (in_own) set_device_goods(*in_own);
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  };
+  ASSERT_NO_FATAL_FAILURE(start_phone("account_copy_second_phone", goods{10, 0}));
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(user.save_version(), 1);
+  EXPECT_EQ(device_goods(), first);
+  EXPECT_EQ(server_goods("S-100"), first);
+  EXPECT_FALSE(save_data_manager::awaited_copy_version("S-100"));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods("S-100"), first);
+  EXPECT_NE(Session::getInstance().offline_reason(), "duplicate");
+
+  ASSERT_NO_FATAL_FAILURE(start_phone("account_copy", std::nullopt));
+  EXPECT_EQ(user.uid(), "S-100");
+  EXPECT_EQ(device_goods(), first);
+  EXPECT_EQ(server_goods("S-100"), first);
 }
 
 // A device that played offline first (a local account at version 2) links for the first

@@ -460,6 +460,77 @@ TEST_F(held_grants, another_devices_newer_copy_without_the_grant_takes_it_from_t
   expect_once(newer + grant, "after a restart");
 }
 
+// A new phone on S-9 whose copy is kept at version 1 (the version its first start links) or
+// at 2, with the purchase held: the phone loads the copy and grants the purchase into it, once.
+class a_new_phone_on_a_low_version : public held_grants, public ::testing::WithParamInterface<int> {};
+
+TEST_P(a_new_phone_on_a_low_version, loads_the_copy_and_grants_into_it) {
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = GetParam();
+    kept_->documents["S-9"] = copy_of(GetParam(), COPY_GOODS);
+  }
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  EXPECT_EQ(user_data::getInstance().save_version(), GetParam());
+  EXPECT_EQ(device(), COPY_GOODS + PRODUCT_GOODS);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(COPY_GOODS + PRODUCT_GOODS, "after a restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(versions, a_new_phone_on_a_low_version, ::testing::Values(1, 2),
+                         [](const auto& in_info) { return "version_" + std::to_string(in_info.param); });
+
+// The save version answered "-1" (none) after the sign-in's lookup named S-9 at version 5,
+// with the purchase held: on a new phone, and on a device behind (its records at version 4,
+// another device's newer copy on the server). Nothing goes up over the copy, the link keeps
+// version 5 and one warning names the answer; once the server answers honestly, the device
+// holds the copy with the purchase granted into it, once.
+class a_version_of_none_after_the_lookup : public held_grants, public ::testing::WithParamInterface<next_device_row> {};
+
+TEST_P(a_version_of_none_after_the_lookup, uploads_nothing_over_the_copy) {
+  const bool behind = GetParam().which == next_device::same_device;
+  goods copy = COPY_GOODS;
+  if (behind) {
+    ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+    user_data::getInstance().set_save_version(4);
+    copy = {900, 30};
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = copy_of(5, copy);
+  }
+  hold_purchases(1);
+  kept_->set_hostile("platform_version_get_req", "h|-1|");
+  server_->clear_requests();
+  {
+    const vesk::test::log_lines log(std::string("held_grants_version_none_") + GetParam().name);
+    if (behind)
+      ASSERT_NO_FATAL_FAILURE(restart());
+    else
+      ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+    EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+    EXPECT_EQ(server_->count(UPLOAD), 0u);
+    EXPECT_EQ(server_copy(), copy);
+    {
+      std::lock_guard lock(kept_->mutex);
+      EXPECT_EQ(kept_->linked, "S-9");
+      EXPECT_EQ(kept_->version, 5);
+    }
+    std::size_t warned = 0;
+    for (const auto& line : log.warnings())
+      warned += line.find("platform_version_get_req answered") != std::string::npos;
+    EXPECT_EQ(warned, 1u);
+  }
+  kept_->set_hostile("", "");
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(copy + PRODUCT_GOODS, "once the server answers honestly");
+}
+
+const next_device_row version_none_rows[] = {{next_device::new_phone, "new_phone"},
+                                             {next_device::same_device, "device_behind"}};
+INSTANTIATE_TEST_SUITE_P(devices, a_version_of_none_after_the_lookup, ::testing::ValuesIn(version_none_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
 // Two copies of the product held: each is granted once, on a new phone too.
 TEST_F(held_grants, two_held_copies_of_one_product_are_granted_once_each) {
   hold_purchases(2);

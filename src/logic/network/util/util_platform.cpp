@@ -48,7 +48,8 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
   // would become the player's uid and go out in every later request. Such an answer changes
   // nothing, the reserve included.
   const bool uid_reads = util_parse::is_id(server_uid);
-  if (!uid_reads || !util_parse::strict_int32(in_fields[2])) {
+  const auto server_version = util_parse::strict_int32(in_fields[2]);
+  if (!uid_reads || !server_version) {
     util_parse::warn_unreadable(PacketIDManager::PACKET_PLATFORM_GET_REQ, uid_reads ? "version" : "uid");
     // The answer is in: the platform step ends now, as after a lookup that gave nothing,
     // rather than waiting out its limit for an answer that came.
@@ -80,7 +81,7 @@ void util_platform::on_get_answer(const std::vector<std::string>& in_fields) {
     dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
     return;
   }
-  user.set_platform_user_uid(server_uid);
+  user.set_platform_user_uid_looked_up(server_uid, *server_version);
   if (!platform_version_add_req(server_uid)) dispatch(EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 

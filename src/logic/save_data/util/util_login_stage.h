@@ -18,8 +18,12 @@ class util_login_stage {
 
  private:
   bool load_from_cloud(int32_t in_version);
+  // The version answer was the server's none after the sign-in's lookup had named the account
+  // at in_looked_up; in_compared is the version the rule compares with.
+  bool version_contradicts_lookup(int32_t in_looked_up, int32_t in_compared);
 
   bool ran_for_local_account_ = false;
+  bool warned_contradiction_ = false;
 };
 
 }  // namespace vesk::logic::save_data::util
