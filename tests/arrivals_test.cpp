@@ -246,6 +246,16 @@ class time_away_roads : public arrivals {
         popups.get_popup(popup_enums::POPUP_NOTICE));
     return toast ? toast->msg() : "";
   }
+  // The gold reaches in_gold, no result comes again, and nothing more is paid.
+  void expect_paid_once(double in_gold) {
+    auto& popups = popup_manager::getInstance();
+    auto& user = vesk::logic::user::user_data::getInstance();
+    constexpr unsigned RESULT = popup_enums::POPUP_OFFLINE_MODE_RESULT;
+    EXPECT_TRUE(game_.frames_until([&] { return user.gold() == in_gold; }, 3000)) << user.gold();
+    EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
+        << "a result comes again";
+    EXPECT_EQ(user.gold(), in_gold) << "paid once";
+  }
 };
 
 // Every road the result leaves by pays its gold once: its own buttons and the back key, a second
@@ -324,10 +334,7 @@ TEST_F(time_away_roads, each_road_the_result_leaves_by_pays_its_gold_once) {
         EXPECT_EQ(noticed_, !r.doubled) << "the gold notice comes with the pay";
         break;
     }
-    EXPECT_TRUE(game_.frames_until([&] { return user.gold() == r.gold; }, 3000)) << user.gold();
-    EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
-        << "a result comes again";
-    EXPECT_EQ(user.gold(), r.gold) << "paid once";
+    expect_paid_once(r.gold);
   }
 }
 
@@ -388,10 +395,7 @@ TEST_F(time_away_roads, two_answers_before_the_result_shows_pay_the_absence_once
       }
       EXPECT_EQ(shown, std::vector<std::string>{r.line}) << "results shown";
     }
-    EXPECT_TRUE(game_.frames_until([&] { return user.gold() == r.gold; }, 3000)) << user.gold();
-    EXPECT_FALSE(game_.frames_until([&] { return popups.is_show(RESULT) || popups.is_waiting(RESULT); }, 3000))
-        << "a result comes again";
-    EXPECT_EQ(user.gold(), r.gold) << "paid once";
+    expect_paid_once(r.gold);
   }
 }
 

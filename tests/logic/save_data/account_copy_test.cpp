@@ -317,12 +317,7 @@ std::string cut_document() {
   const std::string doc = copy_of(SERVER_GOODS, 5);
   return "h|" + doc.substr(0, doc.size() / 2);
 }
-// The text a server's script prints when its database refuses it, with status 200.
-std::string error_page() {
-  return "<br />\n<b>Fatal error</b>:  Uncaught mysqli_sql_exception: Too many connections in "
-         "/srv/vesk/handler/save_data_get2_req.php:14\nStack trace:\n#0 {main}\n  thrown in "
-         "<b>/srv/vesk/handler/save_data_get2_req.php</b> on line <b>14</b><br />\n";
-}
+std::string error_page() { return vesk::test::download_error_page(); }
 
 const document_row document_rows[] = {
     {"garbage", garbage_document, false},

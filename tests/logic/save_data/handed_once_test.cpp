@@ -60,10 +60,7 @@ std::string document_of(goods in_goods) {
                                                       {"bt", in_goods.blood_tear}}}}}});
 }
 
-std::string error_page() {
-  return "<br />\n<b>Fatal error</b>:  Uncaught mysqli_sql_exception: Too many connections in "
-         "/srv/vesk/handler/save_data_get2_req.php:14<br />\n";
-}
+std::string error_page() { return vesk::test::download_error_page(); }
 
 goods device_goods() {
   auto& user = user_data::getInstance();

@@ -17,6 +17,12 @@ std::string answer(const kept_accounts& in_kept, const std::string& in_name, std
 
 }  // namespace
 
+std::string download_error_page() {
+  return "<br />\n<b>Fatal error</b>:  Uncaught mysqli_sql_exception: Too many connections in "
+         "/srv/vesk/handler/save_data_get2_req.php:14\nStack trace:\n#0 {main}\n  thrown in "
+         "<b>/srv/vesk/handler/save_data_get2_req.php</b> on line <b>14</b><br />\n";
+}
+
 std::shared_ptr<kept_accounts> serve_kept_accounts(fake_game_server& in_server, int in_version,
                                                    const std::string& in_linked, kept_accounts_options in_options) {
   auto kept = std::make_shared<kept_accounts>();

@@ -40,6 +40,10 @@ struct kept_accounts_options {
   bool answer_registration = false;
 };
 
+// What a server's script prints for the download when its database refuses it, with status
+// 200: an error page, not an answer in the servers' form.
+std::string download_error_page();
+
 std::shared_ptr<kept_accounts> serve_kept_accounts(fake_game_server& in_server, int in_version,
                                                    const std::string& in_linked, kept_accounts_options in_options = {});
 
