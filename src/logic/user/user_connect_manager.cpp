@@ -56,9 +56,10 @@ bool in_servers_form(const std::vector<std::string>& in_answer) {
   return !in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER;
 }
 
-// The owed work's items: the upload once more, and each held list (kind, account) to read
-// again.
+// The owed work's items: the upload once more, the upload of a restore until stored, and
+// each held list (kind, account) to read again.
 constexpr const char* OWED_UPLOAD = "upload";
+constexpr const char* OWED_RESTORE_UPLOAD = "restore upload";
 std::string owed_list(const std::string& in_kind, const std::string& in_account) {
   return "list|" + in_kind + "|" + in_account;
 }
@@ -66,6 +67,10 @@ std::string owed_list(const std::string& in_kind, const std::string& in_account)
 void sync_complete() { game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE); }
 
 double now_ms() { return game::game_manager::getInstance().current_date_time(); }
+
+// A restore's upload, however often it goes, is named in its warnings by the answer that
+// applied it.
+const logic::save_data::save_data_manager::asked_from RESTORE_UPLOAD{__FILE__, "on_save_data_reserve"};
 }  // namespace
 
 user_connect_manager& user_connect_manager::getInstance() {
@@ -150,13 +155,34 @@ void user_connect_manager::save_data_reserve_get() {
 
 void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& in_answer) {
   game::game_connect_manager::getInstance().sub_send_basic_packet_count();
-  if (in_answer.size() < 2) return;
+  on_reserved_save(in_answer);
+}
+
+bool user_connect_manager::read_reserved_save() {
+  return send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ, uid_db_idx(),
+              user_data::getInstance().for_these_records(
+                  PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ,
+                  [](const std::vector<std::string>& in_answer) { getInstance().on_reserved_save(in_answer); }));
+}
+
+void user_connect_manager::on_reserved_save(const std::vector<std::string>& in_answer) {
+  using form = network::util::util_parse::document_answer::form;
+  auto& ledger = reserve_ledger::getInstance();
+  const std::string account = user_data::getInstance().uid();
+  // The server's none (the bare header, an empty field, "-1"): a restore noted here was reset
+  // there, its reset's answer lost, and its note ends.
+  if (in_answer.size() < 2) {
+    if (in_servers_form(in_answer)) (void)settle_list(reserve_ledger::KIND_RESTORE, account, {}, true);
+    return;
+  }
   // The document is read and checked before the server is told to drop it: a refused
   // one stays there (for the operator to mend), and only an applied one is reset.
   const auto answer =
       network::util::util_parse::save_document(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ, in_answer);
-  if (answer.what != network::util::util_parse::document_answer::form::document) {
-    if (answer.what == network::util::util_parse::document_answer::form::not_an_answer)
+  if (answer.what != form::document) {
+    if (answer.what == form::none)
+      (void)settle_list(reserve_ledger::KIND_RESTORE, account, {}, true);
+    else
       network::util::util_parse::warn_unreadable(PacketIDManager::PACKET_SAVE_DATA_RESERVE_GET_REQ,
                                                  "reserved save document");
     return;
@@ -169,14 +195,76 @@ void user_connect_manager::on_save_data_reserve(const std::vector<std::string>& 
                     "reserved save document left on the server until the account's copy has loaded");
     return;
   }
-  if (!manager.load_data_from_cloud(answer.text, true)) {
-    platform::trace_warning("user_connect_manager",
-                            "reserved save document refused, left on the server: " +
-                                common_lib::save_data::save_data_abstract::log_excerpt(answer.text));
+  // The same document applied here before (its reset unanswered, or held for the copy) is
+  // settled, not applied again over the play since; a restore noted for another document is
+  // no longer held there and its note ends.
+  const std::string key = reserve_ledger::restore_key(answer.text);
+  if (!settle_list(reserve_ledger::KIND_RESTORE, account, {{key, 1}}, true).empty()) {
+    settle_restore(account);
     return;
   }
-  send(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, uid_db_idx(), nullptr);
-  manager.save_data_to_server(true);
+  {
+    // The note and the restored records are stored together: a crash leaves both or neither.
+    common_lib::save_data::save_transaction transaction;
+    if (!manager.load_data_from_cloud(answer.text, true)) {
+      platform::trace_warning("user_connect_manager",
+                              "reserved save document refused, left on the server: " +
+                                  common_lib::save_data::save_data_abstract::log_excerpt(answer.text));
+      return;
+    }
+    // Noted after the load, which settles the ledger against the document's own user record.
+    (void)ledger.record(reserve_ledger::KIND_RESTORE, key, now_ms());
+  }
+  // Reset before the account's copy holds the restore, a reset of the records here (a new
+  // phone, the data cleared) would lose it: the reset waits for an upload stored, which is
+  // owed until then. A row that keeps no copy resets at once.
+  if (ledger.has_outside_copy(reserve_ledger::KIND_RESTORE, account)) {
+    owe_restore_upload();
+    return;
+  }
+  (void)send_restore_reset(account);
+  manager.save_data_to_server(true, RESTORE_UPLOAD);
+}
+
+void user_connect_manager::settle_restore(const std::string& in_account) {
+  if (reserve_ledger::getInstance().has_outside_copy(reserve_ledger::KIND_RESTORE, in_account))
+    owe_restore_upload();
+  else
+    (void)send_restore_reset(in_account);
+}
+
+bool user_connect_manager::send_restore_reset(const std::string& in_account) {
+  return send_reserve_reset(PacketIDManager::PACKET_SAVE_DATA_RESERVE_RESET_REQ, reserve_ledger::KIND_RESTORE,
+                            in_account);
+}
+
+void user_connect_manager::owe_restore_upload() {
+  // Asked now; then on the owed work's clock until an upload holding the restore is stored.
+  owed_.owe(
+      OWED_RESTORE_UPLOAD, [] { getInstance().ask_restore_upload(); }, true);
+  listen_for_server();
+}
+
+void user_connect_manager::ask_restore_upload() {
+  const std::string& account = user_data::getInstance().uid();
+  // The copy holds the restore now, or the records holding it are gone (reset, or replaced by
+  // a copy): nothing of it is owed.
+  if (!reserve_ledger::getInstance().has_outside_copy(reserve_ledger::KIND_RESTORE, account) ||
+      logic::save_data::save_data_manager::awaited_copy_version(account)) {
+    owed_.settle(OWED_RESTORE_UPLOAD);
+    return;
+  }
+  (void)logic::save_data::save_data_manager::getInstance().save_data_to_server(true, RESTORE_UPLOAD);
+}
+
+void user_connect_manager::settle_restores(const std::vector<reserve_ledger::entry>& in_entries) {
+  const std::string& account = user_data::getInstance().uid();
+  const bool reached = std::any_of(in_entries.begin(), in_entries.end(), [&](const reserve_ledger::entry& in_e) {
+    return in_e.kind == reserve_ledger::KIND_RESTORE && in_e.account == account;
+  });
+  if (reserve_ledger::getInstance().has_outside_copy(reserve_ledger::KIND_RESTORE, account)) return;
+  owed_.settle(OWED_RESTORE_UPLOAD);
+  if (reached) (void)send_restore_reset(account);
 }
 
 bool user_connect_manager::reward_reserve_get(std::function<void()> in_answered) {
@@ -344,7 +432,9 @@ bool user_connect_manager::send_refund_reserve_reset(const std::string& in_accou
 }
 
 void user_connect_manager::on_grants_in_copy(const std::vector<uint64_t>& in_seqs) {
-  settle_in_copy(reserve_ledger::getInstance().confirm_in_copy(in_seqs));
+  const auto entries = reserve_ledger::getInstance().confirm_in_copy(in_seqs);
+  settle_restores(entries);
+  settle_in_copy(entries);
 }
 
 void user_connect_manager::on_copy_loaded(const std::string& in_account, const nlohmann::json* in_record) {
@@ -352,6 +442,10 @@ void user_connect_manager::on_copy_loaded(const std::string& in_account, const n
   if (in_record != nullptr && in_record->is_object())
     if (const auto it = in_record->find(user_data::KEY_HELD_GRANTS); it != in_record->end()) held = &*it;
   settle_in_copy(reserve_ledger::getInstance().copy_loaded(in_account, held));
+  // A restore the loaded copy holds is settled by the reserved save's next read, which comes
+  // at the login that loaded it; one it does not hold ended with the records it was in.
+  if (!reserve_ledger::getInstance().has_outside_copy(reserve_ledger::KIND_RESTORE, in_account))
+    owed_.settle(OWED_RESTORE_UPLOAD);
 }
 
 void user_connect_manager::settle_in_copy(const std::vector<reserve_ledger::entry>& in_entries) {
@@ -361,6 +455,8 @@ void user_connect_manager::settle_in_copy(const std::vector<reserve_ledger::entr
   std::set<std::pair<std::string, std::string>> lists;
   for (const auto& e : in_entries) {
     const std::string account = e.account.value_or(std::string());
+    // A restore settles on its own (settle_restores, or the reserved save's next read).
+    if (e.kind == reserve_ledger::KIND_RESTORE) continue;
     if (e.kind == reserve_ledger::KIND_PURCHASE)
       (void)purchase_reserve_remove(e.key, e.seq, account);
     else
@@ -425,6 +521,10 @@ void user_connect_manager::read_again(const std::string& in_kind, const std::str
   // Until the list is answered as a list, it stays owed and is read again a minute later.
   if (in_kind == reserve_ledger::KIND_REWARD) {
     (void)reward_reserve_get();
+    return;
+  }
+  if (in_kind == reserve_ledger::KIND_RESTORE) {
+    (void)read_reserved_save();
     return;
   }
   if (const auto reader = list_readers_.find(in_kind); reader != list_readers_.end() && reader->second)

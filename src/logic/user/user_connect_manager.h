@@ -85,7 +85,15 @@ class user_connect_manager : public platform::event_dispatcher {
   // Answer handlers (the request callbacks; public for the tests of the answer rules).
   void on_my_info(const std::vector<std::string>& in_answer);
   void on_ban(const std::vector<std::string>& in_answer);
+  // The batch member's answer: counted out of the batch, then read as on_reserved_save.
   void on_save_data_reserve(const std::vector<std::string>& in_answer);
+  // The reserved save read for the records' account. A document applied here before (the
+  // ledger holds a restore with its digest) is not applied again, only settled: its reset goes
+  // once the account's copy holds it. Another document is a new restore: applied once, noted on
+  // the ledger, and uploaded; on a row that keeps the account's copy its reset waits for that
+  // upload to be stored (owed until then), elsewhere it goes at once. A read of none ends the
+  // notes; a refused document or one under an awaited copy is left on the server.
+  void on_reserved_save(const std::vector<std::string>& in_answer);
   // A list of the rewards the server reserves for in_account, whose uid it was asked with.
   void on_reward_reserve(const std::vector<std::string>& in_answer, const std::string& in_account);
   void on_save_data_get(const std::vector<std::string>& in_answer);
@@ -120,6 +128,18 @@ class user_connect_manager : public platform::event_dispatcher {
   void read_again(const std::string& in_kind, const std::string& in_account);
   // Asks the owed upload (its try on the owed work's clock).
   void ask_owed_upload();
+  // The reserved save read again (not a batch member): after a reset whose answer did not come.
+  bool read_reserved_save();
+  // A restore the ledger holds for the document just read: its reset when the account's copy
+  // holds it, else its upload owed.
+  void settle_restore(const std::string& in_account);
+  bool send_restore_reset(const std::string& in_account);
+  // The upload of the records holding a restore, owed until one is stored.
+  void owe_restore_upload();
+  void ask_restore_upload();
+  // Grants that just reached their copy: a restore of the records' account among them sends
+  // its reset, and once no restore of theirs waits, no restore upload is owed.
+  void settle_restores(const std::vector<util::reserve_ledger::entry>& in_entries);
   // Lets the owed work hear the way back online and the answers of the server.
   void listen_for_server();
 
@@ -129,7 +149,7 @@ class user_connect_manager : public platform::event_dispatcher {
   // The lists (kind, account) read again before their reset whose answer is on its way.
   std::set<std::pair<std::string, std::string>> reading_;
   // What lost answers left owed: the lists (kind, account) to read again, a removal or reset
-  // of theirs not answered, and the upload once more.
+  // of theirs not answered, the upload once more, and a restore's upload until stored.
   util::owed_schedule owed_;
   std::map<std::string, std::function<bool()>> list_readers_;
   // The upload owed after an ended grant: the account, and the stamp its user record must

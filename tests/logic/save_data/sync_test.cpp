@@ -320,8 +320,10 @@ TEST_F(sync, a_reserved_document_that_fails_keeps_an_unreadable_group_and_upload
   stage_ = 1;
   logic::user::user_connect_manager::getInstance().save_data_reserve_get();
   ASSERT_TRUE(drive([&] { return events_["sync_complete"] == 1 && settled(); }));
-  ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
   pump_for(50);
+  // Its reset waits for an upload of the records holding it that the server stores, and none
+  // goes while a group is unreadable: the document stays on the server.
+  EXPECT_EQ(server_->count("save_data_reserve_reset_req"), 0u);
   EXPECT_TRUE(group.is_unreadable()) << "the rollback puts the mark back";
   EXPECT_EQ(group.unreadable_text(), damaged);
   EXPECT_EQ(common_lib::save_data::local_obj().load("user_data", "/", "e"), damaged);
@@ -715,7 +717,9 @@ void start_reserve_save() {
 }
 
 // Whatever body the server answers the upload with, it is the server's word that the upload
-// is done: the button's save succeeds, the game's own completes, and neither leaves a line.
+// is done: the button's save succeeds, the game's own completes, and neither leaves a line of
+// its own. An upload carrying the operator's restore that is not stored says so, as its reset
+// waits for one that is.
 TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
   using ui::popups::data_save::obj::data_save_upload;
   stage_ = 1;
@@ -732,7 +736,12 @@ TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
     events_.clear();
     start_reserve_save();
     ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
-    EXPECT_EQ(save_lines(log), strings{});
+    strings held, other;
+    for (auto& line : save_lines(log))
+      (line.find("held grants they carry wait for an upload the server stores") != std::string::npos ? held : other)
+          .push_back(std::move(line));
+    EXPECT_EQ(other, strings{});
+    EXPECT_EQ(held.empty(), std::string(body) == "h|1|");
   }
 }
 
@@ -777,7 +786,8 @@ TEST_F(sync, an_unanswered_upload_leaves_one_line_at_the_callers_time_limit_or_a
   ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
   ASSERT_TRUE(drive([&] { return server_->held("save_data_save4_req") == 1; }));
   start_reserve_save();
-  ASSERT_TRUE(drive([&] { return http_connect::getInstance().queue_size() == 3; }));
+  // The button's upload and the restore's; the restore's reset waits for its upload stored.
+  ASSERT_TRUE(drive([&] { return http_connect::getInstance().queue_size() == 2; }));
   advance(10000);
   data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);
   data_save_upload::stop_waiting(SETTINGS_SAVE, 10000);  // a second time adds nothing

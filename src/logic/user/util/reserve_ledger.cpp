@@ -52,6 +52,20 @@ std::string reserve_ledger::reward_key(int32_t in_type, int32_t in_index, double
   return out.str();
 }
 
+std::string reserve_ledger::restore_key(std::string_view in_document) {
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : in_document) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  std::ostringstream out;
+  out << std::hex;
+  out.width(16);
+  out.fill('0');
+  out << h;
+  return out.str();
+}
+
 void reserve_ledger::ensure_loaded() {
   if (!loaded_) load();
 }
@@ -132,7 +146,7 @@ bool reserve_ledger::waits_for_copy(const entry& in_e) {
 }
 
 bool reserve_ledger::is_grant(const std::string& in_kind) {
-  return in_kind == KIND_PURCHASE || in_kind == KIND_REFUND || in_kind == KIND_REWARD;
+  return in_kind == KIND_PURCHASE || in_kind == KIND_REFUND || in_kind == KIND_REWARD || in_kind == KIND_RESTORE;
 }
 
 std::vector<reserve_ledger::entry> reserve_ledger::held_in_records(const std::string& in_account) const {

@@ -1,9 +1,9 @@
 #pragma once
-// Local record of operator-reserved grants (rewards, purchases, refunds) that this device has
-// applied but whose server-side reset or removal is not yet known to have arrived, and of
-// message deletions asked but not yet answered. A grant that is still on the ledger is not
-// applied a second time when the server lists it again; the next list the server sends
-// settles it (reconcile). Each entry names the account (uid) whose records it went into: the
+// Local record of operator-reserved grants (rewards, purchases, refunds, the reserved save's
+// restores) that this device has applied but whose server-side reset or removal is not yet
+// known to have arrived, and of message deletions asked but not yet answered. A grant that is
+// still on the ledger is not applied a second time when the server lists it again; the next
+// list the server sends settles it (reconcile). Each entry names the account (uid) whose records it went into: the
 // server keeps its lists per account, so a list settles and covers only the entries of the
 // account it was asked for, and the entries of another account (one reset away on this
 // device) wait for that account's own list. Kept in its own local storage object, which an
@@ -31,6 +31,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vesk::logic::user::util {
@@ -44,11 +45,16 @@ class reserve_ledger {
   // A message of the message box whose deletion was asked: noted before the request, so
   // that a message the server deleted without the answer arriving is still paid once.
   static constexpr const char* KIND_MESSAGE = "message";
+  // The operator's reserved save, applied over the records (a restore from a backup), keyed by
+  // its document's digest: held in the records like a grant, so that the same document read
+  // again (its reset unanswered, or held until the copy holds it) is settled, not applied
+  // again over the play since.
+  static constexpr const char* KIND_RESTORE = "restore";
 
   struct entry {
     std::string kind;
     std::string key;     // reward "type|index|value", purchase and refund: the store product id,
-                         // message "number|type|index|value"
+                         // message "number|type|index|value", restore: the document's digest
     double time_ms = 0;  // game clock when applied
     uint64_t seq = 0;
     // The uid of the account the grant went to. None for an entry stored before entries
@@ -82,7 +88,8 @@ class reserve_ledger {
   // stores the ledger; answers its sequence number. A grant starts outside the server copy;
   // a message note has no copy to wait for.
   uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms);
-  // Whether the entries of in_kind are grants held in the records (purchases, refunds, rewards).
+  // Whether the entries of in_kind are grants held in the records (purchases, refunds, rewards,
+  // restores).
   static bool is_grant(const std::string& in_kind);
   // Entries of a kind still waiting for their reset, oldest first: of every account, or of
   // in_account (with the entries of no known account).
@@ -161,6 +168,8 @@ class reserve_ledger {
   void clear();
 
   static std::string reward_key(int32_t in_type, int32_t in_index, double in_value);
+  // A restore's key: the digest of its document's text (64-bit FNV-1a, in hex).
+  static std::string restore_key(std::string_view in_document);
 
  private:
   reserve_ledger() = default;
