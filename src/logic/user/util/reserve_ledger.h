@@ -3,11 +3,12 @@
 // restores) that this device has applied but whose server-side reset or removal is not yet
 // known to have arrived, and of message deletions asked but not yet answered. A grant that is
 // still on the ledger is not applied a second time when the server lists it again; the next
-// list the server sends settles it (reconcile). Each entry names the account (uid) whose records it went into: the
-// server keeps its lists per account, so a list settles and covers only the entries of the
-// account it was asked for, and the entries of another account (one reset away on this
-// device) wait for that account's own list. Kept in its own local storage object, which an
-// account reset leaves as it is. Process-wide; clear() forgets everything in memory (tests).
+// list the server sends settles it (reconcile). Each entry names the account (uid) whose
+// records it went into: the server keeps its lists per account, so a list settles and covers
+// only the entries of the account it was asked for, and the entries of another account (one
+// reset away on this device) wait for that account's own list. Kept in its own local storage
+// object, which an account reset leaves as it is. Process-wide; clear() forgets everything in
+// memory (tests).
 //
 // A grant is in the account's server copy only once an upload of the records holding it was
 // answered with the server's word that it stored them: until then its removal or list reset
