@@ -53,11 +53,12 @@ struct goods {
   double gold = -1;
   double star_stone = -1;
   double blood_tear = -1;
+  double star_up_point = 0;
   bool operator==(const goods&) const = default;
 };
 void PrintTo(const goods& in_goods, std::ostream* in_out) {
   *in_out << "gold " << in_goods.gold << ", star stones " << in_goods.star_stone << ", blood tears "
-          << in_goods.blood_tear;
+          << in_goods.blood_tear << ", star up points " << in_goods.star_up_point;
 }
 
 const goods COPY_GOODS{99999, 500, 0};
@@ -76,7 +77,7 @@ std::string error_page() { return vesk::test::download_error_page(); }
 
 goods device_goods() {
   auto& user = user_data::getInstance();
-  return {user.gold(), user.star_stone(), user.blood_tear()};
+  return {user.gold(), user.star_stone(), user.blood_tear(), user.star_up_point()};
 }
 
 class handed_once : public ::testing::Test {
@@ -99,7 +100,7 @@ class handed_once : public ::testing::Test {
     nlohmann::json doc;
     if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return {};
     const auto& user = doc["user"]["i"];
-    return {user.value("g", -1.0), user.value("ss", -1.0), user.value("bt", 0.0)};
+    return {user.value("g", -1.0), user.value("ss", -1.0), user.value("bt", 0.0), user.value("s_u_p", 0.0)};
   }
   bool to_hand_over() {
     const bool over =
@@ -353,6 +354,14 @@ const take_row TAKE_ROWS[] = {
            vesk::contents::event::logic::message_data{5, 1, 0, 100});
      },
      {COPY_GOODS.gold, COPY_GOODS.star_stone + 100, 0}},
+    {"event_gift",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("event_boast_take_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return connect_manager::getInstance().boast_take(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone, 0, 10}},
 };
 
 class each_take : public handed_once, public ::testing::WithParamInterface<take_row> {};
