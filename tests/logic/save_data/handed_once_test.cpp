@@ -530,6 +530,38 @@ INSTANTIATE_TEST_SUITE_P(deletions, one_device,
                                            one_device_row{"not_carried_out", true, false}),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
+// A note of a deletion carried out with its answer lost pays at a box read within the 180 days the
+// records name paid messages, and ends unpaid past them: a pay on another device may no longer
+// be named then. The server's clock (its my-info answer) moves on between the two starts.
+struct note_age_row {
+  const char* name;
+  int days;
+  double star_stone;
+};
+void PrintTo(const note_age_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_note : public two_devices, public ::testing::WithParamInterface<note_age_row> {};
+
+TEST_P(a_note, pays_only_within_the_days_paid_messages_are_named) {
+  constexpr long long LOOPBACK_CLOCK_SEC = 1800000000;
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  lose_next_delete(true);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500);
+  server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC + GetParam().days * 86400LL)});
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone);
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone) << "settled once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ages, a_note,
+                         ::testing::Values(note_age_row{"179_days_old", 179, 600},
+                                           note_age_row{"181_days_old", 181, 500}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
 // --- The time away ---
 
 // A night away (28,800 s) pays 36,990 gold at the device's stage.
