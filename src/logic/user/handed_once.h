@@ -15,8 +15,9 @@ namespace vesk::logic::user::handed_once {
 // the box whole; it pays only while it is younger than this (an older one ends unpaid, erring
 // toward a good lost rather than paid twice), so every note that still pays meets the name of a
 // pay made on another device since the note was made, in whatever copy its device loads. The
-// names travel in the user record, which goes up with every upload: 180 days of messages stay a
-// few kilobytes at most.
+// numbers are the server's, one per message of the account. The names travel in the user
+// record, which goes up with every upload: a name is some twenty bytes, so half a year of a
+// player's messages stays a few kilobytes.
 constexpr double PAID_MESSAGE_KEPT_MS = 180.0 * 24 * 60 * 60 * 1000;
 
 // Whether a take must wait now: while the account's copy chosen at sign-in is awaited, since
