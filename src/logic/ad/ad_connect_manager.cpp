@@ -14,6 +14,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 
@@ -33,7 +34,7 @@ ad_connect_manager& ad_connect_manager::getInstance() {
 bool ad_connect_manager::tnkad_get() {
   // The offer wall's star stones are handed out once: taken into records that the account's
   // awaited copy then replaces, they would be lost. They wait for a login whose copy has loaded.
-  if (save_data::save_data_manager::is_copy_awaited()) return false;
+  if (user::handed_once::waits()) return false;
   network::form_fields fields{{"uid", user::user_data::getInstance().uid()},
                               {"db_idx", std::to_string(network::Session::getInstance().db_idx())}};
   return network::http_connect::getInstance().send(
@@ -45,7 +46,7 @@ void ad_connect_manager::on_tnkad_get(const std::vector<std::string>& in_answer)
   auto stones = answer_reader::num_at(in_answer, 1);
   if (!stones || *stones < 1) return;
   (void)user::user_data::getInstance().star_stone_add(*stones, "tnk", true);
-  save_data::save_data_manager::getInstance().sync(-1, true);
+  user::handed_once::taken();
   std::string text = lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("TNK_REWARD"),
                                               {game::UserCurrency::number_text(*stones)});
   services::popups().show_popup(popup_enums::POPUP_COMMON, "TNK_REWARD", text, nullptr);

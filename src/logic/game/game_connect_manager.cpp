@@ -16,6 +16,7 @@
 #include "logic/services/rebirth_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/shop_service.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -115,7 +116,7 @@ bool game_connect_manager::hero_rebirth_point_reset() {
   // The two corrections are done once (their complete request ends them on the server): made
   // on records that the awaited copy then replaces, they would be lost. They wait for a login
   // whose copy has loaded.
-  if (logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (logic::user::handed_once::waits()) return false;
   return send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_REQ, uid_db_idx(),
               [](const std::vector<std::string>& in_answer) { getInstance().on_hero_rebirth_point_reset(in_answer); });
 }
@@ -124,13 +125,11 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
-  if (services::hero().reinforcement_lv_reset()) {
-    logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  }
+  if (services::hero().reinforcement_lv_reset()) logic::user::handed_once::taken();
 }
 
 bool game_connect_manager::infinity_tower_restore() {
-  if (logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (logic::user::handed_once::waits()) return false;
   return send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_REQ, uid_db_idx(),
               [](const std::vector<std::string>& in_answer) { getInstance().on_infinity_tower_restore(in_answer); });
 }
@@ -142,6 +141,7 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
   if (!flag || *flag != 0) return;
   if (services::dungeons().infinity_tower_restore()) {
     send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
+    logic::user::handed_once::taken();
   }
 }
 

@@ -25,6 +25,7 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
@@ -89,6 +90,7 @@ void user_connect_manager::clear() {
   owed_account_.clear();
   owed_stamp_ = 0;
   ended_stamp_ = 0;
+  owed_where_ = {};
   server_listener_.reset();
 }
 
@@ -190,7 +192,7 @@ void user_connect_manager::on_reserved_save(const std::vector<std::string>& in_a
   auto& manager = logic::save_data::save_data_manager::getInstance();
   // Applied over records that the awaited copy then replaces, the restore would be lost on the
   // device and reset on the server: it stays there for the first login whose copy has loaded.
-  if (manager.is_copy_awaited()) {
+  if (handed_once::waits()) {
     platform::trace("user_connect_manager",
                     "reserved save document left on the server until the account's copy has loaded");
     return;
@@ -551,9 +553,28 @@ void user_connect_manager::upload_without_ended(const std::string& in_account) {
   if (!reserve_ledger::row_keeps_copy()) return;
   // Nothing goes up over a copy still awaited: the ledger follows that copy once it is read.
   if (logic::save_data::save_data_manager::awaited_copy_version(in_account)) return;
+  owe_upload(in_account, logic::save_data::save_data_manager::asked_from::here());
+}
+
+void user_connect_manager::upload_taken(logic::save_data::save_data_manager::asked_from in_where) {
+  const std::string account = user_data::getInstance().uid();
+  // A row that uploads only at its save buttons asks as it always did: the save is refused
+  // there, and the player's next save carries the good.
+  if (account.empty() || !reserve_ledger::row_keeps_copy() ||
+      logic::save_data::save_data_manager::awaited_copy_version(account)) {
+    (void)logic::save_data::save_data_manager::getInstance().sync(-1, true, in_where);
+    return;
+  }
+  owe_upload(account, in_where);
+}
+
+void user_connect_manager::owe_upload(const std::string& in_account,
+                                      logic::save_data::save_data_manager::asked_from in_where) {
   owed_account_ = in_account;
   owed_stamp_ = ++ended_stamp_;
-  // Asked now, as the grant's end asks it; then on the owed work's own clock until stored.
+  owed_where_ = in_where;
+  // Asked now, as the grant's end or the take asks it; then on the owed work's own clock until
+  // stored.
   owed_.owe(
       OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, true);
   listen_for_server();
@@ -567,7 +588,7 @@ void user_connect_manager::ask_owed_upload() {
     owed_.settle(OWED_UPLOAD);
     return;
   }
-  (void)logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  (void)logic::save_data::save_data_manager::getInstance().sync(-1, true, owed_where_);
 }
 
 void user_connect_manager::on_upload_stored(const std::string& in_account, uint64_t in_stamp) {

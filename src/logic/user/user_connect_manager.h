@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "logic/save_data/save_data_manager.h"
 #include "logic/user/util/owed_schedule.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_dispatcher.h"
@@ -76,6 +77,10 @@ class user_connect_manager : public platform::event_dispatcher {
   // is not stored goes again on the owed work's clock: a minute after it was asked at the
   // soonest, or on the way back online when that minute passed offline.
   void upload_without_ended(const std::string& in_account);
+  // A take of what the server hands out once put its good in the records (handed_once::taken):
+  // they go up now (in_where names the save in its warning), and that upload is owed as above
+  // until one whose user record was written since is stored.
+  void upload_taken(logic::save_data::save_data_manager::asked_from in_where);
   // What the user record written now carries of the grants ended so far (upload_stamp), and
   // the server's word that an upload of in_account's records whose user record was written
   // at in_stamp stored them.
@@ -126,6 +131,8 @@ class user_connect_manager : public platform::event_dispatcher {
   // out is not known, and the list is owed a read again until one is answered as a list.
   void unanswered(const std::string& in_kind, const std::string& in_account);
   void read_again(const std::string& in_kind, const std::string& in_account);
+  // Owes the upload of in_account's records, asked now for in_where.
+  void owe_upload(const std::string& in_account, logic::save_data::save_data_manager::asked_from in_where);
   // Asks the owed upload (its try on the owed work's clock).
   void ask_owed_upload();
   // The reserved save read again (not a batch member): after a reset whose answer did not come.
@@ -157,6 +164,8 @@ class user_connect_manager : public platform::event_dispatcher {
   std::string owed_account_;
   uint64_t owed_stamp_ = 0;
   uint64_t ended_stamp_ = 0;
+  // Where the owed upload was asked from, which its save's warning names.
+  logic::save_data::save_data_manager::asked_from owed_where_;
   platform::listener_handle server_listener_;
 };
 

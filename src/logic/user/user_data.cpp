@@ -1,6 +1,8 @@
 #include "logic/user/user_data.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -64,6 +66,7 @@ void user_data::reset_fields() {
   last_save_time_ = 0;
   is_save_force_when_login_ = false;
   star_stone_ad_take_count_ = 0;
+  paid_messages_.clear();
   goods_ = std::make_unique<util::util_goods>();
 }
 
@@ -92,6 +95,13 @@ bool user_data::load_data(const nlohmann::json* in_record) {
   last_save_time_ = rec::get_num_value(record, "l_s_t", -1);
   if (std::isnan(last_save_time_)) last_save_time_ = -1;
   star_stone_ad_take_count_ = rec::get_int_value(record, "ss_t", -1);
+  // A name that does not read as [number, time] is left out: it names nothing.
+  if (const auto it = record.find(KEY_PAID_MESSAGES); it != record.end() && it->is_array())
+    for (const auto& name : *it)
+      if (name.is_array() && name.size() == 2 && name[0].is_number_integer() && name[1].is_number() &&
+          std::isfinite(name[1].get<double>()) && name[0].get<int64_t>() >= 0 &&
+          name[0].get<int64_t>() <= std::numeric_limits<int32_t>::max())
+        paid_messages_[static_cast<int32_t>(name[0].get<int64_t>())] = name[1].get<double>();
   goods_->load_data(record);
   if (conf::is_balancing_test()) goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
   trace("load save version : " + std::to_string(save_version_) + ", is_save_force_when_login : " +
@@ -113,8 +123,21 @@ nlohmann::json user_data::save_data() const {
   if (!uid_.empty())
     if (auto held = util::reserve_ledger::getInstance().held_list(uid_); !held.empty())
       record[KEY_HELD_GRANTS] = std::move(held);
+  if (!paid_messages_.empty()) {
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& [no, at] : paid_messages_) names.push_back(nlohmann::json::array({no, at}));
+    record[KEY_PAID_MESSAGES] = std::move(names);
+  }
   return record;
 }
+
+void user_data::name_paid_message(int32_t in_no, double in_at_ms, double in_kept_from_ms) {
+  std::erase_if(paid_messages_, [in_kept_from_ms](const auto& in_name) { return in_name.second < in_kept_from_ms; });
+  paid_messages_[in_no] = in_at_ms;
+  save();
+}
+
+bool user_data::names_paid_message(int32_t in_no) const { return paid_messages_.contains(in_no); }
 
 void user_data::save() {
   ++save_requests_;

@@ -4,6 +4,7 @@
 // Process-wide, never destroyed; the user save group stores save_data() under "i".
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -30,6 +31,9 @@ class user_data : public platform::event_dispatcher {
 
   // The user record's list of the grants the records hold (reserve_ledger::held_list).
   static constexpr const char* KEY_HELD_GRANTS = "r_l";
+  // The user record's list of the messages of the message box paid into these records (or
+  // into the copy they were loaded from), each [number, game time of the pay in ms].
+  static constexpr const char* KEY_PAID_MESSAGES = "m_p";
 
   static user_data& getInstance();
 
@@ -163,6 +167,11 @@ class user_data : public platform::event_dispatcher {
                               bool in_is_continuity = false);
   bool rebirth(double in_rebirth_points);
 
+  // The messages the records name paid (handed_once): message in_no was paid at in_at_ms, and
+  // the names older than in_kept_from_ms go.
+  void name_paid_message(int32_t in_no, double in_at_ms, double in_kept_from_ms);
+  bool names_paid_message(int32_t in_no) const;
+
   util::util_goods& goods() { return *goods_; }
   // How many times save() ran since the last clear() (tests and traces).
   uint64_t save_requests() const { return save_requests_; }
@@ -182,6 +191,8 @@ class user_data : public platform::event_dispatcher {
   double last_save_time_ = 0;
   bool is_save_force_when_login_ = false;
   int32_t star_stone_ad_take_count_ = 0;
+  // Paid message number -> game time of its pay (ms).
+  std::map<int32_t, double> paid_messages_;
 
   int32_t save_version_reserved_after_reset_ = 0;
   std::string platform_user_id_;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -19,15 +20,26 @@
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
 #include "contents/event/logic/connect_manager.h"
+#include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/message_data.h"
+#include "contents/event/ui/coupon/coupon.h"
+#include "contents/offline_mode/ui/offline_mode_result.h"
+#include "contents/pvp/logic/pvp_connect_manager.h"
+#include "logic/ad/ad_connect_manager.h"
+#include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
+#include "platform/display/text_field.h"
+#include "platform/display/text_input.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace handed_once_test {
 
@@ -41,11 +53,12 @@ struct goods {
   double gold = -1;
   double star_stone = -1;
   double blood_tear = -1;
+  double star_up_point = 0;
   bool operator==(const goods&) const = default;
 };
 void PrintTo(const goods& in_goods, std::ostream* in_out) {
   *in_out << "gold " << in_goods.gold << ", star stones " << in_goods.star_stone << ", blood tears "
-          << in_goods.blood_tear;
+          << in_goods.blood_tear << ", star up points " << in_goods.star_up_point;
 }
 
 const goods COPY_GOODS{99999, 500, 0};
@@ -64,7 +77,7 @@ std::string error_page() { return vesk::test::download_error_page(); }
 
 goods device_goods() {
   auto& user = user_data::getInstance();
-  return {user.gold(), user.star_stone(), user.blood_tear()};
+  return {user.gold(), user.star_stone(), user.blood_tear(), user.star_up_point()};
 }
 
 class handed_once : public ::testing::Test {
@@ -87,7 +100,7 @@ class handed_once : public ::testing::Test {
     nlohmann::json doc;
     if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return {};
     const auto& user = doc["user"]["i"];
-    return {user.value("g", -1.0), user.value("ss", -1.0), user.value("bt", 0.0)};
+    return {user.value("g", -1.0), user.value("ss", -1.0), user.value("bt", 0.0), user.value("s_u_p", 0.0)};
   }
   bool to_hand_over() {
     const bool over =
@@ -265,5 +278,381 @@ INSTANTIATE_TEST_SUITE_P(requests, other_takes,
                            std::string name = in_info.param;
                            return name.substr(0, name.size() - 4);
                          });
+
+// --- A take goes up with the records at once, and stays owed until an upload is stored ---
+
+// The season reward taken in the lobby of a start whose copy loaded, with nothing else uploaded
+// in the run: a new phone then loads the copy with the 500 blood tears.
+TEST_F(handed_once, the_season_reward_reaches_a_new_phone) {
+  auto due = std::make_shared<std::atomic<bool>>(true);
+  server_->on("pvp_reward_take_req", [due](const fake_request&) {
+    return due->exchange(false) ? fake_game_server::reply({"1200", "20", "4", "55", "500"}) : std::string("h");
+  });
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
+  ASSERT_FALSE(*due);
+  game_.shut_down();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  EXPECT_EQ(device_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
+}
+
+// Each take, asked once the copy has loaded, with the first upload after it refused by the
+// server: the upload goes again on the owed clock, and the account's copy (what a new phone
+// loads) holds the good.
+struct take_row {
+  const char* name;
+  // Serves the take's requests, handing the good out once the test arms it.
+  void (*serve)(fake_game_server&, std::shared_ptr<std::atomic<bool>> in_armed);
+  // Asks the take as the game does.
+  bool (*take)();
+  goods after;
+};
+void PrintTo(const take_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+const take_row TAKE_ROWS[] = {
+    {"season_reward",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("pvp_reward_take_req", [in_armed](const fake_request&) {
+         return in_armed->exchange(false) ? fake_game_server::reply({"1200", "20", "4", "55", "500"})
+                                          : std::string("h");
+       });
+     },
+     [] { return vesk::contents::pvp::logic::pvp_connect_manager::getInstance().reward_take(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone, 500}},
+    {"offer_wall",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("tnkad_get_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "100" : "0"});
+       });
+     },
+     [] { return vesk::logic::ad::ad_connect_manager::getInstance().tnkad_get(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone + 100, 0}},
+    {"coupon",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on_reply("coupon_type_get_req", {"14", "C-77"});
+       in_server.on("coupon_use_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0", "14"});
+       });
+     },
+     [] {
+       return vesk::contents::event::logic::coupon::coupon_connect_manager::getInstance().get_type_for_use(
+           "ABCDEFGHIJKLMNOP");
+     },
+     {COPY_GOODS.gold + 200000, COPY_GOODS.star_stone + 11000, 0}},
+    {"message",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("message_get_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply(*in_armed ? std::vector<std::string>{"5", "1", "0", "100"}
+                                                  : std::vector<std::string>{"-1"});
+       });
+       in_server.on("message_delete_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] {
+       return vesk::contents::event::logic::connect_manager::getInstance().message_receive(
+           vesk::contents::event::logic::message_data{5, 1, 0, 100});
+     },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone + 100, 0}},
+    {"event_gift",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("event_boast_take_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return connect_manager::getInstance().boast_take(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone, 0, 10}},
+};
+
+class each_take : public handed_once, public ::testing::WithParamInterface<take_row> {};
+
+TEST_P(each_take, goes_up_until_an_upload_is_stored) {
+  auto armed = std::make_shared<std::atomic<bool>>(false);
+  GetParam().serve(*server_, armed);
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->uploads_refused = 1;
+  }
+  *armed = true;
+  ASSERT_TRUE(GetParam().take());
+  ASSERT_TRUE(game_.frames_until([&] { return device_goods() == GetParam().after; }, 10000))
+      << ::testing::PrintToString(device_goods());
+  // The owed upload's minute, and a little more.
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods() == GetParam().after; }, 75000));
+  EXPECT_EQ(copy_goods(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(takes, each_take, ::testing::ValuesIn(TAKE_ROWS),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// --- A message is paid once on every device, in every order of their starts ---
+
+// Message 5 of 100 star stones received on two devices of the player. Device 1 ("one") asks its
+// deletion and loses the answer, the deletion carried out on the server or not; device 2
+// ("two") receives it too, before or after. Whichever device loads whichever copy, the account
+// ends with 600 star stones on both and in the copy.
+class two_devices : public a_message {
+ protected:
+  // The next deletion is lost in transit: its reply cut, and, unless in_carried_out, the server
+  // never carries it out.
+  void lose_next_delete(bool in_carried_out) {
+    if (!in_carried_out) *keep_next_ = true;
+    server_->cut_next_reply("message_delete_req", fake_game_server::cut::reset, 0);
+  }
+  void SetUp() override {
+    a_message::SetUp();
+    server_->on("message_delete_req", [listed = listed_, keep = keep_next_](const fake_request& in_request) {
+      if (keep->exchange(false)) return fake_game_server::reply({"1"});
+      const bool deleted = *listed && in_request.field("no") == "5";
+      *listed = false;
+      return fake_game_server::reply({deleted ? "1" : "0"});
+    });
+  }
+  // Device 1 is the one first started (start_new_device), device 2 another store.
+  void device(const char* in_which) {
+    ASSERT_TRUE(game_.switch_device(
+        whole_game::test_folder(std::string(in_which) == "one" ? "handed_once" : "handed_once_two")));
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  // Another device's upload raised the account's version since: a device's next start loads
+  // the copy.
+  void copy_went_up() {
+    std::lock_guard lock(kept_->mutex);
+    ++kept_->version;
+  }
+  void receive() {
+    const std::size_t asked = server_->count("message_delete_req");
+    ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+    ASSERT_TRUE(game_.frames_until([&] { return server_->count("message_delete_req") > asked; }, 10000));
+    game_.run_ms(3000);
+    // A reset connection takes the game offline until the network monitor finds the server.
+    ASSERT_TRUE(game_.frames_until([] { return vesk::logic::network::http_connect::getInstance().can_send(); }, 30000));
+  }
+  void read_box() {
+    const std::size_t reads = server_->count("message_get_req");
+    ASSERT_TRUE(connect_manager::getInstance().message_get());
+    ASSERT_TRUE(game_.frames_until([&] { return server_->count("message_get_req") > reads; }, 10000));
+    game_.run_ms(3000);
+  }
+  std::shared_ptr<std::atomic<bool>> keep_next_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+struct order_row {
+  const char* name;
+  bool one_first;        // device 1 receives before device 2 does
+  bool one_carried_out;  // device 1's lost deletion was carried out on the server
+};
+void PrintTo(const order_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class message_orders : public two_devices, public ::testing::WithParamInterface<order_row> {};
+
+TEST_P(message_orders, pay_the_message_once) {
+  const order_row& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  if (row.one_first) {
+    lose_next_delete(row.one_carried_out);
+    ASSERT_NO_FATAL_FAILURE(receive());
+    ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+  }
+  // Device 2 receives the message while the server still lists it, or finds the box empty.
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  if (*listed_) {
+    ASSERT_NO_FATAL_FAILURE(receive());
+    ASSERT_EQ(device_goods().star_stone, 600);
+    ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(read_box());
+    ASSERT_EQ(device_goods().star_stone, 500) << "device 2 holds no note";
+  }
+  copy_went_up();
+  // Device 1 loads the copy, and receives from the page it showed before if it has not yet.
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  if (!row.one_first) {
+    lose_next_delete(row.one_carried_out);
+    ASSERT_NO_FATAL_FAILURE(receive());
+  }
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods().star_stone, 600);
+  // Device 2 loads the copy again and reads the box: nothing more.
+  copy_went_up();
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(orders, message_orders,
+                         ::testing::Values(order_row{"one_first_its_deletion_not_carried_out", true, false},
+                                           order_row{"one_first_its_deletion_carried_out", true, true},
+                                           order_row{"two_first_one_s_deletion_not_carried_out", false, false},
+                                           order_row{"two_first_one_s_deletion_carried_out", false, true}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// One device: its deletion answered, carried out with its answer lost and then read, or not
+// carried out (the message still in the box until it is received again): 600 in the end, once.
+struct one_device_row {
+  const char* name;
+  bool lost;
+  bool carried_out;
+};
+void PrintTo(const one_device_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class one_device : public two_devices, public ::testing::WithParamInterface<one_device_row> {};
+
+TEST_P(one_device, pays_the_message_once) {
+  const one_device_row& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  if (row.lost) lose_next_delete(row.carried_out);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  if (row.lost && !row.carried_out) {
+    EXPECT_TRUE(*listed_) << "still in the box";
+    EXPECT_EQ(device_goods().star_stone, 500) << "not paid until received";
+    ASSERT_NO_FATAL_FAILURE(receive());
+  }
+  EXPECT_EQ(device_goods().star_stone, 600);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(deletions, one_device,
+                         ::testing::Values(one_device_row{"answered", false, false},
+                                           one_device_row{"carried_out_its_answer_lost", true, true},
+                                           one_device_row{"not_carried_out", true, false}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// A note of a deletion carried out with its answer lost pays at a box read within the 180 days the
+// records name paid messages, and ends unpaid past them: a pay on another device may no longer
+// be named then. The server's clock (its my-info answer) moves on between the two starts.
+struct note_age_row {
+  const char* name;
+  int days;
+  double star_stone;
+};
+void PrintTo(const note_age_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_note : public two_devices, public ::testing::WithParamInterface<note_age_row> {};
+
+TEST_P(a_note, pays_only_within_the_days_paid_messages_are_named) {
+  constexpr long long LOOPBACK_CLOCK_SEC = 1800000000;
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  lose_next_delete(true);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500);
+  server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC + GetParam().days * 86400LL)});
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone);
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone) << "settled once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ages, a_note,
+                         ::testing::Values(note_age_row{"179_days_old", 179, 600},
+                                           note_age_row{"181_days_old", 181, 500}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// --- The time away ---
+
+// A night away (28,800 s) pays 36,990 gold at the device's stage.
+class a_night : public handed_once {
+ protected:
+  void SetUp() override {
+    handed_once::SetUp();
+    vesk::test::answer_time_away(*server_, 28800);
+  }
+  // The time-away result, if one comes, closed with its 확인 (which pays its gold).
+  void close_any_result() {
+    using vesk::contents::offline_mode::ui::offline_mode_result;
+    constexpr unsigned RESULT = vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT;
+    auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+    if (!game_.frames_until([&] { return popups.is_show(RESULT); }, 5000)) return;
+    game_.run_ms(1000);
+    const auto result = std::dynamic_pointer_cast<offline_mode_result>(popups.get_popup(RESULT));
+    ASSERT_TRUE(result && result->btn_confirm());
+    game_.tap(*result->btn_confirm());
+    game_.run_ms(2000);
+  }
+};
+
+// Under an awaited copy the night is neither asked nor reported; the honest start pays it, into
+// the loaded copy, and uploads it.
+TEST_F(a_night, under_an_awaited_copy_is_paid_into_the_copy_at_the_honest_start) {
+  ASSERT_NO_FATAL_FAILURE(start_with_the_copy_awaited());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  EXPECT_EQ(server_->count("game_end_time_get_req"), 0u);
+  EXPECT_EQ(server_->count("game_end_time_update_req"), 0u) << "the absence stays owed";
+  EXPECT_EQ(device_goods().gold, 153);
+  ASSERT_NO_FATAL_FAILURE(start_honestly());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  EXPECT_EQ(device_goods().gold, 136989);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+}
+
+// The guard: the download honest, the night paid at the first start, and uploaded.
+TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  EXPECT_EQ(device_goods().gold, 136989);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+}
+
+// --- The two waiting notices ---
+
+// The mailbox's and the coupon window's notice under an awaited copy: each under a title, its
+// two sentences on a line each.
+TEST_F(handed_once, the_waiting_notices_have_a_title_and_a_line_a_sentence) {
+  using vesk::common_lib::popup::popup_enums;
+  ASSERT_NO_FATAL_FAILURE(start_with_the_copy_awaited());
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  const auto notice = [&]() -> std::shared_ptr<vesk::ui::popups::common::common_popup> {
+    if (!game_.frames_until([&] { return popups.is_show(popup_enums::POPUP_COMMON); }, 3000)) return nullptr;
+    game_.run_ms(1000);
+    return std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
+        popups.get_popup(popup_enums::POPUP_COMMON));
+  };
+  // The lines the box's message is laid out in: its height against that of two lines of the
+  // same field.
+  const auto lines_of = [](vesk::platform::text_field& in_field) {
+    const std::string text = in_field.text();
+    const float height = in_field.text_bounds().height;
+    in_field.set_text("가");
+    const float one = in_field.text_bounds().height;
+    in_field.set_text("가\n가");
+    const float two = in_field.text_bounds().height;
+    in_field.set_text(text);
+    return 1 + static_cast<int>(std::lround((height - one) / (two - one)));
+  };
+  EXPECT_FALSE(
+      connect_manager::getInstance().message_receive(vesk::contents::event::logic::message_data{5, 1, 0, 100}));
+  auto box = notice();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->txt_title()->text(), "메시지함");
+  EXPECT_EQ(lines_of(*box->txt_desc()), 2) << box->txt_desc()->text();
+  (void)popups.hide(popup_enums::POPUP_COMMON);
+  game_.run_ms(1000);
+
+  ASSERT_TRUE(popups.show(popup_enums::POPUP_COUPON));
+  game_.run_ms(2000);
+  const auto window =
+      std::dynamic_pointer_cast<vesk::contents::event::ui::coupon::coupon>(popups.get_popup(popup_enums::POPUP_COUPON));
+  ASSERT_TRUE(window && window->input());
+  window->input()->set_text("ABCDEFGHIJKLMNOP");
+  window->on_confirm();
+  box = notice();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->txt_title()->text(), "쿠폰");
+  EXPECT_EQ(lines_of(*box->txt_desc()), 2) << box->txt_desc()->text();
+}
 
 }  // namespace handed_once_test

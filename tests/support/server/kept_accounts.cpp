@@ -68,6 +68,10 @@ std::shared_ptr<kept_accounts> serve_kept_accounts(fake_game_server& in_server, 
     });
   in_server.on("save_data_save4_req", [kept](const fake_request& in_request) {
     std::lock_guard lock(kept->mutex);
+    if (kept->uploads_refused > 0) {
+      --kept->uploads_refused;
+      return fake_game_server::reply({"0"});
+    }
     kept->documents[in_request.field("uid")] = in_request.field("data");
     return answer(*kept, "save_data_save4_req", fake_game_server::reply({"1"}));
   });

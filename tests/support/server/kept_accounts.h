@@ -23,6 +23,8 @@ struct kept_accounts {
   std::map<std::string, std::string> hostile;    // by request name
   // The next links received are lost on the way: neither kept nor answered (a bare "h").
   int links_lost = 0;
+  // The next uploads received are refused: not kept, answered "h|0".
+  int uploads_refused = 0;
 
   // Only in_request (none when empty) is answered in_body from now on.
   void set_hostile(const std::string& in_request, const std::string& in_body) {

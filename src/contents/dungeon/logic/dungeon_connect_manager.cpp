@@ -9,6 +9,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 
@@ -59,7 +60,7 @@ bool dungeon_connect_manager::cooltime_max_add() {
 bool dungeon_connect_manager::dungeon_time_attack_reset() {
   // The week's end (and its reward) is handed out once: taken into records that the account's
   // awaited copy then replaces, it would be lost. The lobby and the time attack ask again.
-  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
   return send(net::PacketIDManager::PACKET_DUNGEON_TIME_ATTACK_RESET_REQ,
               [](const std::vector<std::string>& in_answer) { getInstance().on_dungeon_time_attack_reset(in_answer); });
 }
@@ -69,7 +70,8 @@ void dungeon_connect_manager::on_dungeon_time_attack_reset(const std::vector<std
   const auto ended = answer_reader::int_at(in_answer, 1);
   if (!ended || *ended != 1) return;
   // The server alone decides that the week has ended, and says 1 once for it.
-  (void)dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end();
+  if (dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end())
+    vesk::logic::user::handed_once::taken();
 }
 
 }  // namespace vesk::contents::dungeon::logic

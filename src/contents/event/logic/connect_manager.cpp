@@ -13,13 +13,14 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
-#include "logic/save_data/save_data_manager.h"
-#include "logic/services/popup_service.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/trace.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace vesk::contents::event::logic {
 
@@ -52,8 +53,6 @@ std::optional<message_data> message_of_key(const std::string& in_key) {
   return message_data(*no, *type, *index, *value);
 }
 
-bool copy_awaited() { return vesk::logic::save_data::save_data_manager::is_copy_awaited(); }
-
 const reserve_ledger::entry* noted_delete(const std::vector<reserve_ledger::entry>& in_noted,
                                           const std::string& in_key) {
   for (const auto& e : in_noted)
@@ -75,11 +74,11 @@ bool connect_manager::is_confirmed(const answer& in_answer) {
 bool connect_manager::send_take(const char* in_packet, bool (*in_on_ok)()) {
   // What the server hands out once waits for the account's copy: taken into records that the
   // awaited copy then replaces, it would be lost.
-  if (copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
   return vesk::logic::network::http_connect::getInstance().send(
       in_packet, uid_db_idx(),
       [in_on_ok](const answer& in_answer) {
-        if (is_confirmed(in_answer)) (void)in_on_ok();
+        if (is_confirmed(in_answer) && in_on_ok()) vesk::logic::user::handed_once::taken();
       },
       true);
 }
@@ -156,15 +155,24 @@ void connect_manager::settle_noted_deletes(const answer& in_answer, const std::s
   // The box is the account's whose uid it was asked with: the notes of another account (one
   // reset away) wait for that account's box.
   auto& ledger = reserve_ledger::getInstance();
+  const double now = vesk::logic::game::game_manager::getInstance().current_date_time();
   for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE, in_account)) {
     const auto message = message_of_key(e.key);
     if (message && receiving_.count(message->no()) > 0) continue;  // its answer decides
     // Still listed: the deletion did not happen, and the message is received as any
-    // other. Gone: the server deleted it and the answer never arrived, so it is paid now.
-    if (!message || listed.count(message->no()) > 0)
+    // other. Gone: the server deleted it and the answer never arrived, so it is paid now,
+    // unless the records name it paid (another device's deletion reached the server first).
+    if (!message || listed.count(message->no()) > 0) {
       ledger.remove_seq(e.seq);
-    else if (whole)
+    } else if (whole && now - e.time_ms > vesk::logic::user::handed_once::PAID_MESSAGE_KEPT_MS) {
+      // Older than the records keep the names of paid messages: a pay on another device may
+      // no longer be named, so the note ends unpaid rather than risk a second pay.
+      platform::trace_warning(TAG, "message " + std::to_string(message->no()) +
+                                       ": its note is older than the names of paid messages are kept, it ends unpaid");
+      ledger.remove_seq(e.seq);
+    } else if (whole) {
       (void)pay_noted(*message, in_account);
+    }
   }
 }
 
@@ -176,7 +184,15 @@ bool connect_manager::pay_noted(const message_data& in_message, const std::strin
   if (!entry) return false;
   // Paid into records that the awaited copy then replaces, the message would be lost: the note
   // stays, and the first box read once the copy has loaded pays it.
-  if (copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
+  // The records name it paid: another device paid it into the copy these records were loaded
+  // from (its deletion reached the server, this device's did not). Its note ends unpaid.
+  if (vesk::logic::user::handed_once::names_paid(in_message.no())) {
+    platform::trace_warning(
+        TAG, "message " + std::to_string(in_message.no()) + ": the records name it paid already, its note ends unpaid");
+    ledger.remove_seq(entry->seq);
+    return false;
+  }
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
   obj::reward::logic::reward_manager::reward_list list;
   (void)rewards.make_reward(in_message.type(), in_message.index(), in_message.value(), &list);
@@ -184,9 +200,12 @@ bool connect_manager::pay_noted(const message_data& in_message, const std::strin
   // or paid and forgotten, never paid and still noted.
   common_lib::save_data::save_transaction transaction;
   ledger.remove_seq(entry->seq);
-  return rewards.take_using_event(
+  const bool paid = rewards.take_using_event(
       &list, vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE),
       true);
+  // The records that hold the pay name the message, in the same transaction.
+  vesk::logic::user::handed_once::message_paid(in_message.no());
+  return paid;
 }
 
 bool connect_manager::send_message_delete(int32_t in_no, std::function<void(const answer&)> in_on_answer) {
@@ -200,7 +219,7 @@ bool connect_manager::send_message_delete(int32_t in_no, std::function<void(cons
 bool connect_manager::message_delete(int32_t in_no) { return send_message_delete(in_no, nullptr); }
 
 bool connect_manager::new_year_receive(int32_t in_no) {
-  if (in_no < 0 || copy_awaited()) return false;
+  if (in_no < 0 || vesk::logic::user::handed_once::waits()) return false;
   // Only a reply that confirms the receipt opens the gift popup in take mode.
   return vesk::logic::network::http_connect::getInstance().send(
       PacketIDManager::PACKET_EVENT_NEW_YEAR_RECEIVE_REQ,
@@ -216,9 +235,13 @@ bool connect_manager::message_receive(const message_data& in_message) {
   if (!message_data::is_valid_reward(in_message.type(), in_message.index(), in_message.value())) return false;
   // The message stays in the box, undeleted, until the account's copy has loaded: received
   // now, its reward would go into records that the copy then replaces. The player is told.
-  if (copy_awaited()) {
-    (void)vesk::logic::services::popups().show_popup(common_lib::popup::popup_enums::POPUP_COMMON,
-                                                     "MESSAGE_WAITS_FOR_SAVE", "", nullptr);
+  if (vesk::logic::user::handed_once::waits()) {
+    // Under the message box's title, as the coupon window's notice comes under its own.
+    auto& lang = vesk::logic::lang::lang_manager::getInstance();
+    using btn = vesk::ui::popup::gpu::common_popup_btn_data;
+    (void)vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        lang.get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE), lang.get_text_using_str("MESSAGE_WAITS_FOR_SAVE"),
+        {btn{btn::INDEX_CONFIRM, nullptr, ""}});
     return false;
   }
   // The deletion is noted before it is asked: should the server delete the message and

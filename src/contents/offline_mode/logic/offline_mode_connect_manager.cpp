@@ -5,6 +5,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 
@@ -32,6 +33,9 @@ bool offline_mode_connect_manager::game_end_time_get() {
 }
 
 bool offline_mode_connect_manager::game_end_time_update() {
+  // The report ends the absence the server counts: while the account's copy is awaited the time
+  // away waits untaken (offline_mode_manager::check_take_reward), and so does the report.
+  if (vesk::logic::user::handed_once::waits()) return false;
   return vesk::logic::network::http_connect::getInstance().send(PacketIDManager::PACKET_GAME_END_TIME_UPDATE_REQ,
                                                                 uid_db_idx(), nullptr, true, true);
 }

@@ -21,6 +21,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/user/handed_once.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::offline_mode::logic {
@@ -64,6 +65,11 @@ bool offline_mode_manager::check_take_reward() {
   if (!vesk::logic::network::Session::getInstance().is_server_contents_enable(false)) return false;
   if (vesk::logic::services::stages().current_stage_id() != common_lib::stage::stage_enum::ID_WORLD) return false;
   if (vesk::logic::services::tutorial().is_playing(0)) return false;
+  // The time away is handed out once too: while the account's copy is awaited it is not asked,
+  // and the play is not reported (offline_mode_connect_manager::game_end_time_update), so the
+  // server still counts the whole absence from the last report, and the first lobby after the
+  // copy has loaded pays it into the copy.
+  if (vesk::logic::user::handed_once::waits()) return false;
   return offline_mode_connect_manager::getInstance().game_end_time_get();
 }
 

@@ -15,6 +15,7 @@
 #include "logic/services/expedition_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
 #include "logic/util/util_time.h"
@@ -194,6 +195,8 @@ bool offline_mode_result::take_gold(double in_amount, const char* in_reason) {
   if (did_take_gold_) return false;
   did_take_gold_ = true;
   (void)vesk::logic::user::user_data::getInstance().gold_add(in_amount, in_reason, true);
+  // The server counts the absence once: its gold goes up with the records at once.
+  vesk::logic::user::handed_once::taken();
   return true;
 }
 

@@ -28,6 +28,7 @@
 #include "logic/save_data/util/util_pvp.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
@@ -404,7 +405,7 @@ void pvp_connect_manager::on_my_record(const answer& in_answer) {
 bool pvp_connect_manager::reward_take() {
   // The server hands the season reward out once: taken into records that the awaited copy
   // then replaces, it would be lost. The lobby asks again at each show.
-  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (::vesk::logic::user::handed_once::waits()) return false;
   return send(packets::PACKET_PVP_REWARD_TAKE_REQ, fields{{"uid", own_uid()}},
               handler<&pvp_connect_manager::on_reward_take>());
 }
@@ -414,6 +415,7 @@ void pvp_connect_manager::on_reward_take(const answer& in_answer) {
   const auto reward = answer_reader::num_at(in_answer, 5);
   if (!reward || !std::isfinite(*reward) || *reward < 1) return;
   (void)user_data::getInstance().blood_tear_add(*reward, "pvp_reward");
+  ::vesk::logic::user::handed_once::taken();
   (void)pvp_manager::getInstance().show_reward_take_popup(*reward, count_or_0(in_answer, 1), count_or_0(in_answer, 4),
                                                           count_or_0(in_answer, 2), count_or_0(in_answer, 3));
 }
@@ -435,7 +437,7 @@ void pvp_connect_manager::on_cooltime_refresh(const answer& in_answer) {
 
 bool pvp_connect_manager::pvp_shop_buy_count_reset() {
   // A reset the server hands out once waits for the copy, as the season reward does.
-  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (::vesk::logic::user::handed_once::waits()) return false;
   return send(packets::PACKET_PVP_SHOP_BUY_COUNT_RESET_REQ, fields{{"uid", own_uid()}, {"db_idx", own_db_idx()}},
               handler<&pvp_connect_manager::on_shop_buy_count_reset>());
 }
@@ -443,6 +445,7 @@ bool pvp_connect_manager::pvp_shop_buy_count_reset() {
 void pvp_connect_manager::on_shop_buy_count_reset(const answer& in_answer) {
   if (in_answer.size() < 2 || answer_reader::int_at(in_answer, 1) != 1) return;
   (void)shop_info::pvp_shop_info_manager::getInstance().reset();
+  ::vesk::logic::user::handed_once::taken();
 }
 
 void pvp_connect_manager::enter_game() {

@@ -16,6 +16,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/loading_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -340,7 +341,7 @@ void shop_connect_manager::on_goods_period_add(const answer& in_answer) {
 bool shop_connect_manager::goods_period_refresh() {
   // The day's pay of a period product is handed out once: taken into records that the awaited
   // copy then replaces, it would be lost. The lobby asks again at each show.
-  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
   return send(PacketIDManager::PACKET_GOODS_PERIOD_REFRESH_REQ, uid_db_idx(),
               [](const answer& in_answer) { getInstance().on_goods_period_refresh(in_answer); });
 }
@@ -355,6 +356,7 @@ void shop_connect_manager::on_goods_period_refresh(const answer& in_answer) {
     Session::getInstance().show_error_popup();
     return;
   }
+  vesk::logic::user::handed_once::taken();
   (void)shop.show_goods_period_reward_popup();
 }
 

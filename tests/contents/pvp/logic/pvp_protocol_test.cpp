@@ -388,6 +388,9 @@ TEST_F(pvp_protocol, a_start_whose_fee_cannot_be_paid_is_not_fought) {
 
 TEST_F(pvp_protocol, the_season_reward_is_granted_only_when_due) {
   online();
+  // The take uploads the records: the server keeps this device's save version, so the upload
+  // goes out rather than finding a newer copy (a duplicate login, which takes the game offline).
+  server_->on_reply("platform_version_get_req", {"0"});
   server_->on_reply("pvp_reward_take_req", {"1200", "20", "4", "55", "2500"});
   const double before = user_data::getInstance().blood_tear();
   ASSERT_TRUE(vesk::contents::pvp::api::lobby().reward_take());

@@ -7,6 +7,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -24,7 +25,7 @@ bool attendance_connect_manager::refresh() {
   if (is_pending_) return false;
   // The server hands the day's attendance out once, at this request: taken into records that
   // the awaited copy then replaces, it would be lost. The lobby asks again at each show.
-  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
   auto& http = vesk::logic::network::http_connect::getInstance();
   const bool sent = http.send(
       PacketIDManager::PACKET_ATTENDANCE_REFRESH_REQ,

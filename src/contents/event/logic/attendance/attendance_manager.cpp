@@ -5,6 +5,7 @@
 #include "contents/event/logic/attendance/local_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/user/handed_once.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
@@ -39,6 +40,7 @@ bool attendance_manager::take_today_reward(const local_data& in_table) {
   const auto& r = *row->reward();
   if (!rewards.take_using_data(&r, true, true)) return false;
   did_receive_reward_ = true;
+  vesk::logic::user::handed_once::taken();
   using vesk::logic::lang::lang_manager;
   using btn = vesk::ui::popup::gpu::common_popup_btn_data;
   const std::string msg =

@@ -8,6 +8,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
@@ -111,7 +112,7 @@ void coupon_connect_manager::on_use(const std::vector<std::string>& in_answer) {
     case 1: {
       // Only a type this version knows pays; any other grants nothing.
       auto type = reader::int_at(in_answer, 2);
-      if (type) (void)coupon_manager::getInstance().take_reward(*type);
+      if (type && coupon_manager::getInstance().take_reward(*type)) vesk::logic::user::handed_once::taken();
       break;
     }
     case 0:

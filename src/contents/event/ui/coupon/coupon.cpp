@@ -12,6 +12,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/handed_once.h"
 #include "platform/core/weak_call.h"
 #include "platform/display/button.h"
 #include "platform/display/image.h"
@@ -157,7 +158,7 @@ void coupon::on_confirm() {
   if (!::vesk::logic::network::Session::getInstance().is_server_contents_enable(true)) return;
   // A coupon is redeemed once: its reward would go into records that the account's awaited
   // copy then replaces, so it waits for that copy to load.
-  if (::vesk::logic::save_data::save_data_manager::is_copy_awaited()) {
+  if (::vesk::logic::user::handed_once::waits()) {
     show_result("COUPON_WAITS_FOR_SAVE");
     return;
   }

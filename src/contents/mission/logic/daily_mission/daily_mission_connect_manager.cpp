@@ -7,6 +7,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "platform/core/reset_registry.h"
@@ -25,7 +26,7 @@ daily_mission_connect_manager& daily_mission_connect_manager::getInstance() {
 bool daily_mission_connect_manager::reset_req() {
   // The server hands each new day out once: run on records that the awaited copy then
   // replaces, the day's resets would be lost. It waits for a login whose copy has loaded.
-  if (vesk::logic::save_data::save_data_manager::is_copy_awaited()) return false;
+  if (vesk::logic::user::handed_once::waits()) return false;
   vesk::logic::network::form_fields fields{
       {"uid", vesk::logic::user::user_data::getInstance().uid()},
       {"db_idx", std::to_string(vesk::logic::network::Session::getInstance().db_idx())}};
@@ -59,6 +60,7 @@ void daily_mission_connect_manager::on_reset_req(const std::vector<std::string>&
   (void)daily.reset();
   daily.dispatch_refresh();
   api::new_day::getInstance().run();
+  vesk::logic::user::handed_once::taken();
 }
 
 }  // namespace vesk::contents::mission::logic::daily_mission
