@@ -639,6 +639,7 @@ TEST_F(handed_once, the_waiting_notices_have_a_title_and_a_line_a_sentence) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->txt_title()->text(), "메시지함");
   EXPECT_EQ(lines_of(*box->txt_desc()), 2) << box->txt_desc()->text();
+  EXPECT_TRUE(game_.capture("handed_once_mailbox_waits.png"));
   (void)popups.hide(popup_enums::POPUP_COMMON);
   game_.run_ms(1000);
 
@@ -653,6 +654,7 @@ TEST_F(handed_once, the_waiting_notices_have_a_title_and_a_line_a_sentence) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->txt_title()->text(), "쿠폰");
   EXPECT_EQ(lines_of(*box->txt_desc()), 2) << box->txt_desc()->text();
+  EXPECT_TRUE(game_.capture("handed_once_coupon_waits.png"));
 }
 
 }  // namespace handed_once_test
