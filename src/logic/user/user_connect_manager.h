@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "logic/user/util/owed_schedule.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::user {
@@ -76,6 +78,17 @@ class user_connect_manager : public platform::event_dispatcher {
   // is not stored goes again on the owed work's clock: a minute after it was asked at the
   // soonest, or on the way back online when that minute passed offline.
   void upload_without_ended(const std::string& in_account);
+  // Whether in_account owes the server work that settles its held grants: a held list to read
+  // again (or a read of it on its way), or the upload once more of its records.
+  bool owes_for(const std::string& in_account) const;
+  // Before the device's account changes (the options' account reset, the unlink): what the
+  // records' account owes is tried now, for that account, and in_then runs once none of it is
+  // owed any more, or once the server stops answering (the game offline, or
+  // ACCOUNT_CHANGE_LIMIT_MS passed): where it does not answer, the next start of that account
+  // settles the rest. in_then runs at once when nothing is owed; a second change asked while
+  // one waits runs with it.
+  static constexpr double ACCOUNT_CHANGE_LIMIT_MS = 20000;
+  void before_account_change(std::function<void()> in_then);
   // What the user record written now carries of the grants ended so far (upload_stamp), and
   // the server's word that an upload of in_account's records whose user record was written
   // at in_stamp stored them.
@@ -122,6 +135,11 @@ class user_connect_manager : public platform::event_dispatcher {
   void ask_owed_upload();
   // Lets the owed work hear the way back online and the answers of the server.
   void listen_for_server();
+  // On the way back online: the records' grants that no stored upload holds owe an upload.
+  void owe_grants_upload();
+  // The account change waiting for its account's owed work: runs it once that is settled or
+  // the server stops answering.
+  void check_account_change();
 
   bool is_banned_ = false;
   // Ledger entries whose purchase removal is on its way.
@@ -138,6 +156,15 @@ class user_connect_manager : public platform::event_dispatcher {
   uint64_t owed_stamp_ = 0;
   uint64_t ended_stamp_ = 0;
   platform::listener_handle server_listener_;
+  // The account change that waits (before_account_change): the account whose work it settles,
+  // what runs then, and when it stops waiting.
+  struct account_change {
+    std::string account;
+    std::vector<std::function<void()>> then;
+    double until_ms = 0;
+  };
+  std::optional<account_change> change_;
+  logic::util::timeout_obj change_check_;
 };
 
 }  // namespace vesk::logic::user

@@ -23,7 +23,9 @@
 #include "conf.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/json_util.h"
 #include "platform/core/native_extension.h"
@@ -32,11 +34,14 @@
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popups/option/obj/account_reset.h"
 
 namespace held_grants_test {
 
 using vesk::logic::save_data::save_data_manager;
+using vesk::logic::user::user_connect_manager;
 using vesk::logic::user::user_data;
+using vesk::logic::user::util::reserve_ledger;
 using vesk::test::fake_game_server;
 using vesk::test::fake_request;
 using vesk::test::whole_game;
@@ -125,6 +130,7 @@ constexpr const char* FATAL_PAGE =
     "<br />\n<b>Fatal error</b>:  Uncaught Error: Call to a member function fetch() on null in "
     "/var/www/vesk/handler/db.php:41<br />";
 constexpr const char* UNAVAILABLE_PAGE = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+constexpr const char* BAD_GATEWAY_PAGE = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
 
 class held_grants : public ::testing::Test {
  protected:
@@ -384,6 +390,20 @@ class held_grants : public ::testing::Test {
     if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return 0;
     const auto& held = doc["user"]["i"][user_data::KEY_HELD_GRANTS];
     return held.is_array() ? held.size() : 0;
+  }
+  // The entries S-9's ledger holds, of every kind.
+  static std::size_t on_the_ledger() {
+    auto& ledger = reserve_ledger::getInstance();
+    std::size_t entries = 0;
+    for (const char* kind : {reserve_ledger::KIND_PURCHASE, reserve_ledger::KIND_REWARD, reserve_ledger::KIND_REFUND})
+      entries += ledger.pending(kind, "S-9").size();
+    return entries;
+  }
+  // Whether a removal of S-9's purchases is on its way (sent, its answer not handled yet).
+  static bool removal_on_its_way() {
+    for (const auto& e : reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE, "S-9"))
+      if (user_connect_manager::getInstance().is_removing(e.seq)) return true;
+    return false;
   }
   // The first device's start with one copy of PRODUCT held: its login grants it and uploads;
   // the removal's reply has its connection reset and is not carried out. Answers what the
@@ -1085,12 +1105,106 @@ TEST_F(held_grants, the_next_answer_in_the_servers_form_sets_the_read_again_off)
   EXPECT_EQ(named_in_copy(), 0u);
 }
 
+// A held purchase and a held reward; the removal's reply has its connection reset (the removal
+// not carried out), which takes the game offline and drops what was queued behind it (the
+// reward's upload after its grant, the reward list's read before its reset). What was dropped
+// is owed as a lost answer is: by the end of the run the purchase is removed, the reward list
+// reset, the copy holds both grants and names neither, and the ledger is empty.
+TEST_F(held_grants, work_dropped_at_the_switch_offline_is_settled_in_the_run) {
+  hold_purchases(1);
+  add_row(&held_lists::rewards, REWARD_500);
+  set_removal_answer("h|1|");
+  server_->cut_next_reply(REMOVAL, fake_game_server::cut::reset, 0);
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  set_removal_answer("");
+  game_.run_ms(TWO_MINUTES);
+  const goods both = COPY_GOODS + PRODUCT_GOODS + goods{500, 0};
+  EXPECT_EQ(device(), both);
+  EXPECT_EQ(server_copy(), both);
+  EXPECT_EQ(held(&held_lists::purchases), 0u);
+  EXPECT_EQ(held(&held_lists::rewards), 0u) << "the reward list was reset";
+  EXPECT_EQ(named_in_copy(), 0u);
+  EXPECT_EQ(on_the_ledger(), 0u);
+}
+
+// The removal carried out and answered a fatal-error page at the login, and the game quit 15 s
+// later: by then the list was read again (10 s after the page)
+// and the records went up once more, so a new phone of S-9 with the product bought again
+// grants it.
+TEST_F(held_grants, a_quit_15_s_after_a_removal_lost_to_a_page_leaves_the_copy_settled) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = FATAL_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  game_.run_ms(15000);
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(BOUGHT_TWICE, "on a new phone after a restart");
+}
+
+// The removal carried out and answered a 502 page; 1.5 s later, before the list's first read
+// again, the player resets the account from the options. The reset first settles S-9's owed
+// work (the list read, the records up once more without the grant), and only then does the
+// device become another account. A new phone of S-9, with the product bought again, grants it.
+TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  game_.run_ms(1500);
+  int version = 0;
+  {
+    std::lock_guard lock(kept_->mutex);
+    version = kept_->version;
+  }
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 40000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() != "S-9"; }, 20000));
+  game_.run_ms(5000);
+  EXPECT_EQ(named_in_copy(), 0u) << "S-9's copy no longer names the grant";
+  {
+    // The player links the game service to S-9 again.
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked = "S-9";
+    kept_->version = version;
+  }
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_EQ(BOUGHT_TWICE, (goods{1130, 56}));
+  expect_once(BOUGHT_TWICE, "on a new phone after a restart");
+}
+
 // A held purchase and a held reward, their removal and reset not carried out, for ten minutes
 // of the game's clock in the lobby; the lists' reads are honest. Answered with a 503 page, each
 // list's read and its removal or reset go once a minute, and no more: an honest server's
 // requests plus two a minute for each list. With their connections reset instead, the game
-// goes offline and is back 10 s later each time; each list's removal or reset still goes once
-// a minute, and no more. An honest server gets the requests it gets today.
+// goes offline and is back 10 s later each time, dropping what was queued behind the cut
+// request: that is owed too, so the two lists take turns, each removal or reset going at most
+// once a minute and at least every other minute, and the reward's upload after its grant is
+// stored. An honest server gets the requests it gets today.
 enum class writes { honest, answer_pages, are_reset };
 struct writes_row {
   writes how;
@@ -1149,7 +1263,12 @@ TEST_P(two_lists_for_ten_minutes, ask_each_list_at_most_once_a_minute) {
     }
   }
   if (how == writes::are_reset) {
-    EXPECT_GE(in_ten_minutes[REMOVAL], 9u) << "asked for as long as it is owed";
+    // Each cut drops the other list's request queued behind it: the two take turns.
+    for (const auto& [read, end] : lists) {
+      EXPECT_GE(in_ten_minutes[end], 4u) << end << ": asked for as long as it is owed";
+    }
+    EXPECT_EQ(server_copy(), (COPY_GOODS + PRODUCT_GOODS + goods{500, 0})) << "the reward's upload was stored";
+    for (std::size_t m = 0; m < minutes.size(); ++m) EXPECT_LE(minutes[m][UPLOAD], 1u) << "minute " << m + 1;
   }
 }
 
