@@ -453,6 +453,24 @@ TEST_P(mid_play_version_answers, upload_nothing_over_a_newer_copy) {
 INSTANTIATE_TEST_SUITE_P(answers, mid_play_version_answers, ::testing::Values("|||||||", "h|-1|"),
                          [](const auto& in_info) { return std::string(in_info.param[0] == 'h' ? "none" : "bars"); });
 
+// The sign-in's lookup names S-9 at the server's none (-1), and the version requests answer
+// none too: that contradicts nothing, so an in-game save uploads (the device's version is the
+// newer), as the in-game rule has it.
+TEST_F(account_copy, an_in_game_none_after_a_lookup_of_none_uploads) {
+  ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = -1;
+  }
+  set_hostile("platform_version_get_req", "h|-1|");
+  ASSERT_TRUE(restart_to_hand_over());
+  ASSERT_EQ(user_data::getInstance().platform_uid_lookup_version(), -1) << "the lookup named S-9 at none";
+  const goods played{4242, 77};
+  set_device_goods(played);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods(), played);
+}
+
 // A plain start of S-9 whose lookup is answered with bare bars: the platform step ends at
 // once with no platform uid (the answer came), and the device's own account and version stay
 // in force, so its progress is uploaded as an honest start uploads it.

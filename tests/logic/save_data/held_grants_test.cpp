@@ -1197,6 +1197,21 @@ TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
   expect_once(BOUGHT_TWICE, "on a new phone after a restart");
 }
 
+// The upload once more is settled only by an upload whose user record was written after the
+// grant's end: one built before it and stored after it still names the grant, so the upload
+// stays owed until the upload it asks is stored.
+TEST_F(held_grants, an_upload_built_before_a_grants_end_is_not_the_upload_once_more) {
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  auto& owed = user_connect_manager::getInstance();
+  ASSERT_FALSE(owed.owes_for("S-9"));
+  const uint64_t built = owed.upload_stamp();
+  owed.upload_without_ended("S-9");
+  owed.on_upload_stored("S-9", built);
+  EXPECT_TRUE(owed.owes_for("S-9")) << "stored after the end, built before it";
+  game_.run_ms(5000);
+  EXPECT_FALSE(owed.owes_for("S-9")) << "the upload it asked was stored";
+}
+
 // A held purchase and a held reward, their removal and reset not carried out, for ten minutes
 // of the game's clock in the lobby; the lists' reads are honest. Answered with a 503 page, each
 // list's read and its removal or reset go once a minute, and no more: an honest server's
