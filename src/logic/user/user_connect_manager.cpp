@@ -540,8 +540,8 @@ void user_connect_manager::check_account_change() {
   if (!settled)
     platform::trace_warning("user_connect_manager",
                             "the account changes while " + change_->account +
-                                " still owes the server work on its held grants (no answer came): its next start "
-                                "settles it");
+                                " still owes the server work on its held grants (no answer came): its copy may "
+                                "still name a grant that has ended");
   auto then = std::move(change_->then);
   change_.reset();
   for (auto& fn : then)

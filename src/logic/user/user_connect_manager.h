@@ -84,9 +84,10 @@ class user_connect_manager : public platform::event_dispatcher {
   // Before the device's account changes (the options' account reset, the unlink): what the
   // records' account owes is tried now, for that account, and in_then runs once none of it is
   // owed any more, or once the server stops answering (the game offline, or
-  // ACCOUNT_CHANGE_LIMIT_MS passed): where it does not answer, the next start of that account
-  // settles the rest. in_then runs at once when nothing is owed; a second change asked while
-  // one waits runs with it.
+  // ACCOUNT_CHANGE_LIMIT_MS passed): where it does not answer, the account's copy may go on
+  // naming an ended grant, which the next device to load it settles erring toward a good lost.
+  // in_then runs at once when nothing is owed; a second change asked while one waits runs with
+  // it.
   static constexpr double ACCOUNT_CHANGE_LIMIT_MS = 20000;
   void before_account_change(std::function<void()> in_then);
   // What the user record written now carries of the grants ended so far (upload_stamp), and

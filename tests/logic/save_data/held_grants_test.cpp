@@ -1105,27 +1105,48 @@ TEST_F(held_grants, the_next_answer_in_the_servers_form_sets_the_read_again_off)
   EXPECT_EQ(named_in_copy(), 0u);
 }
 
-// A held purchase and a held reward; the removal's reply has its connection reset (the removal
-// not carried out), which takes the game offline and drops what was queued behind it (the
-// reward's upload after its grant, the reward list's read before its reset). What was dropped
-// is owed as a lost answer is: by the end of the run the purchase is removed, the reward list
-// reset, the copy holds both grants and names neither, and the ledger is empty.
-TEST_F(held_grants, work_dropped_at_the_switch_offline_is_settled_in_the_run) {
-  hold_purchases(1);
+// What the switch offline drops unanswered is owed as a lost answer is. A held purchase and a
+// held reward, the removal's reply with its connection reset (the removal not carried out),
+// which drops what was queued behind it (the reward list's read before its reset, or the
+// reward's upload); or a held reward alone, the reply to its grant's upload with its connection
+// reset (the upload stored, which the device never hears). By the end of the run the purchase
+// is removed, the reward list reset, the copy holds the grants and names none, and the ledger
+// is empty.
+enum class dropped { behind_a_cut_removal, the_grants_upload };
+struct dropped_row {
+  dropped what;
+  const char* name;
+};
+void PrintTo(const dropped_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class work_dropped_at_the_switch_offline : public held_grants, public ::testing::WithParamInterface<dropped_row> {};
+
+TEST_P(work_dropped_at_the_switch_offline, is_settled_in_the_run) {
+  const bool purchase = GetParam().what == dropped::behind_a_cut_removal;
   add_row(&held_lists::rewards, REWARD_500);
-  set_removal_answer("h|1|");
-  server_->cut_next_reply(REMOVAL, fake_game_server::cut::reset, 0);
+  if (purchase) {
+    hold_purchases(1);
+    set_removal_answer("h|1|");
+    server_->cut_next_reply(REMOVAL, fake_game_server::cut::reset, 0);
+  } else {
+    server_->cut_next_reply(UPLOAD, fake_game_server::cut::reset, 0);
+  }
   ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
   set_removal_answer("");
   game_.run_ms(TWO_MINUTES);
-  const goods both = COPY_GOODS + PRODUCT_GOODS + goods{500, 0};
-  EXPECT_EQ(device(), both);
-  EXPECT_EQ(server_copy(), both);
+  const goods granted = COPY_GOODS + goods{500, 0} + (purchase ? PRODUCT_GOODS : goods{0, 0});
+  EXPECT_EQ(device(), granted);
+  EXPECT_EQ(server_copy(), granted);
   EXPECT_EQ(held(&held_lists::purchases), 0u);
   EXPECT_EQ(held(&held_lists::rewards), 0u) << "the reward list was reset";
   EXPECT_EQ(named_in_copy(), 0u);
   EXPECT_EQ(on_the_ledger(), 0u);
 }
+
+const dropped_row dropped_rows[] = {{dropped::behind_a_cut_removal, "behind_a_cut_removal"},
+                                    {dropped::the_grants_upload, "the_grants_upload"}};
+INSTANTIATE_TEST_SUITE_P(work, work_dropped_at_the_switch_offline, ::testing::ValuesIn(dropped_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // The removal carried out and answered a fatal-error page at the login, and the game quit 15 s
 // later: by then the list was read again (10 s after the page)
@@ -1152,15 +1173,27 @@ TEST_F(held_grants, a_quit_15_s_after_a_removal_lost_to_a_page_leaves_the_copy_s
   expect_once(BOUGHT_TWICE, "on a new phone after a restart");
 }
 
-// The removal carried out and answered a 502 page; 1.5 s later, before the list's first read
-// again, the player resets the account from the options. The reset first settles S-9's owed
-// work (the list read, the records up once more without the grant), and only then does the
-// device become another account. A new phone of S-9, with the product bought again, grants it.
-TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
+// The removal carried out and answered a 502 page, and the player then resets the account from
+// the options: 1.5 s later, before the list's first read again; or 15 s later, the first read
+// again having been answered a 503 page, its next try not due for a minute. The reset first
+// settles S-9's owed work at once (the list read, the records up once more without the grant),
+// and only then does the device become another account. A new phone of S-9, with the product
+// bought again, grants it.
+struct reset_row {
+  double after_ms;
+  bool read_again_fails;
+  const char* name;
+};
+void PrintTo(const reset_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class an_account_reset_with_work_owed : public held_grants, public ::testing::WithParamInterface<reset_row> {};
+
+TEST_P(an_account_reset_with_work_owed, settles_the_old_accounts_work_first) {
   hold_purchases(1);
   {
     std::lock_guard lock(lists_->mutex);
     lists_->done_answer = BAD_GATEWAY_PAGE;
+    if (GetParam().read_again_fails) lists_->reads_after_the_end = {UNAVAILABLE_PAGE};
   }
   ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
                           .server = "http://" + server_->address(),
@@ -1170,7 +1203,11 @@ TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
   ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
       << "the removal's page";
   ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
-  game_.run_ms(1500);
+  game_.run_ms(GetParam().after_ms);
+  if (GetParam().read_again_fails) {
+    std::lock_guard lock(lists_->mutex);
+    ASSERT_TRUE(lists_->reads_left.empty()) << "the read again was answered its page";
+  }
   int version = 0;
   {
     std::lock_guard lock(kept_->mutex);
@@ -1179,7 +1216,8 @@ TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
   using vesk::ui::popups::option::obj::account_reset;
   const int resets = account_reset::reset_count();
   ASSERT_TRUE(account_reset::start());
-  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 40000));
+  // The owed work is tried at the press, whatever its own clock says.
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 5000));
   ASSERT_TRUE(to_hand_over());
   ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() != "S-9"; }, 20000));
   game_.run_ms(5000);
@@ -1195,6 +1233,41 @@ TEST_F(held_grants, an_account_reset_settles_the_old_accounts_owed_work_first) {
   ASSERT_NO_FATAL_FAILURE(restart());
   ASSERT_EQ(BOUGHT_TWICE, (goods{1130, 56}));
   expect_once(BOUGHT_TWICE, "on a new phone after a restart");
+}
+
+const reset_row reset_rows[] = {{1500, false, "before_the_first_read_again"},
+                                {15000, true, "after_a_read_again_answered_a_page"}};
+INSTANTIATE_TEST_SUITE_P(when, an_account_reset_with_work_owed, ::testing::ValuesIn(reset_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// As above, but the list's reads are answered 503 pages: the owed work cannot settle, and the
+// reset goes on once its wait ends, with one warning that S-9 still owes the server work.
+TEST_F(held_grants, an_account_reset_whose_owed_work_is_not_answered_goes_on) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+    lists_->reads_after_the_end = std::vector<std::string>(10, UNAVAILABLE_PAGE);
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  game_.run_ms(1500);
+  const vesk::test::log_lines log("held_grants_reset_unanswered");
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS / 2);
+  EXPECT_EQ(account_reset::reset_count(), resets) << "waiting for the owed work";
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
+                                 user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 20000));
+  std::size_t warned = 0;
+  for (const auto& line : log.warnings()) warned += line.find("still owes the server work") != std::string::npos;
+  EXPECT_EQ(warned, 1u);
 }
 
 // The upload once more is settled only by an upload whose user record was written after the
