@@ -119,7 +119,7 @@ class user_connect_manager : public platform::event_dispatcher {
   // Sends what the grants that just reached their copy waited for.
   void settle_in_copy(const std::vector<util::reserve_ledger::entry>& in_entries);
   // Reads the list of in_kind of the records' account again, before its reset; one read at a
-  // time per list.
+  // time per list. A read dropped unanswered at the switch offline leaves the list owed.
   void read_before_reset(const std::string& in_kind, const std::string& in_account);
   // An answer of a reset or removal that says it was done ([1] = 1).
   static bool says_done(const std::vector<std::string>& in_answer);
