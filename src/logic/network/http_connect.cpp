@@ -108,7 +108,8 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
     // text is that short, so it is read as it stands rather than deciphered to nothing.
     if (trimmed == ANSWER_HEADER) return {trimmed};
     if (trimmed.empty()) {
-      platform::trace_warning(TAG, "decrypt error!");
+      // Nothing to decipher; the request's own line, where it has one, names the request.
+      platform::trace_warning(TAG, "an answer came as an empty body, not in the servers' form");
     } else {
       // The server ciphers what its script printed, lead and all: the deciphered text is
       // read past its lead as a plain answer is.
@@ -116,6 +117,16 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
     }
   }
   return split(retrieve_exception(text), '|');
+}
+
+std::string http_connect::describe_body(std::string_view in_body) {
+  constexpr std::size_t EXCERPT_BYTES = 80;
+  const std::string_view text = in_body.substr(lead_length(in_body));
+  if (text.empty()) return "an empty body";
+  // A page a web server or a failing script printed in place of the answer.
+  const std::string excerpt = "\"" + platform::log_excerpt(text, EXCERPT_BYTES) + "\"";
+  if (text.front() == '<') return "an error page " + excerpt;
+  return "text not in the servers' form " + excerpt;
 }
 
 std::string http_connect::make_url(const std::string& in_address, const std::string& in_name) const {
@@ -256,7 +267,6 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   queue_.erase(it);
   std::vector<std::string> fields;
   if (cb || on_answered_) fields = parse_answer(in_text);
-  const uint64_t accepted_before = last_id_;
   if (cb) {
     // A reply may be a whole save document: the trace keeps its start and its size.
     if (conf::is_debug())
@@ -271,7 +281,7 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
   }
   if (on_answered_) {
     const auto observer = on_answered_;
-    observer(id, fields, accepted_before);
+    observer(id, fields);
   }
   kick();
 }

@@ -64,11 +64,9 @@ class http_connect {
   // completed probe). False when in_id is not queued.
   bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
   // Runs after the callback of every answer that came (in_id: the request answered, in_answer
-  // its fields as the callback got them; the requests accepted after in_sent_from were sent by
-  // that callback), for a caller that waits for the server to answer again; one at a time
-  // (none: nullptr).
-  using answered_fn =
-      std::function<void(uint64_t in_id, const std::vector<std::string>& in_answer, uint64_t in_sent_from)>;
+  // its fields as the callback got them), for a caller that waits for the server to answer
+  // again; one at a time (none: nullptr).
+  using answered_fn = std::function<void(uint64_t in_id, const std::vector<std::string>& in_answer)>;
   void set_on_answered(answered_fn in_fn) { on_answered_ = std::move(in_fn); }
   // The common guards alone: whether a send could be accepted now.
   bool can_send() const { return common_guards(); }
@@ -83,6 +81,11 @@ class http_connect {
   // header (blanks, line ends, a UTF-8 byte-order mark) is skipped, so that field 0 is the
   // header of every answer in the servers' form; before other text it is kept.
   static std::vector<std::string> parse_answer(const std::string& in_text);
+  // What a body that is no answer in the servers' form is, for a warning: "an empty body",
+  // "an error page" (a page a web server or a failing script printed in its place) or "text
+  // not in the servers' form", the last two quoting its start. A reply cut in transit or whose
+  // connection was reset never reaches a callback: the switch offline's warning names it.
+  static std::string describe_body(std::string_view in_body);
   static std::vector<std::string> split(std::string_view in_text, char in_sep);
 
   // URL of a named request on an address: scheme + address + "/" + domain + "/handler/" + name + ".php".

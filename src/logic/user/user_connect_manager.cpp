@@ -29,6 +29,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "platform/core/clock.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -72,6 +73,8 @@ double now_ms() { return game::game_manager::getInstance().current_date_time(); 
 // A restore's upload, however often it goes, is named in its warnings by the answer that
 // applied it.
 const logic::save_data::save_data_manager::asked_from RESTORE_UPLOAD{__FILE__, "on_save_data_reserve"};
+// How often an account change that waits looks at its account's owed work.
+constexpr double CHANGE_CHECK_MS = 100;
 }  // namespace
 
 user_connect_manager& user_connect_manager::getInstance() {
@@ -92,6 +95,8 @@ void user_connect_manager::clear() {
   ended_stamp_ = 0;
   owed_where_ = {};
   server_listener_.reset();
+  change_.reset();
+  change_check_.clear_timeout();
 }
 
 void user_connect_manager::send_my_info_req() {
@@ -379,11 +384,14 @@ bool user_connect_manager::says_done(const std::vector<std::string>& in_answer) 
 
 void user_connect_manager::warn_unconfirmed(const std::string& in_request, const std::string& in_ledger,
                                             const std::vector<std::string>& in_answer) {
+  // An answer in the servers' form is quoted as its fields read; any other body is named for
+  // what came instead (an error page, an empty body), as the server sent it.
   std::string text;
   for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
   const std::string reason =
-      text.empty() ? "an empty answer"
-                   : "the answer \"" + common_lib::save_data::save_data_abstract::log_excerpt(text) + "\"";
+      in_servers_form(in_answer)
+          ? "the answer \"" + common_lib::save_data::save_data_abstract::log_excerpt(text) + "\""
+          : network::http_connect::describe_body(network::http_connect::getInstance().answer_text());
   platform::trace_warning("user_connect_manager", in_request + " not confirmed (" + reason + "): " + in_ledger);
 }
 
@@ -479,8 +487,13 @@ void user_connect_manager::read_before_reset(const std::string& in_kind, const s
     sent = reader->second();
   if (!sent) return;
   reading_.insert(list);
+  // Dropped unanswered (the game went offline): the list is owed, as after a lost answer, so
+  // that its grants' reset still goes out.
   auto& http = network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [list] { getInstance().reading_.erase(list); });
+  (void)http.set_on_drop(http.last_accepted_id(), [list] {
+    getInstance().reading_.erase(list);
+    getInstance().unanswered(list.first, list.second);
+  });
 }
 
 void user_connect_manager::set_list_reader(const std::string& in_kind, std::function<bool()> in_reader) {
@@ -500,6 +513,9 @@ std::vector<reserve_ledger::entry> user_connect_manager::settle_list(const std::
   // list no longer holds ends below, one it still holds is covered, and its removal or reset
   // goes again as the caller sends it for any covered entry.
   owed_.settle(owed_list(in_kind, in_account));
+  // A grant this list makes may have its upload dropped at a switch offline: the way back
+  // online is heard from now on.
+  listen_for_server();
   auto& ledger = reserve_ledger::getInstance();
   if (!in_whole) return ledger.covering(in_kind, in_account, in_listed);
   bool named_ended = false;
@@ -534,15 +550,29 @@ void user_connect_manager::read_again(const std::string& in_kind, const std::str
 }
 
 void user_connect_manager::listen_for_server() {
-  network::http_connect::getInstance().set_on_answered(
-      [](uint64_t in_id, const std::vector<std::string>& in_answer, uint64_t in_sent_from) {
-        getInstance().owed_.answered(in_id, in_servers_form(in_answer), in_sent_from);
-      });
+  network::http_connect::getInstance().set_on_answered([](uint64_t, const std::vector<std::string>& in_answer) {
+    getInstance().owed_.answered(in_servers_form(in_answer));
+  });
   if (server_listener_.active()) return;
   server_listener_ =
       game::game_manager::getInstance().listen(game::game_enum::SERVER_STATUS_RESULT, [](bool in_available) {
-        if (in_available) getInstance().owed_.back_online();
+        if (!in_available) return;
+        getInstance().owe_grants_upload();
+        getInstance().owed_.back_online();
       });
+}
+
+void user_connect_manager::owe_grants_upload() {
+  // Grants that no stored upload holds yet (their upload, or its version request, dropped at
+  // the switch offline) leave their removal or reset waiting for an upload that only a later
+  // save would ask: that upload is owed, as the upload once more is.
+  const std::string account = user_data::getInstance().uid();
+  if (account.empty() || !reserve_ledger::row_keeps_copy() || owed_.owes(OWED_UPLOAD)) return;
+  if (reserve_ledger::getInstance().outside_copy(account).empty()) return;
+  if (logic::save_data::save_data_manager::awaited_copy_version(account)) return;
+  owed_account_ = account;
+  owed_stamp_ = ++ended_stamp_;
+  owed_.owe(OWED_UPLOAD, [] { getInstance().ask_owed_upload(); });
 }
 
 void user_connect_manager::upload_without_ended(const std::string& in_account) {
@@ -589,6 +619,56 @@ void user_connect_manager::ask_owed_upload() {
     return;
   }
   (void)logic::save_data::save_data_manager::getInstance().sync(-1, true, owed_where_);
+}
+
+bool user_connect_manager::owes_for(const std::string& in_account) const {
+  if (in_account.empty()) return false;
+  for (const char* kind : {reserve_ledger::KIND_PURCHASE, reserve_ledger::KIND_REWARD, reserve_ledger::KIND_REFUND,
+                           reserve_ledger::KIND_RESTORE})
+    if (owed_.owes(owed_list(kind, in_account)) || reading_.count({kind, in_account}) > 0) return true;
+  // A restore's upload is owed for the records' own account.
+  if (owed_.owes(OWED_RESTORE_UPLOAD) && in_account == user_data::getInstance().uid()) return true;
+  return owed_.owes(OWED_UPLOAD) && owed_account_ == in_account;
+}
+
+void user_connect_manager::before_account_change(std::function<void()> in_then) {
+  const std::string account = user_data::getInstance().uid();
+  if (change_) {
+    change_->then.push_back(std::move(in_then));
+    return;
+  }
+  if (!owes_for(account) || !network::http_connect::getInstance().can_send()) {
+    if (in_then) in_then();
+    return;
+  }
+  change_ = account_change{account, {}, platform::current_clock().now_ms() + ACCOUNT_CHANGE_LIMIT_MS};
+  change_->then.push_back(std::move(in_then));
+  // The account's lists are read and its records go up now, whatever the minute says: once the
+  // account is changed, nothing of its records is here to upload. A list read that finds its
+  // grant ended asks the upload once more, which is then owed too.
+  owed_.try_all_now();
+  check_account_change();
+}
+
+void user_connect_manager::check_account_change() {
+  if (!change_) return;
+  const bool settled = !owes_for(change_->account);
+  const bool unanswered =
+      !network::http_connect::getInstance().can_send() || platform::current_clock().now_ms() >= change_->until_ms;
+  if (!settled && !unanswered && user_data::getInstance().uid() == change_->account) {
+    // Looked at again shortly: the owed work settles within answers and the upload's build.
+    change_check_.set_timeout([] { getInstance().check_account_change(); }, CHANGE_CHECK_MS);
+    return;
+  }
+  if (!settled)
+    platform::trace_warning("user_connect_manager",
+                            "the account changes while " + change_->account +
+                                " still owes the server work on its held grants (no answer came): its copy may "
+                                "still name a grant that has ended");
+  auto then = std::move(change_->then);
+  change_.reset();
+  for (auto& fn : then)
+    if (fn) fn();
 }
 
 void user_connect_manager::on_upload_stored(const std::string& in_account, uint64_t in_stamp) {

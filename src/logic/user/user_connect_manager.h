@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/util/owed_schedule.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "logic/util/timeout_obj.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::logic::user {
@@ -81,6 +83,19 @@ class user_connect_manager : public platform::event_dispatcher {
   // they go up now (in_where names the save in its warning), and that upload is owed as above
   // until one whose user record was written since is stored.
   void upload_taken(logic::save_data::save_data_manager::asked_from in_where);
+  // Whether in_account owes the server work that settles its held grants: a held list or the
+  // reserved save to read again (or a read of it on its way), the upload once more of its
+  // records, or the upload of a restore applied to them.
+  bool owes_for(const std::string& in_account) const;
+  // Before the device's account changes (the options' account reset, the unlink): what the
+  // records' account owes is tried now, for that account, and in_then runs once none of it is
+  // owed any more, or once the server stops answering (the game offline, or
+  // ACCOUNT_CHANGE_LIMIT_MS passed): where it does not answer, the account's copy may go on
+  // naming an ended grant, which the next device to load it settles erring toward a good lost.
+  // in_then runs at once when nothing is owed; a second change asked while one waits runs with
+  // it.
+  static constexpr double ACCOUNT_CHANGE_LIMIT_MS = 20000;
+  void before_account_change(std::function<void()> in_then);
   // What the user record written now carries of the grants ended so far (upload_stamp), and
   // the server's word that an upload of in_account's records whose user record was written
   // at in_stamp stored them.
@@ -118,7 +133,7 @@ class user_connect_manager : public platform::event_dispatcher {
   // Sends what the grants that just reached their copy waited for.
   void settle_in_copy(const std::vector<util::reserve_ledger::entry>& in_entries);
   // Reads the list of in_kind of the records' account again, before its reset; one read at a
-  // time per list.
+  // time per list. A read dropped unanswered at the switch offline leaves the list owed.
   void read_before_reset(const std::string& in_kind, const std::string& in_account);
   // An answer of a reset or removal that says it was done ([1] = 1).
   static bool says_done(const std::vector<std::string>& in_answer);
@@ -149,6 +164,11 @@ class user_connect_manager : public platform::event_dispatcher {
   void settle_restores(const std::vector<util::reserve_ledger::entry>& in_entries);
   // Lets the owed work hear the way back online and the answers of the server.
   void listen_for_server();
+  // On the way back online: the records' grants that no stored upload holds owe an upload.
+  void owe_grants_upload();
+  // The account change waiting for its account's owed work: runs it once that is settled or
+  // the server stops answering.
+  void check_account_change();
 
   bool is_banned_ = false;
   // Ledger entries whose purchase removal is on its way.
@@ -167,6 +187,15 @@ class user_connect_manager : public platform::event_dispatcher {
   // Where the owed upload was asked from, which its save's warning names.
   logic::save_data::save_data_manager::asked_from owed_where_;
   platform::listener_handle server_listener_;
+  // The account change that waits (before_account_change): the account whose work it settles,
+  // what runs then, and when it stops waiting.
+  struct account_change {
+    std::string account;
+    std::vector<std::function<void()>> then;
+    double until_ms = 0;
+  };
+  std::optional<account_change> change_;
+  logic::util::timeout_obj change_check_;
 };
 
 }  // namespace vesk::logic::user

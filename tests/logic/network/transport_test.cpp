@@ -51,12 +51,15 @@ TEST(answer_parsing, splits_trims_and_deciphers) {
       {"\xEF\xBB\xBFh|1|", {"h", "1"}},
       {" \xEF\xBB\xBF\n h|", {"h"}},
       {"\n\nh", {"h"}},
+      {"\n\nh\r\n", {"h"}},
+      {"\r\n\r\nh\n", {"h"}},
       {"\n\n<b>Fatal error</b>|x", {"\n<b>Fatal error</b>", "x"}},
       {" hello|1|", {" hello", "1"}},
       // The server ciphers what its script printed, lead and all: the deciphered text is read
       // past its lead as a plain one is; a byte-order mark before the cipher text is a lead too.
       {util_crypt::getInstance().encrypt("\n\nh|ok|7"), {"h", "ok", "7"}},
       {util_crypt::getInstance().encrypt("\xEF\xBB\xBF h|ok|7\r\n"), {"h", "ok", "7"}},
+      {util_crypt::getInstance().encrypt("\n\nh\r\n"), {"h"}},
       {"\xEF\xBB\xBF" + ciphered, {"h", "ok", "7"}},
       {"\xEF\xBB\xBF", {""}},
       {util_crypt::getInstance().encrypt("\n\n<b>Fatal error</b>|x"), {"\n<b>Fatal error</b>", "x"}},

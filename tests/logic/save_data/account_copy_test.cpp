@@ -453,6 +453,24 @@ TEST_P(mid_play_version_answers, upload_nothing_over_a_newer_copy) {
 INSTANTIATE_TEST_SUITE_P(answers, mid_play_version_answers, ::testing::Values("|||||||", "h|-1|"),
                          [](const auto& in_info) { return std::string(in_info.param[0] == 'h' ? "none" : "bars"); });
 
+// The sign-in's lookup names S-9 at the server's none (-1), and the version requests answer
+// none too: that contradicts nothing, so an in-game save uploads (the device's version is the
+// newer), as the in-game rule has it.
+TEST_F(account_copy, an_in_game_none_after_a_lookup_of_none_uploads) {
+  ASSERT_NO_FATAL_FAILURE(start_as_s9_with_own_progress());
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = -1;
+  }
+  set_hostile("platform_version_get_req", "h|-1|");
+  ASSERT_TRUE(restart_to_hand_over());
+  ASSERT_EQ(user_data::getInstance().platform_uid_lookup_version(), -1) << "the lookup named S-9 at none";
+  const goods played{4242, 77};
+  set_device_goods(played);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods(), played);
+}
+
 // A plain start of S-9 whose lookup is answered with bare bars: the platform step ends at
 // once with no platform uid (the answer came), and the device's own account and version stay
 // in force, so its progress is uploaded as an honest start uploads it.
@@ -1072,6 +1090,68 @@ TEST_F(account_copy, a_copy_awaited_mark_goes_when_the_devices_account_changes) 
   EXPECT_EQ(failed_reads(), 1) << "counted afresh";
 }
 
+// An account reset alone ends the mark: the start after it makes no other account (its lookup
+// unreadable, its registration refused), and the player then links the game service to S-9
+// again. The same broken copy at that sign-in is the first time: the reset's records do not go
+// up over S-9's copy as the same broken copy met twice would have them.
+TEST_F(account_copy, a_copy_awaited_mark_goes_at_an_account_reset_alone) {
+  set_hostile("save_data_get2_req", cut_document());
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(save_data_manager::awaited_copy_version("S-9"), 5);
+  ASSERT_EQ(failed_reads(), 1);
+  set_hostile("platform_get_req", "h|?|?|1|pid|");
+  server_->on("account_register_req", [](const fake_request&) { return fake_game_server::reply({"0"}); });
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  ASSERT_TRUE(to_hand_over());
+  game_.run_ms(5000);
+  ASSERT_NE(user_data::getInstance().uid(), "S-9");
+  ASSERT_FALSE(user_data::getInstance().is_online_uid()) << "no other account was made";
+  set_hostile("save_data_get2_req", cut_document());
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked = "S-9";
+    kept_->version = 5;
+  }
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+  EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over S-9's copy";
+  EXPECT_EQ(failed_reads(), 1) << "counted afresh";
+}
+
+// The account the enter-game link answers with (S-50) is another than the one signed in
+// (S-9), whose copy is awaited (cut at another length at this start, so counted once): the
+// device's account is S-50 from then on, and the mark goes with the account. When the sign-in
+// later names S-9 again, the same broken copy is met for the first time, and the device's
+// records do not go up over S-9's copy.
+TEST_F(account_copy, a_copy_awaited_mark_goes_when_the_link_names_another_account) {
+  set_hostile("save_data_get2_req", cut_document());
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(failed_reads(), 1);
+  // At the next start the copy is cut at another length: a first time again, counted once.
+  const std::string doc = copy_of(SERVER_GOODS, 5);
+  set_hostile("save_data_get2_req", "h|" + doc.substr(0, doc.size() / 3));
+  auto kept = kept_;
+  server_->on("platform_add2_req", [kept](const fake_request&) {
+    std::lock_guard lock(kept->mutex);
+    return fake_game_server::reply({"S-50"});
+  });
+  ASSERT_TRUE(restart_to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() == "S-50"; }, 20000));
+  game_.run_ms(5000);
+  server_->on("platform_add2_req", [kept](const fake_request& in_request) {
+    std::lock_guard lock(kept->mutex);
+    return fake_game_server::reply({in_request.field("uid")});
+  });
+  ASSERT_TRUE(restart_to_hand_over());
+  EXPECT_EQ(server_->count("save_data_get2_req"), 1u) << "S-9's copy asked again";
+  EXPECT_EQ(user_data::getInstance().uid(), "S-9");
+  EXPECT_EQ(server_goods(), SERVER_GOODS) << "nothing uploaded over S-9's copy";
+  EXPECT_EQ(failed_reads(), 1) << "counted afresh";
+}
+
 // The first starts that make an account: the registration's uid gets this start's records
 // in its own copy, which a new phone then loads.
 class first_starts : public account_copy {
@@ -1209,6 +1289,26 @@ TEST_F(first_starts, after_offline_play_with_every_upload_lost_a_new_phone_uploa
   EXPECT_FALSE(save_data_manager::awaited_copy_version("S-100"));
   ASSERT_NO_FATAL_FAILURE(save_in_game());
   EXPECT_EQ(server_goods("S-100"), phone);
+}
+
+// An account reset whose unlink is answered, from S-9 whose lookup named it at version 5: the
+// account the registration then gives (S-100) is not S-9, so the server's none for it is no
+// contradiction, and its in-game saves upload.
+TEST_F(account_copy, after_an_account_reset_the_new_accounts_in_game_none_uploads) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  ASSERT_EQ(user_data::getInstance().platform_uid_lookup_version(), 5);
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 20000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() == "S-100"; }, 20000));
+  game_.run_ms(5000);
+  set_hostile("platform_version_get_req", "h|-1|");
+  const goods played{4242, 77};
+  set_device_goods(played);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods("S-100"), played);
 }
 
 // An account reset whose unlink is answered: the new account's first start links the local

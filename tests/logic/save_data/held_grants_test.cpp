@@ -23,7 +23,9 @@
 #include "conf.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/reserve_ledger.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/json_util.h"
 #include "platform/core/native_extension.h"
@@ -32,11 +34,14 @@
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popups/option/obj/account_reset.h"
 
 namespace held_grants_test {
 
 using vesk::logic::save_data::save_data_manager;
+using vesk::logic::user::user_connect_manager;
 using vesk::logic::user::user_data;
+using vesk::logic::user::util::reserve_ledger;
 using vesk::test::fake_game_server;
 using vesk::test::fake_request;
 using vesk::test::whole_game;
@@ -125,6 +130,7 @@ constexpr const char* FATAL_PAGE =
     "<br />\n<b>Fatal error</b>:  Uncaught Error: Call to a member function fetch() on null in "
     "/var/www/vesk/handler/db.php:41<br />";
 constexpr const char* UNAVAILABLE_PAGE = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+constexpr const char* BAD_GATEWAY_PAGE = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
 
 class held_grants : public ::testing::Test {
  protected:
@@ -384,6 +390,20 @@ class held_grants : public ::testing::Test {
     if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return 0;
     const auto& held = doc["user"]["i"][user_data::KEY_HELD_GRANTS];
     return held.is_array() ? held.size() : 0;
+  }
+  // The entries S-9's ledger holds, of every kind.
+  static std::size_t on_the_ledger() {
+    auto& ledger = reserve_ledger::getInstance();
+    std::size_t entries = 0;
+    for (const char* kind : {reserve_ledger::KIND_PURCHASE, reserve_ledger::KIND_REWARD, reserve_ledger::KIND_REFUND})
+      entries += ledger.pending(kind, "S-9").size();
+    return entries;
+  }
+  // Whether a removal of S-9's purchases is on its way (sent, its answer not handled yet).
+  static bool removal_on_its_way() {
+    for (const auto& e : reserve_ledger::getInstance().pending(reserve_ledger::KIND_PURCHASE, "S-9"))
+      if (user_connect_manager::getInstance().is_removing(e.seq)) return true;
+    return false;
   }
   // The first device's start with one copy of PRODUCT held: its login grants it and uploads;
   // the removal's reply has its connection reset and is not carried out. Answers what the
@@ -1085,12 +1105,194 @@ TEST_F(held_grants, the_next_answer_in_the_servers_form_sets_the_read_again_off)
   EXPECT_EQ(named_in_copy(), 0u);
 }
 
+// What the switch offline drops unanswered is owed as a lost answer is. A held purchase and a
+// held reward, the removal's reply with its connection reset (the removal not carried out),
+// which drops what was queued behind it (the reward list's read before its reset, or the
+// reward's upload); or a held reward alone, the reply to its grant's upload with its connection
+// reset (the upload stored, which the device never hears). By the end of the run the purchase
+// is removed, the reward list reset, the copy holds the grants and names none, and the ledger
+// is empty.
+enum class dropped { behind_a_cut_removal, the_grants_upload };
+struct dropped_row {
+  dropped what;
+  const char* name;
+};
+void PrintTo(const dropped_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class work_dropped_at_the_switch_offline : public held_grants, public ::testing::WithParamInterface<dropped_row> {};
+
+TEST_P(work_dropped_at_the_switch_offline, is_settled_in_the_run) {
+  const bool purchase = GetParam().what == dropped::behind_a_cut_removal;
+  add_row(&held_lists::rewards, REWARD_500);
+  if (purchase) {
+    hold_purchases(1);
+    set_removal_answer("h|1|");
+    server_->cut_next_reply(REMOVAL, fake_game_server::cut::reset, 0);
+  } else {
+    server_->cut_next_reply(UPLOAD, fake_game_server::cut::reset, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  set_removal_answer("");
+  game_.run_ms(TWO_MINUTES);
+  const goods granted = COPY_GOODS + goods{500, 0} + (purchase ? PRODUCT_GOODS : goods{0, 0});
+  EXPECT_EQ(device(), granted);
+  EXPECT_EQ(server_copy(), granted);
+  EXPECT_EQ(held(&held_lists::purchases), 0u);
+  EXPECT_EQ(held(&held_lists::rewards), 0u) << "the reward list was reset";
+  EXPECT_EQ(named_in_copy(), 0u);
+  EXPECT_EQ(on_the_ledger(), 0u);
+}
+
+const dropped_row dropped_rows[] = {{dropped::behind_a_cut_removal, "behind_a_cut_removal"},
+                                    {dropped::the_grants_upload, "the_grants_upload"}};
+INSTANTIATE_TEST_SUITE_P(work, work_dropped_at_the_switch_offline, ::testing::ValuesIn(dropped_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The removal carried out and answered a fatal-error page at the login, and the game quit 15 s
+// later: by then the list was read again (10 s after the page)
+// and the records went up once more, so a new phone of S-9 with the product bought again
+// grants it.
+TEST_F(held_grants, a_quit_15_s_after_a_removal_lost_to_a_page_leaves_the_copy_settled) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = FATAL_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  game_.run_ms(15000);
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  expect_once(BOUGHT_TWICE, "on a new phone after a restart");
+}
+
+// The removal carried out and answered a 502 page, and the player then resets the account from
+// the options: 1.5 s later, before the list's first read again; or 15 s later, the first read
+// again having been answered a 503 page, its next try not due for a minute. The reset first
+// settles S-9's owed work at once (the list read, the records up once more without the grant),
+// and only then does the device become another account. A new phone of S-9, with the product
+// bought again, grants it.
+struct reset_row {
+  double after_ms;
+  bool read_again_fails;
+  const char* name;
+};
+void PrintTo(const reset_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class an_account_reset_with_work_owed : public held_grants, public ::testing::WithParamInterface<reset_row> {};
+
+TEST_P(an_account_reset_with_work_owed, settles_the_old_accounts_work_first) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+    if (GetParam().read_again_fails) lists_->reads_after_the_end = {UNAVAILABLE_PAGE};
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
+  game_.run_ms(GetParam().after_ms);
+  if (GetParam().read_again_fails) {
+    std::lock_guard lock(lists_->mutex);
+    ASSERT_TRUE(lists_->reads_left.empty()) << "the read again was answered its page";
+  }
+  int version = 0;
+  {
+    std::lock_guard lock(kept_->mutex);
+    version = kept_->version;
+  }
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  // The owed work is tried at the press, whatever its own clock says.
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; }, 5000));
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() != "S-9"; }, 20000));
+  game_.run_ms(5000);
+  EXPECT_EQ(named_in_copy(), 0u) << "S-9's copy no longer names the grant";
+  {
+    // The player links the game service to S-9 again.
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked = "S-9";
+    kept_->version = version;
+  }
+  hold_purchases(1);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_EQ(BOUGHT_TWICE, (goods{1130, 56}));
+  expect_once(BOUGHT_TWICE, "on a new phone after a restart");
+}
+
+const reset_row reset_rows[] = {{1500, false, "before_the_first_read_again"},
+                                {15000, true, "after_a_read_again_answered_a_page"}};
+INSTANTIATE_TEST_SUITE_P(when, an_account_reset_with_work_owed, ::testing::ValuesIn(reset_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// As above, but the list's reads are answered 503 pages: the owed work cannot settle, and the
+// reset goes on once its wait ends, with one warning that S-9 still owes the server work.
+TEST_F(held_grants, an_account_reset_whose_owed_work_is_not_answered_goes_on) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+    lists_->reads_after_the_end = std::vector<std::string>(10, UNAVAILABLE_PAGE);
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  game_.run_ms(1500);
+  const vesk::test::log_lines log("held_grants_reset_unanswered");
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS / 2);
+  EXPECT_EQ(account_reset::reset_count(), resets) << "waiting for the owed work";
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
+                                 user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 20000));
+  std::size_t warned = 0;
+  for (const auto& line : log.warnings()) warned += line.find("still owes the server work") != std::string::npos;
+  EXPECT_EQ(warned, 1u);
+}
+
+// The upload once more is settled only by an upload whose user record was written after the
+// grant's end: one built before it and stored after it still names the grant, so the upload
+// stays owed until the upload it asks is stored.
+TEST_F(held_grants, an_upload_built_before_a_grants_end_is_not_the_upload_once_more) {
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  auto& owed = user_connect_manager::getInstance();
+  ASSERT_FALSE(owed.owes_for("S-9"));
+  const uint64_t built = owed.upload_stamp();
+  owed.upload_without_ended("S-9");
+  owed.on_upload_stored("S-9", built);
+  EXPECT_TRUE(owed.owes_for("S-9")) << "stored after the end, built before it";
+  game_.run_ms(5000);
+  EXPECT_FALSE(owed.owes_for("S-9")) << "the upload it asked was stored";
+}
+
 // A held purchase and a held reward, their removal and reset not carried out, for ten minutes
 // of the game's clock in the lobby; the lists' reads are honest. Answered with a 503 page, each
 // list's read and its removal or reset go once a minute, and no more: an honest server's
 // requests plus two a minute for each list. With their connections reset instead, the game
-// goes offline and is back 10 s later each time; each list's removal or reset still goes once
-// a minute, and no more. An honest server gets the requests it gets today.
+// goes offline and is back 10 s later each time, dropping what was queued behind the cut
+// request: that is owed too, so the two lists take turns, each removal or reset going at most
+// once a minute and at least every other minute, and the reward's upload after its grant is
+// stored. An honest server gets the requests it gets today.
 enum class writes { honest, answer_pages, are_reset };
 struct writes_row {
   writes how;
@@ -1149,7 +1351,12 @@ TEST_P(two_lists_for_ten_minutes, ask_each_list_at_most_once_a_minute) {
     }
   }
   if (how == writes::are_reset) {
-    EXPECT_GE(in_ten_minutes[REMOVAL], 9u) << "asked for as long as it is owed";
+    // Each cut drops the other list's request queued behind it: the two take turns.
+    for (const auto& [read, end] : lists) {
+      EXPECT_GE(in_ten_minutes[end], 4u) << end << ": asked for as long as it is owed";
+    }
+    EXPECT_EQ(server_copy(), (COPY_GOODS + PRODUCT_GOODS + goods{500, 0})) << "the reward's upload was stored";
+    for (std::size_t m = 0; m < minutes.size(); ++m) EXPECT_LE(minutes[m][UPLOAD], 1u) << "minute " << m + 1;
   }
 }
 

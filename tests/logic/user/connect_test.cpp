@@ -419,7 +419,9 @@ TEST_F(connect_online, a_reward_reset_not_confirmed_keeps_the_reward_granted_onc
     std::string answer;
     std::string reason;
   };
-  for (const auto& r : {row{"h|0|", "the answer \"h|0\""}, row{"", "an empty answer"}}) {
+  const std::string page = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
+  for (const auto& r :
+       {row{"h|0|", "the answer \"h|0\""}, row{"", "an empty body"}, row{page, "an error page \"" + page + "\""}}) {
     SCOPED_TRACE(r.reason);
     server_->on("reward_reserve_reset_req", [text = r.answer](const fake_request&) { return text; });
     vesk::test::log_lines log("reward_reset");

@@ -1,6 +1,7 @@
 #include "logic/user/util/owed_schedule.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace vesk::logic::user::util {
 
 namespace {
 double now_ms() { return platform::current_clock().now_ms(); }
+// A timer fires once the clock has reached its time, give or take the rounding of its delay.
+constexpr double DUE_SLACK_MS = 1;
 }  // namespace
 
 void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_once) {
@@ -20,6 +23,7 @@ void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_on
   if (!it.owed) {
     it.owed = true;
     it.lost_at = now_ms();
+    it.lost_order = ++losses_;
   }
   if (in_at_once)
     try_now(in_item);
@@ -39,33 +43,36 @@ bool owed_schedule::owes(const std::string& in_item) const {
   return found != items_.end() && found->second.owed;
 }
 
-void owed_schedule::back_online() {
-  // The way back empties the queue: the owed requests still marked were dropped unanswered.
-  if (network::http_connect::getInstance().queue_size() == 0) owed_requests_.clear();
-  reachable();
-}
+void owed_schedule::back_online() { reachable(); }
 
-void owed_schedule::answered(uint64_t in_id, bool in_servers_form, uint64_t in_sent_from) {
-  if (owed_requests_.erase(in_id) > 0) {
-    // What its answer sent (the removal a list read resends, the upload after a version) is
-    // owed work too.
-    mark_owed_requests(in_sent_from);
-    return;
-  }
+void owed_schedule::answered(bool in_servers_form) {
   if (in_servers_form) reachable();
 }
 
-void owed_schedule::clear() {
-  items_.clear();
-  owed_requests_.clear();
+void owed_schedule::try_all_now() {
+  std::vector<std::string> keys;
+  for (const auto& [key, it] : items_)
+    if (it.owed) keys.push_back(key);
+  for (const auto& key : keys)
+    if (owes(key)) try_now(key);
 }
 
-void owed_schedule::reachable() {
-  // A try may owe another item: the keys are taken first.
-  std::vector<std::string> due;
+void owed_schedule::clear() { items_.clear(); }
+
+void owed_schedule::reachable() { try_items(false); }
+
+void owed_schedule::try_items(bool in_due_only) {
+  // A try may owe another item: the keys are taken first. The transport drops a failed request
+  // before those queued behind it, so the item lost last goes first: what never reached the
+  // server goes before the request that failed, and a request the server keeps failing does
+  // not keep the work queued behind it from the server.
+  const double now = now_ms();
+  std::vector<std::pair<uint64_t, std::string>> due;
   for (const auto& [key, it] : items_)
-    if (it.owed && minute_passed(it)) due.push_back(key);
-  for (const auto& key : due)
+    if (it.owed && (in_due_only ? now + DUE_SLACK_MS >= due_at(it) : minute_passed(it)))
+      due.emplace_back(it.lost_order, key);
+  std::sort(due.begin(), due.end(), std::greater<>());
+  for (const auto& [order, key] : due)
     if (owes(key)) try_now(key);
 }
 
@@ -73,34 +80,27 @@ bool owed_schedule::minute_passed(const item& in_item) const {
   return !in_item.tried_at || now_ms() >= *in_item.tried_at + SPACING_MS;
 }
 
+double owed_schedule::due_at(const item& in_item) {
+  double due = in_item.lost_at + FIRST_TRY_MS;
+  if (in_item.tried_at) due = std::max(due, *in_item.tried_at + SPACING_MS);
+  return due;
+}
+
 void owed_schedule::arm(const std::string& in_key) {
   auto& it = items_[in_key];
-  double due = it.lost_at + FIRST_TRY_MS;
-  if (it.tried_at) due = std::max(due, *it.tried_at + SPACING_MS);
-  it.timer->set_timeout(
-      [this, in_key] {
-        if (owes(in_key)) try_now(in_key);
-      },
-      std::max(1.0, due - now_ms()));
+  // Items that come due together are tried together, in the order of their losses.
+  it.timer->set_timeout([this] { try_items(true); }, std::max(1.0, due_at(it) - now_ms()));
 }
 
 void owed_schedule::try_now(const std::string& in_key) {
-  auto& net = network::http_connect::getInstance();
   // Offline, the item waits for the way back online.
-  if (!net.can_send()) return;
+  if (!network::http_connect::getInstance().can_send()) return;
   auto& it = items_[in_key];
   it.tried_at = now_ms();
   // Armed before the try, so that a try whose answer is lost too goes again a minute later.
   arm(in_key);
-  const uint64_t before = net.last_accepted_id();
   const ask_fn ask = it.ask;
   if (ask) ask();
-  mark_owed_requests(before);
-}
-
-void owed_schedule::mark_owed_requests(uint64_t in_from) {
-  const uint64_t last = network::http_connect::getInstance().last_accepted_id();
-  for (uint64_t id = in_from + 1; id <= last; ++id) owed_requests_.insert(id);
 }
 
 }  // namespace vesk::logic::user::util

@@ -2,17 +2,16 @@
 // What a lost answer leaves owed to the server (a held list to read again, the upload once
 // more), asked again on its own clock until its owner settles it. An item is first tried as
 // soon as the server can be reached again: the way back online, an answer in the servers' form
-// to other work, or FIRST_TRY_MS after the loss, whichever comes first. It is tried again a
-// minute after each try for as long as it stays owed, and never sooner, across losses too. The
-// requests of a try, and those sent while their answers are handled, are owed work: their
-// answers never count as the server answering again, so no owed work sets off other owed work.
-// Held by user_connect_manager for the life of the process; clear() forgets every item.
+// to any request, or FIRST_TRY_MS after the loss, whichever comes first. It is tried again a
+// minute after each try for as long as it stays owed, and never sooner, across losses too: the
+// minute alone bounds the requests, so no answer sets off a storm of owed work. Items due at
+// once are tried the one lost last first (see reachable). Held by user_connect_manager for the
+// life of the process; clear() forgets every item.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "logic/util/timeout_obj.h"
@@ -34,9 +33,11 @@ class owed_schedule {
   bool owes(const std::string& in_item) const;
   // The game is back online: every owed item whose minute has passed is tried now.
   void back_online();
-  // The request in_id was answered (in_servers_form: in the servers' form); the requests
-  // accepted after in_sent_from were sent while its answer was handled.
-  void answered(uint64_t in_id, bool in_servers_form, uint64_t in_sent_from);
+  // A request was answered (in_servers_form: in the servers' form, the server answering again).
+  void answered(bool in_servers_form);
+  // Every owed item is tried now, however soon after its last try (the device is about to leave
+  // the account they are owed for); offline, nothing is tried.
+  void try_all_now();
   void clear();
 
  private:
@@ -44,21 +45,27 @@ class owed_schedule {
     ask_fn ask;
     bool owed = false;
     double lost_at = 0;
+    // Counts the losses: the item lost last has the highest.
+    uint64_t lost_order = 0;
     std::optional<double> tried_at;
     std::unique_ptr<logic::util::timeout_obj> timer = std::make_unique<logic::util::timeout_obj>();
   };
   // The server can be reached again: every owed item whose minute has passed is tried now.
   void reachable();
+  // The owed items whose next try may go now (in_due_only: only those whose own clock has come,
+  // their first try's delay included), the one lost last first, each tried in turn.
+  void try_items(bool in_due_only);
   bool minute_passed(const item& in_item) const;
+  // When the item's clock next tries it: FIRST_TRY_MS after its loss, and a minute after its
+  // last try at the soonest.
+  static double due_at(const item& in_item);
   // Sets the item's timer for its next try.
   void arm(const std::string& in_key);
   // Tries the item now, or, offline, once the game is back online.
   void try_now(const std::string& in_key);
-  // The requests accepted after in_from are owed work.
-  void mark_owed_requests(uint64_t in_from);
 
   std::map<std::string, item> items_;
-  std::set<uint64_t> owed_requests_;
+  uint64_t losses_ = 0;
 };
 
 }  // namespace vesk::logic::user::util

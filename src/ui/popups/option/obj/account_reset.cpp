@@ -7,7 +7,9 @@
 #include "logic/game/game_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/network/Session.h"
+#include "logic/network/http_connect.h"
 #include "logic/network/util/util_platform.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/owner_token.h"
@@ -46,7 +48,18 @@ void run_once(const std::shared_ptr<pending_reset>& in_state) {
 bool account_reset::start() {
   auto& user = logic::user::user_data::getInstance();
   logic::log::log_connect_manager::getInstance().log_add("account reset " + user.uid());
+  // What the account owes the server on its held grants is settled first, while its records
+  // are still here: reset first, its copy could go on naming a grant that has ended.
+  auto& owed = logic::user::user_connect_manager::getInstance();
+  if (owed.owes_for(user.uid()) && logic::network::http_connect::getInstance().can_send()) {
+    owed.before_account_change(g_life.guard([] { (void)unlink(); }));
+    return true;
+  }
+  return unlink();
+}
 
+bool account_reset::unlink() {
+  auto& user = logic::user::user_data::getInstance();
   auto state = std::make_shared<pending_reset>();
   const int32_t type = logic::network::util::util_platform::platform_type();
   const std::string id = user.platform_user_id();

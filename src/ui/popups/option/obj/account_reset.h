@@ -10,6 +10,10 @@
 // Every way of resetting empties the platform uid, so that a login whose lookup never
 // comes (the unlink dropped or unanswered takes the game offline) makes a new local
 // account rather than adopting the old one.
+// Before all of it, what the account owes the server on its held grants (a list to read
+// again, its records to upload once more) is settled while its records are still here
+// (user_connect_manager::before_account_change); the unlink goes once that is done or the
+// server stops answering.
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
@@ -29,11 +33,16 @@ class account_reset {
   // restores the real one.
   static void set_sender(sender_fn in_fn);
 
-  // True when the reset was left waiting for the unlink answer, false when it ran at once.
+  // True when the reset was left waiting (for the account's owed work, or for the unlink
+  // answer), false when it ran at once.
   static bool start();
   // Number of resets run since the last clear (tests).
   static int reset_count();
   static void clear();
+
+ private:
+  // The unlink and the reset after it (the steps above).
+  static bool unlink();
 };
 
 }  // namespace vesk::ui::popups::option::obj
