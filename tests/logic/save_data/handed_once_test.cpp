@@ -19,13 +19,18 @@
 
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "contents/dungeon/logic/dungeon_connect_manager.h"
+#include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/message_data.h"
 #include "contents/event/ui/coupon/coupon.h"
+#include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
+#include "contents/shop/logic/shop_connect_manager.h"
 #include "logic/ad/ad_connect_manager.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
@@ -63,14 +68,18 @@ void PrintTo(const goods& in_goods, std::ostream* in_out) {
 
 const goods COPY_GOODS{99999, 500, 0};
 
-std::string document_of(goods in_goods) {
-  return vesk::platform::dump_json(nlohmann::json{{"user",
-                                                   {{"i",
-                                                     {{"uid", "S-9"},
-                                                      {"s_v", 5},
-                                                      {"g", in_goods.gold},
-                                                      {"ss", in_goods.star_stone},
-                                                      {"bt", in_goods.blood_tear}}}}}});
+// The copy's document: its goods, and in_records (a document's other groups, or fields of
+// the user record beside the goods) merged over them.
+std::string document_of(goods in_goods, const char* in_records = nullptr) {
+  nlohmann::json doc{{"user",
+                      {{"i",
+                        {{"uid", "S-9"},
+                         {"s_v", 5},
+                         {"g", in_goods.gold},
+                         {"ss", in_goods.star_stone},
+                         {"bt", in_goods.blood_tear}}}}}};
+  if (in_records) doc.merge_patch(nlohmann::json::parse(in_records));
+  return vesk::platform::dump_json(doc);
 }
 
 std::string error_page() { return vesk::test::download_error_page(); }
@@ -95,6 +104,14 @@ class handed_once : public ::testing::Test {
     if (server_) server_->stop();
   }
 
+  // The number at in_pointer in the copy's document, 0 where the copy holds none.
+  double copy_record(const char* in_pointer) {
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc;
+    if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return -1;
+    const nlohmann::json::json_pointer pointer(in_pointer);
+    return doc.contains(pointer) && doc[pointer].is_number() ? doc[pointer].get<double>() : 0;
+  }
   goods copy_goods() {
     std::lock_guard lock(kept_->mutex);
     nlohmann::json doc;
@@ -298,7 +315,7 @@ TEST_F(handed_once, the_season_reward_reaches_a_new_phone) {
 
 // Each take, asked once the copy has loaded, with the first upload after it refused by the
 // server: the upload goes again on the owed clock, and the account's copy (what a new phone
-// loads) holds the good.
+// loads) holds the good, or the records that a reset or a correction changed.
 struct take_row {
   const char* name;
   // Serves the take's requests, handing the good out once the test arms it.
@@ -306,6 +323,13 @@ struct take_row {
   // Asks the take as the game does.
   bool (*take)();
   goods after;
+  // Records beyond the goods that the take changes: the copy's, merged into its document, and
+  // the one record (a pointer into the copy's document) with its number after the take.
+  const char* records = nullptr;
+  const char* record = nullptr;
+  double record_after = 0;
+  // The take pays rebirth points, which the copy then holds as the device does.
+  bool pays_rebirth_points = false;
 };
 void PrintTo(const take_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
 
@@ -362,26 +386,121 @@ const take_row TAKE_ROWS[] = {
      },
      [] { return connect_manager::getInstance().boast_take(); },
      {COPY_GOODS.gold, COPY_GOODS.star_stone, 0, 10}},
+    // Day 20 of the attendance pays 100 rubies, taken as the event window opens on it.
+    {"attendance",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("attendance_refresh_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0", "20"});
+       });
+     },
+     [] { return vesk::contents::event::logic::attendance::attendance_connect_manager::getInstance().refresh(); },
+     COPY_GOODS, nullptr, "/user/i/r", 100},
+    // A period product's second day pays 500 star stones and 100 rubies.
+    {"period_product_day",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("goods_period_refresh_req", [in_armed](const fake_request&) {
+         return in_armed->exchange(false) ? fake_game_server::reply({"1", "2"}) : std::string("h");
+       });
+     },
+     [] { return vesk::contents::shop::logic::shop_connect_manager::getInstance().goods_period_refresh(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone + 500, 0},
+     nullptr,
+     "/user/i/r",
+     100},
+    // The week of the time attack ends: a distance of 57 against a best of 40, at story stage
+    // 3,000, pays rebirth points, and the week rolls over.
+    {"time_attack_week",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("dungeon_time_attack_reset_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return vesk::contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset(); },
+     COPY_GOODS,
+     R"({"dungeon": {"i": {"20": {"c_s": 3000, "m_s_t": 3000, "m_s_a": 3000}}},
+         "dungeon_ta": {"i": {"r_m": 40, "r_tw": 57}}})",
+     "/dungeon_ta/i/r_tw", 0, true},
+    // The new day's reset of the daily missions: mission 3's progress of 7 is gone.
+    {"daily_mission_reset",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("daily_mission_reset_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] {
+       return vesk::contents::mission::logic::daily_mission::daily_mission_connect_manager::getInstance().reset_req();
+     },
+     COPY_GOODS, R"({"daily_m": {"i": {"3": {"v": 7, "d_r": false}}}})", "/daily_m/i/3/v", 0},
+    // The reset of the PvP shop's counts: item 3's two buys are gone.
+    {"pvp_shop_count_reset",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("pvp_shop_buy_count_reset_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return vesk::contents::pvp::logic::pvp_connect_manager::getInstance().pvp_shop_buy_count_reset(); },
+     COPY_GOODS, R"({"pvp_shop": {"i": {"3": {"c": 2}}}})", "/pvp_shop/i/3/c", 0},
+    // The correction of the heroine's reinforcement: level 5 back to 0, refunded in rebirth
+    // points.
+    {"hero_rebirth_point_reset",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("hero_rebirth_point_reset_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return vesk::logic::game::game_connect_manager::getInstance().hero_rebirth_point_reset(); }, COPY_GOODS,
+     R"({"hero": {"i": {"r_l": 5}}})", "/hero/i/r_l", 0, true},
+    // The restore of the infinity tower: stage 1,500 back to 1,000. Its order is the answer 0.
+    {"infinity_tower_restore",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("infinity_tower_restore_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "0" : "1"});
+       });
+     },
+     [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); }, COPY_GOODS,
+     R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", "/dungeon/i/24/c_s", 1000},
 };
 
-class each_take : public handed_once, public ::testing::WithParamInterface<take_row> {};
+class each_take : public handed_once, public ::testing::WithParamInterface<take_row> {
+ protected:
+  double rebirth_points() { return GetParam().pays_rebirth_points ? user_data::getInstance().rebirth_point() : 0; }
+  bool copy_holds_the_take(double in_rebirth_points) {
+    const take_row& row = GetParam();
+    return copy_goods() == row.after && (!row.record || copy_record(row.record) == row.record_after) &&
+           (!row.pays_rebirth_points || copy_record("/user/i/r_p") == in_rebirth_points);
+  }
+};
 
 TEST_P(each_take, goes_up_until_an_upload_is_stored) {
+  const take_row& row = GetParam();
   auto armed = std::make_shared<std::atomic<bool>>(false);
-  GetParam().serve(*server_, armed);
+  row.serve(*server_, armed);
+  if (row.records) {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+  }
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   ASSERT_EQ(device_goods(), COPY_GOODS);
+  const double points_before = rebirth_points();
   {
     std::lock_guard lock(kept_->mutex);
     kept_->uploads_refused = 1;
   }
   *armed = true;
-  ASSERT_TRUE(GetParam().take());
-  ASSERT_TRUE(game_.frames_until([&] { return device_goods() == GetParam().after; }, 10000))
+  ASSERT_TRUE(row.take());
+  ASSERT_TRUE(game_.frames_until([&] { return device_goods() == row.after; }, 10000))
       << ::testing::PrintToString(device_goods());
+  ASSERT_TRUE(!row.pays_rebirth_points || game_.frames_until([&] { return rebirth_points() > points_before; }, 10000));
+  const double points = rebirth_points();
   // The owed upload's minute, and a little more.
-  EXPECT_TRUE(game_.frames_until([&] { return copy_goods() == GetParam().after; }, 75000));
-  EXPECT_EQ(copy_goods(), GetParam().after);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_holds_the_take(points); }, 75000));
+  EXPECT_EQ(copy_goods(), row.after);
+  if (row.record) {
+    EXPECT_EQ(copy_record(row.record), row.record_after) << row.record;
+  }
+  if (row.pays_rebirth_points) {
+    EXPECT_EQ(copy_record("/user/i/r_p"), points);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(takes, each_take, ::testing::ValuesIn(TAKE_ROWS),
