@@ -271,7 +271,15 @@ void user_connect_manager::settle_restores(const std::vector<reserve_ledger::ent
   });
   if (reserve_ledger::getInstance().has_outside_copy(reserve_ledger::KIND_RESTORE, account)) return;
   owed_.settle(OWED_RESTORE_UPLOAD);
-  if (reached) (void)send_restore_reset(account);
+  if (!reached) return;
+  // The operator may have placed another document since this one was read: its reset would
+  // drop that one unapplied. The reserved save is read again first, owed until answered in
+  // the servers' form, and its answer decides: the same document sends the reset, another is
+  // a new restore, and none ends the note.
+  owed_.owe(
+      owed_list(reserve_ledger::KIND_RESTORE, account),
+      [account] { getInstance().read_again(reserve_ledger::KIND_RESTORE, account); }, true);
+  listen_for_server();
 }
 
 bool user_connect_manager::reward_reserve_get(std::function<void()> in_answered) {

@@ -109,7 +109,8 @@ class user_connect_manager : public platform::event_dispatcher {
   void on_save_data_reserve(const std::vector<std::string>& in_answer);
   // The reserved save read for the records' account. A document applied here before (the
   // ledger holds a restore with its digest) is not applied again, only settled: its reset goes
-  // once the account's copy holds it. Another document is a new restore: applied once, noted on
+  // once the account's copy holds it (a reset held for the copy reads the reserved save again
+  // first, and this answer decides it). Another document is a new restore: applied once, noted on
   // the ledger, and uploaded; on a row that keeps the account's copy its reset waits for that
   // upload to be stored (owed until then), elsewhere it goes at once. A read of none ends the
   // notes; a refused document or one under an awaited copy is left on the server.
@@ -150,7 +151,8 @@ class user_connect_manager : public platform::event_dispatcher {
   void owe_upload(const std::string& in_account, logic::save_data::save_data_manager::asked_from in_where);
   // Asks the owed upload (its try on the owed work's clock).
   void ask_owed_upload();
-  // The reserved save read again (not a batch member): after a reset whose answer did not come.
+  // The reserved save read again (not a batch member): after a reset whose answer did not come,
+  // and before a held reset goes.
   bool read_reserved_save();
   // A restore the ledger holds for the document just read: its reset when the account's copy
   // holds it, else its upload owed.
@@ -159,8 +161,9 @@ class user_connect_manager : public platform::event_dispatcher {
   // The upload of the records holding a restore, owed until one is stored.
   void owe_restore_upload();
   void ask_restore_upload();
-  // Grants that just reached their copy: a restore of the records' account among them sends
-  // its reset, and once no restore of theirs waits, no restore upload is owed.
+  // Grants that just reached their copy: a restore of the records' account among them has the
+  // reserved save read again before its reset, and once no restore of theirs waits, no
+  // restore upload is owed.
   void settle_restores(const std::vector<util::reserve_ledger::entry>& in_entries);
   // Lets the owed work hear the way back online and the answers of the server.
   void listen_for_server();

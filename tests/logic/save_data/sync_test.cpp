@@ -353,8 +353,11 @@ TEST_F(sync, a_refused_reserved_document_stays_on_the_server_and_is_logged) {
              in_line.find(bad.substr(0, 8)) != std::string::npos;
     }));
   }
-  // A document that applies is reset.
-  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
+  // A document that applies is reset, once its upload is stored and the server, read again
+  // first, still holds it.
+  const std::string applies = "{\"dungeon\":{\"i\":{}}}";
+  server_->on_reply("save_data_reserve_get_req", {applies});
+  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", applies});
   ASSERT_TRUE(drive([&] { return server_->count("save_data_reserve_reset_req") == 1 && settled(); }));
 }
 
@@ -712,8 +715,10 @@ strings save_lines(const log_lines& in_log) {
 std::string failed(const std::string& in_occasions, const std::string& in_why) {
   return "[save_data] save upload failed (" + in_occasions + "): " + in_why;
 }
+// The reserved document these tests apply, which the server holds until its reset.
+constexpr const char* RESERVED_DOCUMENT = "{\"dungeon\":{\"i\":{}}}";
 void start_reserve_save() {
-  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", "{\"dungeon\":{\"i\":{}}}"});
+  logic::user::user_connect_manager::getInstance().on_save_data_reserve({"h", RESERVED_DOCUMENT});
 }
 
 // Whatever body the server answers the upload with, it is the server's word that the upload
@@ -723,6 +728,8 @@ void start_reserve_save() {
 TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
   using ui::popups::data_save::obj::data_save_upload;
   stage_ = 1;
+  // A stored upload has the reserved save read again before its reset.
+  server_->on_reply("save_data_reserve_get_req", {RESERVED_DOCUMENT});
   server_->on_reply("save_data_reserve_reset_req", {"1"});
   for (const char* body : {"h|1|", "h|0|", "h", "h|", "", "garbage", "<html>500|Internal Server Error</html>"}) {
     SCOPED_TRACE(std::string("body \"") + body + '"');

@@ -285,6 +285,26 @@ const then_row then_rows[] = {{next_step::same_device, "same_device"}, {next_ste
 INSTANTIATE_TEST_SUITE_P(next, a_restore_whose_uploads_are_not_stored, ::testing::ValuesIn(then_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
+// The operator replaces the reserved save (44,444 gold, 4,444 star stones) while the first
+// restore's reset is held for its upload: once an upload is stored, the reserved save is read
+// again before its reset, and the second document is applied and uploaded, then reset; a reset
+// sent on the first one's upload would drop the second unapplied.
+TEST_F(reserved_restore, a_document_replaced_while_the_reset_is_held_is_applied_before_its_reset) {
+  lose_uploads(true);
+  ASSERT_NO_FATAL_FAILURE(start_device("reserved_restore"));
+  ASSERT_EQ(device(), RESTORED);
+  ASSERT_EQ(server_->count(RESET), 0u);
+
+  const goods second{44444, 4444};
+  reserve(second);
+  lose_uploads(false);
+  game_.run_ms(61000);
+  ASSERT_TRUE(game_.frames_until([&] { return !still_reserved(); }, 30000));
+  EXPECT_EQ(device(), second);
+  EXPECT_EQ(server_copy(), second);
+  EXPECT_EQ(resets_carried_out(), 1);
+}
+
 // A second restore (44,444 gold, 4,444 star stones) placed after the first was settled is a new
 // one: applied once over the play since, its lost reset going again at the next start without
 // applying it again over the play after it.
