@@ -108,8 +108,8 @@ std::vector<std::string> http_connect::parse_answer(const std::string& in_text) 
     // text is that short, so it is read as it stands rather than deciphered to nothing.
     if (trimmed == ANSWER_HEADER) return {trimmed};
     if (trimmed.empty()) {
-      // Nothing to decipher; the request's own line, where it has one, names the request.
-      platform::trace_warning(TAG, "an answer came as an empty body, not in the servers' form");
+      // Nothing to decipher; the request's own line, where it has one, says it was an empty body.
+      platform::trace_warning(TAG, "decrypt error!");
     } else {
       // The server ciphers what its script printed, lead and all: the deciphered text is
       // read past its lead as a plain answer is.

@@ -159,9 +159,7 @@ TEST_F(session, an_address_list_without_an_address_goes_offline_with_one_line_sa
       {"h|ok|1\r\n", "empty (server_ip_get_req answered \"h|ok|1\\x0d\\x0a\")"},
       {"h", "not given (server_ip_get_req answered \"h\")"},
       {"h|", "not given (server_ip_get_req answered \"h|\")"},
-      {"",
-       "not given (server_ip_get_req answered \"\")",
-       {"[http_connect] an answer came as an empty body, not in the servers' form"}},
+      {"", "not given (server_ip_get_req answered \"\")", {"[http_connect] decrypt error!"}},
       // Neither a bar nor a cipher text: deciphered to nothing, and quoted as it came, cut.
       {garbage, "not given (server_ip_get_req answered \"" + std::string(80, '#') + "... (200 bytes)\")"},
   };
