@@ -4,6 +4,10 @@
 // fallback to the server's logged copy. Process-wide; besides the local ledger of applied
 // reserved grants it knows which purchase removals are still on their way and what lost
 // answers left owed to the server (owed_schedule).
+// Its work is split by subject: the basic requests and the download
+// (user_connect_manager.cpp), the reserved save's restore (user_connect_restore.cpp), the held
+// lists (user_connect_lists.cpp), the owed uploads (user_connect_owed.cpp) and the account
+// change (user_connect_account_change.cpp).
 #include <cstdint>
 #include <functional>
 #include <map>
