@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_lib/popup/popup_enums.h"
+#include "loading/loading_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -17,6 +18,8 @@ back_btn_manager& back_btn_manager::getInstance() {
 }
 
 bool back_btn_manager::touch_back_btn() {
+  // A held wait (the account reset's) takes the key: nothing opens or closes beneath it.
+  if (loading::loading_manager::getInstance().is_holding()) return true;
   auto& popups = ui::popup::gpu::popup_manager::getInstance();
   auto& hub = logic::game::game_manager::getInstance();
   if (popups.is_show(common_lib::popup::popup_enums::POPUP_STORY)) {

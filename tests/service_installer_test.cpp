@@ -201,12 +201,12 @@ TEST_F(service_slots, every_enter_game_part_of_the_game_is_joined_by_its_owner) 
     bool operator<(const part& o) const { return std::tie(step, order, owner) < std::tie(o.step, o.order, o.owner); }
   };
   const std::set<part> expected = {
-      {2, 0, "hero"},       {3, 0, "equipment"}, {4, 1, "pvp"},         {5, 0, "pet"},
-      {5, 1, "dungeon"},    {6, 0, "ring_pet"},  {7, 0, "equipment"},   {9, 0, "artifact"},
-      {10, 0, "equipment"}, {11, 0, "pet"},      {12, 0, "reward_box"}, {13, 0, "skill"},
-      {14, 0, "buff_doll"}, {15, 0, "ring_pet"}, {16, 0, "equipment"},  {17, 0, "animal"},
-      {18, 0, "mission"},   {19, 0, "dungeon"},  {19, 1, "buff_doll"},  {19, 2, "dungeon_bolteron"},
-      {22, 1, "artifact"},
+      {2, 0, "hero"},       {3, 0, "equipment"},      {4, 1, "pvp"},         {5, 0, "pet"},
+      {5, 1, "dungeon"},    {6, 0, "ring_pet"},       {7, 0, "equipment"},   {9, 0, "artifact"},
+      {10, 0, "equipment"}, {11, 0, "pet"},           {12, 0, "reward_box"}, {13, 0, "skill"},
+      {14, 0, "buff_doll"}, {15, 0, "ring_pet"},      {16, 0, "equipment"},  {17, 0, "animal"},
+      {18, 0, "mission"},   {19, 0, "dungeon"},       {19, 1, "buff_doll"},  {19, 2, "dungeon_bolteron"},
+      {22, 1, "artifact"},  {22, 2, "account_reset"},
   };
   std::set<part> joined;
   for (const auto& p : vesk::logic::game::boot_loader::getInstance().enter_game_parts())

@@ -34,7 +34,16 @@ void loading_manager::show_circle(bool in_force) {
 }
 
 void loading_manager::hide_circle() {
-  if (loading_circle_) loading_circle_->hide();
+  if (loading_circle_ && !holding_) loading_circle_->hide();
+}
+
+void loading_manager::hold(bool in_on) {
+  if (holding_ == in_on) return;
+  holding_ = in_on;
+  if (in_on)
+    show_circle(true);
+  else
+    hide_circle();
 }
 
 void loading_manager::show_curtain(std::function<void()> in_callback, double in_duration, uint32_t in_color,
@@ -61,6 +70,7 @@ void loading_manager::clear() {
   if (loading_curtain_) loading_curtain_->remove_from_parent();
   loading_circle_.reset();
   loading_curtain_.reset();
+  holding_ = false;
 }
 
 }  // namespace vesk::loading

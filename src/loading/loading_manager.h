@@ -18,7 +18,12 @@ class loading_manager {
 
   // Ignored on the login stage unless forced.
   void show_circle(bool in_force = false);
+  // Hides the circle, unless it is held.
   void hide_circle();
+  // A wait the player must not act during (the account reset's): the circle shows until the
+  // hold ends, whatever else hides it meanwhile, and the back key is held too (is_holding).
+  void hold(bool in_on);
+  bool is_holding() const { return holding_; }
   void show_curtain(std::function<void()> in_callback, double in_duration, uint32_t in_color = 0,
                     const std::string& in_img_path = "");
   bool hide_curtain(double in_duration = 1);
@@ -35,6 +40,7 @@ class loading_manager {
   loading_manager() = default;
   std::shared_ptr<loading_circle> loading_circle_;
   std::shared_ptr<loading_curtain> loading_curtain_;
+  bool holding_ = false;
 };
 
 }  // namespace vesk::loading

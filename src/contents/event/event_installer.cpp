@@ -6,11 +6,14 @@
 #include "contents/event/api/event_offers.h"
 #include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/attendance/attendance_manager.h"
+#include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/event_manager.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
 #include "logic/game/boot_loader.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/util/reserve_ledger.h"
 
 namespace vesk::contents::event {
 
@@ -39,6 +42,11 @@ struct attendance : api::attendance_checks {
 void event_installer::install() {
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "attendance", [] { (void)logic::attendance::attendance_manager::getInstance().reset(); });
+  // The message box settles the notes of deletions whose answer went unheard: an account change
+  // reads it first, while the account's records are still here.
+  vesk::logic::user::user_connect_manager::getInstance().set_list_reader(
+      vesk::logic::user::util::reserve_ledger::KIND_MESSAGE,
+      [] { return logic::connect_manager::getInstance().message_get(); });
 }
 
 void event_installer::install_providers() {

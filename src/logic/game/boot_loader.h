@@ -94,7 +94,9 @@ class boot_loader {
   //    7 equipment loadouts        14 buff doll buffs              buff-doll repair (order 1),
   //                                                                bolteron reserve repair (2)
   //    8 reserved rewards (login)  20 account link (login)      22 store start (login),
-  //                                                                balancing artifacts (1)
+  //                                                                balancing artifacts (1),
+  //                                                                an unfinished account
+  //                                                                reset told (2)
   void join_enter_game_step(int in_step, const std::string& in_owner, std::function<void()> in_run, int in_order = 0);
   // Runs the joined parts of a step; false when none joined it.
   bool run_enter_game_step(int in_step);

@@ -1,5 +1,7 @@
 #include "logic/network/http_connect.h"
 
+#include <algorithm>
+
 #include "conf.h"
 #include "logic/network/Session.h"
 #include "logic/network/server_info_manager.h"
@@ -127,6 +129,16 @@ std::string http_connect::describe_body(std::string_view in_body) {
   const std::string excerpt = "\"" + platform::log_excerpt(text, EXCERPT_BYTES) + "\"";
   if (text.front() == '<') return "an error page " + excerpt;
   return "text not in the servers' form " + excerpt;
+}
+
+std::string http_connect::describe_answer(const std::vector<std::string>& in_answer) const {
+  constexpr std::size_t EXCERPT_BYTES = 80;
+  std::string text;
+  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
+  if (!in_answer.empty() && in_answer[0] == ANSWER_HEADER)
+    return "the answer \"" + platform::log_excerpt(text, EXCERPT_BYTES) + "\"";
+  // Outside an answer's callback only the fields are known.
+  return describe_body(answering_text_.empty() ? std::string_view(text) : answer_text());
 }
 
 std::string http_connect::make_url(const std::string& in_address, const std::string& in_name) const {
@@ -280,8 +292,12 @@ void http_connect::on_complete(uint64_t in_loader, const std::string& in_text) {
     answering_text_ = outer_text;
   }
   if (on_answered_) {
+    // The observer may quote the body too (answer_text) while it runs.
     const auto observer = on_answered_;
+    const std::string_view outer_text = answering_text_;
+    answering_text_ = in_text;
     observer(id, fields);
+    answering_text_ = outer_text;
   }
   kick();
 }
@@ -320,6 +336,10 @@ bool http_connect::set_on_drop(uint64_t in_id, std::function<void()> in_fn) {
       return true;
     }
   return false;
+}
+
+bool http_connect::is_queued(uint64_t in_id) const {
+  return std::any_of(queue_.begin(), queue_.end(), [in_id](const packet_data& in_p) { return in_p.id == in_id; });
 }
 
 void http_connect::start_reply_timer(const std::string& in_url) {

@@ -58,11 +58,13 @@ class http_connect {
   // The id of the request whose callback is running now; 0 outside a callback.
   uint64_t answering_id() const { return answering_id_; }
   // The body of the answer being handled, as the server sent it (before any cipher or split),
-  // for a line that quotes it; empty outside an answer's callback.
+  // for a line that quotes it; empty outside an answer's callback and its on_answered call.
   std::string_view answer_text() const { return answering_text_; }
   // Runs in_fn if the queued request in_id is dropped unanswered (offline switch, a
   // completed probe). False when in_id is not queued.
   bool set_on_drop(uint64_t in_id, std::function<void()> in_fn);
+  // Whether the request in_id is still queued (waiting or on the wire, its answer not handled).
+  bool is_queued(uint64_t in_id) const;
   // Runs after the callback of every answer that came (in_id: the request answered, in_answer
   // its fields as the callback got them), for a caller that waits for the server to answer
   // again; one at a time (none: nullptr).
@@ -86,6 +88,10 @@ class http_connect {
   // not in the servers' form", the last two quoting its start. A reply cut in transit or whose
   // connection was reset never reaches a callback: the switch offline's warning names it.
   static std::string describe_body(std::string_view in_body);
+  // What an answer said, for a warning: in the servers' form, its fields quoted ("the answer
+  // \"h|0\""); otherwise what came instead, as describe_body names the body being handled (an
+  // error page, an empty body, other text, each quoting its start).
+  std::string describe_answer(const std::vector<std::string>& in_answer) const;
   static std::vector<std::string> split(std::string_view in_text, char in_sep);
 
   // URL of a named request on an address: scheme + address + "/" + domain + "/handler/" + name + ".php".

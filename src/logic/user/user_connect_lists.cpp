@@ -163,6 +163,7 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
   fields.front().second = account;
   const bool sent = connect::send(
       in_request, std::move(fields), [seq, request, kind, account](const std::vector<std::string>& in_answer) {
+        getInstance().writing_.erase(network::http_connect::getInstance().answering_id());
         auto& ledger = reserve_ledger::getInstance();
         if (says_done(in_answer)) {
           if (ledger.acknowledge(kind, account, seq)) getInstance().upload_without_ended(account);
@@ -180,9 +181,13 @@ bool user_connect_manager::send_reserve_reset(const char* in_request, const char
             in_answer);
       });
   if (!sent) return false;
+  note_write(kind, account);
   // Dropped unanswered (the game went offline): the list is read again once the server answers.
   auto& http = network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [kind, account] { getInstance().unanswered(kind, account); });
+  (void)http.set_on_drop(http.last_accepted_id(), [kind, account, id = http.last_accepted_id()] {
+    getInstance().writing_.erase(id);
+    getInstance().unanswered(kind, account);
+  });
   return true;
 }
 
@@ -250,6 +255,10 @@ void user_connect_manager::read_before_reset(const std::string& in_kind, const s
   });
 }
 
+void user_connect_manager::note_write(const std::string& in_kind, const std::string& in_account) {
+  writing_[network::http_connect::getInstance().last_accepted_id()] = {in_kind, in_account};
+}
+
 void user_connect_manager::set_list_reader(const std::string& in_kind, std::function<bool()> in_reader) {
   list_readers_[in_kind] = std::move(in_reader);
 }
@@ -300,6 +309,11 @@ void user_connect_manager::read_again(const std::string& in_kind, const std::str
     (void)read_reserved_save();
     return;
   }
+  // The box owes its read only while a note of the account waits for it.
+  if (in_kind == reserve_ledger::KIND_MESSAGE && reserve_ledger::getInstance().pending(in_kind, in_account).empty()) {
+    owed_.settle(connect::owed_list(in_kind, in_account));
+    return;
+  }
   if (const auto reader = list_readers_.find(in_kind); reader != list_readers_.end() && reader->second)
     (void)reader->second();
 }
@@ -316,6 +330,7 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
       connect::send(PacketIDManager::PACKET_PURCHASE_GOODS_RESERVED_REMOVE_REQ, std::move(fields),
                     [in_seq, in_product_id, account](const std::vector<std::string>& in_answer) {
                       getInstance().removing_.erase(in_seq);
+                      getInstance().writing_.erase(network::http_connect::getInstance().answering_id());
                       // Only an answer that says removed ends the entry: after a refusal the server
                       // still holds the purchase and lists it again, and the entry keeps it from being
                       // granted twice (the next login's list sends its removal again).
@@ -331,11 +346,13 @@ bool user_connect_manager::purchase_reserve_remove(const std::string& in_product
                     });
   if (!sent) return false;
   removing_.insert(in_seq);
+  note_write(reserve_ledger::KIND_PURCHASE, account);
   // Dropped unanswered (the game went offline): the list read again once the server answers
   // tells whether it arrived.
   auto& http = network::http_connect::getInstance();
-  (void)http.set_on_drop(http.last_accepted_id(), [in_seq, account] {
+  (void)http.set_on_drop(http.last_accepted_id(), [in_seq, account, id = http.last_accepted_id()] {
     getInstance().removing_.erase(in_seq);
+    getInstance().writing_.erase(id);
     getInstance().unanswered(reserve_ledger::KIND_PURCHASE, account);
   });
   return true;

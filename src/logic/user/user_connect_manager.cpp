@@ -47,6 +47,7 @@ void user_connect_manager::clear() {
   is_banned_ = false;
   removing_.clear();
   reading_.clear();
+  writing_.clear();
   owed_.clear();
   owed_account_.clear();
   owed_stamp_ = 0;
@@ -54,6 +55,7 @@ void user_connect_manager::clear() {
   owed_where_ = {};
   server_listener_.reset();
   change_.reset();
+  last_unformed_.clear();
   change_check_.clear_timeout();
 }
 

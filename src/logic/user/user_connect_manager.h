@@ -88,8 +88,9 @@ class user_connect_manager : public platform::event_dispatcher {
   // until one whose user record was written since is stored.
   void upload_taken(logic::save_data::save_data_manager::asked_from in_where);
   // Whether in_account owes the server work that settles its held grants: a held list or the
-  // reserved save to read again (or a read of it on its way), the upload once more of its
-  // records, or the upload of a restore applied to them.
+  // reserved save to read again (or a read of it on its way), a removal or reset of its lists
+  // on its way, the upload once more of its records, or the upload of a restore applied to
+  // them.
   bool owes_for(const std::string& in_account) const;
   // Before the device's account changes (the options' account reset, the unlink): what the
   // records' account owes is tried now, for that account, and in_then runs once none of it is
@@ -176,12 +177,22 @@ class user_connect_manager : public platform::event_dispatcher {
   // The account change waiting for its account's owed work: runs it once that is settled or
   // the server stops answering.
   void check_account_change();
+  // The one warning of an account change whose account still owes work, saying why (in_why).
+  static void warn_account_change(const std::string& in_account, const std::string& in_why);
+  static std::string offline_why();
 
   bool is_banned_ = false;
   // Ledger entries whose purchase removal is on its way.
   std::set<uint64_t> removing_;
   // The lists (kind, account) read again before their reset whose answer is on its way.
   std::set<std::pair<std::string, std::string>> reading_;
+  // The removals and resets on their way: request id -> list (kind, account). An entry whose
+  // request the transport no longer holds (its answer ignored after a reset of the queue)
+  // counts as answered.
+  std::map<uint64_t, std::pair<std::string, std::string>> writing_;
+  // Notes a removal or reset just accepted by the transport (its last accepted id) until it is
+  // answered or dropped.
+  void note_write(const std::string& in_kind, const std::string& in_account);
   // What lost answers left owed: the lists (kind, account) to read again, a removal or reset
   // of theirs not answered, the upload once more, and a restore's upload until stored.
   util::owed_schedule owed_;
@@ -202,6 +213,9 @@ class user_connect_manager : public platform::event_dispatcher {
     double until_ms = 0;
   };
   std::optional<account_change> change_;
+  // What came last, during the change's wait, in place of an answer in the servers' form (an
+  // error page, an empty body), for its warning.
+  std::string last_unformed_;
   logic::util::timeout_obj change_check_;
 };
 

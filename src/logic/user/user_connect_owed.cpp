@@ -16,7 +16,10 @@ namespace connect = util::connect;
 
 void user_connect_manager::listen_for_server() {
   network::http_connect::getInstance().set_on_answered([](uint64_t, const std::vector<std::string>& in_answer) {
-    getInstance().owed_.answered(connect::in_servers_form(in_answer));
+    const bool in_form = connect::in_servers_form(in_answer);
+    if (!in_form && getInstance().change_)
+      getInstance().last_unformed_ = network::http_connect::getInstance().describe_answer(in_answer);
+    getInstance().owed_.answered(in_form);
   });
   if (server_listener_.active()) return;
   server_listener_ =
@@ -91,6 +94,14 @@ bool user_connect_manager::owes_for(const std::string& in_account) const {
   for (const char* kind : {reserve_ledger::KIND_PURCHASE, reserve_ledger::KIND_REWARD, reserve_ledger::KIND_REFUND,
                            reserve_ledger::KIND_RESTORE})
     if (owed_.owes(connect::owed_list(kind, in_account)) || reading_.count({kind, in_account}) > 0) return true;
+  // A note of a message's deletion, its answer unheard, waits for the account's box (read by the
+  // message box's owner).
+  if (list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
+      !reserve_ledger::getInstance().pending(reserve_ledger::KIND_MESSAGE, in_account).empty())
+    return true;
+  const auto& http = network::http_connect::getInstance();
+  for (const auto& [id, list] : writing_)
+    if (list.second == in_account && http.is_queued(id)) return true;
   // A restore's upload is owed for the records' own account.
   if (owed_.owes(connect::OWED_RESTORE_UPLOAD) && in_account == user_data::getInstance().uid()) return true;
   return owed_.owes(connect::OWED_UPLOAD) && owed_account_ == in_account;

@@ -19,8 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "back_btn_manager.h"
 #include "com/quill/playgameservice/extensionplaygameservice.h"
+#include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "loading/loading_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
@@ -29,11 +32,13 @@
 #include "platform/core/event_loop.h"
 #include "platform/core/json_util.h"
 #include "platform/core/native_extension.h"
+#include "platform/core/storage.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/obj/account_reset.h"
 
 namespace held_grants_test {
@@ -1265,9 +1270,198 @@ TEST_F(held_grants, an_account_reset_whose_owed_work_is_not_answered_goes_on) {
   EXPECT_EQ(account_reset::reset_count(), resets) << "waiting for the owed work";
   ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
                                  user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 20000));
-  std::size_t warned = 0;
-  for (const auto& line : log.warnings()) warned += line.find("still owes the server work") != std::string::npos;
-  EXPECT_EQ(warned, 1u);
+  std::vector<std::string> warned;
+  for (const auto& line : log.warnings())
+    if (line.find("still owes the server work") != std::string::npos) warned.push_back(line);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_NE(warned[0].find("(no answer in the servers' form within 20 s; the last that came: an error page \"" +
+                           std::string(UNAVAILABLE_PAGE) + "\")"),
+            std::string::npos)
+      << warned[0];
+}
+
+// A list read and an upload answered an error page: each warning quotes the page's start.
+struct page_row {
+  const char* request;
+  const char* warning;
+};
+void PrintTo(const page_row& in_row, std::ostream* in_out) { *in_out << in_row.request; }
+
+class an_answer_that_is_an_error_page : public held_grants, public ::testing::WithParamInterface<page_row> {};
+
+TEST_P(an_answer_that_is_an_error_page, is_quoted_in_its_warning) {
+  const page_row& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  server_->on(row.request, [](const fake_request&) { return std::string(BAD_GATEWAY_PAGE); });
+  const vesk::test::log_lines log(std::string("held_grants_page_") + row.request);
+  if (std::string(row.request) == UPLOAD)
+    ASSERT_NO_FATAL_FAILURE(save_in_game());
+  else
+    ASSERT_TRUE(user_connect_manager::getInstance().reward_reserve_get());
+  game_.run_ms(5000);
+  const std::string expected = std::string(row.warning) + " (an error page \"" + BAD_GATEWAY_PAGE + "\")";
+  std::size_t quoted = 0;
+  for (const auto& line : log.warnings()) quoted += line.find(expected) != std::string::npos;
+  EXPECT_EQ(quoted, 1u) << expected;
+}
+
+const page_row page_rows[] = {
+    {"reward_reserve_get_req", "reward_reserve_get_req answered no list"},
+    {UPLOAD, "save_data_save4_req answered without saying it stored the records"},
+};
+INSTANTIATE_TEST_SUITE_P(of, an_answer_that_is_an_error_page, ::testing::ValuesIn(page_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.request); });
+
+// A removal or reset answered a 502 page and not carried out; the player resets the account at
+// once. The settling reads the list again, which still holds the grant, so the write goes again
+// and is carried out: the reset waits for its answer and for the upload that answer asks, and
+// only then unlinks S-9. S-9's copy names no ended grant, so a new phone of S-9, the product
+// bought again (or the reward given again), grants the new one.
+struct write_again_row {
+  bool rewards;
+  goods ends_with;
+  const char* name;
+};
+void PrintTo(const write_again_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class an_account_reset_right_after_a_write_not_carried_out : public held_grants,
+                                                             public ::testing::WithParamInterface<write_again_row> {};
+
+TEST_P(an_account_reset_right_after_a_write_not_carried_out, waits_for_the_write_and_its_upload) {
+  const write_again_row& row = GetParam();
+  const auto list = row.rewards ? &held_lists::rewards : &held_lists::purchases;
+  const char* write = row.rewards ? REWARD_RESET : REMOVAL;
+  add_row(list, row.rewards ? REWARD_500 : PRODUCT);
+  if (row.rewards)
+    set_reset_answer(BAD_GATEWAY_PAGE);
+  else
+    set_removal_answer(BAD_GATEWAY_PAGE);
+  {
+    const vesk::test::log_lines log(std::string("held_grants_write_again_") + row.name);
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                            .server = "http://" + server_->address(),
+                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    // Pressed as soon as the write's page is handled.
+    ASSERT_TRUE(game_.frames_until(
+        [&] {
+          for (const auto& line : log.warnings())
+            if (line.find(std::string(write) + " not confirmed") != std::string::npos) return true;
+          return false;
+        },
+        120000))
+        << "the write's page";
+  }
+  ASSERT_EQ(held(list), 1u) << "not carried out";
+  set_reset_answer("");
+  set_removal_answer("");
+  int version = 0;
+  {
+    std::lock_guard lock(kept_->mutex);
+    version = kept_->version;
+  }
+  using vesk::ui::popups::option::obj::account_reset;
+  const int resets = account_reset::reset_count();
+  ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
+                                 user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000));
+  ASSERT_EQ(held(list), 0u) << "carried out the second time";
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_TRUE(game_.frames_until([&] { return user_data::getInstance().uid() != "S-9"; }, 20000));
+  EXPECT_EQ(named_in_copy(), 0u) << "S-9's copy no longer names the grant";
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->linked = "S-9";
+    kept_->version = version;
+  }
+  add_row(list, row.rewards ? REWARD_500 : PRODUCT);
+  ASSERT_NO_FATAL_FAILURE(new_phone("held_grants_new_phone"));
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(device(), row.ends_with) << "on the new phone";
+  EXPECT_EQ(server_copy(), row.ends_with) << "in the copy";
+}
+
+const write_again_row write_again_rows[] = {
+    {false, BOUGHT_TWICE, "a_purchase_removal"},
+    {true, COPY_GOODS + goods{1000, 0}, "a_reward_reset"},
+};
+INSTANTIATE_TEST_SUITE_P(then, an_account_reset_right_after_a_write_not_carried_out,
+                         ::testing::ValuesIn(write_again_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// While the reset waits for the owed work, the player sees the wait (the loading circle, the
+// back key held) and a second start begins nothing: one unlink, one reset.
+TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+      << "the removal's page";
+  using vesk::ui::popups::option::obj::account_reset;
+  auto& loading = vesk::loading::loading_manager::getInstance();
+  const int resets = account_reset::reset_count();
+  const std::size_t unlinks = server_->count("platform_remove_req");
+  ASSERT_TRUE(account_reset::start());
+  EXPECT_TRUE(account_reset::is_waiting());
+  EXPECT_TRUE(loading.is_holding());
+  EXPECT_TRUE(loading.is_show_circle()) << "the wait shows";
+  loading.hide_circle();
+  EXPECT_TRUE(loading.is_show_circle()) << "held: another owner's hide leaves it";
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  // The back key neither closes the box that shows nor opens the lobby's 종료하시겠습니까?.
+  const bool box = popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON);
+  const std::size_t shown = popups.show_popup_index_vec().size();
+  EXPECT_TRUE(vesk::back_btn_manager::getInstance().touch_back_btn());
+  game_.run_ms(500);
+  EXPECT_EQ(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON), box) << "held beneath the wait";
+  EXPECT_EQ(popups.show_popup_index_vec().size(), shown) << "held beneath the wait";
+  game_.run_ms(50);
+  EXPECT_TRUE(account_reset::start()) << "the second press";
+  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
+                                 user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000));
+  game_.run_ms(user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000);
+  EXPECT_EQ(account_reset::reset_count(), resets + 1) << "one reset";
+  EXPECT_EQ(server_->count("platform_remove_req"), unlinks + 1) << "one unlink";
+  EXPECT_FALSE(loading.is_holding());
+}
+
+// A run that ends while the reset waits: the next start says that it was not done, once, and
+// the old account plays on.
+TEST_F(held_grants, an_account_reset_the_run_ended_during_is_told_at_the_next_start) {
+  hold_purchases(1);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->done_answer = BAD_GATEWAY_PAGE;
+    lists_->reads_after_the_end = std::vector<std::string>(10, UNAVAILABLE_PAGE);
+  }
+  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                          .server = "http://" + server_->address(),
+                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  ASSERT_TRUE(game_.saves_loaded());
+  ASSERT_TRUE(game_.as_returning_player());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000));
+  using vesk::ui::popups::option::obj::account_reset;
+  ASSERT_TRUE(account_reset::start());
+  game_.run_ms(1000);
+  ASSERT_TRUE(account_reset::is_waiting());
+  {
+    const vesk::test::log_lines log("held_grants_reset_unfinished");
+    ASSERT_NO_FATAL_FAILURE(restart());
+    std::size_t told = 0;
+    for (const auto& line : log.warnings()) told += line.find("was not done") != std::string::npos;
+    EXPECT_EQ(told, 1u);
+  }
+  EXPECT_EQ(user_data::getInstance().uid(), "S-9") << "the old account plays on";
+  EXPECT_FALSE(vesk::platform::local_storage::getInstance().get(account_reset::UNFINISHED_KEY)) << "told once";
+  EXPECT_TRUE(game_.capture("account_reset_unfinished.png"));
 }
 
 // The upload once more is settled only by an upload whose user record was written after the
@@ -1364,6 +1558,38 @@ const writes_row writes_rows[] = {
     {writes::honest, "honest"}, {writes::answer_pages, "answered_pages"}, {writes::are_reset, "reset_in_transit"}};
 INSTANTIATE_TEST_SUITE_P(writes, two_lists_for_ten_minutes, ::testing::ValuesIn(writes_rows),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// A held purchase, reward and refund, every write's reply cut in transit (the removal, both
+// resets): each cut takes the game offline and drops what was queued behind it. The three
+// lists take turns at the head of the queue, so that each write goes at least once in any
+// three minutes, and still at most once a minute.
+TEST_F(held_grants, three_lists_whose_writes_are_cut_each_get_their_turn) {
+  hold_purchases(1);
+  add_row(&held_lists::rewards, REWARD_500);
+  add_row(&held_lists::refunds, PRODUCT);
+  {
+    std::lock_guard lock(lists_->mutex);
+    lists_->removal_answer = lists_->reset_answer = "h|1|";
+    lists_->cut_undone = true;
+  }
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  (void)server_->take_requests();
+  std::vector<std::map<std::string, std::size_t>> minutes;
+  for (int minute = 0; minute < 4; ++minute) {
+    game_.run_ms(60000);
+    auto& counts = minutes.emplace_back();
+    for (const auto& r : server_->take_requests()) ++counts[r.name];
+  }
+  for (const char* write : {REMOVAL, REWARD_RESET, REFUND_RESET}) {
+    SCOPED_TRACE(write);
+    for (std::size_t first = 0; first + 3 <= minutes.size(); ++first) {
+      std::size_t asked = 0;
+      for (std::size_t m = first; m < first + 3; ++m) asked += minutes[m][write];
+      EXPECT_GE(asked, 1u) << "in minutes " << first + 1 << " to " << first + 3;
+    }
+    for (std::size_t m = 0; m < minutes.size(); ++m) EXPECT_LE(minutes[m][write], 1u) << "minute " << m + 1;
+  }
+}
 
 // The grant's upload stored (version 5 names it) and its removal or reset refused: the entry
 // stays, with its warning. Another device saves version 7 without the grant (900 star stones,

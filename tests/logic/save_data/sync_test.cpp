@@ -722,18 +722,27 @@ void start_reserve_save() {
 }
 
 // Whatever body the server answers the upload with, it is the server's word that the upload
-// is done: the button's save succeeds, the game's own completes, and neither leaves a line of
-// its own. An upload carrying the operator's restore that is not stored says so, as its reset
-// waits for one that is.
-TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
+// is done: the button's save succeeds and the game's own completes. One the server did not
+// store leaves one line saying what came instead (the answer's fields, or the page or empty
+// body as it came); one carrying the operator's restore says so in that line, as its reset
+// waits for an upload that is stored.
+TEST_F(sync, any_answer_completes_the_upload_and_one_not_stored_says_what_came) {
   using ui::popups::data_save::obj::data_save_upload;
   stage_ = 1;
   // A stored upload has the reserved save read again before its reset.
   server_->on_reply("save_data_reserve_get_req", {RESERVED_DOCUMENT});
   server_->on_reply("save_data_reserve_reset_req", {"1"});
-  for (const char* body : {"h|1|", "h|0|", "h", "h|", "", "garbage", "<html>500|Internal Server Error</html>"}) {
-    SCOPED_TRACE(std::string("body \"") + body + '"');
-    server_->on("save_data_save4_req", [b = std::string(body)](const fake_request&) { return b; });
+  struct row {
+    const char* body;
+    const char* came;
+  };
+  for (const auto& r :
+       {row{"h|1|", ""}, row{"h|0|", "the answer \"h|0\""}, row{"h", "the answer \"h\""}, row{"h|", "the answer \"h\""},
+        row{"", "an empty body"}, row{"garbage", "text not in the servers' form \"garbage\""},
+        row{"<html>500|Internal Server Error</html>", "an error page \"<html>500|Internal Server Error</html>\""}}) {
+    const std::string body = r.body;
+    SCOPED_TRACE("body \"" + body + '"');
+    server_->on("save_data_save4_req", [body](const fake_request&) { return body; });
     log_lines log("save_answered");
     std::vector<bool> answers;
     ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
@@ -743,12 +752,23 @@ TEST_F(sync, any_answer_completes_the_upload_and_leaves_no_line) {
     events_.clear();
     start_reserve_save();
     ASSERT_TRUE(drive([&] { return events_["save_cloud_complete"] == 1 && settled(); }));
-    strings held, other;
-    for (auto& line : save_lines(log))
-      (line.find("held grants they carry wait for an upload the server stores") != std::string::npos ? held : other)
-          .push_back(std::move(line));
-    EXPECT_EQ(other, strings{});
-    EXPECT_EQ(held.empty(), std::string(body) == "h|1|");
+    const strings lines = save_lines(log);
+    if (body == "h|1|") {
+      EXPECT_EQ(lines, strings{});
+      continue;
+    }
+    // Each upload not stored is named once (one carrying the restore by its held grants), and
+    // every such line says what came.
+    ASSERT_FALSE(lines.empty());
+    std::size_t restore_named = 0;
+    for (const auto& line : lines) {
+      EXPECT_NE(
+          line.find("save_data_save4_req answered without saying it stored the records (" + std::string(r.came) + ")"),
+          std::string::npos)
+          << line;
+      restore_named += line.find("held grants they carry wait for an upload the server stores") != std::string::npos;
+    }
+    EXPECT_GE(restore_named, 1u);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -289,6 +291,16 @@ void connect_manager::on_message_deleted(const message_data& in_message, const a
       platform::trace_warning(
           TAG, "message " + std::to_string(in_message.no()) + ": the delete was refused, its note ends unpaid");
       reserve_ledger::getInstance().remove_seq(in_noted_seq);
+    }
+    if (!refused) {
+      // Whether the server deleted it is not known: the note stays for the next box read, and
+      // the player is told that the message did not come, so that 받기 does not look dead.
+      platform::trace_warning(TAG, std::string(PacketIDManager::PACKET_MESSAGE_DELETE_REQ) + " of message " +
+                                       std::to_string(in_message.no()) + " not confirmed (" +
+                                       vesk::logic::network::http_connect::getInstance().describe_answer(in_answer) +
+                                       "): its note stays until the box is read");
+      (void)vesk::logic::services::popups().show_notice(
+          vesk::logic::lang::lang_manager::getInstance().get_text_using_str("MESSAGE_NOT_CONFIRMED"));
     }
     return;
   }

@@ -33,10 +33,9 @@ constexpr std::string_view WIRE_BAR = "\\u007c";
 }  // namespace
 
 std::string util_save::answer_text(const std::vector<std::string>& in_answer) {
-  // A body that deciphers to nothing (garbage without a bar) has no fields, as an empty one.
-  std::string text;
-  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
-  return text.empty() ? "an empty or unreadable answer" : "the answer \"" + platform::log_excerpt(text, 80) + "\"";
+  // An answer in the servers' form is quoted; any other body is named for what came (an error
+  // page, an empty body, garbage), as the server sent it.
+  return network::http_connect::getInstance().describe_answer(in_answer);
 }
 
 void util_save::warn_failed(const std::vector<std::string>& in_occasions, std::string_view in_why) {
@@ -290,6 +289,8 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   // learn that their own upload was answered. Any answer is the server's word that the
   // upload is complete.
   std::vector<tracker> callers;
+  std::vector<std::string> occasions;
+  bool warned = false;
   std::vector<std::uint64_t> grants;
   std::string account;
   std::uint64_t ended_stamp = 0;
@@ -297,6 +298,8 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
       callers = std::move(it->second.callers);
+      occasions = std::move(it->second.occasions);
+      warned = it->second.warned;
       grants = std::move(it->second.grants);
       account = std::move(it->second.account);
       ended_stamp = it->second.ended_stamp;
@@ -313,14 +316,17 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   // whatever became of the records here since, once the server says it stored them: their
   // removals and list resets may go out. After any other answer the server may keep nothing
   // of them, and those grants wait for the next upload that holds them.
+  const std::string what = answer_text(in_answer != nullptr ? *in_answer : std::vector<std::string>{});
   if (!grants.empty()) {
     if (stored)
       user::user_connect_manager::getInstance().on_grants_in_copy(grants);
     else
       platform::trace_warning(TAG, std::string(SAVE_REQUEST) + " answered without saying it stored the records (" +
-                                       answer_text(in_answer != nullptr ? *in_answer : std::vector<std::string>{}) +
-                                       "): the " + std::to_string(grants.size()) +
+                                       what + "): the " + std::to_string(grants.size()) +
                                        " held grants they carry wait for an upload the server stores");
+  } else if (sent && !stored && !warned) {
+    // Every upload the server did not store leaves its line, naming the save and what came.
+    warn_failed(occasions, std::string(SAVE_REQUEST) + " answered without saying it stored the records (" + what + ")");
   }
   auto& mgr = save_data_manager::getInstance();
   const int state = mgr.state_version_load();

@@ -20,9 +20,8 @@ std::string trimmed(const std::string& in_text) {
 
 bool answer_reader::is_list(const std::vector<std::string>& in_answer, std::string_view in_request) {
   if (!in_answer.empty() && in_answer[0] == network::http_connect::ANSWER_HEADER) return true;
-  std::string text;
-  for (std::size_t i = 0; i < in_answer.size(); ++i) text += (i > 0 ? "|" : "") + in_answer[i];
-  const std::string what = text.empty() ? "an empty answer" : "the answer \"" + platform::log_excerpt(text, 80) + "\"";
+  // What came instead, as the server sent it (an error page, an empty body, garbage).
+  const std::string what = network::http_connect::getInstance().describe_answer(in_answer);
   platform::trace_warning(
       "answer_reader", std::string(in_request) + " answered no list (" + what + "): nothing settled, every entry kept");
   return false;

@@ -57,23 +57,44 @@ void owed_schedule::try_all_now() {
     if (owes(key)) try_now(key);
 }
 
-void owed_schedule::clear() { items_.clear(); }
+void owed_schedule::clear() {
+  items_.clear();
+  losses_ = 0;
+  turns_ = 0;
+}
 
 void owed_schedule::reachable() { try_items(false); }
 
 void owed_schedule::try_items(bool in_due_only) {
   // A try may owe another item: the keys are taken first. The transport drops a failed request
-  // before those queued behind it, so the item lost last goes first: what never reached the
-  // server goes before the request that failed, and a request the server keeps failing does
-  // not keep the work queued behind it from the server.
+  // and those queued behind it, so the item that heads the queue is the one whose request
+  // surely reaches the server: the items take turns at the head, the one that went first
+  // longest ago going first. Among those that never went first, the item lost last goes first:
+  // what never reached the server goes before the request that failed.
   const double now = now_ms();
-  std::vector<std::pair<uint64_t, std::string>> due;
+  struct due_item {
+    uint64_t led_turn;
+    uint64_t lost_order;
+    std::string key;
+  };
+  std::vector<due_item> due;
   for (const auto& [key, it] : items_)
     if (it.owed && (in_due_only ? now + DUE_SLACK_MS >= due_at(it) : minute_passed(it)))
-      due.emplace_back(it.lost_order, key);
-  std::sort(due.begin(), due.end(), std::greater<>());
-  for (const auto& [order, key] : due)
-    if (owes(key)) try_now(key);
+      due.push_back({it.led_turn, it.lost_order, key});
+  std::sort(due.begin(), due.end(), [](const due_item& in_a, const due_item& in_b) {
+    if (in_a.led_turn != in_b.led_turn) return in_a.led_turn < in_b.led_turn;
+    return in_a.lost_order > in_b.lost_order;
+  });
+  bool first = true;
+  for (const auto& d : due) {
+    if (!owes(d.key)) continue;
+    // Offline, nothing goes and no turn is taken.
+    if (first && network::http_connect::getInstance().can_send()) {
+      items_[d.key].led_turn = ++turns_;
+      first = false;
+    }
+    try_now(d.key);
+  }
 }
 
 bool owed_schedule::minute_passed(const item& in_item) const {

@@ -5,8 +5,11 @@
 // to any request, or FIRST_TRY_MS after the loss, whichever comes first. It is tried again a
 // minute after each try for as long as it stays owed, and never sooner, across losses too: the
 // minute alone bounds the requests, so no answer sets off a storm of owed work. Items due at
-// once are tried the one lost last first (see reachable). Held by user_connect_manager for the
-// life of the process; clear() forgets every item.
+// together go in turns: the one that went first longest ago goes first, so that a request the
+// server keeps failing, which takes down what is queued behind it, leaves every item its turn
+// at the head of the queue (with n items owed, each goes first once every n tries of the
+// group); among items never first, the one lost last goes first (see try_items). Held by
+// user_connect_manager for the life of the process; clear() forgets every item.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,13 +50,15 @@ class owed_schedule {
     double lost_at = 0;
     // Counts the losses: the item lost last has the highest.
     uint64_t lost_order = 0;
+    // The turn at which the item last went first among the items tried together (0: never).
+    uint64_t led_turn = 0;
     std::optional<double> tried_at;
     std::unique_ptr<logic::util::timeout_obj> timer = std::make_unique<logic::util::timeout_obj>();
   };
   // The server can be reached again: every owed item whose minute has passed is tried now.
   void reachable();
   // The owed items whose next try may go now (in_due_only: only those whose own clock has come,
-  // their first try's delay included), the one lost last first, each tried in turn.
+  // their first try's delay included), in turns (the one first longest ago first), each tried.
   void try_items(bool in_due_only);
   bool minute_passed(const item& in_item) const;
   // When the item's clock next tries it: FIRST_TRY_MS after its loss, and a minute after its
@@ -66,6 +71,7 @@ class owed_schedule {
 
   std::map<std::string, item> items_;
   uint64_t losses_ = 0;
+  uint64_t turns_ = 0;
 };
 
 }  // namespace vesk::logic::user::util

@@ -268,6 +268,31 @@ TEST_F(messages, a_deletion_whose_answer_is_lost_pays_once_at_the_next_read) {
   }
 }
 
+// A deletion answered an error page: its warning quotes the page, the note stays for the next
+// box read, and the player is told that the message did not come (받기 does not look dead).
+TEST_F(messages, a_deletion_answered_an_error_page_says_what_came) {
+  go_online();
+  constexpr const char* PAGE = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
+  server_->on_reply("message_get_req", {"5", "1", "0", "300"});
+  server_->on("message_delete_req", [](const vesk::test::fake_request&) { return std::string(PAGE); });
+  auto page = open_box();
+  ASSERT_TRUE(settle("message_get_req"));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->messages().size(), 1u);
+  vesk::test::log_lines log("message_delete_page");
+  const double before = star_stones();
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(page->messages()[0]));
+  ASSERT_TRUE(settle("message_delete_req"));
+  const std::string expected =
+      "message_delete_req of message 5 not confirmed (an error page \"" + std::string(PAGE) + "\")";
+  std::size_t quoted = 0;
+  for (const auto& line : log.warnings()) quoted += line.find(expected) != std::string::npos;
+  EXPECT_EQ(quoted, 1u) << expected;
+  EXPECT_TRUE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message")) << "the note stays";
+  EXPECT_EQ(star_stones(), before);
+  EXPECT_TRUE(capture("message_delete_not_confirmed.png"));
+}
+
 // A deletion refused ends its note unpaid; one answered with an empty body leaves its note
 // to the next read, and only a box settles it; should the game close with a deletion on
 // its way, the next read settles it by the box alone.

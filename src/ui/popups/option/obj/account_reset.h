@@ -14,6 +14,10 @@
 // again, its records to upload once more) is settled while its records are still here
 // (user_connect_manager::before_account_change); the unlink goes once that is done or the
 // server stops answering.
+// From the press until the reset runs the player sees the wait (the loading circle, touches
+// and the back key held, so nothing starts beneath it), and a second start begins nothing. A
+// run that ends during the wait leaves a note in the local store: the next start says that the
+// reset was not done, and the player may ask it again.
 // Outlives the options popup, which closes right after asking.
 #include <cstdint>
 #include <functional>
@@ -34,8 +38,15 @@ class account_reset {
   static void set_sender(sender_fn in_fn);
 
   // True when the reset was left waiting (for the account's owed work, or for the unlink
-  // answer), false when it ran at once.
+  // answer), false when it ran at once. While one waits, another start begins nothing (true).
   static bool start();
+  // Whether a reset waits (from its start until it runs).
+  static bool is_waiting();
+  // The local store's note of a reset that waits; it outlives a run that ends meanwhile.
+  static constexpr const char* UNFINISHED_KEY = "account_reset_unfinished";
+  // At the entry into the game: a note left by an earlier run is told to the player once and
+  // forgotten. True when it was there.
+  static bool tell_unfinished();
   // Number of resets run since the last clear (tests).
   static int reset_count();
   static void clear();
