@@ -1314,7 +1314,8 @@ INSTANTIATE_TEST_SUITE_P(of, an_answer_that_is_an_error_page, ::testing::ValuesI
 
 // A removal or reset answered a 502 page and not carried out; the player resets the account at
 // once. The settling reads the list again, which still holds the grant, so the write goes again
-// and is carried out: the reset waits for its answer and for the upload that answer asks, and
+// (held on the wire a second) and is carried out: the reset waits for its answer and for the
+// upload that answer asks, and
 // only then unlinks S-9. S-9's copy names no ended grant, so a new phone of S-9, the product
 // bought again (or the reward given again), grants the new one.
 struct write_again_row {
@@ -1363,7 +1364,13 @@ TEST_P(an_account_reset_right_after_a_write_not_carried_out, waits_for_the_write
   }
   using vesk::ui::popups::option::obj::account_reset;
   const int resets = account_reset::reset_count();
+  // The write sent again is held on the wire a second: the reset waits for its answer.
+  server_->hold(write);
   ASSERT_TRUE(account_reset::start());
+  ASSERT_TRUE(game_.frames_until([&] { return server_->held(write) >= 1; }, 5000)) << "the write again";
+  game_.run_ms(1000);
+  EXPECT_EQ(account_reset::reset_count(), resets) << "waits for the write on its way";
+  server_->release(write);
   ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
                                  user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000));
   ASSERT_EQ(held(list), 0u) << "carried out the second time";
