@@ -138,8 +138,8 @@ void account_reset::clear() {
 namespace {
 // The last step of the entry into the game tells of a reset an earlier run left waiting.
 void install() {
-  logic::game::boot_loader::getInstance().join_enter_game_step(ACCOUNT_RESET_TOLD_STEP, "account_reset",
-                                                               [] { (void)account_reset::tell_unfinished(); }, 2);
+  logic::game::boot_loader::getInstance().join_enter_game_step(
+      ACCOUNT_RESET_TOLD_STEP, "account_reset", [] { (void)account_reset::tell_unfinished(); }, 2);
 }
 }  // namespace
 
