@@ -1420,6 +1420,8 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   EXPECT_TRUE(account_reset::is_waiting());
   EXPECT_TRUE(loading.is_holding());
   EXPECT_TRUE(loading.is_show_circle()) << "the wait shows";
+  game_.run_ms(300);
+  EXPECT_TRUE(game_.capture("account_reset_waits.png"));
   loading.hide_circle();
   EXPECT_TRUE(loading.is_show_circle()) << "held: another owner's hide leaves it";
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
@@ -1468,6 +1470,9 @@ TEST_F(held_grants, an_account_reset_the_run_ended_during_is_told_at_the_next_st
   }
   EXPECT_EQ(user_data::getInstance().uid(), "S-9") << "the old account plays on";
   EXPECT_FALSE(vesk::platform::local_storage::getInstance().get(account_reset::UNFINISHED_KEY)) << "told once";
+  EXPECT_TRUE(vesk::ui::popup::gpu::popup_manager::getInstance().is_show(
+      vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM))
+      << "told in the lobby";
   EXPECT_TRUE(game_.capture("account_reset_unfinished.png"));
 }
 

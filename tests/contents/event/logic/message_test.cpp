@@ -290,6 +290,7 @@ TEST_F(messages, a_deletion_answered_an_error_page_says_what_came) {
   EXPECT_EQ(quoted, 1u) << expected;
   EXPECT_TRUE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message")) << "the note stays";
   EXPECT_EQ(star_stones(), before);
+  run(500);
   EXPECT_TRUE(capture("message_delete_not_confirmed.png"));
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_manager.h"
@@ -116,11 +118,26 @@ bool account_reset::tell_unfinished() {
   (void)store.remove(UNFINISHED_KEY);
   platform::trace_warning("account_reset",
                           "the account reset asked for " + *note + " was not done: the game ended while it waited");
+  // Told in the lobby the entry hands over to, once its curtain has gone: a window shown during
+  // the entry would go with the login screen.
+  tell_in_lobby(TELL_TRIES);
+  return true;
+}
+
+void account_reset::tell_in_lobby(int in_tries_left) {
+  const bool lobby =
+      common_lib::stage::stage_manager::getInstance().current_stage_id() == common_lib::stage::stage_enum::ID_WORLD &&
+      !loading::loading_manager::getInstance().is_loading();
+  if (!lobby) {
+    if (in_tries_left > 0)
+      (void)platform::event_loop::getInstance().set_timeout(
+          g_life.guard([in_tries_left] { tell_in_lobby(in_tries_left - 1); }), TELL_CHECK_MS);
+    return;
+  }
   (void)ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
       popups_util::text(logic::lang::lang_enum::CONFIRM),
-      popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET_NOT_DONE), nullptr, true,
+      popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET_NOT_DONE), [] {}, true,
       popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET));
-  return true;
 }
 
 void account_reset::set_sender(sender_fn in_fn) { g_sender = std::move(in_fn); }

@@ -54,6 +54,11 @@ class account_reset {
  private:
   // The unlink and the reset after it (the steps above).
   static bool unlink();
+  // The note's notice, once the lobby shows: looked for every TELL_CHECK_MS, in_tries_left
+  // more times.
+  static constexpr double TELL_CHECK_MS = 250;
+  static constexpr int TELL_TRIES = 240;
+  static void tell_in_lobby(int in_tries_left);
 };
 
 }  // namespace vesk::ui::popups::option::obj
