@@ -42,8 +42,7 @@ void user_connect_manager::before_account_change(std::function<void()> in_then) 
   last_unformed_.clear();
   // A note of a message's deletion whose answer went unheard is settled by the account's box:
   // it is read now too, and the note pays or ends there.
-  if (list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
-      !reserve_ledger::getInstance().pending(reserve_ledger::KIND_MESSAGE, account).empty())
+  if (message_notes_wait(account))
     owed_.owe(connect::owed_list(reserve_ledger::KIND_MESSAGE, account),
               [account] { getInstance().read_again(reserve_ledger::KIND_MESSAGE, account); });
   // The account's lists are read and its records go up now, whatever the minute says: once the

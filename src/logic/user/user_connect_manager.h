@@ -193,6 +193,9 @@ class user_connect_manager : public platform::event_dispatcher {
   // Notes a removal or reset just accepted by the transport (its last accepted id) until it is
   // answered or dropped.
   void note_write(const std::string& in_kind, const std::string& in_account);
+  // Whether a note of a message's deletion of in_account, its answer unheard, waits for the
+  // account's box (read by the message box's owner, once it has registered its reader).
+  bool message_notes_wait(const std::string& in_account) const;
   // What lost answers left owed: the lists (kind, account) to read again, a removal or reset
   // of theirs not answered, the upload once more, and a restore's upload until stored.
   util::owed_schedule owed_;

@@ -89,16 +89,17 @@ void user_connect_manager::ask_owed_upload() {
   (void)logic::save_data::save_data_manager::getInstance().sync(-1, true, owed_where_);
 }
 
+bool user_connect_manager::message_notes_wait(const std::string& in_account) const {
+  return list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
+         !reserve_ledger::getInstance().pending(reserve_ledger::KIND_MESSAGE, in_account).empty();
+}
+
 bool user_connect_manager::owes_for(const std::string& in_account) const {
   if (in_account.empty()) return false;
   for (const char* kind : {reserve_ledger::KIND_PURCHASE, reserve_ledger::KIND_REWARD, reserve_ledger::KIND_REFUND,
                            reserve_ledger::KIND_RESTORE})
     if (owed_.owes(connect::owed_list(kind, in_account)) || reading_.count({kind, in_account}) > 0) return true;
-  // A note of a message's deletion, its answer unheard, waits for the account's box (read by the
-  // message box's owner).
-  if (list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
-      !reserve_ledger::getInstance().pending(reserve_ledger::KIND_MESSAGE, in_account).empty())
-    return true;
+  if (message_notes_wait(in_account)) return true;
   const auto& http = network::http_connect::getInstance();
   for (const auto& [id, list] : writing_)
     if (list.second == in_account && http.is_queued(id)) return true;

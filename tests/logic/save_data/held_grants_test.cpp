@@ -290,6 +290,17 @@ class held_grants : public ::testing::Test {
     ASSERT_TRUE(game_.as_returning_player());
     ASSERT_TRUE(to_hand_over());
   }
+  // The device booted to the returning player's login and run until its first removal's answer
+  // has been handled.
+  void boot_to_the_removal_answer() {
+    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
+                            .server = "http://" + server_->address(),
+                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+    ASSERT_TRUE(game_.saves_loaded());
+    ASSERT_TRUE(game_.as_returning_player());
+    ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
+        << "the removal's answer";
+  }
   // The same device killed and started again.
   void restart(bool in_sign_in = true) {
     ASSERT_TRUE(game_.restart());
@@ -1163,13 +1174,7 @@ TEST_F(held_grants, a_quit_15_s_after_a_removal_lost_to_a_page_leaves_the_copy_s
     std::lock_guard lock(lists_->mutex);
     lists_->done_answer = FATAL_PAGE;
   }
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
-      << "the removal's page";
+  ASSERT_NO_FATAL_FAILURE(boot_to_the_removal_answer());
   ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
   game_.run_ms(15000);
   hold_purchases(1);
@@ -1200,13 +1205,7 @@ TEST_P(an_account_reset_with_work_owed, settles_the_old_accounts_work_first) {
     lists_->done_answer = BAD_GATEWAY_PAGE;
     if (GetParam().read_again_fails) lists_->reads_after_the_end = {UNAVAILABLE_PAGE};
   }
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
-      << "the removal's page";
+  ASSERT_NO_FATAL_FAILURE(boot_to_the_removal_answer());
   ASSERT_EQ(held(&held_lists::purchases), 0u) << "the removal was carried out";
   game_.run_ms(GetParam().after_ms);
   if (GetParam().read_again_fails) {
@@ -1254,13 +1253,7 @@ TEST_F(held_grants, an_account_reset_whose_owed_work_is_not_answered_goes_on) {
     lists_->done_answer = BAD_GATEWAY_PAGE;
     lists_->reads_after_the_end = std::vector<std::string>(10, UNAVAILABLE_PAGE);
   }
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
-      << "the removal's page";
+  ASSERT_NO_FATAL_FAILURE(boot_to_the_removal_answer());
   game_.run_ms(1500);
   const vesk::test::log_lines log("held_grants_reset_unanswered");
   using vesk::ui::popups::option::obj::account_reset;
@@ -1405,13 +1398,7 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
     std::lock_guard lock(lists_->mutex);
     lists_->done_answer = BAD_GATEWAY_PAGE;
   }
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000))
-      << "the removal's page";
+  ASSERT_NO_FATAL_FAILURE(boot_to_the_removal_answer());
   using vesk::ui::popups::option::obj::account_reset;
   auto& loading = vesk::loading::loading_manager::getInstance();
   const int resets = account_reset::reset_count();
@@ -1451,12 +1438,7 @@ TEST_F(held_grants, an_account_reset_the_run_ended_during_is_told_at_the_next_st
     lists_->done_answer = BAD_GATEWAY_PAGE;
     lists_->reads_after_the_end = std::vector<std::string>(10, UNAVAILABLE_PAGE);
   }
-  ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder("held_grants"),
-                          .server = "http://" + server_->address(),
-                          .mode = vesk::conf::MODE_LOCAL_MOBILE}));
-  ASSERT_TRUE(game_.saves_loaded());
-  ASSERT_TRUE(game_.as_returning_player());
-  ASSERT_TRUE(game_.frames_until([&] { return server_->count(REMOVAL) > 0 && !removal_on_its_way(); }, 120000));
+  ASSERT_NO_FATAL_FAILURE(boot_to_the_removal_answer());
   using vesk::ui::popups::option::obj::account_reset;
   ASSERT_TRUE(account_reset::start());
   game_.run_ms(1000);
