@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
 #include "logic/ad/ad_manager.h"
 #include "logic/enums.h"
@@ -14,6 +15,7 @@
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -45,8 +47,12 @@ bool ad_connect_manager::tnkad_get() {
 void ad_connect_manager::on_tnkad_get(const std::vector<std::string>& in_answer) {
   auto stones = answer_reader::num_at(in_answer, 1);
   if (!stones || *stones < 1) return;
-  (void)user::user_data::getInstance().star_stone_add(*stones, "tnk", true);
-  user::handed_once::taken();
+  {
+    common_lib::save_data::save_transaction transaction;
+    (void)user::user_data::getInstance().star_stone_add(*stones, "tnk", true);
+    user::handed_once::taken(
+        user::handed_once::good{"offer wall", "stones", {{user::goods::goods_enum::TYPE_STAR_STONE, *stones}}, {}});
+  }
   std::string text = lang::lang_manager::fill(lang::lang_manager::getInstance().get_text_using_str("TNK_REWARD"),
                                               {game::UserCurrency::number_text(*stones)});
   services::popups().show_popup(popup_enums::POPUP_COMMON, "TNK_REWARD", text, nullptr);

@@ -1,8 +1,23 @@
 #include "logic/user/handed_once.h"
 
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
+
+#include "common_lib/save_data/save_transaction.h"
 #include "logic/game/game_manager.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_service.h"
+#include "logic/user/goods/goods_abstract.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/util_goods.h"
+#include "platform/core/reset_registry.h"
+#include "platform/core/trace.h"
 
 namespace vesk::logic::user::handed_once {
 
@@ -19,5 +34,157 @@ void message_paid(int32_t in_no, save_data::save_data_manager::asked_from in_whe
 }
 
 bool names_paid(int32_t in_no) { return user_data::getInstance().names_paid_message(in_no); }
+
+// --- What is held until the account's copy holds it ---
+
+namespace {
+constexpr const char* HELD_KIND_MESSAGE = "message";
+
+// The kinds' own parts (wiring, kept by the tests' resets) and whether goods were given into a
+// copy being loaded, whose upload follows its read.
+struct handed_state {
+  std::map<std::string, reapply_fn> kinds;
+  bool given_into_copy = false;
+};
+
+handed_state& handed() {
+  static handed_state state;
+  static const bool joined = vesk::platform::reset_registry::join([] { state.given_into_copy = false; });
+  (void)joined;
+  return state;
+}
+
+std::string good_name(const util::held_goods::entry& in_e) { return in_e.kind + " " + in_e.name; }
+
+uint64_t hold_good(const good& in_good, bool in_paid) {
+  const std::string account = user_data::getInstance().uid();
+  if (account.empty()) return 0;
+  return util::held_goods::getInstance().add(
+      {0, in_good.kind, in_good.name, account, in_good.goods, in_good.rewards, in_paid});
+}
+
+// The good's goods and rewards into the records.
+void give_good(const util::held_goods::entry& in_e) {
+  auto& user = user_data::getInstance();
+  for (const auto& g : in_e.goods)
+    (void)user.goods().add_goods(g.type, g.value, "handed once: " + good_name(in_e), true);
+  for (const auto& r : in_e.rewards) (void)services::rewards().take(r.type, r.index, r.value, true);
+}
+
+// A message given again into a copy is named paid there too, so that a note of its deletion
+// pays nothing more.
+void name_message_again(const util::held_goods::entry& in_e) {
+  int32_t no = -1;
+  const auto [end, error] = std::from_chars(in_e.name.data(), in_e.name.data() + in_e.name.size(), no);
+  if (error != std::errc() || end != in_e.name.data() + in_e.name.size() || no < 0) return;
+  const double now = game::game_manager::getInstance().current_date_time();
+  user_data::getInstance().name_paid_message(no, now, now - PAID_MESSAGE_KEPT_MS);
+}
+}  // namespace
+
+std::vector<util::held_goods::amount> wallet_now() {
+  std::vector<util::held_goods::amount> out;
+  auto& wallet = user_data::getInstance().goods();
+  for (int32_t type = goods::goods_enum::TYPE_START; type < goods::goods_enum::TYPE_END; ++type)
+    if (const auto* item = wallet.get_goods_item(type)) out.push_back({type, item->value()});
+  return out;
+}
+
+good good_since(const std::vector<util::held_goods::amount>& in_before, std::string in_kind, std::string in_name) {
+  good out{std::move(in_kind), std::move(in_name), {}, {}};
+  for (const auto& now : wallet_now())
+    for (const auto& before : in_before)
+      if (before.type == now.type && now.value > before.value)
+        out.goods.push_back({now.type, now.value - before.value});
+  return out;
+}
+
+void taken(const good& in_good, save_data::save_data_manager::asked_from in_where) {
+  (void)hold_good(in_good, true);
+  taken(in_where);
+}
+
+uint64_t handed_out(const good& in_good) { return hold_good(in_good, false); }
+
+void paid(uint64_t in_id, const std::optional<std::vector<util::held_goods::amount>>& in_goods,
+          save_data::save_data_manager::asked_from in_where) {
+  (void)util::held_goods::getInstance().set_paid(in_id, in_goods);
+  taken(in_where);
+}
+
+void message_paid(int32_t in_no, const std::vector<util::held_goods::reward>& in_rewards,
+                  save_data::save_data_manager::asked_from in_where) {
+  (void)hold_good({HELD_KIND_MESSAGE, std::to_string(in_no), {}, in_rewards}, true);
+  message_paid(in_no, in_where);
+}
+
+std::vector<util::held_goods::entry> unpaid_from_earlier_runs(const std::string& in_kind) {
+  auto& store = util::held_goods::getInstance();
+  std::vector<util::held_goods::entry> out = store.of(user_data::getInstance().uid());
+  std::erase_if(out, [&](const util::held_goods::entry& in_e) {
+    return in_e.kind != in_kind || in_e.paid || store.handed_this_run(in_e.id);
+  });
+  return out;
+}
+
+bool pay(const util::held_goods::entry& in_entry, save_data::save_data_manager::asked_from in_where) {
+  {
+    // The pay and its mark are stored together: a crash leaves the good unpaid or paid, never
+    // paid and still waiting for its pay.
+    common_lib::save_data::save_transaction transaction;
+    if (!util::held_goods::getInstance().set_paid(in_entry.id)) return false;
+    give_good(in_entry);
+  }
+  taken(in_where);
+  return true;
+}
+
+void join_kind(const std::string& in_kind, reapply_fn in_reapply) { handed().kinds[in_kind] = std::move(in_reapply); }
+
+void copy_loaded(const std::string& in_account, const nlohmann::json* in_record) {
+  const nlohmann::json* list = nullptr;
+  if (in_record != nullptr && in_record->is_object())
+    if (const auto it = in_record->find(user_data::KEY_HELD_GOODS); it != in_record->end()) list = &*it;
+  const std::set<uint64_t> in_copy = util::held_goods::ids_named_in(list);
+  auto& store = util::held_goods::getInstance();
+  std::vector<uint64_t> settled;
+  std::string given;
+  for (const auto& e : store.of(in_account)) {
+    // A good not paid yet is in neither records: its window (or the next start) pays it.
+    if (!e.paid) continue;
+    if (in_copy.contains(e.id)) {
+      settled.push_back(e.id);
+      continue;
+    }
+    give_good(e);
+    if (e.kind == HELD_KIND_MESSAGE) name_message_again(e);
+    if (const auto kind = handed().kinds.find(e.kind); kind != handed().kinds.end() && kind->second) kind->second(e);
+    given += (given.empty() ? "" : ", ") + good_name(e);
+  }
+  store.remove(settled);
+  if (given.empty()) return;
+  handed().given_into_copy = true;
+  // The copy loaded is older than these records' takes (another device signed in since, or the
+  // upload holding them was never stored): the goods are given into it once, and stay held
+  // until an upload of it is stored.
+  platform::trace_warning("handed_once",
+                          "goods handed out once that the loaded copy does not hold are given into it: " + given);
+}
+
+void copy_read() {
+  if (!std::exchange(handed().given_into_copy, false)) return;
+  taken();
+}
+
+std::vector<uint64_t> named_held(const std::string& in_account) {
+  return util::held_goods::getInstance().named_ids(in_account);
+}
+
+void upload_stored(const std::string& in_account, const std::vector<uint64_t>& in_ids) {
+  std::vector<uint64_t> mine;
+  for (const auto& e : util::held_goods::getInstance().of(in_account))
+    if (std::find(in_ids.begin(), in_ids.end(), e.id) != in_ids.end()) mine.push_back(e.id);
+  util::held_goods::getInstance().remove(mine);
+}
 
 }  // namespace vesk::logic::user::handed_once

@@ -5,10 +5,20 @@
 // says here when its good is in the records. So the wait for an awaited copy, the upload that
 // follows a take and the names of the paid messages are one rule for all of them.
 #include <cstdint>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/util/held_goods.h"
 
 namespace vesk::logic::user::handed_once {
+
+// The save manager's namespace, not the user save group (user::save_data) that some files
+// including this one see too.
+namespace save_data = ::vesk::logic::save_data;
 
 // How long the records name a message paid into them: 180 days from its pay. A note of a
 // message's deletion (its answer unheard) is settled at its device's first box read that lists
@@ -39,5 +49,69 @@ void message_paid(int32_t in_no,
 // Whether the records name message in_no paid: paid here, or on another device into the copy
 // they were loaded from. Such a message pays nothing again.
 bool names_paid(int32_t in_no);
+
+// --- What is held until the account's copy holds it ---
+//
+// A good the server has handed out once is held from the answer that hands it out until an
+// upload of records holding it is stored (held_goods): the records name it while held (their
+// user record's list). A copy loaded before then (the device behind after another device's
+// sign-in, a re-login, the awaited copy read) that does not name it gets it once; a copy that
+// names it settles it. A good whose window pays it (the day's attendance, the time-away gold) is
+// held from the answer too, unpaid, and paid at the next start when its window never paid it.
+
+// What a take handed out: what handed it out (its kind) and which of them (a name no other good
+// of the kind has, such as a message's number), and what it pays: goods of the wallet and
+// reward records.
+struct good {
+  std::string kind;
+  std::string name;
+  std::vector<util::held_goods::amount> goods;
+  std::vector<util::held_goods::reward> rewards;
+};
+
+// What the wallet holds now, and a good of in_kind named in_name that pays what the wallet gained
+// since in_before: for a take whose pay goes into the wallet through its own feature's steps.
+std::vector<util::held_goods::amount> wallet_now();
+good good_since(const std::vector<util::held_goods::amount>& in_before, std::string in_kind, std::string in_name);
+
+// The take's good is in the records (as taken() above) and held until an upload holding it is
+// stored. Call it inside the take's transaction where the take has one.
+void taken(const good& in_good,
+           save_data::save_data_manager::asked_from in_where = save_data::save_data_manager::asked_from::here());
+// The answer handed in_good out and its window pays it later (paid): held from now, unpaid, and
+// stored with the open transaction. Answers its id.
+uint64_t handed_out(const good& in_good);
+// The good handed out as in_id is in the records now; in_goods is what was paid where that is
+// not what was handed out (a doubling). The records go up as after any take.
+void paid(uint64_t in_id, const std::optional<std::vector<util::held_goods::amount>>& in_goods = std::nullopt,
+          save_data::save_data_manager::asked_from in_where = save_data::save_data_manager::asked_from::here());
+// Message in_no was paid into the records with in_rewards (as message_paid above), held as any
+// take; a copy given it again names the message paid too.
+void message_paid(int32_t in_no, const std::vector<util::held_goods::reward>& in_rewards,
+                  save_data::save_data_manager::asked_from in_where = save_data::save_data_manager::asked_from::here());
+// The goods of in_kind handed out to the records' account in an earlier run and never paid
+// (their window did not show, or did not close, before that run ended).
+std::vector<util::held_goods::entry> unpaid_from_earlier_runs(const std::string& in_kind);
+// Pays such a good now, once: its goods and rewards into the records, which go up. The caller
+// tells the player as its window would have.
+bool pay(const util::held_goods::entry& in_entry,
+         save_data::save_data_manager::asked_from in_where = save_data::save_data_manager::asked_from::here());
+
+// What a good of in_kind changes beyond its goods and rewards (a message's paid name, a reset of
+// the records), done again into a loaded copy that does not hold it. Joined by the kind's own
+// feature; joining again replaces it.
+using reapply_fn = std::function<void(const util::held_goods::entry&)>;
+void join_kind(const std::string& in_kind, reapply_fn in_reapply);
+
+// The records of in_account were replaced by a copy whose user record is in_record (null: none
+// came), inside the load's transaction: each paid good held for the account that the copy names
+// is settled, and each it does not name is given into the loaded records once.
+void copy_loaded(const std::string& in_account, const nlohmann::json* in_record);
+// The account's copy chosen at sign-in has been read: goods given into it go up now.
+void copy_read();
+// The ids of the paid goods the records of in_account name as held, which an upload of them
+// carries; an upload carrying in_ids was stored, and those goods are in the copy.
+std::vector<uint64_t> named_held(const std::string& in_account);
+void upload_stored(const std::string& in_account, const std::vector<uint64_t>& in_ids);
 
 }  // namespace vesk::logic::user::handed_once

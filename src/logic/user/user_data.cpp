@@ -14,6 +14,7 @@
 #include "logic/user/goods/goods_abstract.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/save_data.h"
+#include "logic/user/util/held_goods.h"
 #include "logic/user/util/reserve_ledger.h"
 #include "logic/user/util/util_goods.h"
 #include "logic/util/util.h"
@@ -123,12 +124,21 @@ nlohmann::json user_data::save_data() const {
   if (!uid_.empty())
     if (auto held = util::reserve_ledger::getInstance().held_list(uid_); !held.empty())
       record[KEY_HELD_GRANTS] = std::move(held);
+  write_held_goods(record);
   if (!paid_messages_.empty()) {
     nlohmann::json names = nlohmann::json::array();
     for (const auto& [no, at] : paid_messages_) names.push_back(nlohmann::json::array({no, at}));
     record[KEY_PAID_MESSAGES] = std::move(names);
   }
   return record;
+}
+
+void user_data::write_held_goods(nlohmann::json& io_record) const {
+  // The goods handed out once that these records hold travel with them: a copy downloaded
+  // before an upload of them is stored tells which of them it holds.
+  if (uid_.empty()) return;
+  if (auto named = util::held_goods::getInstance().named_list(uid_); !named.empty())
+    io_record[KEY_HELD_GOODS] = std::move(named);
 }
 
 void user_data::name_paid_message(int32_t in_no, double in_at_ms, double in_kept_from_ms) {

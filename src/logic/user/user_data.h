@@ -34,6 +34,9 @@ class user_data : public platform::event_dispatcher {
   // The user record's list of the messages of the message box paid into these records (or
   // into the copy they were loaded from), each [number, game time of the pay in ms].
   static constexpr const char* KEY_PAID_MESSAGES = "m_p";
+  // The user record's list of the goods handed out once that the records hold while an upload
+  // holding them is not yet stored (held_goods::named_list), each [id, "kind name"].
+  static constexpr const char* KEY_HELD_GOODS = "h_g";
 
   static user_data& getInstance();
 
@@ -183,6 +186,7 @@ class user_data : public platform::event_dispatcher {
   user_data();
   void reset_fields();
   void trace(const std::string& in_text) const;
+  void write_held_goods(nlohmann::json& io_record) const;
   static void trace_dropped_answer(const char* in_what);
 
   std::string uid_;

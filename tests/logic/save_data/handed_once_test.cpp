@@ -42,6 +42,7 @@
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/text_button.h"
@@ -680,6 +681,134 @@ INSTANTIATE_TEST_SUITE_P(ages, a_note,
                          ::testing::Values(note_age_row{"179_days_old", 179, 600},
                                            note_age_row{"181_days_old", 181, 500}),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// --- A good handed out is held until an upload of records holding it is stored ---
+
+// The season reward of 500 blood tears, handed out once the test arms it.
+std::shared_ptr<std::atomic<bool>> serve_season_reward(fake_game_server& in_server) {
+  auto armed = std::make_shared<std::atomic<bool>>(false);
+  in_server.on("pvp_reward_take_req", [armed](const fake_request&) {
+    return armed->exchange(false) ? fake_game_server::reply({"1200", "20", "4", "55", "500"}) : std::string("h");
+  });
+  return armed;
+}
+
+class held_goods : public two_devices {
+ protected:
+  void SetUp() override {
+    two_devices::SetUp();
+    season_ = serve_season_reward(*server_);
+  }
+  // Another device signs in and uploads: the account's version is 6 and its copy (800 star
+  // stones) that device's.
+  void another_device_signs_in() {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+    kept_->documents["S-9"] = document_of({COPY_GOODS.gold, 800, 0}, R"({"user": {"i": {"s_v": 6}}})");
+  }
+  void take_season_reward() {
+    *season_ = true;
+    ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().reward_take());
+    ASSERT_TRUE(game_.frames_until([&] { return !*season_ && device_goods().blood_tear == 500; }, 10000));
+  }
+  void start_again() {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  std::shared_ptr<std::atomic<bool>> season_;
+};
+
+// Two devices of S-9 in the lobby at once, the later one signing in: the earlier one takes the
+// season reward and message 5, and its upload's version request says another device signed in
+// (it goes offline as a duplicate login). Its next start is behind and loads the copy, which
+// gets both goods once: on the device, in the copy and on a new phone.
+TEST_F(held_goods, a_superseded_device_s_takes_reach_the_copy_once) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  another_device_signs_in();
+  *season_ = true;
+  ASSERT_TRUE(vesk::contents::pvp::logic::pvp_connect_manager::getInstance().reward_take());
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+  ASSERT_TRUE(game_.frames_until([] { return device_goods() == goods{COPY_GOODS.gold, 600, 500}; }, 10000));
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(
+      game_.frames_until([&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE); }, 10000));
+  ASSERT_EQ(copy_goods(), (goods{COPY_GOODS.gold, 800, 0})) << "nothing went up over the other device's copy";
+
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  const goods once{COPY_GOODS.gold, 900, 500};
+  EXPECT_EQ(device_goods(), once);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods() == once; }, 10000))
+      << ::testing::PrintToString(copy_goods());
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(device_goods(), once);
+  game_.shut_down();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  EXPECT_EQ(device_goods(), once) << "a new phone";
+}
+
+// The reward's upload stored with its answer lost: the records still hold the reward when the
+// device's next start (behind after another device's sign-in) loads the copy, which names it.
+TEST_F(held_goods, a_take_stored_pays_once) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  server_->cut_next_reply("save_data_save4_req", fake_game_server::cut::reset, 0);
+  ASSERT_NO_FATAL_FAILURE(take_season_reward());
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().blood_tear == 500; }, 10000));
+  copy_went_up();
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(device_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
+  game_.run_ms(5000);
+  EXPECT_EQ(copy_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
+}
+
+// Two devices at one version taking turns, each start loading the copy the other uploaded: each
+// good is in it once, as the version rule has it.
+TEST_F(held_goods, two_devices_taking_turns_end_as_the_version_rule_has_it) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(take_season_reward());
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().blood_tear == 500; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_EQ(device_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  copy_went_up();
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  const goods both{COPY_GOODS.gold, 600, 500};
+  EXPECT_EQ(device_goods(), both);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods(), both);
+}
+
+// Day 20 of the attendance (100 rubies) handed out by its read while a message box stands open:
+// its window waits behind it, and the run ends. The next start pays the day, once.
+TEST_F(handed_once, a_day_whose_window_never_showed_is_paid_at_the_next_start_once) {
+  auto armed = std::make_shared<std::atomic<bool>>(false);
+  server_->on("attendance_refresh_req", [armed](const fake_request&) {
+    return fake_game_server::reply({armed->exchange(false) ? "1" : "0", "20"});
+  });
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  auto& user = user_data::getInstance();
+  ASSERT_EQ(user.ruby(), 0);
+  using btn = vesk::ui::popup::gpu::common_popup_btn_data;
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(popups.show_common_popup("", "notice", {btn{btn::INDEX_CONFIRM, nullptr, ""}}));
+  game_.run_ms(1000);
+  *armed = true;
+  ASSERT_TRUE(vesk::contents::event::logic::attendance::attendance_connect_manager::getInstance().refresh());
+  ASSERT_TRUE(game_.frames_until(
+      [&] { return !*armed && popups.is_waiting(vesk::common_lib::popup::popup_enums::POPUP_EVENT); }, 10000));
+  game_.run_ms(2000);
+  ASSERT_EQ(user.ruby(), 0) << "its window pays it";
+
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(user_data::getInstance().ruby(), 100);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_record("/user/i/r") == 100; }, 10000));
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(user_data::getInstance().ruby(), 100) << "once";
+}
 
 // --- The time away ---
 

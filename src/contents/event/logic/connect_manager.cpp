@@ -79,8 +79,12 @@ bool connect_manager::send_take(const char* in_packet, bool (*in_on_ok)()) {
   if (vesk::logic::user::handed_once::waits()) return false;
   return vesk::logic::network::http_connect::getInstance().send(
       in_packet, uid_db_idx(),
-      [in_on_ok](const answer& in_answer) {
-        if (is_confirmed(in_answer) && in_on_ok()) vesk::logic::user::handed_once::taken();
+      [in_packet, in_on_ok](const answer& in_answer) {
+        if (!is_confirmed(in_answer)) return;
+        namespace handed_once = vesk::logic::user::handed_once;
+        common_lib::save_data::save_transaction transaction;
+        const auto before = handed_once::wallet_now();
+        if (in_on_ok()) handed_once::taken(handed_once::good_since(before, "event gift", in_packet));
       },
       true);
 }
@@ -205,8 +209,12 @@ bool connect_manager::pay_noted(const message_data& in_message, const std::strin
   const bool paid = rewards.take_using_event(
       &list, vesk::logic::lang::lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE),
       true);
-  // The records that hold the pay name the message, in the same transaction.
-  vesk::logic::user::handed_once::message_paid(in_message.no());
+  // The records that hold the pay name the message, in the same transaction, and hold it until
+  // the account's copy holds it.
+  std::vector<vesk::logic::user::util::held_goods::reward> held;
+  for (const auto& r : list)
+    if (r) held.push_back({r->type(), r->index(), r->value()});
+  vesk::logic::user::handed_once::message_paid(in_message.no(), held);
   return paid;
 }
 

@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/offline_mode/logic/offline_mode_connect_manager.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/Session.h"
 #include "logic/services/dungeon_service.h"
@@ -21,6 +24,7 @@
 #include "logic/services/reward_service.h"
 #include "logic/services/stage_service.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
 #include "platform/core/reset_registry.h"
 
@@ -70,7 +74,20 @@ bool offline_mode_manager::check_take_reward() {
   // server still counts the whole absence from the last report, and the first lobby after the
   // copy has loaded pays it into the copy.
   if (vesk::logic::user::handed_once::waits()) return false;
+  pay_waiting_gold();
   return offline_mode_connect_manager::getInstance().game_end_time_get();
+}
+
+void offline_mode_manager::pay_waiting_gold() {
+  for (const auto& away : vesk::logic::user::handed_once::unpaid_from_earlier_runs(HELD_KIND)) {
+    if (!vesk::logic::user::handed_once::pay(away)) continue;
+    // The notice the window's close shows with its gold.
+    for (const auto& g : away.goods) {
+      const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(g.value + 0.5));
+      (void)vesk::logic::services::popups().show_notice(vesk::logic::lang::lang_manager::fill(
+          vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
+    }
+  }
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {
@@ -116,13 +133,22 @@ bool offline_mode_manager::take_reward(double in_sec) {
       ++stage;
     }
   }
-  (void)vesk::logic::services::dungeons().set_current_stage(dungeon, stage, true);
-  if (boxes > 0) {
-    boxes = std::min(boxes, std::max(0, vesk::logic::services::reward_boxes().remain_count()));
-    if (boxes > 0) (void)vesk::logic::services::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
-  }
   // Negative gold values (a stage below 1) pay nothing.
   gold = std::max(0.0, std::floor(gold + 0.5));
+  uint64_t held = 0;
+  {
+    // The stages and boxes are stored with the hold of the gold, which the window pays at its
+    // close, or the next start when the run ends first.
+    common_lib::save_data::save_transaction transaction;
+    (void)vesk::logic::services::dungeons().set_current_stage(dungeon, stage, true);
+    if (boxes > 0) {
+      boxes = std::min(boxes, std::max(0, vesk::logic::services::reward_boxes().remain_count()));
+      if (boxes > 0) (void)vesk::logic::services::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
+    }
+    if (gold > 0)
+      held = vesk::logic::user::handed_once::handed_out(
+          {HELD_KIND, num_text(sec) + " s", {{vesk::logic::user::goods::goods_enum::TYPE_GOLD, gold}}, {}});
+  }
 
   const std::string line(29, '-');
   trace(line);
@@ -133,6 +159,7 @@ bool offline_mode_manager::take_reward(double in_sec) {
 
   nlohmann::json record = {{"earn_gold", gold}, {"clear_stage", stage - start_stage}, {"current_stage", stage},
                            {"sec", sec},        {"earn_reward_box", boxes},           {"stage_clear_count", clears}};
+  if (held != 0) record[HELD_RECORD] = held;
   *last_record_ = record;
   show_result(record);
   if (stage - start_stage > 0) {

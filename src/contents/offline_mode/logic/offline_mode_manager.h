@@ -22,6 +22,10 @@ class offline_mode_manager {
   static constexpr double GOLD_RATIO_SHORT = 0.5;
   static constexpr int32_t REWARD_BOX_STAGE_INTERVAL = 20;
   static constexpr int32_t REWARD_BOX_GRADE = 0;
+  // The time-away gold is held (handed_once) from the answer until its window pays it; the
+  // result's record carries the hold's id under this field.
+  static constexpr const char* HELD_KIND = "time away";
+  static constexpr const char* HELD_RECORD = "held";
 
   // The result window made when no popup system shows kind 43: nobody can press its
   // buttons, so its rules open on the record and close at once, which pays the single
@@ -52,6 +56,8 @@ class offline_mode_manager {
  private:
   offline_mode_manager();
   bool show_result(const nlohmann::json& in_record);
+  // Pays the gold of an earlier run's time away whose window never paid it, with its notice.
+  void pay_waiting_gold();
 
   bool check_when_comeback_ = true;
   bool need_take_reward_ = false;

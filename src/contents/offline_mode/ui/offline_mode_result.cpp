@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "conf.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_enum.h"
 #include "logic/ad/ad_manager.h"
@@ -15,6 +17,7 @@
 #include "logic/services/expedition_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
@@ -149,6 +152,7 @@ void offline_mode_result::dispose() {
   clear_stage_ = current_stage_ = earn_reward_box_ = stage_clear_count_ = 0;
   sec_ = 0;
   did_take_gold_ = false;
+  held_ = 0;
   is_spent_ = false;
   btn_confirm_ = kit::clear_text_btn(btn_confirm_);
   btn_double_ = kit::clear_text_btn(btn_double_);
@@ -172,6 +176,8 @@ bool offline_mode_result::open_record(const nlohmann::json* in_record) {
     sec_ = rec::get_num_value(*in_record, "sec", 0);
     earn_reward_box_ = rec::get_int_value(*in_record, "earn_reward_box", 0);
     stage_clear_count_ = rec::get_int_value(*in_record, "stage_clear_count", 0);
+    const auto held = in_record->find(logic::offline_mode_manager::HELD_RECORD);
+    held_ = held != in_record->end() && held->is_number_unsigned() ? held->get<uint64_t>() : 0;
   }
   if (is_show_) return true;
   is_show_ = true;
@@ -194,9 +200,20 @@ bool offline_mode_result::is_double_enabled() const {
 bool offline_mode_result::take_gold(double in_amount, const char* in_reason) {
   if (did_take_gold_) return false;
   did_take_gold_ = true;
+  // The server counts the absence once: its gold goes up with the records at once, and its
+  // hold ends its wait for the pay (with what was paid: the doubling pays twice the gold).
+  common_lib::save_data::save_transaction transaction;
   (void)vesk::logic::user::user_data::getInstance().gold_add(in_amount, in_reason, true);
-  // The server counts the absence once: its gold goes up with the records at once.
-  vesk::logic::user::handed_once::taken();
+  if (held_ != 0)
+    vesk::logic::user::handed_once::paid(std::exchange(held_, 0),
+                                         std::vector<vesk::logic::user::util::held_goods::amount>{
+                                             {vesk::logic::user::goods::goods_enum::TYPE_GOLD, in_amount}});
+  else
+    vesk::logic::user::handed_once::taken(
+        vesk::logic::user::handed_once::good{logic::offline_mode_manager::HELD_KIND,
+                                             "paid",
+                                             {{vesk::logic::user::goods::goods_enum::TYPE_GOLD, in_amount}},
+                                             {}});
   return true;
 }
 

@@ -84,6 +84,8 @@ class offline_mode_result : public vesk::ui::popup::gpu::popup {
   void fill_texts();
 
   double earn_gold_ = 0;
+  // The hold of the record's gold until it is paid (0: none).
+  uint64_t held_ = 0;
   int32_t clear_stage_ = 0;
   int32_t current_stage_ = 0;
   double sec_ = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/pvp/logic/cooltime/pvp_cooltime_manager.h"
@@ -28,6 +29,7 @@
 #include "logic/save_data/util/util_pvp.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/popup_service.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -414,8 +416,14 @@ void pvp_connect_manager::on_reward_take(const answer& in_answer) {
   if (in_answer.size() < 6) return;
   const auto reward = answer_reader::num_at(in_answer, 5);
   if (!reward || !std::isfinite(*reward) || *reward < 1) return;
-  (void)user_data::getInstance().blood_tear_add(*reward, "pvp_reward");
-  ::vesk::logic::user::handed_once::taken();
+  {
+    // The reward and its hold are stored together: the hold keeps it until the account's copy
+    // holds it.
+    common_lib::save_data::save_transaction transaction;
+    (void)user_data::getInstance().blood_tear_add(*reward, "pvp_reward");
+    ::vesk::logic::user::handed_once::taken(::vesk::logic::user::handed_once::good{
+        "pvp season", "reward", {{::vesk::logic::user::goods::goods_enum::TYPE_BLOOD_TEAR, *reward}}, {}});
+  }
   (void)pvp_manager::getInstance().show_reward_take_popup(*reward, count_or_0(in_answer, 1), count_or_0(in_answer, 4),
                                                           count_or_0(in_answer, 2), count_or_0(in_answer, 3));
 }

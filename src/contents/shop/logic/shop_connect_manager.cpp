@@ -352,11 +352,16 @@ void shop_connect_manager::on_goods_period_refresh(const answer& in_answer) {
   const int32_t day = int_field(in_answer, 2);
   shop.set_goods_period_day(day);
   if (int_field(in_answer, 1) != 1) return;
-  if (!shop.take_reward_goods_period(day)) {
-    Session::getInstance().show_error_popup();
-    return;
+  namespace handed_once = vesk::logic::user::handed_once;
+  {
+    common_lib::save_data::save_transaction transaction;
+    const auto before = handed_once::wallet_now();
+    if (!shop.take_reward_goods_period(day)) {
+      Session::getInstance().show_error_popup();
+      return;
+    }
+    handed_once::taken(handed_once::good_since(before, "period product", "day " + std::to_string(day)));
   }
-  vesk::logic::user::handed_once::taken();
   (void)shop.show_goods_period_reward_popup();
 }
 

@@ -16,6 +16,7 @@
 #include "logic/services/dungeon_service.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
@@ -198,8 +199,11 @@ util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_
     if (item.instance()) item.instance()->save(true);
   // The account's records are its copy now: the grants the copy names reached it, and those
   // of the replaced records that never did are void.
-  if (const nlohmann::json* part = member(doc, info::save_obj_info_manager::KEY_USER); part && !part->is_null())
+  if (const nlohmann::json* part = member(doc, info::save_obj_info_manager::KEY_USER); part && !part->is_null()) {
     user::user_connect_manager::getInstance().on_copy_loaded(uid, member(*part, "i"));
+    // So do the goods handed out once: those the copy does not hold are given into it.
+    user::handed_once::copy_loaded(uid, member(*part, "i"));
+  }
   gm.dispatch_debug_msg("onLoadResult ok");
   return outcome::applied;
 }
@@ -221,6 +225,8 @@ bool util_load_from_cloud::load_account_copy(std::string_view in_request, const 
     // The copy read: the device takes the server's version of it, as the login rule has
     // it whether or not the document was accepted.
     take_awaited_version();
+    // Goods handed out once that were given into it go up with it now.
+    user::handed_once::copy_read();
   } else if (result == outcome::not_a_document) {
     // No save document at all says nothing of the copy: it stays awaited as it was.
     warn_not_applied(in_request, "no save document");

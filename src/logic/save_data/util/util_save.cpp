@@ -15,6 +15,7 @@
 #include "logic/save_data/util/util_load_from_cloud.h"
 #include "logic/services/pet_sync_service.h"
 #include "logic/services/registry.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -146,6 +147,7 @@ util_save::upload_id util_save::start(bool in_force, result_fn in_done, std::vec
   building_grants_.clear();
   building_account_.clear();
   building_ended_stamp_ = 0;
+  building_held_.clear();
   index_ = 0;
   user::user_data::getInstance().set_last_save_time(game::game_manager::getInstance().current_date_time());
   step();
@@ -167,6 +169,7 @@ void util_save::step() {
       building_account_ = user::user_data::getInstance().uid();
       building_grants_ = user::util::reserve_ledger::getInstance().outside_copy(building_account_);
       building_ended_stamp_ = user::user_connect_manager::getInstance().upload_stamp();
+      building_held_ = user::handed_once::named_held(building_account_);
     }
     if (item.key() == info::save_obj_info_manager::KEY_PET) {
       pets_ = item.instance()->make_info();
@@ -242,7 +245,8 @@ void util_save::send_step() {
                     false,
                     std::exchange(building_grants_, {}),
                     std::exchange(building_account_, {}),
-                    std::exchange(building_ended_stamp_, 0)};
+                    std::exchange(building_ended_stamp_, 0),
+                    std::exchange(building_held_, {})};
   dropped_since_send_ = false;
   // The handler reaches the saver through the manager: a test's clear() replaces it.
   net.set_on_drop(request, [request] { save_data_manager::getInstance().saver().on_request_dropped(request); });
@@ -294,6 +298,7 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   std::vector<std::uint64_t> grants;
   std::string account;
   std::uint64_t ended_stamp = 0;
+  std::vector<std::uint64_t> held;
   bool sent = false;
   if (const auto request = network::http_connect::getInstance().answering_id(); request != 0) {
     if (auto it = sent_.find(request); it != sent_.end()) {
@@ -303,6 +308,7 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
       grants = std::move(it->second.grants);
       account = std::move(it->second.account);
       ended_stamp = it->second.ended_stamp;
+      held = std::move(it->second.held);
       sent_.erase(it);
       sent = true;
     }
@@ -312,6 +318,8 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
                       user::util::answer_reader::int_at(*in_answer, 1).value_or(0) == 1;
   // The copy holds these records now: it no longer names the grants that had ended by then.
   if (stored) user::user_connect_manager::getInstance().on_upload_stored(account, ended_stamp);
+  // The goods handed out once that these records held are in the account's copy now.
+  if (stored && !held.empty()) user::handed_once::upload_stored(account, held);
   // The records this upload carried are the account's copy now, with the grants they held,
   // whatever became of the records here since, once the server says it stored them: their
   // removals and list resets may go out. After any other answer the server may keep nothing
@@ -359,6 +367,7 @@ void util_save::clear() {
   building_grants_.clear();
   building_account_.clear();
   building_ended_stamp_ = 0;
+  building_held_.clear();
   sent_.clear();
   sent_as_.clear();
   dropped_since_send_ = false;

@@ -108,6 +108,8 @@ class util_save {
     // (user_connect_manager::upload_stamp).
     std::string account;
     std::uint64_t ended_stamp = 0;
+    // The goods handed out once that the user record names as held (handed_once).
+    std::vector<std::uint64_t> held;
   };
 
   upload_id start(bool in_force, result_fn in_done, std::vector<std::string> in_occasions);
@@ -140,6 +142,7 @@ class util_save {
   std::vector<std::uint64_t> building_grants_;
   std::string building_account_;
   std::uint64_t building_ended_stamp_ = 0;
+  std::vector<std::uint64_t> building_held_;
   std::map<std::uint64_t, sent_upload> sent_;
   // The accounts uploads were sent as in this run.
   std::set<std::string> sent_as_;

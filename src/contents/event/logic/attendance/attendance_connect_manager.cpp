@@ -26,6 +26,8 @@ bool attendance_connect_manager::refresh() {
   // The server hands the day's attendance out once, at this request: taken into records that
   // the awaited copy then replaces, it would be lost. The lobby asks again at each show.
   if (vesk::logic::user::handed_once::waits()) return false;
+  // A day an earlier run was handed and never paid (its window never showed) is paid first.
+  attendance_manager::getInstance().pay_waiting_days();
   auto& http = vesk::logic::network::http_connect::getInstance();
   const bool sent = http.send(
       PacketIDManager::PACKET_ATTENDANCE_REFRESH_REQ,
@@ -49,6 +51,8 @@ void attendance_connect_manager::on_refresh(const std::vector<std::string>& in_a
   const bool received = *status != 1;
   auto& manager = attendance_manager::getInstance();
   manager.set_info(received, *day);
+  // The read that answers the day not received hands it out: it is held until paid.
+  if (!received) manager.handed_out_today();
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   if (popups.is_show(common_lib::popup::popup_enums::POPUP_EVENT)) {
     (void)manager.dispatch_refresh();

@@ -1,5 +1,8 @@
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 
+#include <string>
+
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/event/logic/coupon/coupon_enum.h"
 #include "contents/event/logic/coupon/coupon_manager.h"
 #include "logic/game/game_enum.h"
@@ -112,7 +115,11 @@ void coupon_connect_manager::on_use(const std::vector<std::string>& in_answer) {
     case 1: {
       // Only a type this version knows pays; any other grants nothing.
       auto type = reader::int_at(in_answer, 2);
-      if (type && coupon_manager::getInstance().take_reward(*type)) vesk::logic::user::handed_once::taken();
+      namespace handed_once = vesk::logic::user::handed_once;
+      common_lib::save_data::save_transaction transaction;
+      const auto before = handed_once::wallet_now();
+      if (type && coupon_manager::getInstance().take_reward(*type))
+        handed_once::taken(handed_once::good_since(before, "coupon", "type " + std::to_string(*type)));
       break;
     }
     case 0:
