@@ -14,10 +14,12 @@ void taken(save_data::save_data_manager::asked_from in_where) {
 
 void message_paid(int32_t in_no, save_data::save_data_manager::asked_from in_where) {
   const double now = game::game_manager::getInstance().current_date_time();
-  user_data::getInstance().name_paid_message(in_no, now, now - PAID_MESSAGE_KEPT_MS);
+  user_data::getInstance().name_paid_message(in_no, now, PAID_MESSAGES_NAMED);
   taken(in_where);
 }
 
 bool names_paid(int32_t in_no) { return user_data::getInstance().names_paid_message(in_no); }
+
+bool may_no_longer_name(int32_t in_no) { return in_no < user_data::getInstance().paid_messages_from(); }
 
 }  // namespace vesk::logic::user::handed_once
