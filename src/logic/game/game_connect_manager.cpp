@@ -146,6 +146,8 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
 }
 
 bool game_connect_manager::pet_deck_refund() {
+  // Refunded into records that the awaited copy then replaces, the stones would be lost.
+  if (logic::user::handed_once::waits()) return false;
   return send(PacketIDManager::PACKET_PET_DECK_REFUND_REQ, uid_db_idx(),
               [](const std::vector<std::string>& in_answer) { getInstance().on_pet_deck_refund(in_answer); });
 }

@@ -29,7 +29,7 @@ void taken(save_data::save_data_manager::asked_from in_where) {
 
 void message_paid(int32_t in_no, save_data::save_data_manager::asked_from in_where) {
   const double now = game::game_manager::getInstance().current_date_time();
-  user_data::getInstance().name_paid_message(in_no, now, now - PAID_MESSAGE_KEPT_MS);
+  user_data::getInstance().name_paid_message(in_no, now, PAID_MESSAGES_NAMED);
   taken(in_where);
 }
 
@@ -78,7 +78,7 @@ void name_message_again(const util::held_goods::entry& in_e) {
   const auto [end, error] = std::from_chars(in_e.name.data(), in_e.name.data() + in_e.name.size(), no);
   if (error != std::errc() || end != in_e.name.data() + in_e.name.size() || no < 0) return;
   const double now = game::game_manager::getInstance().current_date_time();
-  user_data::getInstance().name_paid_message(no, now, now - PAID_MESSAGE_KEPT_MS);
+  user_data::getInstance().name_paid_message(no, now, PAID_MESSAGES_NAMED);
 }
 }  // namespace
 
@@ -186,5 +186,6 @@ void upload_stored(const std::string& in_account, const std::vector<uint64_t>& i
     if (std::find(in_ids.begin(), in_ids.end(), e.id) != in_ids.end()) mine.push_back(e.id);
   util::held_goods::getInstance().remove(mine);
 }
+bool may_no_longer_name(int32_t in_no) { return in_no < user_data::getInstance().paid_messages_from(); }
 
 }  // namespace vesk::logic::user::handed_once

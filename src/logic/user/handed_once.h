@@ -4,6 +4,7 @@
 // event's gift, a correction of the records): the take asks here whether it may go out, and
 // says here when its good is in the records. So the wait for an awaited copy, the upload that
 // follows a take and the names of the paid messages are one rule for all of them.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -20,15 +21,18 @@ namespace vesk::logic::user::handed_once {
 // including this one see too.
 namespace save_data = ::vesk::logic::save_data;
 
-// How long the records name a message paid into them: 180 days from its pay. A note of a
-// message's deletion (its answer unheard) is settled at its device's first box read that lists
-// the box whole; it pays only while it is younger than this (an older one ends unpaid, erring
-// toward a good lost rather than paid twice), so every note that still pays meets the name of a
-// pay made on another device since the note was made, in whatever copy its device loads. The
-// numbers are the server's, one per message of the account. The names travel in the user
-// record, which goes up with every upload: a name is some twenty bytes, so half a year of a
-// player's messages stays a few kilobytes.
-constexpr double PAID_MESSAGE_KEPT_MS = 180.0 * 24 * 60 * 60 * 1000;
+// How many paid messages the records name: the 1,000 highest numbers (the server's, one per
+// message of the account; a server numbers them as it makes them, so the lowest are the oldest).
+// A note of a message's deletion (its answer unheard) is settled at its device's first box read
+// that lists the box whole, and pays nothing where the copy its device loaded names the message
+// paid on another device. So a name goes only by count, never by a clock: a pay named on a
+// device whose clock is far ahead or behind stays named as long as any other, and a note is not
+// judged by its age. The records also keep the number from which they still name every pay
+// (user_data::paid_messages_from); a note of a message below it ends unpaid, erring toward a
+// good lost rather than paid twice, which a device meets only once a thousand newer messages
+// were paid while its own box stayed unread. A name is some twenty bytes, so the list stays
+// within some twenty kilobytes of the user record, which goes up with every upload.
+constexpr std::size_t PAID_MESSAGES_NAMED = 1000;
 
 // Whether a take must wait now: while the account's copy chosen at sign-in is awaited, since
 // the copy would load over the good. Nothing is asked and nothing paid; the take comes again at
@@ -113,5 +117,9 @@ void copy_read();
 // carries; an upload carrying in_ids was stored, and those goods are in the copy.
 std::vector<uint64_t> named_held(const std::string& in_account);
 void upload_stored(const std::string& in_account, const std::vector<uint64_t>& in_ids);
+
+// Whether the records can no longer tell whether message in_no was paid: its number is below
+// the lowest from which they name every pay. A note of it ends unpaid.
+bool may_no_longer_name(int32_t in_no);
 
 }  // namespace vesk::logic::user::handed_once

@@ -1,5 +1,6 @@
 #include "logic/user/user_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -68,6 +69,7 @@ void user_data::reset_fields() {
   is_save_force_when_login_ = false;
   star_stone_ad_take_count_ = 0;
   paid_messages_.clear();
+  paid_messages_from_ = 0;
   goods_ = std::make_unique<util::util_goods>();
 }
 
@@ -103,6 +105,11 @@ bool user_data::load_data(const nlohmann::json* in_record) {
           std::isfinite(name[1].get<double>()) && name[0].get<int64_t>() >= 0 &&
           name[0].get<int64_t>() <= std::numeric_limits<int32_t>::max())
         paid_messages_[static_cast<int32_t>(name[0].get<int64_t>())] = name[1].get<double>();
+  // A number that does not read names no gap: the list is taken as whole.
+  if (const auto it = record.find(KEY_PAID_MESSAGES_FROM); it != record.end() && it->is_number_integer() &&
+                                                           it->get<int64_t>() > 0 &&
+                                                           it->get<int64_t>() <= std::numeric_limits<int32_t>::max())
+    paid_messages_from_ = static_cast<int32_t>(it->get<int64_t>());
   goods_->load_data(record);
   if (conf::is_balancing_test()) goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
   trace("load save version : " + std::to_string(save_version_) + ", is_save_force_when_login : " +
@@ -130,6 +137,7 @@ nlohmann::json user_data::save_data() const {
     for (const auto& [no, at] : paid_messages_) names.push_back(nlohmann::json::array({no, at}));
     record[KEY_PAID_MESSAGES] = std::move(names);
   }
+  if (paid_messages_from_ > 0) record[KEY_PAID_MESSAGES_FROM] = paid_messages_from_;
   return record;
 }
 
@@ -141,9 +149,16 @@ void user_data::write_held_goods(nlohmann::json& io_record) const {
     io_record[KEY_HELD_GOODS] = std::move(named);
 }
 
-void user_data::name_paid_message(int32_t in_no, double in_at_ms, double in_kept_from_ms) {
-  std::erase_if(paid_messages_, [in_kept_from_ms](const auto& in_name) { return in_name.second < in_kept_from_ms; });
+void user_data::name_paid_message(int32_t in_no, double in_at_ms, std::size_t in_kept) {
   paid_messages_[in_no] = in_at_ms;
+  // By count alone: a clock far ahead would otherwise drop the name of a pay that a note on
+  // another device still has to meet.
+  while (paid_messages_.size() > in_kept) {
+    const int64_t past = static_cast<int64_t>(paid_messages_.begin()->first) + 1;
+    paid_messages_from_ = std::max(paid_messages_from_,
+                                   static_cast<int32_t>(std::min<int64_t>(past, std::numeric_limits<int32_t>::max())));
+    paid_messages_.erase(paid_messages_.begin());
+  }
   save();
 }
 

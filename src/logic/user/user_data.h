@@ -37,6 +37,9 @@ class user_data : public platform::event_dispatcher {
   // The user record's list of the goods handed out once that the records hold while an upload
   // holding them is not yet stored (held_goods::named_list), each [id, "kind name"].
   static constexpr const char* KEY_HELD_GOODS = "h_g";
+  // The number from which that list names every paid message: the names below it went by
+  // count (absent: none went).
+  static constexpr const char* KEY_PAID_MESSAGES_FROM = "m_p_f";
 
   static user_data& getInstance();
 
@@ -171,9 +174,11 @@ class user_data : public platform::event_dispatcher {
   bool rebirth(double in_rebirth_points);
 
   // The messages the records name paid (handed_once): message in_no was paid at in_at_ms, and
-  // the names older than in_kept_from_ms go.
-  void name_paid_message(int32_t in_no, double in_at_ms, double in_kept_from_ms);
+  // past in_kept names the lowest numbers go, which raises paid_messages_from past them.
+  void name_paid_message(int32_t in_no, double in_at_ms, std::size_t in_kept);
   bool names_paid_message(int32_t in_no) const;
+  // The number from which the records name every message paid into them (0: all of them).
+  int32_t paid_messages_from() const { return paid_messages_from_; }
 
   util::util_goods& goods() { return *goods_; }
   // How many times save() ran since the last clear() (tests and traces).
@@ -197,6 +202,7 @@ class user_data : public platform::event_dispatcher {
   int32_t star_stone_ad_take_count_ = 0;
   // Paid message number -> game time of its pay (ms).
   std::map<int32_t, double> paid_messages_;
+  int32_t paid_messages_from_ = 0;
 
   int32_t save_version_reserved_after_reset_ = 0;
   std::string platform_user_id_;

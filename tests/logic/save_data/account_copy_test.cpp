@@ -1311,6 +1311,22 @@ TEST_F(account_copy, after_an_account_reset_the_new_accounts_in_game_none_upload
   EXPECT_EQ(server_goods("S-100"), played);
 }
 
+// The account the enter-game link answers with (S-50) is another than the one the lookup named
+// at version 5 (S-9), and no account reset came between: the lookup's version went with S-9, so
+// the server's none for S-50 is no contradiction, and S-50's in-game saves upload.
+TEST_F(account_copy, after_the_link_names_another_account_its_in_game_none_uploads) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device(DEVICE_GOODS));
+  server_->on("platform_add2_req", [](const fake_request&) { return fake_game_server::reply({"S-50"}); });
+  ASSERT_TRUE(restart_to_hand_over());
+  ASSERT_TRUE(game_.frames_until([] { return user_data::getInstance().uid() == "S-50"; }, 20000));
+  game_.run_ms(5000);
+  set_hostile("platform_version_get_req", "h|-1|");
+  const goods played{4242, 77};
+  set_device_goods(played);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(server_goods("S-50"), played);
+}
+
 // An account reset whose unlink is answered: the new account's first start links the local
 // uid with the reserved version, and the account the registration gives gets this start's
 // records in its copy; a new phone loads that copy.

@@ -297,6 +297,15 @@ INSTANTIATE_TEST_SUITE_P(requests, other_takes,
                            return name.substr(0, name.size() - 4);
                          });
 
+// The pet decks' refund, which no screen asks: not asked while the copy is awaited.
+TEST_F(handed_once, the_pet_deck_refund_waits_for_the_copy) {
+  server_->on_reply("pet_deck_refund_req", {"1"});
+  ASSERT_NO_FATAL_FAILURE(start_with_the_copy_awaited());
+  EXPECT_FALSE(vesk::logic::game::game_connect_manager::getInstance().pet_deck_refund());
+  game_.run_ms(3000);
+  EXPECT_EQ(server_->count("pet_deck_refund_req"), 0u);
+}
+
 // --- A take goes up with the records at once, and stays owed until an upload is stored ---
 
 // The season reward taken in the lobby of a start whose copy loaded, with nothing else uploaded
@@ -460,6 +469,18 @@ const take_row TAKE_ROWS[] = {
      },
      [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); }, COPY_GOODS,
      R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", "/dungeon/i/24/c_s", 1000},
+    // The refund of the pet decks: deck 3 owned, 1,500 star stones back and the deck gone.
+    {"pet_deck_refund",
+     [](fake_game_server& in_server, std::shared_ptr<std::atomic<bool>> in_armed) {
+       in_server.on("pet_deck_refund_req", [in_armed](const fake_request&) {
+         return fake_game_server::reply({in_armed->exchange(false) ? "1" : "0"});
+       });
+     },
+     [] { return vesk::logic::game::game_connect_manager::getInstance().pet_deck_refund(); },
+     {COPY_GOODS.gold, COPY_GOODS.star_stone + 1500, 0},
+     R"({"pet_deck": {"i": {"3": {"i": 3}}}})",
+     "/pet_deck/i/3/i",
+     0},
 };
 
 class each_take : public handed_once, public ::testing::WithParamInterface<take_row> {
@@ -544,9 +565,10 @@ class two_devices : public a_message {
     std::lock_guard lock(kept_->mutex);
     ++kept_->version;
   }
-  void receive() {
+  void receive() { receive(message_); }
+  void receive(const vesk::contents::event::logic::message_data& in_message) {
     const std::size_t asked = server_->count("message_delete_req");
-    ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+    ASSERT_TRUE(connect_manager::getInstance().message_receive(in_message));
     ASSERT_TRUE(game_.frames_until([&] { return server_->count("message_delete_req") > asked; }, 10000));
     game_.run_ms(3000);
     // A reset connection takes the game offline until the network monitor finds the server.
@@ -650,36 +672,152 @@ INSTANTIATE_TEST_SUITE_P(deletions, one_device,
                                            one_device_row{"not_carried_out", true, false}),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
-// A note of a deletion carried out with its answer lost pays at a box read within the 180 days the
-// records name paid messages, and ends unpaid past them: a pay on another device may no longer
-// be named then. The server's clock (its my-info answer) moves on between the two starts.
-struct note_age_row {
-  const char* name;
-  int days;
-  double star_stone;
-};
-void PrintTo(const note_age_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+// The loopback server's clock (its my-info answer), which the game clock follows.
+constexpr long long LOOPBACK_CLOCK_SEC = 1800000000;
 
-class a_note : public two_devices, public ::testing::WithParamInterface<note_age_row> {};
-
-TEST_P(a_note, pays_only_within_the_days_paid_messages_are_named) {
-  constexpr long long LOOPBACK_CLOCK_SEC = 1800000000;
+// A note of a deletion carried out with its answer lost pays at a later box read however far
+// its device's clock moved meanwhile: made while the clock read 200 days behind the server's,
+// read once it reads the server's again.
+TEST_F(two_devices, a_note_made_on_a_clock_200_days_behind_pays_at_the_next_read) {
+  server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC - 200 * 86400LL)});
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   lose_next_delete(true);
   ASSERT_NO_FATAL_FAILURE(receive());
   ASSERT_EQ(device_goods().star_stone, 500);
-  server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC + GetParam().days * 86400LL)});
+  server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC)});
   ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
   ASSERT_TRUE(to_hand_over());
   ASSERT_NO_FATAL_FAILURE(read_box());
-  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone);
+  EXPECT_EQ(device_goods().star_stone, 600);
   ASSERT_NO_FATAL_FAILURE(read_box());
-  EXPECT_EQ(device_goods().star_stone, GetParam().star_stone) << "settled once";
+  EXPECT_EQ(device_goods().star_stone, 600) << "settled once";
 }
 
-INSTANTIATE_TEST_SUITE_P(ages, a_note,
-                         ::testing::Values(note_age_row{"179_days_old", 179, 600},
-                                           note_age_row{"181_days_old", 181, 500}),
+// Killed right after a pay, before anything else is stored: the records the device starts
+// from hold the pay and name it.
+TEST_F(two_devices, the_name_of_a_pay_is_stored_with_it) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+  ASSERT_TRUE(game_.frames_until([] { return user_data::getInstance().star_stone() == 600; }, 10000));
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded());
+  EXPECT_EQ(device_goods().star_stone, 600);
+  EXPECT_TRUE(user_data::getInstance().names_paid_message(5));
+}
+
+// The copy names as many pays as the records keep, messages 1,001 to 2,000, and the box holds
+// message 2,001 (100 star stones). Its pay drops the lowest name, and from then on the records
+// no longer tell whether a message below 1,002 was paid: a note of message 5 ends unpaid, erring
+// toward a message lost rather than paid twice.
+TEST_F(two_devices, a_note_below_the_names_kept_ends_unpaid) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  lose_next_delete(true);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500);
+  nlohmann::json names = nlohmann::json::array();
+  for (int no = 1001; no <= 2000; ++no) names.push_back({no, LOOPBACK_CLOCK_SEC * 1000.0});
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] =
+        document_of(COPY_GOODS, nlohmann::json{{"user", {{"i", {{"m_p", names}}}}}}.dump().c_str());
+  }
+  copy_went_up();
+  auto listed = std::make_shared<std::atomic<bool>>(true);
+  server_->on("message_get_req", [listed](const fake_request&) {
+    return fake_game_server::reply(*listed ? std::vector<std::string>{"2001", "1", "0", "100"}
+                                           : std::vector<std::string>{"-1"});
+  });
+  server_->on("message_delete_req",
+              [listed](const fake_request&) { return fake_game_server::reply({listed->exchange(false) ? "1" : "0"}); });
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  ASSERT_NO_FATAL_FAILURE(receive({2001, 1, 0, 100}));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods().star_stone, 600);
+  EXPECT_EQ(copy_record("/user/i/m_p_f"), 1002) << "the names kept start there";
+}
+
+// Message 6 beside message 5, in the box until deleted, paying in_six.
+class two_messages : public two_devices {
+ protected:
+  void SetUp() override {
+    two_devices::SetUp();
+    server_->on("message_get_req", [five = listed_, six = six_listed_, reward = six_](const fake_request&) {
+      std::vector<std::string> box;
+      if (*five) box.insert(box.end(), {"5", "1", "0", "100"});
+      if (*six) box.insert(box.end(), {"6", std::to_string(reward->type()), "0", "100"});
+      if (box.empty()) box.push_back("-1");
+      return fake_game_server::reply(box);
+    });
+    server_->on("message_delete_req",
+                [five = listed_, six = six_listed_, keep = keep_next_](const fake_request& in_request) {
+                  if (keep->exchange(false)) return fake_game_server::reply({"1"});
+                  const std::string no = in_request.field("no");
+                  const bool deleted = no == "5" ? five->exchange(false) : no == "6" && six->exchange(false);
+                  return fake_game_server::reply({deleted ? "1" : "0"});
+                });
+  }
+  void pays_six_in(int32_t in_type) { *six_ = vesk::contents::event::logic::message_data{6, in_type, 0, 100}; }
+  // The game clock of the starts from now on: the server's moved by in_days.
+  void clock_at(int in_days) {
+    server_->on_reply("get_my_info2_req", {std::to_string(LOOPBACK_CLOCK_SEC + in_days * 86400LL)});
+  }
+  std::shared_ptr<std::atomic<bool>> six_listed_ = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<vesk::contents::event::logic::message_data> six_ =
+      std::make_shared<vesk::contents::event::logic::message_data>(6, 1, 0, 100);
+};
+
+// Device 1 receives message 5 and its deletion is lost, not carried out; device 2 then receives
+// message 5 (and message 6 too, in one row), and device 1 loads the copy: message 6, received
+// there in the other row on a clock 200 days ahead, drops no name that device 1's note of
+// message 5 then meets. Message 6 pays 100 star stones, or 100 rubies where device 2 pays both.
+struct names_row {
+  const char* name;
+  bool one_pays_six;
+  int one_clock_days;
+  int32_t six_type;
+  double star_stone;
+};
+void PrintTo(const names_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class paid_names : public two_messages, public ::testing::WithParamInterface<names_row> {};
+
+TEST_P(paid_names, keep_every_pay_a_note_may_meet) {
+  const names_row& row = GetParam();
+  pays_six_in(row.six_type);
+  clock_at(row.one_clock_days);
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  lose_next_delete(false);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500);
+
+  clock_at(0);
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_NO_FATAL_FAILURE(receive());
+  if (!row.one_pays_six) {
+    ASSERT_NO_FATAL_FAILURE(receive(*six_));
+  }
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  copy_went_up();
+
+  clock_at(row.one_clock_days);
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  if (row.one_pays_six) {
+    ASSERT_NO_FATAL_FAILURE(receive(*six_));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(read_box());
+  }
+  EXPECT_EQ(device_goods().star_stone, row.star_stone);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods().star_stone, row.star_stone);
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, paid_names,
+                         ::testing::Values(names_row{"one_pays_the_second_on_a_clock_200_days_ahead", true, 200, 1,
+                                                     700},
+                                           names_row{"two_pays_both", false, 0, 4, 600}),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // --- A good handed out is held until an upload of records holding it is stored ---
@@ -855,7 +993,50 @@ TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
 }
 
-// --- The two waiting notices ---
+// --- The mailbox's notices ---
+
+// The common popup once it shows, none when it does not within 3 s.
+std::shared_ptr<vesk::ui::popups::common::common_popup> shown_notice(whole_game& in_game) {
+  using vesk::common_lib::popup::popup_enums;
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  if (!in_game.frames_until([&] { return popups.is_show(popup_enums::POPUP_COMMON); }, 3000)) return nullptr;
+  in_game.run_ms(1000);
+  return std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(popups.get_popup(popup_enums::POPUP_COMMON));
+}
+
+// The lines a notice's message is laid out in: its height against that of two lines of the same
+// field.
+int lines_of(vesk::platform::text_field& in_field) {
+  const std::string text = in_field.text();
+  const float height = in_field.text_bounds().height;
+  in_field.set_text("가");
+  const float one = in_field.text_bounds().height;
+  in_field.set_text("가\n가");
+  const float two = in_field.text_bounds().height;
+  in_field.set_text(text);
+  return 1 + static_cast<int>(std::lround((height - one) / (two - one)));
+}
+
+// Message 5, paid on device 2, is listed again on device 1, whose copy names it paid: its 받기
+// pays nothing and says why in one line under the message box's title.
+TEST_F(two_devices, a_message_paid_on_another_device_says_so_at_its_receive) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  copy_went_up();
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  ASSERT_EQ(device_goods().star_stone, 600);
+  *listed_ = true;
+  ASSERT_TRUE(connect_manager::getInstance().message_receive(message_));
+  const auto box = shown_notice(game_);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->txt_title()->text(), "메시지함");
+  EXPECT_EQ(box->txt_desc()->text(), "이미 다른 기기에서 받은 메시지입니다.");
+  EXPECT_EQ(lines_of(*box->txt_desc()), 1);
+  EXPECT_TRUE(game_.capture("handed_once_message_paid_elsewhere.png"));
+  EXPECT_EQ(device_goods().star_stone, 600);
+}
 
 // The mailbox's and the coupon window's notice under an awaited copy: each under a title, its
 // two sentences on a line each.
@@ -863,24 +1044,7 @@ TEST_F(handed_once, the_waiting_notices_have_a_title_and_a_line_a_sentence) {
   using vesk::common_lib::popup::popup_enums;
   ASSERT_NO_FATAL_FAILURE(start_with_the_copy_awaited());
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
-  const auto notice = [&]() -> std::shared_ptr<vesk::ui::popups::common::common_popup> {
-    if (!game_.frames_until([&] { return popups.is_show(popup_enums::POPUP_COMMON); }, 3000)) return nullptr;
-    game_.run_ms(1000);
-    return std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
-        popups.get_popup(popup_enums::POPUP_COMMON));
-  };
-  // The lines the box's message is laid out in: its height against that of two lines of the
-  // same field.
-  const auto lines_of = [](vesk::platform::text_field& in_field) {
-    const std::string text = in_field.text();
-    const float height = in_field.text_bounds().height;
-    in_field.set_text("가");
-    const float one = in_field.text_bounds().height;
-    in_field.set_text("가\n가");
-    const float two = in_field.text_bounds().height;
-    in_field.set_text(text);
-    return 1 + static_cast<int>(std::lround((height - one) / (two - one)));
-  };
+  const auto notice = [&] { return shown_notice(game_); };
   EXPECT_FALSE(
       connect_manager::getInstance().message_receive(vesk::contents::event::logic::message_data{5, 1, 0, 100}));
   auto box = notice();

@@ -305,6 +305,55 @@ TEST_F(reserved_restore, a_document_replaced_while_the_reset_is_held_is_applied_
   EXPECT_EQ(resets_carried_out(), 1);
 }
 
+// Two documents of the same bytes in another order (7,757 star stones, then 7,577) are two
+// restores: the first's reset answered an error page, the operator places the second, and the
+// next start applies it rather than settling it as the first.
+TEST_F(reserved_restore, a_document_of_the_same_bytes_in_another_order_is_another_restore) {
+  const goods first{55555, 7757};
+  const goods second{55555, 7577};
+  reserve(first);
+  refuse_resets(UNAVAILABLE_PAGE);
+  ASSERT_NO_FATAL_FAILURE(start_device("reserved_restore"));
+  ASSERT_EQ(device(), first);
+  reserve(second);
+  refuse_resets("");
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(device(), second);
+  EXPECT_EQ(server_copy(), second);
+  EXPECT_FALSE(still_reserved());
+}
+
+// The restore's resets answered an error page, and the server resets it all the same: the next
+// start's read answers the server's none, which ends the note. When the operator later places the
+// same backup again, it is a new restore, applied over the 10,000 gold played since.
+class the_servers_none : public reserved_restore, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(the_servers_none, ends_a_restores_note) {
+  refuse_resets(UNAVAILABLE_PAGE);
+  ASSERT_NO_FATAL_FAILURE(start_device("reserved_restore"));
+  ASSERT_EQ(device(), RESTORED);
+  server_->on(READ, [save = save_, none = std::string(GetParam())](const fake_request&) {
+    std::lock_guard lock(save->mutex);
+    return save->document.empty() ? none : fake_game_server::reply({save->document});
+  });
+  {
+    std::lock_guard lock(save_->mutex);
+    save_->document.clear();
+  }
+  ASSERT_NO_FATAL_FAILURE(restart());
+  ASSERT_NO_FATAL_FAILURE(play_and_save(10000));
+  reserve(RESTORED);
+  ASSERT_NO_FATAL_FAILURE(restart());
+  EXPECT_EQ(device(), RESTORED);
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, the_servers_none, ::testing::Values("h", "h||", "h|-1|"), [](const auto& in_info) {
+  const std::string body = in_info.param;
+  return body == "h"     ? std::string("bare_header")
+         : body == "h||" ? std::string("empty_field")
+                         : std::string("minus_one");
+});
+
 // A second restore (44,444 gold, 4,444 star stones) placed after the first was settled is a new
 // one: applied once over the play since, its lost reset going again at the next start without
 // applying it again over the play after it.

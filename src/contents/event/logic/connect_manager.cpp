@@ -55,6 +55,15 @@ std::optional<message_data> message_of_key(const std::string& in_key) {
   return message_data(*no, *type, *index, *value);
 }
 
+// A notice under the message box's title, as the coupon window's notices come under its own.
+void show_message_box_notice(const char* in_text_key) {
+  auto& lang = vesk::logic::lang::lang_manager::getInstance();
+  using btn = vesk::ui::popup::gpu::common_popup_btn_data;
+  (void)vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+      lang.get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE), lang.get_text_using_str(in_text_key),
+      {btn{btn::INDEX_CONFIRM, nullptr, ""}});
+}
+
 const reserve_ledger::entry* noted_delete(const std::vector<reserve_ledger::entry>& in_noted,
                                           const std::string& in_key) {
   for (const auto& e : in_noted)
@@ -161,7 +170,6 @@ void connect_manager::settle_noted_deletes(const answer& in_answer, const std::s
   // The box is the account's whose uid it was asked with: the notes of another account (one
   // reset away) wait for that account's box.
   auto& ledger = reserve_ledger::getInstance();
-  const double now = vesk::logic::game::game_manager::getInstance().current_date_time();
   for (const auto& e : ledger.pending(reserve_ledger::KIND_MESSAGE, in_account)) {
     const auto message = message_of_key(e.key);
     if (message && receiving_.count(message->no()) > 0) continue;  // its answer decides
@@ -170,11 +178,12 @@ void connect_manager::settle_noted_deletes(const answer& in_answer, const std::s
     // unless the records name it paid (another device's deletion reached the server first).
     if (!message || listed.count(message->no()) > 0) {
       ledger.remove_seq(e.seq);
-    } else if (whole && now - e.time_ms > vesk::logic::user::handed_once::PAID_MESSAGE_KEPT_MS) {
-      // Older than the records keep the names of paid messages: a pay on another device may
-      // no longer be named, so the note ends unpaid rather than risk a second pay.
+    } else if (whole && vesk::logic::user::handed_once::may_no_longer_name(message->no())) {
+      // Below the paid messages the records still name: a pay on another device may no longer
+      // be named, so the note ends unpaid rather than risk a second pay.
       platform::trace_warning(TAG, "message " + std::to_string(message->no()) +
-                                       ": its note is older than the names of paid messages are kept, it ends unpaid");
+                                       ": the records no longer name every paid message of its number, its note "
+                                       "ends unpaid");
       ledger.remove_seq(e.seq);
     } else if (whole) {
       (void)pay_noted(*message, in_account);
@@ -192,11 +201,13 @@ bool connect_manager::pay_noted(const message_data& in_message, const std::strin
   // stays, and the first box read once the copy has loaded pays it.
   if (vesk::logic::user::handed_once::waits()) return false;
   // The records name it paid: another device paid it into the copy these records were loaded
-  // from (its deletion reached the server, this device's did not). Its note ends unpaid.
+  // from (its deletion reached the server, this device's did not). Its note ends unpaid, and
+  // the player, whose 받기 pays nothing, is told why.
   if (vesk::logic::user::handed_once::names_paid(in_message.no())) {
     platform::trace_warning(
         TAG, "message " + std::to_string(in_message.no()) + ": the records name it paid already, its note ends unpaid");
     ledger.remove_seq(entry->seq);
+    show_message_box_notice("MESSAGE_PAID_ELSEWHERE");
     return false;
   }
   auto& rewards = obj::reward::logic::reward_manager::getInstance();
@@ -246,12 +257,7 @@ bool connect_manager::message_receive(const message_data& in_message) {
   // The message stays in the box, undeleted, until the account's copy has loaded: received
   // now, its reward would go into records that the copy then replaces. The player is told.
   if (vesk::logic::user::handed_once::waits()) {
-    // Under the message box's title, as the coupon window's notice comes under its own.
-    auto& lang = vesk::logic::lang::lang_manager::getInstance();
-    using btn = vesk::ui::popup::gpu::common_popup_btn_data;
-    (void)vesk::ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        lang.get_text(vesk::logic::lang::lang_enum::MESSAGE_TITLE), lang.get_text_using_str("MESSAGE_WAITS_FOR_SAVE"),
-        {btn{btn::INDEX_CONFIRM, nullptr, ""}});
+    show_message_box_notice("MESSAGE_WAITS_FOR_SAVE");
     return false;
   }
   // The deletion is noted before it is asked: should the server delete the message and

@@ -9,8 +9,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log_enum.h"
 #include "logic/notice/notice_manager.h"
-#include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
@@ -77,7 +77,8 @@ bool pet_deck_manager::refund() {
   (void)decks.reset();
   // The refunded decks lend nothing from now on, not only from the next lobby show.
   (void)refresh_global_buff(true);
-  vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
+  // A good the server handed out once: it goes up at once, and stays owed until stored.
+  vesk::logic::user::handed_once::taken();
   vesk::logic::services::popups().show(common_lib::popup::popup_enums::POPUP_PET_DECK_REFUND, amount);
   return true;
 }

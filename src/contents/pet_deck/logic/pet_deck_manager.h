@@ -36,8 +36,9 @@ class pet_deck_manager : public platform::event_dispatcher {
   static int32_t count_enabled(const data::pet_deck_data& in_data, int32_t in_total_star);
   bool refresh_global_buff(bool in_need_dispatch) const { return util_buff_.refresh_global_buff(in_need_dispatch); }
   bool refresh_global_buff_enemy() const { return util_buff_.refresh_global_buff_enemy(); }
-  // Gives back 1,500 star stones per owned deck, empties the decks and their buffs,
-  // forces a save upload and shows the refund notice; false with no deck owned.
+  // Gives back 1,500 star stones per owned deck, empties the decks and their buffs, takes the
+  // refund as every good the server hands out once is taken (handed_once::taken: the records go
+  // up, owed until stored) and shows the refund notice; false with no deck owned.
   bool refund();
 
  private:
