@@ -23,10 +23,12 @@
 #include "contents/dungeon/ui/dungeon_select/obj/party_overview/party_overview.h"
 #include "contents/mission/api/new_day.h"
 #include "logic/game/boot_loader.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/dungeon_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/handed_once.h"
 #include "obj/pet/logic/pet_dungeon_parts.h"
 #include "platform/display/button.h"
 #include "ui/util/gpu/text_button.h"
@@ -212,6 +214,19 @@ void dungeon_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
+  // The infinity tower's restore and the time attack's week done again into a loaded copy that
+  // does not hold them: the week's points as they were paid.
+  ::vesk::logic::user::handed_once::join_kind(::vesk::logic::game::game_connect_manager::TOWER_RESTORE_KIND,
+                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
+                                                (void)logic::dungeon_manager::getInstance().infinity_tower_restore();
+                                              });
+  ::vesk::logic::user::handed_once::join_kind(
+      logic::dungeon_connect_manager::TIME_ATTACK_WEEK_KIND,
+      [](const ::vesk::logic::user::util::held_goods::entry& in_week) {
+        double points = 0;
+        for (const auto& g : in_week.goods) points += g.value;
+        logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end_again(points);
+      });
   // After the pets' repair: a dungeon's party holds only pets the player owns.
   vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
       5, "dungeon", [] { (void)logic::dungeon_info_manager::getInstance().check_exception_party(); }, 1);

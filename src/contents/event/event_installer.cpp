@@ -10,8 +10,10 @@
 #include "contents/event/logic/event_manager.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
 #include "logic/game/boot_loader.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/handed_once.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/util/reserve_ledger.h"
 
@@ -47,6 +49,13 @@ void event_installer::install() {
   vesk::logic::user::user_connect_manager::getInstance().set_list_reader(
       vesk::logic::user::util::reserve_ledger::KIND_MESSAGE,
       [] { return logic::connect_manager::getInstance().message_get(); });
+  // An event's gift given again into a loaded copy that does not hold it: its reward records go
+  // in as held, and the event armour, which no reward record carries, is added here.
+  vesk::logic::user::handed_once::join_kind(
+      logic::connect_manager::EVENT_GIFT_KIND, [](const vesk::logic::user::util::held_goods::entry& in_gift) {
+        if (in_gift.name == vesk::logic::network::PacketIDManager::PACKET_EVENT_XMAS_ARMOR_TAKE_REQ)
+          (void)logic::event_manager::xmas_armor_add();
+      });
 }
 
 void event_installer::install_providers() {

@@ -20,6 +20,7 @@
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
 #include "logic/services/tutorial_service.h"
+#include "logic/user/handed_once.h"
 #include "platform/core/event_dispatcher.h"
 
 namespace vesk::contents::mission {
@@ -107,6 +108,11 @@ void mission_installer::install() {
     (void)mission_info_manager::getInstance().reset();
     (void)daily_mission_info_manager::getInstance().reset();
   });
+  // The day's resets done again into a loaded copy that does not hold them.
+  ::vesk::logic::user::handed_once::join_kind(logic::daily_mission::daily_mission_connect_manager::NEW_DAY_KIND,
+                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
+                                                logic::daily_mission::daily_mission_connect_manager::new_day_records();
+                                              });
   // Every entry into the game counts the day's login once the intro has been played.
   boot.join_enter_game_step(18, "mission", [] {
     if (::vesk::logic::services::tutorial().is_exist(TUTORIAL_INTRO))

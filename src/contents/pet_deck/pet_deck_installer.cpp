@@ -12,6 +12,7 @@
 #include "logic/services/pet_deck_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/handed_once.h"
 
 namespace vesk::contents::pet_deck {
 
@@ -49,6 +50,11 @@ void pet_deck_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "pet_deck", [] { (void)logic::info::pet_deck_info_manager::getInstance().reset(); });
+  // The refund done again into a loaded copy that does not hold it.
+  ::vesk::logic::user::handed_once::join_kind(logic::pet_deck_manager::REFUND_KIND,
+                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
+                                                (void)logic::pet_deck_manager::getInstance().refund_again();
+                                              });
 }
 
 void pet_deck_installer::install_providers() {

@@ -125,7 +125,8 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
-  if (services::hero().reinforcement_lv_reset()) logic::user::handed_once::taken();
+  if (services::hero().reinforcement_lv_reset())
+    logic::user::handed_once::taken({REBIRTH_POINT_RESET_KIND, "", {}, {}});
 }
 
 bool game_connect_manager::infinity_tower_restore() {
@@ -141,7 +142,7 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
   if (!flag || *flag != 0) return;
   if (services::dungeons().infinity_tower_restore()) {
     send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
-    logic::user::handed_once::taken();
+    logic::user::handed_once::taken({TOWER_RESTORE_KIND, "", {}, {}});
   }
 }
 

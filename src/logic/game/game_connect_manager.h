@@ -15,6 +15,10 @@ namespace vesk::logic::game {
 class game_connect_manager : public platform::event_dispatcher {
  public:
   static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
+  // The kinds under which the server's two corrections are held until the account's copy holds
+  // them (handed_once); the features that own the records join them.
+  static constexpr const char* REBIRTH_POINT_RESET_KIND = "rebirth point reset";
+  static constexpr const char* TOWER_RESTORE_KIND = "infinity tower restore";
 
   static game_connect_manager& getInstance();
 

@@ -45,11 +45,17 @@ constexpr const char* HELD_KIND_MESSAGE = "message";
 struct handed_state {
   std::map<std::string, reapply_fn> kinds;
   bool given_into_copy = false;
+  // The goods given into the copy just loaded whose kind does more than its goods and rewards:
+  // done once the load has ended (copy_settled).
+  std::vector<util::held_goods::entry> to_reapply;
 };
 
 handed_state& handed() {
   static handed_state state;
-  static const bool joined = vesk::platform::reset_registry::join([] { state.given_into_copy = false; });
+  static const bool joined = vesk::platform::reset_registry::join([] {
+    state.given_into_copy = false;
+    state.to_reapply.clear();
+  });
   (void)joined;
   return state;
 }
@@ -82,21 +88,19 @@ void name_message_again(const util::held_goods::entry& in_e) {
 }
 }  // namespace
 
-std::vector<util::held_goods::amount> wallet_now() {
-  std::vector<util::held_goods::amount> out;
-  auto& wallet = user_data::getInstance().goods();
-  for (int32_t type = goods::goods_enum::TYPE_START; type < goods::goods_enum::TYPE_END; ++type)
-    if (const auto* item = wallet.get_goods_item(type)) out.push_back({type, item->value()});
-  return out;
+namespace {
+granted_rewards*& innermost_recorder() {
+  static granted_rewards* innermost = nullptr;
+  return innermost;
 }
+}  // namespace
 
-good good_since(const std::vector<util::held_goods::amount>& in_before, std::string in_kind, std::string in_name) {
-  good out{std::move(in_kind), std::move(in_name), {}, {}};
-  for (const auto& now : wallet_now())
-    for (const auto& before : in_before)
-      if (before.type == now.type && now.value > before.value)
-        out.goods.push_back({now.type, now.value - before.value});
-  return out;
+granted_rewards::granted_rewards() : outer_(std::exchange(innermost_recorder(), this)) {}
+
+granted_rewards::~granted_rewards() { innermost_recorder() = outer_; }
+
+void granted_rewards::note(int32_t in_type, int32_t in_index, double in_value) {
+  if (auto* recorder = innermost_recorder()) recorder->rewards_.push_back({in_type, in_index, in_value});
 }
 
 void taken(const good& in_good, save_data::save_data_manager::asked_from in_where) {
@@ -158,7 +162,7 @@ void copy_loaded(const std::string& in_account, const nlohmann::json* in_record)
     }
     give_good(e);
     if (e.kind == HELD_KIND_MESSAGE) name_message_again(e);
-    if (const auto kind = handed().kinds.find(e.kind); kind != handed().kinds.end() && kind->second) kind->second(e);
+    if (handed().kinds.contains(e.kind)) handed().to_reapply.push_back(e);
     given += (given.empty() ? "" : ", ") + good_name(e);
   }
   store.remove(settled);
@@ -171,9 +175,20 @@ void copy_loaded(const std::string& in_account, const nlohmann::json* in_record)
                           "goods handed out once that the loaded copy does not hold are given into it: " + given);
 }
 
+bool copy_settled() {
+  // Outside the load's own steps: a reset done again saves its groups, tells the player and
+  // may ask the server as it did the first time.
+  auto again = std::exchange(handed().to_reapply, {});
+  if (!again.empty()) {
+    common_lib::save_data::save_transaction transaction;
+    for (const auto& e : again)
+      if (const auto kind = handed().kinds.find(e.kind); kind != handed().kinds.end() && kind->second) kind->second(e);
+  }
+  return std::exchange(handed().given_into_copy, false);
+}
+
 void copy_read() {
-  if (!std::exchange(handed().given_into_copy, false)) return;
-  taken();
+  if (copy_settled()) taken();
 }
 
 std::vector<uint64_t> named_held(const std::string& in_account) {

@@ -73,10 +73,24 @@ struct good {
   std::vector<util::held_goods::reward> rewards;
 };
 
-// What the wallet holds now, and a good of in_kind named in_name that pays what the wallet gained
-// since in_before: for a take whose pay goes into the wallet through its own feature's steps.
-std::vector<util::held_goods::amount> wallet_now();
-good good_since(const std::vector<util::held_goods::amount>& in_before, std::string in_kind, std::string in_name);
+// While one lives, every reward record granted through the reward records (the reward
+// service's take) is noted in it, the innermost one where several live: a take whose pay goes
+// through its own feature's steps (a coupon, an event's gift, a period product's day) holds
+// exactly the records they granted.
+class granted_rewards {
+ public:
+  granted_rewards();
+  ~granted_rewards();
+  granted_rewards(const granted_rewards&) = delete;
+  granted_rewards& operator=(const granted_rewards&) = delete;
+  const std::vector<util::held_goods::reward>& rewards() const { return rewards_; }
+  // The reward records granted a record: noted in the innermost one living, if any.
+  static void note(int32_t in_type, int32_t in_index, double in_value);
+
+ private:
+  std::vector<util::held_goods::reward> rewards_;
+  granted_rewards* outer_ = nullptr;
+};
 
 // The take's good is in the records (as taken() above) and held until an upload holding it is
 // stored. Call it inside the take's transaction where the take has one.
@@ -111,7 +125,10 @@ void join_kind(const std::string& in_kind, reapply_fn in_reapply);
 // came), inside the load's transaction: each paid good held for the account that the copy names
 // is settled, and each it does not name is given into the loaded records once.
 void copy_loaded(const std::string& in_account, const nlohmann::json* in_record);
-// The account's copy chosen at sign-in has been read: goods given into it go up now.
+// The load that called copy_loaded has ended: what the kinds do beyond goods and rewards is done
+// into the loaded records now. True when goods were given into them.
+bool copy_settled();
+// The account's copy chosen at sign-in has been read: settled, and goods given into it go up now.
 void copy_read();
 // The ids of the paid goods the records of in_account name as held, which an upload of them
 // carries; an upload carrying in_ids was stored, and those goods are in the copy.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "conf.h"
@@ -70,6 +71,7 @@ void user_data::reset_fields() {
   star_stone_ad_take_count_ = 0;
   paid_messages_.clear();
   paid_messages_from_ = 0;
+  carried_held_names_.clear();
   goods_ = std::make_unique<util::util_goods>();
 }
 
@@ -110,6 +112,13 @@ bool user_data::load_data(const nlohmann::json* in_record) {
                                                            it->get<int64_t>() > 0 &&
                                                            it->get<int64_t>() <= std::numeric_limits<int32_t>::max())
     paid_messages_from_ = static_cast<int32_t>(it->get<int64_t>());
+  // The names of the goods held on some device that the records hold (read whole: they are
+  // written back with the records' own, see write_held_goods).
+  if (const auto it = record.find(KEY_HELD_GOODS); it != record.end() && it->is_array())
+    for (const auto& name : *it)
+      if (name.is_array() && name.size() == 2 && name[0].is_number_unsigned() && name[1].is_string() &&
+          carried_held_names_.size() < HELD_NAMES_CARRIED)
+        carried_held_names_.emplace_back(name[0].get<uint64_t>(), name[1].get<std::string>());
   goods_->load_data(record);
   if (conf::is_balancing_test()) goods_->get_goods_item(goods_enum::TYPE_GOLD)->set_value(0);
   trace("load save version : " + std::to_string(save_version_) + ", is_save_force_when_login : " +
@@ -143,10 +152,19 @@ nlohmann::json user_data::save_data() const {
 
 void user_data::write_held_goods(nlohmann::json& io_record) const {
   // The goods handed out once that these records hold travel with them: a copy downloaded
-  // before an upload of them is stored tells which of them it holds.
-  if (uid_.empty()) return;
-  if (auto named = util::held_goods::getInstance().named_list(uid_); !named.empty())
-    io_record[KEY_HELD_GOODS] = std::move(named);
+  // before an upload of them is stored tells which of them it holds. So do the names these
+  // records were loaded with, newest first after the device's own: a device whose upload was
+  // stored with its answer lost still holds its good, and a copy another device made from that
+  // upload must name it too.
+  nlohmann::json named = uid_.empty() ? nlohmann::json::array() : util::held_goods::getInstance().named_list(uid_);
+  std::set<uint64_t> ids;
+  for (const auto& name : named) ids.insert(name[0].get<uint64_t>());
+  const std::size_t room = named.size() + HELD_NAMES_CARRIED;
+  for (const auto& [id, label] : carried_held_names_) {
+    if (named.size() >= room) break;
+    if (ids.insert(id).second) named.push_back(nlohmann::json::array({id, label}));
+  }
+  if (!named.empty()) io_record[KEY_HELD_GOODS] = std::move(named);
 }
 
 void user_data::name_paid_message(int32_t in_no, double in_at_ms, std::size_t in_kept) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/event_dispatcher.h"
 #include "platform/core/owner_token.h"
@@ -34,12 +35,15 @@ class user_data : public platform::event_dispatcher {
   // The user record's list of the messages of the message box paid into these records (or
   // into the copy they were loaded from), each [number, game time of the pay in ms].
   static constexpr const char* KEY_PAID_MESSAGES = "m_p";
-  // The user record's list of the goods handed out once that the records hold while an upload
-  // holding them is not yet stored (held_goods::named_list), each [id, "kind name"].
-  static constexpr const char* KEY_HELD_GOODS = "h_g";
   // The number from which that list names every paid message: the names below it went by
   // count (absent: none went).
   static constexpr const char* KEY_PAID_MESSAGES_FROM = "m_p_f";
+  // The user record's list of the goods handed out once that the records hold while an upload
+  // holding them is not yet stored (held_goods::named_list), each [id, "kind name"].
+  static constexpr const char* KEY_HELD_GOODS = "h_g";
+  // How many names of that list loaded with the records are written back beside the device's
+  // own: some three kilobytes.
+  static constexpr std::size_t HELD_NAMES_CARRIED = 100;
 
   static user_data& getInstance();
 
@@ -203,6 +207,8 @@ class user_data : public platform::event_dispatcher {
   // Paid message number -> game time of its pay (ms).
   std::map<int32_t, double> paid_messages_;
   int32_t paid_messages_from_ = 0;
+  // The held goods' names the records were loaded with ([id, "kind name"] each).
+  std::vector<std::pair<uint64_t, std::string>> carried_held_names_;
 
   int32_t save_version_reserved_after_reset_ = 0;
   std::string platform_user_id_;

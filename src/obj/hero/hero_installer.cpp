@@ -5,10 +5,12 @@
 
 #include "logic/battle/battle_manager.h"
 #include "logic/game/boot_loader.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/save_data/info/save_obj_info_manager.h"
 #include "logic/services/hero_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/handed_once.h"
 #include "obj/hero/logic/data/hero_data.h"
 #include "obj/hero/logic/data/hero_make_data.h"
 #include "obj/hero/logic/data/local_data.h"
@@ -130,6 +132,11 @@ void hero_installer::install() {
     logic::info::hero_info_manager::getInstance().reset();
     logic::hero_manager::getInstance().reset();
   });
+  // The server's rebirth point reset done again into a loaded copy that does not hold it.
+  ::vesk::logic::user::handed_once::join_kind(::vesk::logic::game::game_connect_manager::REBIRTH_POINT_RESET_KIND,
+                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
+                                                (void)logic::hero_manager::getInstance().reinforcement_lv_reset();
+                                              });
   // The basic skill granted when missing, then the record's repairs.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(2, "hero", [] {
     logic::info::hero_info_manager::getInstance().add_normal();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/dungeon/logic/dungeon_cooltime_enum.h"
 #include "contents/dungeon/logic/dungeon_cooltime_manager.h"
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
@@ -9,6 +10,7 @@
 #include "logic/network/Session.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
@@ -70,8 +72,14 @@ void dungeon_connect_manager::on_dungeon_time_attack_reset(const std::vector<std
   const auto ended = answer_reader::int_at(in_answer, 1);
   if (!ended || *ended != 1) return;
   // The server alone decides that the week has ended, and says 1 once for it.
-  if (dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end())
-    vesk::logic::user::handed_once::taken();
+  // The week's points and the roll-over are stored with the week's hold, which keeps the points
+  // paid.
+  common_lib::save_data::save_transaction transaction;
+  double points = 0;
+  if (!dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end(&points)) return;
+  vesk::logic::user::handed_once::good week{TIME_ATTACK_WEEK_KIND, "", {}, {}};
+  if (points > 0) week.goods.push_back({vesk::logic::user::goods::goods_enum::TYPE_REBIRTH_POINT, points});
+  vesk::logic::user::handed_once::taken(week);
 }
 
 }  // namespace vesk::contents::dungeon::logic

@@ -10,6 +10,8 @@ namespace vesk::contents::dungeon::logic {
 class dungeon_connect_manager {
  public:
   static dungeon_connect_manager& getInstance();
+  // The kind under which the time attack's week is held until the account's copy holds it.
+  static constexpr const char* TIME_ATTACK_WEEK_KIND = "time attack week";
 
   bool cooltime_refresh();
   bool cooltime_sub();

@@ -91,9 +91,10 @@ bool connect_manager::send_take(const char* in_packet, bool (*in_on_ok)()) {
       [in_packet, in_on_ok](const answer& in_answer) {
         if (!is_confirmed(in_answer)) return;
         namespace handed_once = vesk::logic::user::handed_once;
+        // The gift and its hold are stored together; the hold keeps what it granted.
         common_lib::save_data::save_transaction transaction;
-        const auto before = handed_once::wallet_now();
-        if (in_on_ok()) handed_once::taken(handed_once::good_since(before, "event gift", in_packet));
+        const handed_once::granted_rewards granted;
+        if (in_on_ok()) handed_once::taken(handed_once::good{EVENT_GIFT_KIND, in_packet, {}, granted.rewards()});
       },
       true);
 }

@@ -22,6 +22,9 @@ class connect_manager : public platform::event_dispatcher {
   static constexpr const char* EVENT_MESSAGE_REFRESH = "event_refresh";
   // The box request was dropped unanswered (the game went offline on the way).
   static constexpr const char* EVENT_MESSAGE_FAILED = "message_failed";
+  // The kind under which an event's gift is held until the account's copy holds it, named by
+  // its request.
+  static constexpr const char* EVENT_GIFT_KIND = "event gift";
 
   static connect_manager& getInstance();
 

@@ -138,11 +138,15 @@ bool event_manager::boast_take() { return take_star_items(false); }
 bool event_manager::photo_take() { return take_star_items(false); }
 bool event_manager::photo_pick_take() { return take_star_items(true); }
 
-bool event_manager::xmas_armor_take() {
+bool event_manager::xmas_armor_add() {
   auto& grants = contents::equipment::api::inventory_grants();
   if (!grants.can_add_item(event_enum::INDEX_ARMOR_XMAS)) return false;
+  return grants.add_item_forced(event_enum::INDEX_ARMOR_XMAS) >= 0;
+}
+
+bool event_manager::xmas_armor_take() {
   // The event armour is added past a full inventory, then uploaded at once.
-  if (grants.add_item_forced(event_enum::INDEX_ARMOR_XMAS) < 0) return false;
+  if (!xmas_armor_add()) return false;
   (void)::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   return show_message("성냥팔이 소녀의 갑옷을\n획득했습니다.");
 }

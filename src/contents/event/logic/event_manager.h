@@ -45,6 +45,8 @@ class event_manager : public platform::event_dispatcher {
   bool photo_take();
   bool photo_pick_take();
   bool xmas_armor_take();
+  // The event armour into the inventory, past a full one: false when it cannot be added.
+  static bool xmas_armor_add();
 
   bool show_event(int32_t in_tab = -1);
   // The event window on a tab, brought by an answer rather than a tap (the attendance's): it waits

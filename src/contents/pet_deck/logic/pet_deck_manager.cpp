@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/pet_deck/logic/data/local_data.h"
 #include "contents/pet_deck/logic/data/pet_deck_data.h"
 #include "contents/pet_deck/logic/info/pet_deck_info_manager.h"
@@ -68,17 +69,25 @@ int32_t pet_deck_manager::find_buff_enable_count(const data::pet_deck_data* in_d
   return count_enabled(*in_data, get_total_star(in_data->pet_index_vec()));
 }
 
-bool pet_deck_manager::refund() {
+bool pet_deck_manager::refund() { return give_refund(true); }
+
+bool pet_deck_manager::refund_again() { return give_refund(false); }
+
+bool pet_deck_manager::give_refund(bool in_take) {
   auto& decks = info::pet_deck_info_manager::getInstance();
   const int32_t count = decks.size();
   if (count < 1) return false;
   const double amount = REFUND_PER_DECK * count;
-  vesk::logic::user::user_data::getInstance().star_stone_add(amount, "", true);
-  (void)decks.reset();
+  {
+    // The stones, the emptied decks and the refund's hold are stored together.
+    common_lib::save_data::save_transaction transaction;
+    vesk::logic::user::user_data::getInstance().star_stone_add(amount, "", true);
+    (void)decks.reset();
+    // A good the server handed out once: it goes up at once, and stays owed until stored.
+    if (in_take) vesk::logic::user::handed_once::taken({REFUND_KIND, "", {}, {}});
+  }
   // The refunded decks lend nothing from now on, not only from the next lobby show.
   (void)refresh_global_buff(true);
-  // A good the server handed out once: it goes up at once, and stays owed until stored.
-  vesk::logic::user::handed_once::taken();
   vesk::logic::services::popups().show(common_lib::popup::popup_enums::POPUP_PET_DECK_REFUND, amount);
   return true;
 }

@@ -24,6 +24,8 @@ class pet_deck_manager : public platform::event_dispatcher {
   static constexpr int32_t BUY_NOT_PAID = 11;
   static constexpr int32_t BUY_REFUSED = 7;
   static constexpr double REFUND_PER_DECK = 1500;
+  // The kind under which the decks' refund is held until the account's copy holds it.
+  static constexpr const char* REFUND_KIND = "pet deck refund";
 
   static pet_deck_manager& getInstance();
 
@@ -38,10 +40,15 @@ class pet_deck_manager : public platform::event_dispatcher {
   bool refresh_global_buff_enemy() const { return util_buff_.refresh_global_buff_enemy(); }
   // Gives back 1,500 star stones per owned deck, empties the decks and their buffs, takes the
   // refund as every good the server hands out once is taken (handed_once::taken: the records go
-  // up, owed until stored) and shows the refund notice; false with no deck owned.
+  // up, owed until stored, and it is held until the account's copy holds it) and shows the
+  // refund notice; false with no deck owned.
   bool refund();
+  // The same refund into records that a copy loaded over it (the hold's own doing again): the
+  // decks that copy owns, with the notice.
+  bool refund_again();
 
  private:
+  bool give_refund(bool in_take);
   pet_deck_manager() = default;
   util::util_buff util_buff_;
 };

@@ -422,7 +422,7 @@ void pvp_connect_manager::on_reward_take(const answer& in_answer) {
     common_lib::save_data::save_transaction transaction;
     (void)user_data::getInstance().blood_tear_add(*reward, "pvp_reward");
     ::vesk::logic::user::handed_once::taken(::vesk::logic::user::handed_once::good{
-        "pvp season", "reward", {{::vesk::logic::user::goods::goods_enum::TYPE_BLOOD_TEAR, *reward}}, {}});
+        SEASON_REWARD_KIND, "reward", {{::vesk::logic::user::goods::goods_enum::TYPE_BLOOD_TEAR, *reward}}, {}});
   }
   (void)pvp_manager::getInstance().show_reward_take_popup(*reward, count_or_0(in_answer, 1), count_or_0(in_answer, 4),
                                                           count_or_0(in_answer, 2), count_or_0(in_answer, 3));
@@ -453,7 +453,7 @@ bool pvp_connect_manager::pvp_shop_buy_count_reset() {
 void pvp_connect_manager::on_shop_buy_count_reset(const answer& in_answer) {
   if (in_answer.size() < 2 || answer_reader::int_at(in_answer, 1) != 1) return;
   (void)shop_info::pvp_shop_info_manager::getInstance().reset();
-  ::vesk::logic::user::handed_once::taken();
+  ::vesk::logic::user::handed_once::taken({SHOP_RESET_KIND, "", {}, {}});
 }
 
 void pvp_connect_manager::enter_game() {

@@ -14,6 +14,10 @@ namespace vesk::contents::pvp::logic {
 class pvp_connect_manager {
  public:
   using answer = std::vector<std::string>;
+  // The kinds under which the season reward and the shop's count reset are held until the
+  // account's copy holds them.
+  static constexpr const char* SEASON_REWARD_KIND = "pvp season";
+  static constexpr const char* SHOP_RESET_KIND = "pvp shop reset";
   // The largest opponent save document read; a bigger one is a broken opponent.
   static constexpr std::size_t MAX_DOCUMENT_BYTES = 2 * 1024 * 1024;
   // The longest opponent name kept (in bytes; a cut never splits a character).

@@ -354,13 +354,14 @@ void shop_connect_manager::on_goods_period_refresh(const answer& in_answer) {
   if (int_field(in_answer, 1) != 1) return;
   namespace handed_once = vesk::logic::user::handed_once;
   {
+    // The day's rewards and their hold are stored together.
     common_lib::save_data::save_transaction transaction;
-    const auto before = handed_once::wallet_now();
+    const handed_once::granted_rewards granted;
     if (!shop.take_reward_goods_period(day)) {
       Session::getInstance().show_error_popup();
       return;
     }
-    handed_once::taken(handed_once::good_since(before, "period product", "day " + std::to_string(day)));
+    handed_once::taken(handed_once::good{"period product", "day " + std::to_string(day), {}, granted.rewards()});
   }
   (void)shop.show_goods_period_reward_popup();
 }

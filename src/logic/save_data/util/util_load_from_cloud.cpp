@@ -210,6 +210,9 @@ util_load_from_cloud::outcome util_load_from_cloud::apply(const std::string& in_
 
 bool util_load_from_cloud::load(const std::string& in_text, bool in_force) {
   const outcome result = apply(in_text, in_force, false);
+  // Its caller (the reserved save's restore) uploads the records it loaded, goods given into
+  // them included.
+  if (result == outcome::applied) (void)user::handed_once::copy_settled();
   // A document that did not apply is a failure: callers that upload after a successful
   // load (the operator-reserved save) must not upload what is held now.
   game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_SYNC_COMPLETE);

@@ -6,6 +6,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/notice/notice_manager.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/user/handed_once.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_type_registry.h"
 #include "obj/reward/logic/util/util_pic.h"
@@ -35,7 +36,10 @@ reward_manager::~reward_manager() = default;
 
 bool reward_manager::take(int32_t in_type, int32_t in_index, double in_value, const std::any& in_additional_data,
                           bool in_is_force, bool in_is_save) {
-  return util_take_->take(in_type, in_index, in_value, in_additional_data, in_is_force, in_is_save);
+  if (!util_take_->take(in_type, in_index, in_value, in_additional_data, in_is_force, in_is_save)) return false;
+  // A take of what the server hands out once holds what it granted.
+  ::vesk::logic::user::handed_once::granted_rewards::note(in_type, in_index, in_value);
+  return true;
 }
 
 bool reward_manager::take_using_data(const reward_data* in_data, bool in_is_force, bool in_is_save) {

@@ -88,11 +88,12 @@ double dungeon_time_attack_manager::calc_week_reward() const {
   return calc_week_points(record.record_this_week(), record.record_max(), base);
 }
 
-bool dungeon_time_attack_manager::period_end() {
+bool dungeon_time_attack_manager::period_end(double* out_points) {
   auto& record = dungeon_time_attack_info_manager::getInstance();
   const int32_t distance = record.record_this_week();
   // The week is paid before the roll-over, so the best compared is that of earlier weeks.
   const double points = calc_week_reward();
+  if (out_points) *out_points = points >= 1 ? points : 0;
   if (points >= 1) {
     (void)vesk::logic::user::user_data::getInstance().rebirth_point_add(points, REASON_REWARD, true);
     auto& rebirth = vesk::logic::services::rebirth();
@@ -104,6 +105,15 @@ bool dungeon_time_attack_manager::period_end() {
   (void)record.period_end();
   (void)vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
   return true;
+}
+
+void dungeon_time_attack_manager::period_end_again(double in_points) {
+  if (in_points >= 1) {
+    auto& rebirth = vesk::logic::services::rebirth();
+    (void)rebirth.add_rebirth_stone_total(in_points);
+    (void)vesk::logic::services::ranking().ranking_rebirth_stone_set(rebirth.rebirth_stone_total());
+  }
+  (void)dungeon_time_attack_info_manager::getInstance().period_end();
 }
 
 bool dungeon_time_attack_manager::use_admission_fee(bool in_is_real) {

@@ -33,8 +33,13 @@ class dungeon_time_attack_manager {
   static int32_t get_distance_index(int32_t in_distance);
   static int32_t get_distance_min(int32_t in_band);
   static int32_t get_distance_max(int32_t in_band);
-  // The week end: pays the week, rolls the record over and forces an upload; true.
-  bool period_end();
+  // The week end: pays the week (its points in *out_points when asked), rolls the record over
+  // and forces an upload; true.
+  bool period_end(double* out_points = nullptr);
+  // The week's end done again into records that a copy without it was loaded over: in_points,
+  // paid into the wallet by the week's hold, count into the rebirth stones' total as they did,
+  // and the week rolls over.
+  void period_end_again(double in_points);
   // Points the finished week pays, before the roll-over (0 when nothing is due).
   double calc_week_reward() const;
   // The week's points for a week's record, the best of earlier weeks and the rebirth

@@ -75,7 +75,8 @@ void attendance_manager::handed_out_today() {
   // One hold a run: a second read of the same day hands nothing out again.
   if (held_day_ != 0 && vesk::logic::user::util::held_goods::getInstance().handed_this_run(held_day_)) return;
   if (current_day_ < 1 || current_day_ > attendance_connect_manager::MAX_DAY) return;
-  const local_data table;
+  local_data table;
+  (void)table.load_data();
   auto row = table.get_data_using_day(current_day_);
   if (!row || !row->reward()) return;
   const auto& r = *row->reward();

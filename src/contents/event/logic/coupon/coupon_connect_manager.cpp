@@ -116,10 +116,11 @@ void coupon_connect_manager::on_use(const std::vector<std::string>& in_answer) {
       // Only a type this version knows pays; any other grants nothing.
       auto type = reader::int_at(in_answer, 2);
       namespace handed_once = vesk::logic::user::handed_once;
+      // The coupon's rewards and their hold are stored together.
       common_lib::save_data::save_transaction transaction;
-      const auto before = handed_once::wallet_now();
+      const handed_once::granted_rewards granted;
       if (type && coupon_manager::getInstance().take_reward(*type))
-        handed_once::taken(handed_once::good_since(before, "coupon", "type " + std::to_string(*type)));
+        handed_once::taken(handed_once::good{"coupon", "type " + std::to_string(*type), {}, granted.rewards()});
       break;
     }
     case 0:

@@ -56,11 +56,15 @@ void daily_mission_connect_manager::on_reset_req(const std::vector<std::string>&
     (void)vesk::logic::game::game_connect_manager::getInstance().sub_send_basic_packet_count();
   }
   if (vesk::logic::user::util::answer_reader::int_at(in_answer, 1).value_or(0) != 1) return;
+  new_day_records();
+  vesk::logic::user::handed_once::taken({NEW_DAY_KIND, "", {}, {}});
+}
+
+void daily_mission_connect_manager::new_day_records() {
   auto& daily = daily_mission_info_manager::getInstance();
   (void)daily.reset();
   daily.dispatch_refresh();
   api::new_day::getInstance().run();
-  vesk::logic::user::handed_once::taken();
 }
 
 }  // namespace vesk::contents::mission::logic::daily_mission

@@ -10,6 +10,10 @@ namespace vesk::contents::mission::logic::daily_mission {
 class daily_mission_connect_manager {
  public:
   static daily_mission_connect_manager& getInstance();
+  // The kind under which the day's resets are held until the account's copy holds them.
+  static constexpr const char* NEW_DAY_KIND = "new day";
+  // The day's resets into the records: the daily missions, then every new-day reset.
+  static void new_day_records();
 
   // The send's result; the query is counted into the login's basic-info batch only once
   // it has gone into the queue.
