@@ -976,6 +976,27 @@ TEST_F(held_goods, a_take_stored_pays_once) {
   EXPECT_EQ(copy_goods(), (goods{COPY_GOODS.gold, COPY_GOODS.star_stone, 500}));
 }
 
+// As above, with device 2 between: it loads the copy that upload made and uploads its own records
+// over it. Device 1's next start loads device 2's copy, which holds the reward from the copy it was
+// loaded from and says so: paid once.
+TEST_F(held_goods, a_take_stored_pays_once_after_another_device_uploads_its_copy) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  server_->cut_next_reply("save_data_save4_req", fake_game_server::cut::reset, 0);
+  ASSERT_NO_FATAL_FAILURE(take_season_reward());
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().blood_tear == 500; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_EQ(device_goods().blood_tear, 500);
+  // Later than device 1's records (each start's clock begins again at the server's time).
+  game_.run_ms(5000);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  copy_went_up();
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  const goods once{COPY_GOODS.gold, COPY_GOODS.star_stone, 500};
+  EXPECT_EQ(device_goods(), once);
+  game_.run_ms(5000);
+  EXPECT_EQ(copy_goods(), once);
+}
+
 // Two devices at one version taking turns, each start loading the copy the other uploaded: each
 // good is in it once, as the version rule has it.
 TEST_F(held_goods, two_devices_taking_turns_end_as_the_version_rule_has_it) {
@@ -1114,7 +1135,7 @@ int lines_of(vesk::platform::text_field& in_field) {
 }
 
 // Message 5, paid on device 2, is listed again on device 1, whose copy names it paid: its 받기
-// pays nothing and says why under the message box's title.
+// pays nothing and says why in one line under the message box's title.
 TEST_F(two_devices, a_message_paid_on_another_device_says_so_at_its_receive) {
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   ASSERT_NO_FATAL_FAILURE(device("two"));
@@ -1128,8 +1149,8 @@ TEST_F(two_devices, a_message_paid_on_another_device_says_so_at_its_receive) {
   const auto box = shown_notice(game_);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->txt_title()->text(), "메시지함");
-  EXPECT_EQ(box->txt_desc()->text(), "이미 다른 기기에서 받은 메시지입니다.");
-  EXPECT_LE(lines_of(*box->txt_desc()), 2) << "within the box";
+  EXPECT_EQ(box->txt_desc()->text(), "다른 기기에서 이미 받았습니다.");
+  EXPECT_EQ(lines_of(*box->txt_desc()), 1);
   EXPECT_TRUE(game_.capture("handed_once_message_paid_elsewhere.png"));
   EXPECT_EQ(device_goods().star_stone, 600);
 }
