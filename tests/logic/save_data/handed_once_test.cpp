@@ -986,11 +986,18 @@ TEST_F(held_goods, a_take_stored_pays_once_after_another_device_uploads_its_copy
   ASSERT_TRUE(game_.frames_until([&] { return copy_goods().blood_tear == 500; }, 10000));
   ASSERT_NO_FATAL_FAILURE(device("two"));
   ASSERT_EQ(device_goods().blood_tear, 500);
-  // Later than device 1's records (each start's clock begins again at the server's time).
-  game_.run_ms(5000);
+  // Later than device 1's records (each start's clock begins again at the server's time), so
+  // that device 1 takes this copy.
+  game_.run_ms(30000);
   ASSERT_NO_FATAL_FAILURE(save_in_game());
-  copy_went_up();
+  {
+    // Device 2's sign-ins raised the version past device 1's, whose run ended offline one
+    // version ahead of the server's (its offline mark).
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 7;
+  }
   ASSERT_NO_FATAL_FAILURE(device("one"));
+  ASSERT_EQ(user_data::getInstance().save_version(), 7) << "the copy loaded";
   const goods once{COPY_GOODS.gold, COPY_GOODS.star_stone, 500};
   EXPECT_EQ(device_goods(), once);
   game_.run_ms(5000);
