@@ -492,29 +492,44 @@ class each_take : public handed_once, public ::testing::WithParamInterface<take_
     return copy_goods() == row.after && (!row.record || copy_record(row.record) == row.record_after) &&
            (!row.pays_rebirth_points || copy_record("/user/i/r_p") == in_rebirth_points);
   }
+  // Serves the row's take and starts a new device on a copy holding the row's records.
+  void start_on_the_copy() {
+    const take_row& row = GetParam();
+    row.serve(*server_, armed_);
+    if (row.records) {
+      std::lock_guard lock(kept_->mutex);
+      kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+    }
+    ASSERT_NO_FATAL_FAILURE(start_new_device());
+    ASSERT_EQ(device_goods(), COPY_GOODS);
+    points_before_ = rebirth_points();
+  }
+  // Asks the take, handed out this once, and waits for its pay; points_ is what the rebirth
+  // points come to.
+  void take() {
+    const take_row& row = GetParam();
+    *armed_ = true;
+    ASSERT_TRUE(row.take());
+    ASSERT_TRUE(game_.frames_until([&] { return device_goods() == row.after; }, 10000))
+        << ::testing::PrintToString(device_goods());
+    ASSERT_TRUE(!row.pays_rebirth_points ||
+                game_.frames_until([&] { return rebirth_points() > points_before_; }, 10000));
+    points_ = rebirth_points();
+  }
+  std::shared_ptr<std::atomic<bool>> armed_ = std::make_shared<std::atomic<bool>>(false);
+  double points_before_ = 0;
+  double points_ = 0;
 };
 
 TEST_P(each_take, goes_up_until_an_upload_is_stored) {
   const take_row& row = GetParam();
-  auto armed = std::make_shared<std::atomic<bool>>(false);
-  row.serve(*server_, armed);
-  if (row.records) {
-    std::lock_guard lock(kept_->mutex);
-    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
-  }
-  ASSERT_NO_FATAL_FAILURE(start_new_device());
-  ASSERT_EQ(device_goods(), COPY_GOODS);
-  const double points_before = rebirth_points();
+  ASSERT_NO_FATAL_FAILURE(start_on_the_copy());
   {
     std::lock_guard lock(kept_->mutex);
     kept_->uploads_refused = 1;
   }
-  *armed = true;
-  ASSERT_TRUE(row.take());
-  ASSERT_TRUE(game_.frames_until([&] { return device_goods() == row.after; }, 10000))
-      << ::testing::PrintToString(device_goods());
-  ASSERT_TRUE(!row.pays_rebirth_points || game_.frames_until([&] { return rebirth_points() > points_before; }, 10000));
-  const double points = rebirth_points();
+  ASSERT_NO_FATAL_FAILURE(take());
+  const double points = points_;
   // The owed upload's minute, and a little more.
   EXPECT_TRUE(game_.frames_until([&] { return copy_holds_the_take(points); }, 75000));
   EXPECT_EQ(copy_goods(), row.after);
@@ -532,15 +547,7 @@ TEST_P(each_take, goes_up_until_an_upload_is_stored) {
 // and in the copy; the start after that changes nothing.
 TEST_P(each_take, reaches_the_copy_once_from_a_superseded_device) {
   const take_row& row = GetParam();
-  auto armed = std::make_shared<std::atomic<bool>>(false);
-  row.serve(*server_, armed);
-  if (row.records) {
-    std::lock_guard lock(kept_->mutex);
-    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
-  }
-  ASSERT_NO_FATAL_FAILURE(start_new_device());
-  ASSERT_EQ(device_goods(), COPY_GOODS);
-  const double points_before = rebirth_points();
+  ASSERT_NO_FATAL_FAILURE(start_on_the_copy());
   {
     // Another device signs in at version 6 and uploads the copy it loaded, without the take.
     std::lock_guard lock(kept_->mutex);
@@ -549,12 +556,8 @@ TEST_P(each_take, reaches_the_copy_once_from_a_superseded_device) {
     doc["user"]["i"]["s_v"] = 6;
     kept_->documents["S-9"] = vesk::platform::dump_json(doc);
   }
-  *armed = true;
-  ASSERT_TRUE(row.take());
-  ASSERT_TRUE(game_.frames_until([&] { return device_goods() == row.after; }, 10000))
-      << ::testing::PrintToString(device_goods());
-  ASSERT_TRUE(!row.pays_rebirth_points || game_.frames_until([&] { return rebirth_points() > points_before; }, 10000));
-  const double points = rebirth_points();
+  ASSERT_NO_FATAL_FAILURE(take());
+  const double points = points_;
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   ASSERT_TRUE(
       game_.frames_until([&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE); }, 10000));
