@@ -19,6 +19,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
 #include "logic/user/util/reserve_ledger.h"
+#include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
 #include "platform/core/trace.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
