@@ -11,8 +11,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_service.h"
-#include "logic/user/goods/goods_abstract.h"
-#include "logic/user/goods/goods_enum.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/util_goods.h"
@@ -86,9 +84,7 @@ void name_message_again(const util::held_goods::entry& in_e) {
   const double now = game::game_manager::getInstance().current_date_time();
   user_data::getInstance().name_paid_message(no, now, PAID_MESSAGES_NAMED);
 }
-}  // namespace
 
-namespace {
 granted_rewards*& innermost_recorder() {
   static granted_rewards* innermost = nullptr;
   return innermost;
@@ -201,6 +197,7 @@ void upload_stored(const std::string& in_account, const std::vector<uint64_t>& i
     if (std::find(in_ids.begin(), in_ids.end(), e.id) != in_ids.end()) mine.push_back(e.id);
   util::held_goods::getInstance().remove(mine);
 }
+
 bool may_no_longer_name(int32_t in_no) { return in_no < user_data::getInstance().paid_messages_from(); }
 
 }  // namespace vesk::logic::user::handed_once
