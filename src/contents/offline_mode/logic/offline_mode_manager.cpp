@@ -82,12 +82,14 @@ void offline_mode_manager::pay_waiting_gold() {
   for (const auto& away : vesk::logic::user::handed_once::unpaid_from_earlier_runs(HELD_KIND)) {
     if (!vesk::logic::user::handed_once::pay(away)) continue;
     // The notice the window's close shows with its gold.
-    for (const auto& g : away.goods) {
-      const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(g.value + 0.5));
-      (void)vesk::logic::services::popups().show_notice(vesk::logic::lang::lang_manager::fill(
-          vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
-    }
+    for (const auto& g : away.goods) show_gold_notice(g.value);
   }
+}
+
+void offline_mode_manager::show_gold_notice(double in_amount) {
+  const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));
+  (void)vesk::logic::services::popups().show_notice(vesk::logic::lang::lang_manager::fill(
+      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
 }
 
 bool offline_mode_manager::take_reward(double in_sec) {

@@ -49,6 +49,9 @@ class offline_mode_manager {
   bool need_take_reward() const { return need_take_reward_; }
   void set_need_take_reward(bool in_on) { need_take_reward_ = in_on; }
 
+  // The toast that tells how much time-away gold was paid.
+  static void show_gold_notice(double in_amount);
+
   // The record of the last reward shown (tests and traces).
   const nlohmann::json& last_record() const;
   void clear();

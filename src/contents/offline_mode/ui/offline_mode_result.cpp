@@ -40,15 +40,6 @@ using vesk::logic::lang::lang_enum;
 using vesk::logic::lang::lang_manager;
 
 namespace {
-// The toast that tells how much gold the window paid.
-void show_gold_notice(double in_amount) {
-  const std::string amount = vesk::logic::game::UserCurrency::thousandsSeperate(std::floor(in_amount + 0.5));
-  (void)::vesk::logic::services::popups().show_notice(
-      lang_manager::fill(lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {amount}));
-}
-}  // namespace
-
-namespace {
 constexpr double WIDTH = 560;
 constexpr double HEIGHT = 420;
 
@@ -220,7 +211,7 @@ bool offline_mode_result::take_gold(double in_amount, const char* in_reason) {
 void offline_mode_result::on_confirm() {
   if (!is_show_ || is_clicked_) return;
   is_clicked_ = true;
-  if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
+  if (take_gold(earn_gold_, REASON_SINGLE)) logic::offline_mode_manager::show_gold_notice(earn_gold_);
   hide();
 }
 
@@ -241,7 +232,7 @@ void offline_mode_result::on_ad_complete(const platform::common_event& in_event)
     return;
   if (!is_show_ || is_clicked_) return;
   is_clicked_ = true;
-  show_gold_notice(earn_gold_ * 2);
+  logic::offline_mode_manager::show_gold_notice(earn_gold_ * 2);
   hide();
 }
 
@@ -249,7 +240,7 @@ bool offline_mode_result::end_showing() {
   if (!is_show_) return false;
   is_show_ = false;
   ad_listener_.reset();
-  if (take_gold(earn_gold_, REASON_SINGLE)) show_gold_notice(earn_gold_);
+  if (take_gold(earn_gold_, REASON_SINGLE)) logic::offline_mode_manager::show_gold_notice(earn_gold_);
   return true;
 }
 
