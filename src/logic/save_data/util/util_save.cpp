@@ -290,8 +290,8 @@ void util_save::stop_waiting(std::string_view in_occasion, double in_ms) {
 
 bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   // Inside the answer of a sent upload the transport names the request: its callers
-  // learn that their own upload was answered. Any answer is the server's word that the
-  // upload is complete.
+  // learn that their own upload was answered. Any answer completes the upload; only one that
+  // says the records were stored reports them stored.
   std::vector<tracker> callers;
   std::vector<std::string> occasions;
   bool warned = false;
@@ -346,7 +346,7 @@ bool util_save::do_after_save(const std::vector<std::string>* in_answer) {
   } else {
     gm.dispatch_event(game::game_enum::EVENT_SAVE_CLOUD_COMPLETE);
   }
-  report(std::move(callers), upload_result::done);
+  report(std::move(callers), stored ? upload_result::done : upload_result::unstored);
   return true;
 }
 

@@ -5,9 +5,9 @@
 // the separator of the answers that hand it back: a bar inside a value is written as its
 // JSON escape, which reads back as the same value.
 // Each upload has an id, and a caller that asks through save_tracked() learns the
-// outcome of its own upload: sent and answered (any answer completes it, whatever its
-// fields), refused, skipped, or dropped unanswered. Only an answer that says the server
-// stored the document ("h|1") puts the ledger's grants it carries in the account's copy.
+// outcome of its own upload: stored (answered "h|1"), answered without saying so (any other
+// answer completes it too), refused, skipped, or dropped unanswered. Only an answer that says
+// the server stored the document puts the ledger's grants it carries in the account's copy.
 // Each upload also names its occasions (the button that asked, or the game's own code
 // that did): an upload that fails on the wire, is dropped unanswered, or is refused
 // before it is sent (the pets changed while it was built, no save version) leaves one
@@ -35,10 +35,11 @@ class util_save {
   static constexpr double UNFORCED_INTERVAL_MS = 60000;
 
   enum class upload_result {
-    done,     // sent, and the server answered
-    refused,  // nothing was sent: the pets changed during the build, no account, transport refused
-    skipped,  // built but not sent: the 60-second rule (or an empty document)
-    dropped,  // sent, but the transport dropped it unanswered (offline switch)
+    done,      // sent, and the server answered that it stored the records
+    unstored,  // sent and answered, but the answer does not say the records were stored
+    refused,   // nothing was sent: the pets changed during the build, no account, transport refused
+    skipped,   // built but not sent: the 60-second rule (or an empty document)
+    dropped,   // sent, but the transport dropped it unanswered (offline switch)
   };
   using upload_id = std::uint64_t;
   using result_fn = std::function<void(upload_result)>;

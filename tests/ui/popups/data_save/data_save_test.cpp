@@ -180,5 +180,45 @@ TEST_F(data_save_test, a_save_without_an_answer_leaves_one_line_naming_the_butto
                                                      "menu): save_data_save4_req had no answer within 10 s"});
 }
 
+// The window says the save is complete only when the server's answer says it stored the records;
+// any other answer, and a body not in the servers' form, is the fail text.
+TEST_F(data_save_test, only_an_answer_that_says_stored_is_complete) {
+  test::fake_game_server server;
+  conf::select_mode(conf::MODE_RELEASE);
+  conf::set_server_base("http://" + server.address());
+  logic::network::server_info_manager::getInstance().push_ip(server.address());
+  auto& session = logic::network::Session::getInstance();
+  ASSERT_TRUE(session.network_check_start());
+  ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
+  session.set_did_login(true);
+  logic::user::user_data::getInstance().set_uid("t1000000000000001");
+  struct row {
+    const char* body;
+    state shown;
+  };
+  for (const auto& r : {row{"h|0|", state::fail}, row{"", state::fail},
+                        row{"<html><body>502 Bad Gateway</body></html>", state::fail}, row{"h|1|", state::complete}}) {
+    SCOPED_TRACE(std::string("answer \"") + r.body + "\"");
+    const std::string body = r.body;
+    server.on("save_data_save4_req", [body](const test::fake_request&) { return body; });
+    const auto asked = server.count("save_data_save4_req");
+    p_ = open_kind<data_save>(popup_enums::POPUP_DATA_SAVE);
+    ASSERT_TRUE(p_);
+    ASSERT_TRUE(test::steps_until([&] { return p_->current_state() != state::saving; }, 2000, [&] { run(16, 16); }));
+    EXPECT_EQ(server.count("save_data_save4_req"), asked + 1);
+    EXPECT_EQ(p_->current_state(), r.shown);
+    EXPECT_EQ(p_->txt_desc()->text(), text(r.shown == state::complete ? logic::lang::lang_enum::SAVE_COMPLETE
+                                                                      : logic::lang::lang_enum::SAVE_FAIL));
+    tap(*p_->btn_confirm()->btn());
+    run(700);
+    ASSERT_TRUE(closed());
+    // Each upload is forced: no 60-second rule between the rows.
+    if (!session.is_network_available()) {
+      ASSERT_TRUE(session.network_check_start());
+      ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vesk::popups_test
