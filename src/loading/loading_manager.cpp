@@ -37,13 +37,24 @@ void loading_manager::hide_circle() {
   if (loading_circle_ && !holding_) loading_circle_->hide();
 }
 
-void loading_manager::hold(bool in_on) {
+void loading_manager::hold(bool in_on, const std::string& in_line) {
   if (holding_ == in_on) return;
   holding_ = in_on;
-  if (in_on)
+  if (in_on) {
     show_circle(true);
-  else
+    if (!loading_circle_) return;
+    loading_circle_->set_wait_line(in_line);
+    // Over every window and notice, so that the player sees what the screen waits for.
+    loading_circle_->remove_from_parent();
+    layer_manager::getInstance().add_obj(layer_enum::LAYER_SLEEP_DISPLAY, loading_circle_);
+  } else {
+    if (loading_circle_) {
+      loading_circle_->set_wait_line({});
+      loading_circle_->remove_from_parent();
+      layer_manager::getInstance().add_obj(layer_enum::LAYER_LOADING, loading_circle_);
+    }
     hide_circle();
+  }
 }
 
 void loading_manager::show_curtain(std::function<void()> in_callback, double in_duration, uint32_t in_color,

@@ -22,7 +22,9 @@ class loading_manager {
   void hide_circle();
   // A wait the player must not act during (the account reset's): the circle shows until the
   // hold ends, whatever else hides it meanwhile, and the back key is held too (is_holding).
-  void hold(bool in_on);
+  // in_line says what the player waits for, over the dimmed screen and every window, until the
+  // hold ends.
+  void hold(bool in_on, const std::string& in_line = {});
   bool is_holding() const { return holding_; }
   void show_curtain(std::function<void()> in_callback, double in_duration, uint32_t in_color = 0,
                     const std::string& in_img_path = "");

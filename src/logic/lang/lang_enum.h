@@ -22,7 +22,7 @@ struct lang_enum {
   };
   // Every named id with its key, in the order of the id list.
   static std::span<const named_id> named_ids();
-  static constexpr std::size_t NAMED_ID_COUNT = 1600;
+  static constexpr std::size_t NAMED_ID_COUNT = 1601;
 
   // Gives the key the id in_pos (a later record with the same key wins) and sets
   // the named member of that key, if there is one.
@@ -1417,6 +1417,7 @@ struct lang_enum {
   static inline std::uint32_t ACCOUNT_RESET_CONFIRM = 0;
   static inline std::uint32_t ACCOUNT_RESET_CONFIRM_AGAIN = 0;
   static inline std::uint32_t ACCOUNT_RESET_NOT_DONE = 0;
+  static inline std::uint32_t ACCOUNT_RESET_WAITING = 0;
   static inline std::uint32_t ACT = 0;
   static inline std::uint32_t ADVENTURE_FAIL_PARTY = 0;
   static inline std::uint32_t AD_FAIL_EMPTY = 0;

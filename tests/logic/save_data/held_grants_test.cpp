@@ -23,7 +23,10 @@
 #include "com/quill/playgameservice/extensionplaygameservice.h"
 #include "common_lib/popup/popup_enums.h"
 #include "conf.h"
+#include "loading/loading_circle.h"
 #include "loading/loading_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/user/user_connect_manager.h"
@@ -33,11 +36,14 @@
 #include "platform/core/json_util.h"
 #include "platform/core/native_extension.h"
 #include "platform/core/storage.h"
+#include "platform/display/quad.h"
+#include "platform/display/text_field.h"
 #include "support/log_lines.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
+#include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/obj/account_reset.h"
 
@@ -1407,7 +1413,20 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   EXPECT_TRUE(account_reset::is_waiting());
   EXPECT_TRUE(loading.is_holding());
   EXPECT_TRUE(loading.is_show_circle()) << "the wait shows";
+  // The screen dimmed under the wait's line, and without the spinner's art a ring that turns.
+  const auto circle = loading.circle();
+  ASSERT_TRUE(circle);
+  const auto waits_shown = [&] {
+    return loading.is_show_circle() && circle->wait_dim()->visible() && circle->wait_text()->visible() &&
+           circle->wait_text()->text() == vesk::logic::lang::lang_manager::getInstance().get_text(
+                                              vesk::logic::lang::lang_enum::ACCOUNT_RESET_WAITING);
+  };
+  EXPECT_TRUE(waits_shown());
+  EXPECT_TRUE(circle->ring()->visible());
+  EXPECT_FALSE(circle->deco()->visible()) << "no standing figure";
+  const float turned_from = circle->ring()->rotation();
   game_.run_ms(300);
+  EXPECT_NE(circle->ring()->rotation(), turned_from) << "it turns";
   EXPECT_TRUE(game_.capture("account_reset_waits.png"));
   loading.hide_circle();
   EXPECT_TRUE(loading.is_show_circle()) << "held: another owner's hide leaves it";
@@ -1421,8 +1440,16 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   EXPECT_EQ(popups.show_popup_index_vec().size(), shown) << "held beneath the wait";
   game_.run_ms(50);
   EXPECT_TRUE(account_reset::start()) << "the second press";
-  ASSERT_TRUE(game_.frames_until([&] { return account_reset::reset_count() == resets + 1; },
-                                 user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000));
+  bool shown_throughout = true;
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        if (account_reset::reset_count() == resets + 1) return true;
+        shown_throughout = shown_throughout && waits_shown();
+        return false;
+      },
+      user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000));
+  EXPECT_TRUE(shown_throughout) << "the wait's line and dim stay until the reset runs";
+  EXPECT_FALSE(circle->wait_dim()->visible()) << "gone with the wait";
   game_.run_ms(user_connect_manager::ACCOUNT_CHANGE_LIMIT_MS + 5000);
   EXPECT_EQ(account_reset::reset_count(), resets + 1) << "one reset";
   EXPECT_EQ(server_->count("platform_remove_req"), unlinks + 1) << "one unlink";

@@ -726,7 +726,7 @@ void start_reserve_save() {
 // store leaves one line saying what came instead (the answer's fields, or the page or empty
 // body as it came); one carrying the operator's restore says so in that line, as its reset
 // waits for an upload that is stored.
-TEST_F(sync, any_answer_completes_the_upload_and_one_not_stored_says_what_came) {
+TEST_F(sync, any_answer_completes_the_upload_and_one_not_stored_fails_saying_what_came) {
   using ui::popups::data_save::obj::data_save_upload;
   stage_ = 1;
   // A stored upload has the reserved save read again before its reset.
@@ -747,7 +747,9 @@ TEST_F(sync, any_answer_completes_the_upload_and_one_not_stored_says_what_came) 
     std::vector<bool> answers;
     ASSERT_TRUE(data_save_upload::start([&](bool in_ok) { answers.push_back(in_ok); }, SETTINGS_SAVE));
     ASSERT_TRUE(drive([&] { return !answers.empty() && settled(); }));
-    EXPECT_EQ(answers, std::vector<bool>{true});
+    // Answered either way, but the save's window is told it succeeded only when the records
+    // were stored.
+    EXPECT_EQ(answers, std::vector<bool>{body == "h|1|"});
 
     events_.clear();
     start_reserve_save();

@@ -75,7 +75,7 @@ bool account_reset::start() {
   auto& user = logic::user::user_data::getInstance();
   logic::log::log_connect_manager::getInstance().log_add("account reset " + user.uid());
   g_waiting = true;
-  loading::loading_manager::getInstance().hold(true);
+  loading::loading_manager::getInstance().hold(true, popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET_WAITING));
   if (!platform::local_storage::getInstance().set(UNFINISHED_KEY, user.uid()))
     platform::trace_warning("account_reset", "the note of the account reset that waits could not be stored: " +
                                                  platform::local_storage::getInstance().last_error());

@@ -14,8 +14,9 @@
 // again, its records to upload once more) is settled while its records are still here
 // (user_connect_manager::before_account_change); the unlink goes once that is done or the
 // server stops answering.
-// From the press until the reset runs the player sees the wait (the loading circle, touches
-// and the back key held, so nothing starts beneath it), and a second start begins nothing. A
+// From the press until the reset runs the player sees the wait (the screen dimmed under a
+// line that says so, the loading circle, touches and the back key held, so nothing starts
+// beneath it), and a second start begins nothing. A
 // run that ends during the wait leaves a note in the local store: the next start says that the
 // reset was not done, and the player may ask it again.
 // Outlives the options popup, which closes right after asking.
