@@ -308,6 +308,13 @@ void connect_manager::on_message_deleted(const message_data& in_message, const a
           TAG, "message " + std::to_string(in_message.no()) + ": the delete was refused, its note ends unpaid");
       reserve_ledger::getInstance().remove_seq(in_noted_seq);
     }
+    if (refused && in_noted_seq == 0) {
+      // An earlier deletion of it went unconfirmed and its note stays: the server no longer
+      // holding the message may mean that one was carried out. The box is read now, which
+      // settles the note (paid once when the box no longer lists it) and shows the box as a
+      // receive does, rather than leaving this 받기 looking dead until the box is opened again.
+      (void)message_get();
+    }
     if (!refused) {
       // Whether the server deleted it is not known: the note stays for the next box read, and
       // the player is told that the message did not come, so that 받기 does not look dead.

@@ -294,6 +294,42 @@ TEST_F(messages, a_deletion_answered_an_error_page_says_what_came) {
   EXPECT_TRUE(capture("message_delete_not_confirmed.png"));
 }
 
+// 받기 again after that toast, the server no longer holding the message (the first deletion was
+// carried out): the box is read at once, which pays the note once and shows the box without it.
+TEST_F(messages, receiving_again_after_an_unconfirmed_deletion_pays_at_once) {
+  go_online();
+  auto server_side = serve_box_of_five(*server_);
+  {
+    std::lock_guard lock(server_side->mutex);
+    server_side->delete_answer = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
+  }
+  auto page = open_box();
+  ASSERT_TRUE(settle("message_get_req"));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->messages().size(), 1u);
+  auto& connect = connect_manager::getInstance();
+  const double before = star_stones();
+  ASSERT_TRUE(connect.message_receive(page->messages()[0]));
+  ASSERT_TRUE(settle("message_delete_req"));
+  ASSERT_EQ(star_stones(), before);
+  {
+    std::lock_guard lock(server_side->mutex);
+    server_side->delete_answer = fake_game_server::reply({"0"});
+  }
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_receive(page->messages()[0]));
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_EQ(star_stones(), before + 300) << "paid at the second 받기";
+  EXPECT_TRUE(page->messages().empty()) << "the box shown without it";
+  EXPECT_FALSE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message"));
+  run(500);
+  EXPECT_TRUE(capture("message_received_again.png"));
+  server_->clear_requests();
+  ASSERT_TRUE(connect.message_get());
+  ASSERT_TRUE(settle("message_get_req"));
+  EXPECT_EQ(star_stones(), before + 300) << "paid once";
+}
+
 // A deletion refused ends its note unpaid; one answered with an empty body leaves its note
 // to the next read, and only a box settles it; should the game close with a deletion on
 // its way, the next read settles it by the box alone.
