@@ -21,6 +21,7 @@ struct loading_screens : ::vesk::logic::services::loading_service {
                     const std::string& in_picture) override {
     loading_manager::getInstance().show_curtain(std::move(in_callback), in_duration, in_color, in_picture);
   }
+  bool is_loading() const override { return loading_manager::getInstance().is_loading(); }
 };
 
 void install_providers() {

@@ -22,6 +22,8 @@ class loading_service {
   // Covers the screen (a picture path, or the colour) over in_duration seconds and runs
   // in_callback once covered; without a loading layer the callback runs at once.
   virtual void show_curtain(std::function<void()> in_callback, double, uint32_t, const std::string&) = 0;
+  // Whether the circle or the curtain covers the screen now.
+  virtual bool is_loading() const = 0;
 };
 
 // The registry's answer while no provider is installed: it answers as an absent
@@ -33,6 +35,7 @@ class null_loading_service : public loading_service {
   void show_curtain(std::function<void()> in_callback, double, uint32_t, const std::string&) override {
     if (in_callback) in_callback();
   }
+  bool is_loading() const override { return false; }
 };
 
 VESK_SERVICE_SLOT(loading_service, loading, "loading/loading_installer.cpp")

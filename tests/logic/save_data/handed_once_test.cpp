@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common_lib/popup/popup_enums.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 #include "contents/event/logic/attendance/attendance_connect_manager.h"
@@ -29,8 +30,10 @@
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
+#include "loading/loading_manager.h"
 #include "logic/ad/ad_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
@@ -45,6 +48,7 @@
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/notice/notice_abstract.h"
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -1118,6 +1122,35 @@ TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
   ASSERT_NO_FATAL_FAILURE(close_any_result());
   EXPECT_EQ(device_goods().gold, 136989);
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+}
+
+// The next start's pay of a night whose result never closed is told over the lobby once the
+// loading screen has gone, never beneath it.
+TEST_F(a_night, paid_at_the_next_start_is_told_once_the_loading_screen_has_gone) {
+  using vesk::common_lib::popup::popup_enums;
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  ASSERT_TRUE(game_.frames_until([&] { return popups.is_show(popup_enums::POPUP_OFFLINE_MODE_RESULT); }, 5000));
+  server_->on("game_end_time_get_req", [](const fake_request&) { return fake_game_server::reply({"0"}); });
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  const std::string told = vesk::logic::lang::lang_manager::fill(
+      vesk::logic::lang::lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {"36,990"});
+  const auto shows_told = [&] {
+    const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice_abstract>(
+        popups.get_popup(popup_enums::POPUP_NOTICE));
+    return toast && popups.is_show(popup_enums::POPUP_NOTICE) && toast->msg() == told;
+  };
+  bool under_loading = false;
+  ASSERT_TRUE(game_.frames_until(
+      [&] {
+        if (!shows_told()) return false;
+        under_loading = whole_game::stage_id() != vesk::common_lib::stage::stage_enum::ID_WORLD ||
+                        vesk::loading::loading_manager::getInstance().is_show_curtain();
+        return true;
+      },
+      120000));
+  EXPECT_FALSE(under_loading) << "told over the lobby";
+  EXPECT_EQ(device_goods().gold, 136989);
 }
 
 // --- The mailbox's notices ---

@@ -1471,6 +1471,22 @@ TEST_F(held_grants, an_account_reset_the_run_ended_during_is_told_at_the_next_st
   game_.run_ms(1000);
   ASSERT_TRUE(account_reset::is_waiting());
   {
+    // A start that ends on its loading screen, the note read but its notice not shown yet,
+    // leaves the note for the next start.
+    const vesk::test::log_lines log("held_grants_reset_unfinished_early_end");
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(game_.frames_until(
+        [&] {
+          for (const auto& line : log.warnings())
+            if (line.find("was not done") != std::string::npos) return true;
+          return false;
+        },
+        120000));
+    ASSERT_FALSE(vesk::ui::popup::gpu::popup_manager::getInstance().is_show(
+        vesk::common_lib::popup::popup_enums::POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(vesk::platform::local_storage::getInstance().get(account_reset::UNFINISHED_KEY)) << "kept";
+  }
+  {
     const vesk::test::log_lines log("held_grants_reset_unfinished");
     ASSERT_NO_FATAL_FAILURE(restart());
     std::size_t told = 0;

@@ -18,6 +18,7 @@
 #include "logic/log/log.h"
 #include "logic/network/Session.h"
 #include "logic/services/dungeon_service.h"
+#include "logic/services/loading_service.h"
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
@@ -26,6 +27,7 @@
 #include "logic/services/tutorial_service.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
+#include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::offline_mode::logic {
@@ -59,6 +61,7 @@ void offline_mode_manager::clear() {
   *last_record_ = nlohmann::json();
   if (result_) result_->dispose();
   result_.reset();
+  life_.renew();
 }
 
 const nlohmann::json& offline_mode_manager::last_record() const { return *last_record_; }
@@ -81,9 +84,21 @@ bool offline_mode_manager::check_take_reward() {
 void offline_mode_manager::pay_waiting_gold() {
   for (const auto& away : vesk::logic::user::handed_once::unpaid_from_earlier_runs(HELD_KIND)) {
     if (!vesk::logic::user::handed_once::pay(away)) continue;
-    // The notice the window's close shows with its gold.
-    for (const auto& g : away.goods) show_gold_notice(g.value);
+    // The notice the window's close shows with its gold, once the player can see the lobby.
+    for (const auto& g : away.goods) tell_gold_in_lobby(g.value, TELL_TRIES);
   }
+}
+
+void offline_mode_manager::tell_gold_in_lobby(double in_amount, int in_tries_left) {
+  const bool lobby = vesk::logic::services::stages().current_stage_id() == common_lib::stage::stage_enum::ID_WORLD &&
+                     !vesk::logic::services::loading().is_loading();
+  if (!lobby && in_tries_left > 0) {
+    (void)platform::event_loop::getInstance().set_timeout(
+        life_.guard([this, in_amount, in_tries_left] { tell_gold_in_lobby(in_amount, in_tries_left - 1); }),
+        TELL_CHECK_MS);
+    return;
+  }
+  show_gold_notice(in_amount);
 }
 
 void offline_mode_manager::show_gold_notice(double in_amount) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "logic/services/service_slot.h"
+#include "platform/core/owner_token.h"
 
 namespace vesk::contents::offline_mode::logic {
 
@@ -61,11 +62,18 @@ class offline_mode_manager {
   bool show_result(const nlohmann::json& in_record);
   // Pays the gold of an earlier run's time away whose window never paid it, with its notice.
   void pay_waiting_gold();
+  // That notice, over the lobby once the loading screen has gone: looked for every
+  // TELL_CHECK_MS, in_tries_left more times, then shown whatever covers the screen.
+  static constexpr double TELL_CHECK_MS = 250;
+  static constexpr int TELL_TRIES = 240;
+  void tell_gold_in_lobby(double in_amount, int in_tries_left);
 
   bool check_when_comeback_ = true;
   bool need_take_reward_ = false;
   std::unique_ptr<nlohmann::json> last_record_;
   std::unique_ptr<result_window> result_;
+  // Guards the notices still waiting for the lobby; clear() renews it.
+  platform::owner_token life_;
 };
 
 // The maker of the result window, from the share the feature's screens join from the

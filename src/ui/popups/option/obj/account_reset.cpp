@@ -115,11 +115,11 @@ bool account_reset::tell_unfinished() {
   auto& store = platform::local_storage::getInstance();
   const auto note = store.get(UNFINISHED_KEY);
   if (!note) return false;
-  (void)store.remove(UNFINISHED_KEY);
   platform::trace_warning("account_reset",
                           "the account reset asked for " + *note + " was not done: the game ended while it waited");
   // Told in the lobby the entry hands over to, once its curtain has gone: a window shown during
-  // the entry would go with the login screen.
+  // the entry would go with the login screen. The note goes only once the notice shows, so a
+  // start that ends before then leaves it for the next one.
   tell_in_lobby(TELL_TRIES);
   return true;
 }
@@ -134,10 +134,17 @@ void account_reset::tell_in_lobby(int in_tries_left) {
           g_life.guard([in_tries_left] { tell_in_lobby(in_tries_left - 1); }), TELL_CHECK_MS);
     return;
   }
-  (void)ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-      popups_util::text(logic::lang::lang_enum::CONFIRM),
-      popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET_NOT_DONE), [] {}, true,
-      popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET));
+  // A reset pressed again meanwhile has its own note: that one is not this notice's to end.
+  if (g_waiting) return;
+  if (!ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+          popups_util::text(logic::lang::lang_enum::CONFIRM),
+          popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET_NOT_DONE), [] {}, true,
+          popups_util::text(logic::lang::lang_enum::ACCOUNT_RESET)))
+    return;
+  auto& store = platform::local_storage::getInstance();
+  if (!store.remove(UNFINISHED_KEY))
+    platform::trace_warning(
+        "account_reset", "the note of the account reset that was not done could not be removed: " + store.last_error());
 }
 
 void account_reset::set_sender(sender_fn in_fn) { g_sender = std::move(in_fn); }

@@ -45,8 +45,8 @@ class account_reset {
   static bool is_waiting();
   // The local store's note of a reset that waits; it outlives a run that ends meanwhile.
   static constexpr const char* UNFINISHED_KEY = "account_reset_unfinished";
-  // At the entry into the game: a note left by an earlier run is told to the player once and
-  // forgotten. True when it was there.
+  // At the entry into the game: a note left by an earlier run is told to the player once the
+  // lobby shows, and forgotten when the notice has shown. True when it was there.
   static bool tell_unfinished();
   // Number of resets run since the last clear (tests).
   static int reset_count();
