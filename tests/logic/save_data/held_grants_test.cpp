@@ -287,10 +287,10 @@ class held_grants : public ::testing::Test {
 
   // A device whose folder is in_folder, started to the login's hand-over; in_sign_in false:
   // its game-service sign-in fails in this run.
-  void start_device(const std::string& in_folder, bool in_sign_in = true) {
-    ASSERT_TRUE(game_.boot({.folder = whole_game::test_folder(in_folder),
-                            .server = "http://" + server_->address(),
-                            .mode = vesk::conf::MODE_LOCAL_MOBILE}));
+  void start_device(const std::string& in_folder, bool in_sign_in = true,
+                    const std::string& in_mode = vesk::conf::MODE_LOCAL_MOBILE) {
+    ASSERT_TRUE(game_.boot(
+        {.folder = whole_game::test_folder(in_folder), .server = "http://" + server_->address(), .mode = in_mode}));
     if (!in_sign_in) fail_the_sign_in();
     ASSERT_TRUE(game_.saves_loaded());
     ASSERT_TRUE(game_.as_returning_player());
@@ -1598,10 +1598,22 @@ INSTANTIATE_TEST_SUITE_P(writes, two_lists_for_ten_minutes, ::testing::ValuesIn(
 
 // A held purchase, reward and refund, every write's reply cut in transit (the removal, both
 // resets): each cut takes the game offline and drops what was queued behind it. The three
-// lists take turns at the head of the queue, so that each write goes at least once in any
-// three minutes, and still at most once a minute.
-TEST_F(held_grants, three_lists_whose_writes_are_cut_each_get_their_turn) {
-  hold_purchases(1);
+// lists take turns at the head of the queue, so that each write goes at least three times in
+// ten minutes, and still at most once a minute. So in every row: in the default one too, whose
+// catalogue holds no goods of the refund's product (it takes nothing back, and its list is reset
+// all the same).
+struct cut_writes_row {
+  const char* mode;
+  // The held purchase, a product the row sells.
+  const char* purchase;
+  const char* name;
+};
+void PrintTo(const cut_writes_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class three_lists_whose_writes_are_cut : public held_grants, public ::testing::WithParamInterface<cut_writes_row> {};
+
+TEST_P(three_lists_whose_writes_are_cut, each_get_their_turn) {
+  add_row(&held_lists::purchases, GetParam().purchase);
   add_row(&held_lists::rewards, REWARD_500);
   add_row(&held_lists::refunds, PRODUCT);
   {
@@ -1609,24 +1621,29 @@ TEST_F(held_grants, three_lists_whose_writes_are_cut_each_get_their_turn) {
     lists_->removal_answer = lists_->reset_answer = "h|1|";
     lists_->cut_undone = true;
   }
-  ASSERT_NO_FATAL_FAILURE(start_device("held_grants"));
+  ASSERT_NO_FATAL_FAILURE(start_device("held_grants", true, GetParam().mode));
   (void)server_->take_requests();
   std::vector<std::map<std::string, std::size_t>> minutes;
-  for (int minute = 0; minute < 4; ++minute) {
+  for (int minute = 0; minute < 10; ++minute) {
     game_.run_ms(60000);
     auto& counts = minutes.emplace_back();
     for (const auto& r : server_->take_requests()) ++counts[r.name];
   }
   for (const char* write : {REMOVAL, REWARD_RESET, REFUND_RESET}) {
     SCOPED_TRACE(write);
-    for (std::size_t first = 0; first + 3 <= minutes.size(); ++first) {
-      std::size_t asked = 0;
-      for (std::size_t m = first; m < first + 3; ++m) asked += minutes[m][write];
-      EXPECT_GE(asked, 1u) << "in minutes " << first + 1 << " to " << first + 3;
+    std::size_t asked = 0;
+    for (std::size_t m = 0; m < minutes.size(); ++m) {
+      asked += minutes[m][write];
+      EXPECT_LE(minutes[m][write], 1u) << "minute " << m + 1;
     }
-    for (std::size_t m = 0; m < minutes.size(); ++m) EXPECT_LE(minutes[m][write], 1u) << "minute " << m + 1;
+    EXPECT_GE(asked, 3u) << "in ten minutes";
   }
 }
+
+const cut_writes_row cut_writes_rows[] = {{vesk::conf::MODE_LOCAL_MOBILE, PRODUCT, "local_mobile"},
+                                          {vesk::conf::MODE_RELEASE_MOBILE_ONE_STORE, "0910017400", "default_row"}};
+INSTANTIATE_TEST_SUITE_P(rows, three_lists_whose_writes_are_cut, ::testing::ValuesIn(cut_writes_rows),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // The grant's upload stored (version 5 names it) and its removal or reset refused: the entry
 // stays, with its warning. Another device saves version 7 without the grant (900 star stones,

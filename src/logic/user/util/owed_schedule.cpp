@@ -16,9 +16,10 @@ double now_ms() { return platform::current_clock().now_ms(); }
 constexpr double DUE_SLACK_MS = 1;
 }  // namespace
 
-void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_once) {
+void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_once, bool in_chain) {
   auto& it = items_[in_item];
   it.ask = std::move(in_ask);
+  it.chain = in_chain;
   // A loss while the item is owed already keeps the first loss's first try.
   if (!it.owed) {
     it.owed = true;
@@ -86,15 +87,27 @@ void owed_schedule::try_items(bool in_due_only) {
     return in_a.lost_order > in_b.lost_order;
   });
   bool first = true;
+  bool alone = false;
   for (const auto& d : due) {
     if (!owes(d.key)) continue;
+    if (alone) {
+      pass(d.key);
+      continue;
+    }
     // Offline, nothing goes and no turn is taken.
     if (first && network::http_connect::getInstance().can_send()) {
       items_[d.key].led_turn = ++turns_;
       first = false;
+      alone = items_[d.key].chain;
     }
     try_now(d.key);
   }
+}
+
+void owed_schedule::pass(const std::string& in_key) {
+  auto& it = items_[in_key];
+  it.tried_at = now_ms();
+  arm(in_key);
 }
 
 bool owed_schedule::minute_passed(const item& in_item) const {

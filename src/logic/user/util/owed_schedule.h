@@ -8,7 +8,11 @@
 // together go in turns: the one that went first longest ago goes first, so that a request the
 // server keeps failing, which takes down what is queued behind it, leaves every item its turn
 // at the head of the queue (with n items owed, each goes first once every n tries of the
-// group); among items never first, the one lost last goes first (see try_items). Held by
+// group); among items never first, the one lost last goes first (see try_items). An item whose
+// ask is a chain of requests (an upload: its version, then the document once built) goes alone
+// when it leads: the requests of the others, and the writes their answers send, would come
+// between its steps, and a write the server keeps failing would take the rest of the chain down
+// with it every time. The others wait their next minute. Held by
 // user_connect_manager for the life of the process; clear() forgets every item.
 #include <cstdint>
 #include <functional>
@@ -28,8 +32,9 @@ class owed_schedule {
   using ask_fn = std::function<void()>;
 
   // in_item is owed from now on (an answer of it was lost now); in_ask sends it. in_at_once:
-  // tried now, however soon after its last try (an upload that new work asks for).
-  void owe(const std::string& in_item, ask_fn in_ask, bool in_at_once = false);
+  // tried now, however soon after its last try (an upload that new work asks for). in_chain:
+  // its ask sends a chain of requests, and it goes alone when it leads.
+  void owe(const std::string& in_item, ask_fn in_ask, bool in_at_once = false, bool in_chain = false);
   // The server settled in_item: nothing of it is owed any more. Its last try still spaces the
   // next one, should it be owed again.
   void settle(const std::string& in_item);
@@ -52,6 +57,7 @@ class owed_schedule {
     uint64_t lost_order = 0;
     // The turn at which the item last went first among the items tried together (0: never).
     uint64_t led_turn = 0;
+    bool chain = false;
     std::optional<double> tried_at;
     std::unique_ptr<logic::util::timeout_obj> timer = std::make_unique<logic::util::timeout_obj>();
   };
@@ -68,6 +74,8 @@ class owed_schedule {
   void arm(const std::string& in_key);
   // Tries the item now, or, offline, once the game is back online.
   void try_now(const std::string& in_key);
+  // The item waits its next minute as if tried now, nothing sent (it gave way to a chain).
+  void pass(const std::string& in_key);
 
   std::map<std::string, item> items_;
   uint64_t losses_ = 0;
