@@ -1637,6 +1637,11 @@ TEST_P(three_lists_whose_writes_are_cut, each_get_their_turn) {
       EXPECT_LE(minutes[m][write], 1u) << "minute " << m + 1;
     }
     EXPECT_GE(asked, 3u) << "in ten minutes";
+    for (std::size_t first = 0; first + 3 <= minutes.size(); ++first) {
+      std::size_t in_three = 0;
+      for (std::size_t m = first; m < first + 3; ++m) in_three += minutes[m][write];
+      EXPECT_GE(in_three, 1u) << "in minutes " << first + 1 << " to " << first + 3;
+    }
   }
 }
 
