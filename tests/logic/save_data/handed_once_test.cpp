@@ -8,6 +8,7 @@
 // page leaves the copy awaited; the next start is answered honestly and loads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <initializer_list>
@@ -37,12 +38,15 @@
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "logic/ad/ad_connect_manager.h"
+#include "logic/formula/formula_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/held_goods.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_input.h"
 #include "support/server/fake_game_server.h"
@@ -1084,13 +1088,16 @@ class done_again : public handed_once {
  protected:
   void SetUp() override {
     handed_once::SetUp();
+    // Each hands its good out with 1 (the tower's restore with 0), and otherwise says none is due.
     for (const char* request :
-         {"daily_mission_reset_req", "pvp_shop_buy_count_reset_req", "dungeon_time_attack_reset_req"})
-      server_->on(request, [armed = armed_](const fake_request&) {
-        const bool handed = *armed > 0;
-        if (handed) --*armed;
-        return fake_game_server::reply({handed ? "1" : "0"});
-      });
+         {"daily_mission_reset_req", "pvp_shop_buy_count_reset_req", "dungeon_time_attack_reset_req",
+          "hero_rebirth_point_reset_req", "pet_deck_refund_req", "infinity_tower_restore_req"})
+      server_->on(request,
+                  [armed = armed_, tower = std::string(request) == "infinity_tower_restore_req"](const fake_request&) {
+                    const bool handed = *armed > 0;
+                    if (handed) --*armed;
+                    return fake_game_server::reply({handed != tower ? "1" : "0"});
+                  });
     std::lock_guard lock(kept_->mutex);
     kept_->documents["S-9"] = document_of(COPY_GOODS, A_DAY_S_END);
   }
@@ -1226,6 +1233,140 @@ INSTANTIATE_TEST_SUITE_P(rows, a_day_done_again,
                                                    {550, true, 6, 7, 1}},
                                            day_row{"with_no_play_since", nullptr, {500, false, 0, 10, 0}}),
                          [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// A correction taken on device 1 while device 2 raised what it corrects: done again over device
+// 2's copy, it sets back only what the take saw, and what device 2 raised since stays.
+struct correction_row {
+  const char* name;
+  bool (*take)();
+  // The copy's records before the take, device 2's play since, and the one record (a pointer
+  // into the copy's document) with its number once the correction is done again.
+  const char* records;
+  const char* play;
+  const char* record;
+  double record_after;
+  double star_stones_after;
+  // The rebirth points the copy ends with.
+  double (*rebirth_points_after)() = nullptr;
+};
+void PrintTo(const correction_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+double refund_of_levels(int in_from, int in_to) {
+  const auto& formula = vesk::logic::formula::formula_manager::getInstance();
+  return formula.get_total_rebirth_point(in_to, 3) - formula.get_total_rebirth_point(in_from, 3);
+}
+
+const correction_row CORRECTION_ROWS[] = {
+    // The tower's restore cut stage 1,500 to 1,000; device 2 climbed 100 floors since: 1,100.
+    {"infinity_tower_restore",
+     [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); },
+     R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", R"({"dungeon": {"i": {"24": {"c_s": 1600}}}})",
+     "/dungeon/i/24/c_s", 1100, 500},
+    // The rebirth point reset took level 5 back to 0; device 2 reinforced from 5 to 7 since
+    // (spending its points): two levels stay, and the five above them are refunded.
+    {"hero_rebirth_point_reset",
+     [] { return vesk::logic::game::game_connect_manager::getInstance().hero_rebirth_point_reset(); },
+     R"({"hero": {"i": {"r_l": 5}}})", R"({"hero": {"i": {"r_l": 7}}, "user": {"i": {"r_p": 0}}})", "/hero/i/r_l", 2,
+     500, [] { return refund_of_levels(2, 7); }},
+    // The decks' refund gave deck 3 back; device 2 bought deck 4 since: deck 4 stays, and deck 3
+    // is refunded once (1,500 star stones).
+    {"pet_deck_refund", [] { return vesk::logic::game::game_connect_manager::getInstance().pet_deck_refund(); },
+     R"({"pet_deck": {"i": {"3": {"i": 3}}}})", R"({"pet_deck": {"i": {"4": {"i": 4}}}})", "/pet_deck/i/4/i", 4, 2000},
+};
+
+class a_correction_done_again : public done_again, public ::testing::WithParamInterface<correction_row> {};
+
+TEST_P(a_correction_done_again, keeps_what_the_copy_raised_since) {
+  const correction_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_superseded());
+  ASSERT_NO_FATAL_FAILURE(take({row.take}));
+  ASSERT_NO_FATAL_FAILURE(superseded_at_its_upload());
+  other_device_plays(row.play);
+
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  const auto done = [&] {
+    return in_copy(row.record) == row.record_after && in_copy("/user/i/ss") == row.star_stones_after &&
+           (!row.rebirth_points_after || in_copy("/user/i/r_p") == row.rebirth_points_after());
+  };
+  EXPECT_TRUE(game_.frames_until(done, 10000)) << in_copy("").dump();
+  EXPECT_EQ(user_data::getInstance().star_stone(), row.star_stones_after);
+  if (row.rebirth_points_after) {
+    EXPECT_EQ(user_data::getInstance().rebirth_point(), row.rebirth_points_after());
+  }
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(user_data::getInstance().star_stone(), row.star_stones_after) << "done again once";
+}
+
+INSTANTIATE_TEST_SUITE_P(corrections, a_correction_done_again, ::testing::ValuesIn(CORRECTION_ROWS),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// Each reset's hold is first written in the write of the records it reset: a crash between them
+// leaves neither a reset whose hold is lost nor a hold whose reset is.
+struct stored_with_row {
+  const char* name;
+  bool (*take)();
+  const char* records;
+  // The reset records' name in the store.
+  const char* group;
+};
+void PrintTo(const stored_with_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_reset_s_hold : public done_again, public ::testing::WithParamInterface<stored_with_row> {};
+
+TEST_P(a_reset_s_hold, is_stored_with_what_it_reset) {
+  const stored_with_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  auto& store = vesk::platform::local_storage::getInstance();
+  std::mutex mutex;
+  std::vector<std::vector<std::string>> writes;
+  store.set_write_check([&](const std::vector<std::string>& in_names) {
+    std::lock_guard lock(mutex);
+    writes.push_back(in_names);
+    return true;
+  });
+  ASSERT_NO_FATAL_FAILURE(take({row.take}));
+  store.set_write_check(nullptr);
+  std::lock_guard lock(mutex);
+  const auto holds = [](const std::vector<std::string>& in_names, const std::string& in_name) {
+    return std::find(in_names.begin(), in_names.end(), in_name) != in_names.end();
+  };
+  const auto first = std::find_if(writes.begin(), writes.end(), [&](const auto& in_names) {
+    return holds(in_names, vesk::logic::user::util::held_goods::STORAGE_NAME);
+  });
+  ASSERT_NE(first, writes.end()) << "the hold is stored";
+  EXPECT_TRUE(holds(*first, row.group)) << ::testing::PrintToString(*first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    resets, a_reset_s_hold,
+    ::testing::Values(
+        stored_with_row{
+            "new_day",
+            [] {
+              return vesk::contents::mission::logic::daily_mission::daily_mission_connect_manager::getInstance()
+                  .reset_req();
+            },
+            R"({"daily_m": {"i": {"3": {"v": 7, "d_r": false}}}})", "/|daily_mission_data|e"},
+        stored_with_row{
+            "pvp_shop_count_reset",
+            [] { return vesk::contents::pvp::logic::pvp_connect_manager::getInstance().pvp_shop_buy_count_reset(); },
+            R"({"pvp_shop": {"i": {"3": {"c": 2}}}})", "/|pvp_shop|e"},
+        stored_with_row{
+            "hero_rebirth_point_reset",
+            [] { return vesk::logic::game::game_connect_manager::getInstance().hero_rebirth_point_reset(); },
+            R"({"hero": {"i": {"r_l": 5}}})", "/|hero_data|e"},
+        stored_with_row{"infinity_tower_restore",
+                        [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); },
+                        R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", "/|d_d|e"}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // The week's end taken on device 1 while device 2 runs 70 in the new week on last week's records
 // (57, best 40): done again over device 2's copy, 70 stays this week's and 57 goes into the best;
