@@ -1165,6 +1165,8 @@ struct day_row {
   // Device 2's play after the hand-out (none: its upload is the copy it loaded).
   const char* play;
   day_records after;
+  // The day's hold as a record stored before holds kept what their take saw.
+  bool stored_without_seen = false;
 };
 void PrintTo(const day_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
 
@@ -1197,7 +1199,8 @@ class a_day_done_again : public done_again, public ::testing::WithParamInterface
 // mission (50 star stones), watches six adverts (4 counted, then 10), plays three free games (6
 // left, then 3) and buys item 3 once (2, then 3). Done again over that copy, the day sets back
 // only what the copy held before the hand-out: device 2's play is the new day's, and the login
-// mission pays no second time. With no play since, the day resets it all.
+// mission pays no second time. With no play since, the day resets it all, as it does from a hold
+// stored before holds kept what their take saw.
 TEST_P(a_day_done_again, keeps_what_the_copy_played_since) {
   const day_row& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(start_superseded());
@@ -1208,6 +1211,14 @@ TEST_P(a_day_done_again, keeps_what_the_copy_played_since) {
   ASSERT_EQ(on_the_device(), (day_records{500, false, 0, 10, 0})) << "the day taken";
   ASSERT_NO_FATAL_FAILURE(superseded_at_its_upload());
   if (row.play) other_device_plays(row.play);
+  if (row.stored_without_seen) {
+    auto& store = vesk::platform::local_storage::getInstance();
+    const auto text = store.get(vesk::logic::user::util::held_goods::STORAGE_NAME);
+    ASSERT_TRUE(text);
+    nlohmann::json held = nlohmann::json::parse(*text);
+    for (auto& entry : held["e"]) entry.erase("w");
+    ASSERT_TRUE(store.set(vesk::logic::user::util::held_goods::STORAGE_NAME, held.dump()));
+  }
 
   ASSERT_NO_FATAL_FAILURE(start_again());
   EXPECT_EQ(on_the_device(), row.after);
@@ -1224,15 +1235,17 @@ TEST_P(a_day_done_again, keeps_what_the_copy_played_since) {
   EXPECT_EQ(on_the_device().adverts, row.after.adverts) << "done again once";
 }
 
-INSTANTIATE_TEST_SUITE_P(rows, a_day_done_again,
-                         ::testing::Values(day_row{"after_the_other_device_s_play",
-                                                   R"({"user": {"i": {"ss": 550, "ss_t": 10}},
+INSTANTIATE_TEST_SUITE_P(
+    rows, a_day_done_again,
+    ::testing::Values(day_row{"after_the_other_device_s_play",
+                              R"({"user": {"i": {"ss": 550, "ss_t": 10}},
                                   "daily_m": {"i": {"5": {"v": 1, "d_r": true}}},
                                   "dungeon_ta": {"i": {"f_c": 3}},
                                   "pvp_shop": {"i": {"3": {"c": 3}}}})",
-                                                   {550, true, 6, 7, 1}},
-                                           day_row{"with_no_play_since", nullptr, {500, false, 0, 10, 0}}),
-                         [](const auto& in_info) { return std::string(in_info.param.name); });
+                              {550, true, 6, 7, 1}},
+                      day_row{"with_no_play_since", nullptr, {500, false, 0, 10, 0}},
+                      day_row{"from_a_hold_stored_without_what_it_saw", nullptr, {500, false, 0, 10, 0}, true}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // A correction taken on device 1 while device 2 raised what it corrects: done again over device
 // 2's copy, it sets back only what the take saw, and what device 2 raised since stays.
