@@ -60,8 +60,10 @@ bool names_paid(int32_t in_no);
 // upload of records holding it is stored (held_goods): the records name it while held (their
 // user record's list). A copy loaded before then (the device behind after another device's
 // sign-in, a re-login, the awaited copy read, the operator's restore) that does not name it
-// gets it once; a copy that names it settles it. A good whose window pays it (the day's attendance, the time-away gold)
-// is held from the answer too, unpaid, and paid at the next start when its window never paid it.
+// gets it once, and keeps what it did since: a reset done again on it sets back only what it
+// held from before the hand-out (the take's seen); a copy that names it settles it. A good
+// whose window pays it (the day's attendance, the time-away gold) is held from the answer too,
+// unpaid, and paid at the next start when its window never paid it.
 
 // What a take handed out: what handed it out (its kind, whose feature may join what it does
 // beyond its pay, join_kind) and which of them (such as a message's number; the hold's own
