@@ -1081,9 +1081,10 @@ constexpr const char* A_DAY_S_END = R"({"user": {"i": {"ss_t": 4}},
     "pvp_shop": {"i": {"3": {"c": 2}}}})";
 
 // Device 1 starts on that copy and is superseded by device 2's sign-in (version 6); the server
-// then hands device 1 the new day, the PvP shop's count reset or the week's end, once, and its
-// upload is refused as a duplicate login. Device 2 plays on (its copy gets the play, its upload
-// stored) and device 1's next start loads device 2's copy and does the resets again over it.
+// then hands device 1 the new day, the PvP shop's count reset, the week's end or a correction
+// once, and its upload is refused as a duplicate login. Device 2 plays on (its copy gets the
+// play, its upload stored) and device 1's next start loads device 2's copy and does the resets
+// again over it.
 class done_again : public handed_once {
  protected:
   void SetUp() override {
@@ -1094,8 +1095,10 @@ class done_again : public handed_once {
           "hero_rebirth_point_reset_req", "pet_deck_refund_req", "infinity_tower_restore_req"})
       server_->on(request,
                   [armed = armed_, tower = std::string(request) == "infinity_tower_restore_req"](const fake_request&) {
-                    const bool handed = *armed > 0;
-                    if (handed) --*armed;
+                    int left = armed->load();
+                    while (left > 0 && !armed->compare_exchange_weak(left, left - 1)) {
+                    }
+                    const bool handed = left > 0;
                     return fake_game_server::reply({handed != tower ? "1" : "0"});
                   });
     std::lock_guard lock(kept_->mutex);
