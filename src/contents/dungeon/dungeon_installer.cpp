@@ -1,6 +1,7 @@
 #include "contents/dungeon/dungeon_installer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "common_lib/stage/stage_enum.h"
@@ -216,16 +217,19 @@ void dungeon_installer::install() {
       "dungeon", [] { logic::dungeon_info_manager::getInstance().reset(); });
   // The infinity tower's restore and the time attack's week done again into a loaded copy that
   // does not hold them: the week's points as they were paid.
-  ::vesk::logic::user::handed_once::join_kind(::vesk::logic::game::game_connect_manager::TOWER_RESTORE_KIND,
-                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
-                                                (void)logic::dungeon_manager::getInstance().infinity_tower_restore();
-                                              });
+  ::vesk::logic::user::handed_once::join_kind(
+      ::vesk::logic::game::game_connect_manager::TOWER_RESTORE_KIND,
+      [](const ::vesk::logic::user::util::held_goods::entry& in_restore) {
+        (void)logic::dungeon_manager::getInstance().infinity_tower_restore_again(
+            ::vesk::logic::user::handed_once::seen_of(in_restore));
+      });
   ::vesk::logic::user::handed_once::join_kind(
       logic::dungeon_connect_manager::TIME_ATTACK_WEEK_KIND,
       [](const ::vesk::logic::user::util::held_goods::entry& in_week) {
         double points = 0;
         for (const auto& g : in_week.goods) points += g.value;
-        logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end_again(points);
+        logic::dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end_again(
+            points, ::vesk::logic::user::handed_once::seen_of(in_week));
       });
   // After the pets' repair: a dungeon's party holds only pets the player owns.
   vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
@@ -239,19 +243,33 @@ void dungeon_installer::install() {
   // from the levels the current climb has cleared.
   vesk::logic::game::boot_loader::getInstance().join_enter_game_step(
       19, "dungeon_bolteron", [&bolteron] { (void)bolteron.check_exception_reserved_soul_stone(); }, 2);
-  // A new day opens the bolteron return again.
+  // A new day opens the bolteron return again; done again over a copy that used the return
+  // since the day's take, it stays used.
   ::vesk::contents::mission::api::new_day::getInstance().join(
       "dungeon_bolteron", [&bolteron] { bolteron.set_is_enable_return(true); },
-      ::vesk::contents::mission::api::new_day_order_bolteron_return);
+      ::vesk::contents::mission::api::new_day_order_bolteron_return,
+      [&bolteron] { return nlohmann::json(bolteron.return_open()); },
+      [&bolteron](const nlohmann::json& in_seen) {
+        const bool used_since = in_seen.is_boolean() && in_seen.get<bool>() && !bolteron.return_open();
+        bolteron.set_is_enable_return(!used_since);
+      });
   auto& time_attack = logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance();
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "dungeon_ta", logic::data::save_data_dungeon_time_attack::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_time_attack",
                                                                       [&time_attack] { (void)time_attack.reset(); });
-  // A new day gives the ten free games back.
+  // A new day gives the ten free games back; done again over a copy that played free games
+  // since the day's take, those stay played.
   ::vesk::contents::mission::api::new_day::getInstance().join(
       "dungeon_time_attack", [&time_attack] { (void)time_attack.free_count_reset(); },
-      ::vesk::contents::mission::api::new_day_order_time_attack_free_count);
+      ::vesk::contents::mission::api::new_day_order_time_attack_free_count,
+      [&time_attack] { return nlohmann::json(time_attack.free_count()); },
+      [&time_attack](const nlohmann::json& in_seen) {
+        if (in_seen.is_number_integer())
+          (void)time_attack.free_count_reset_again(in_seen.get<int64_t>());
+        else
+          (void)time_attack.free_count_reset();
+      });
   vesk::logic::save_data::info::save_obj_info_manager::getInstance().bind(
       "dungeon_story_cooltime", logic::data::save_data_dungeon_story_cooltime::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset("dungeon_story_cooltime", [] {

@@ -1,6 +1,7 @@
 #include "contents/mission/mission_installer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 #include "contents/mission/logic/daily_mission/daily_mission_enum.h"
@@ -108,10 +109,12 @@ void mission_installer::install() {
     (void)mission_info_manager::getInstance().reset();
     (void)daily_mission_info_manager::getInstance().reset();
   });
-  // The day's resets done again into a loaded copy that does not hold them.
+  // The day's resets done again into a loaded copy that does not hold them, keeping what that
+  // copy did since the take.
   ::vesk::logic::user::handed_once::join_kind(logic::daily_mission::daily_mission_connect_manager::NEW_DAY_KIND,
-                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
-                                                logic::daily_mission::daily_mission_connect_manager::new_day_records();
+                                              [](const ::vesk::logic::user::util::held_goods::entry& in_day) {
+                                                logic::daily_mission::daily_mission_connect_manager::new_day_again(
+                                                    ::vesk::logic::user::handed_once::seen_of(in_day));
                                               });
   // Every entry into the game counts the day's login once the intro has been played.
   boot.join_enter_game_step(18, "mission", [] {

@@ -1,6 +1,7 @@
 #include "contents/pet_deck/pet_deck_installer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "contents/pet_deck/logic/data/local_data.h"
 #include "contents/pet_deck/logic/data/pet_deck_data.h"
@@ -50,11 +51,12 @@ void pet_deck_installer::install() {
                                                                           logic::data::save_data::getInstance());
   vesk::logic::game::boot_loader::getInstance().join_saved_data_reset(
       "pet_deck", [] { (void)logic::info::pet_deck_info_manager::getInstance().reset(); });
-  // The refund done again into a loaded copy that does not hold it.
-  ::vesk::logic::user::handed_once::join_kind(logic::pet_deck_manager::REFUND_KIND,
-                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
-                                                (void)logic::pet_deck_manager::getInstance().refund_again();
-                                              });
+  // The refund done again into a loaded copy that does not hold it: the decks the take refunded,
+  // not one that copy bought since.
+  ::vesk::logic::user::handed_once::join_kind(
+      logic::pet_deck_manager::REFUND_KIND, [](const ::vesk::logic::user::util::held_goods::entry& in_refund) {
+        (void)logic::pet_deck_manager::getInstance().refund_again(::vesk::logic::user::handed_once::seen_of(in_refund));
+      });
 }
 
 void pet_deck_installer::install_providers() {

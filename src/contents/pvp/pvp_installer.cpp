@@ -72,11 +72,13 @@ void pvp_installer::install() {
     (void)logic::pvp_manager::getInstance().reset();
     (void)logic::shop_info::pvp_shop_info_manager::getInstance().reset();
   });
-  // The shop's count reset done again into a loaded copy that does not hold it.
-  ::vesk::logic::user::handed_once::join_kind(logic::pvp_connect_manager::SHOP_RESET_KIND,
-                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
-                                                (void)logic::shop_info::pvp_shop_info_manager::getInstance().reset();
-                                              });
+  // The shop's count reset done again into a loaded copy that does not hold it: the buys that
+  // copy made since stay counted.
+  ::vesk::logic::user::handed_once::join_kind(
+      logic::pvp_connect_manager::SHOP_RESET_KIND, [](const ::vesk::logic::user::util::held_goods::entry& in_reset) {
+        (void)logic::shop_info::pvp_shop_info_manager::getInstance().reset_again(
+            ::vesk::logic::user::handed_once::seen_of(in_reset));
+      });
   // Login step 4: a result that never got its answer is settled, then the shop counts reset.
   boot.join_enter_game_step(
       4, "pvp", [] { logic::pvp_connect_manager::getInstance().enter_game(); }, 1);

@@ -1,8 +1,11 @@
 #include "logic/game/game_connect_manager.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/save_data/save_transaction.h"
+#include "common_lib/stage/stage_enum.h"
 #include "logic/enums.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
@@ -20,6 +23,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::logic::game {
@@ -125,8 +129,12 @@ void game_connect_manager::on_hero_rebirth_point_reset(const std::vector<std::st
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 1) return;
   send(PacketIDManager::PACKET_HERO_REBIRTH_POINT_RESET_COMPLETE_REQ, uid_db_idx(), nullptr);
+  // The reset and its hold are stored together; the hold keeps the level the reset set back.
+  common_lib::save_data::save_transaction transaction;
+  const int32_t level = services::hero().reinforcement_lv();
   if (services::hero().reinforcement_lv_reset())
-    logic::user::handed_once::taken({REBIRTH_POINT_RESET_KIND, "", {}, {}});
+    logic::user::handed_once::taken(
+        {REBIRTH_POINT_RESET_KIND, "", {}, {}, platform::dump_json(nlohmann::json{{"r_l", level}})});
 }
 
 bool game_connect_manager::infinity_tower_restore() {
@@ -140,9 +148,14 @@ void game_connect_manager::on_infinity_tower_restore(const std::vector<std::stri
   // number 0 orders it, never an error text or an empty field.
   auto flag = answer_reader::int_at(in_answer, 1);
   if (!flag || *flag != 0) return;
+  // The restore and its hold are stored together; the hold keeps the floor the restore cut.
+  common_lib::save_data::save_transaction transaction;
+  const int32_t stage =
+      services::dungeons().get_current_stage(common_lib::stage::stage_enum::ID_DUNGEON_INFINITY_TOWER);
   if (services::dungeons().infinity_tower_restore()) {
     send(PacketIDManager::PACKET_INFINITY_TOWER_RESTORE_COMPLETE_REQ, uid_db_idx(), nullptr);
-    logic::user::handed_once::taken({TOWER_RESTORE_KIND, "", {}, {}});
+    logic::user::handed_once::taken(
+        {TOWER_RESTORE_KIND, "", {}, {}, platform::dump_json(nlohmann::json{{"c_s", stage}})});
   }
 }
 

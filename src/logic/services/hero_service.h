@@ -22,6 +22,8 @@ class hero_service {
 
   // Reinforcement level back to 0 with its refund; false when there was nothing to reset.
   virtual bool reinforcement_lv_reset() = 0;
+  // The heroine's reinforcement level; 0 without her record.
+  virtual int32_t reinforcement_lv() = 0;
   // The battle heroine's cooltime of a skill slot after her reductions (halved when
   // asked); -1 when she has no skill there.
   virtual double get_skill_cooltime(int in_slot, bool in_is_half) = 0;
@@ -52,6 +54,7 @@ class hero_service {
 class null_hero_service : public hero_service {
  public:
   bool reinforcement_lv_reset() override { return false; }
+  int32_t reinforcement_lv() override { return 0; }
   double get_skill_cooltime(int, bool) override { return -1; }
   bool check_use_skill_using_skill_index(int, bool, bool) override { return false; }
   double get_dps(int32_t) override { return 0; }

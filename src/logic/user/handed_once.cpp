@@ -14,6 +14,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/util_goods.h"
+#include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 #include "platform/core/trace.h"
 
@@ -64,7 +65,7 @@ uint64_t hold_good(const good& in_good, bool in_paid) {
   const std::string account = user_data::getInstance().uid();
   if (account.empty()) return 0;
   return util::held_goods::getInstance().add(
-      {0, in_good.kind, in_good.name, account, in_good.goods, in_good.rewards, in_paid});
+      {0, in_good.kind, in_good.name, account, in_good.goods, in_good.rewards, in_paid, in_good.seen});
 }
 
 // The good's goods and rewards into the records.
@@ -140,6 +141,12 @@ bool pay(const util::held_goods::entry& in_entry, save_data::save_data_manager::
 }
 
 void join_kind(const std::string& in_kind, reapply_fn in_reapply) { handed().kinds[in_kind] = std::move(in_reapply); }
+
+nlohmann::json seen_of(const util::held_goods::entry& in_entry) {
+  nlohmann::json seen;
+  if (in_entry.seen.empty() || !platform::parse_json(in_entry.seen, seen)) return nullptr;
+  return seen;
+}
 
 void copy_loaded(const std::string& in_account, const nlohmann::json* in_record) {
   const nlohmann::json* list = nullptr;

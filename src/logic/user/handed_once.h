@@ -60,18 +60,22 @@ bool names_paid(int32_t in_no);
 // upload of records holding it is stored (held_goods): the records name it while held (their
 // user record's list). A copy loaded before then (the device behind after another device's
 // sign-in, a re-login, the awaited copy read, the operator's restore) that does not name it
-// gets it once; a copy that names it settles it. A good whose window pays it (the day's attendance, the time-away gold)
-// is held from the answer too, unpaid, and paid at the next start when its window never paid it.
+// gets it once, and keeps what it did since: a reset done again on it sets back only what it
+// held from before the hand-out (the take's seen); a copy that names it settles it. A good
+// whose window pays it (the day's attendance, the time-away gold) is held from the answer too,
+// unpaid, and paid at the next start when its window never paid it.
 
 // What a take handed out: what handed it out (its kind, whose feature may join what it does
 // beyond its pay, join_kind) and which of them (such as a message's number; the hold's own
 // random id keeps any two goods apart), and what it pays: goods of the wallet and reward
-// records.
+// records. A reset also keeps what it saw of the records it reset (seen, JSON text its feature
+// reads back when it does the reset again over a loaded copy).
 struct good {
   std::string kind;
   std::string name;
   std::vector<util::held_goods::amount> goods;
   std::vector<util::held_goods::reward> rewards;
+  std::string seen = {};
 };
 
 // While one lives, every reward record granted through the reward records (the reward
@@ -121,6 +125,10 @@ bool pay(const util::held_goods::entry& in_entry,
 // feature; joining again replaces it.
 using reapply_fn = std::function<void(const util::held_goods::entry&)>;
 void join_kind(const std::string& in_kind, reapply_fn in_reapply);
+// What the take of in_entry saw of the records it reset, as its feature wrote it; null where
+// the entry holds none (stored before takes kept it, or unreadable): the reset is then done
+// again whole.
+nlohmann::json seen_of(const util::held_goods::entry& in_entry);
 
 // The records of in_account were replaced by a copy whose user record is in_record (null: none
 // came), inside the load's transaction: each paid good held for the account that the copy names

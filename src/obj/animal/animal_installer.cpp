@@ -1,6 +1,7 @@
 #include "obj/animal/animal_installer.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
@@ -103,7 +104,11 @@ void animal_installer::install() {
   // A new day draws a new set of piece offers.
   ::vesk::contents::mission::api::new_day::getInstance().join(
       "animal_shop", [] { (void)logic::info::animal_shop_info_manager::getInstance().reset(); },
-      ::vesk::contents::mission::api::new_day_order_animal_shop);
+      ::vesk::contents::mission::api::new_day_order_animal_shop,
+      [] { return nlohmann::json(logic::info::animal_shop_info_manager::getInstance().bought()); },
+      [](const nlohmann::json& in_seen) {
+        (void)logic::info::animal_shop_info_manager::getInstance().reset_again(in_seen);
+      });
 }
 
 void animal_installer::install_providers() {

@@ -1,6 +1,8 @@
 #include "obj/hero/hero_installer.h"
 
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "logic/battle/battle_manager.h"
@@ -42,6 +44,10 @@ struct heroine : ::vesk::logic::services::hero_service {
   }
   bool reinforcement_lv_reset() override {
     return ::vesk::obj::hero::logic::hero_manager::getInstance().reinforcement_lv_reset();
+  }
+  int32_t reinforcement_lv() override {
+    const auto* info = ::vesk::obj::hero::logic::info::hero_info_manager::getInstance().info();
+    return info ? info->reinforcement_lv() : 0;
   }
   double get_skill_cooltime(int in_slot, bool in_is_half) override {
     auto* h = battle_hero();
@@ -132,11 +138,17 @@ void hero_installer::install() {
     logic::info::hero_info_manager::getInstance().reset();
     logic::hero_manager::getInstance().reset();
   });
-  // The server's rebirth point reset done again into a loaded copy that does not hold it.
-  ::vesk::logic::user::handed_once::join_kind(::vesk::logic::game::game_connect_manager::REBIRTH_POINT_RESET_KIND,
-                                              [](const ::vesk::logic::user::util::held_goods::entry&) {
-                                                (void)logic::hero_manager::getInstance().reinforcement_lv_reset();
-                                              });
+  // The server's rebirth point reset done again into a loaded copy that does not hold it: only
+  // the levels the take saw are set back, those the copy raised since stay.
+  ::vesk::logic::user::handed_once::join_kind(
+      ::vesk::logic::game::game_connect_manager::REBIRTH_POINT_RESET_KIND,
+      [](const ::vesk::logic::user::util::held_goods::entry& in_reset) {
+        const auto seen = ::vesk::logic::user::handed_once::seen_of(in_reset);
+        if (seen.is_object() && seen.contains("r_l") && seen.at("r_l").is_number_integer())
+          (void)logic::hero_manager::getInstance().reinforcement_lv_reset_again(seen.at("r_l").get<int64_t>());
+        else
+          (void)logic::hero_manager::getInstance().reinforcement_lv_reset();
+      });
   // The basic skill granted when missing, then the record's repairs.
   ::vesk::logic::game::boot_loader::getInstance().join_enter_game_step(2, "hero", [] {
     logic::info::hero_info_manager::getInstance().add_normal();

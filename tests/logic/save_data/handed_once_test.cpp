@@ -8,8 +8,10 @@
 // page leaves the copy awaited; the next start is answered honestly and loads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -21,24 +23,33 @@
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
+#include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 #include "contents/event/logic/attendance/attendance_connect_manager.h"
 #include "contents/event/logic/connect_manager.h"
 #include "contents/event/logic/coupon/coupon_connect_manager.h"
 #include "contents/event/logic/message_data.h"
 #include "contents/event/ui/coupon/coupon.h"
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
+#include "contents/mission/logic/daily_mission/daily_mission_enum.h"
+#include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
+#include "contents/mission/logic/daily_mission/daily_mission_manager.h"
+#include "contents/mission/logic/daily_mission/data/daily_mission_data.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
+#include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/ad/ad_connect_manager.h"
+#include "logic/formula/formula_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
 #include "logic/services/popup_service.h"
 #include "logic/user/user_data.h"
+#include "logic/user/util/held_goods.h"
 #include "platform/core/json_util.h"
+#include "platform/core/storage.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_input.h"
 #include "support/server/fake_game_server.h"
@@ -1060,6 +1071,345 @@ TEST_F(handed_once, a_day_whose_window_never_showed_is_paid_at_the_next_start_on
   ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
   ASSERT_TRUE(to_hand_over());
   EXPECT_EQ(user_data::getInstance().ruby(), 100) << "once";
+}
+
+// --- A reset done again over a copy that another device played on since ---
+
+// S-9's copy at a day's end: the login mission counted and not received, four star-stone adverts
+// watched, six free time-attack games left, the PvP shop's item 3 bought twice, and the week's
+// time-attack record 57 against a best of 40 (at story stage 3,000, so the week pays).
+constexpr const char* A_DAY_S_END = R"({"user": {"i": {"ss_t": 4}},
+    "daily_m": {"i": {"5": {"v": 1, "d_r": false}}},
+    "dungeon": {"i": {"20": {"c_s": 3000, "m_s_t": 3000, "m_s_a": 3000}}},
+    "dungeon_ta": {"i": {"r_m": 40, "r_tw": 57, "f_c": 6}},
+    "pvp_shop": {"i": {"3": {"c": 2}}}})";
+
+// Device 1 starts on that copy and is superseded by device 2's sign-in (version 6); the server
+// then hands device 1 the new day, the PvP shop's count reset, the week's end or a correction
+// once, and its upload is refused as a duplicate login. Device 2 plays on (its copy gets the
+// play, its upload stored) and device 1's next start loads device 2's copy and does the resets
+// again over it.
+class done_again : public handed_once {
+ protected:
+  void SetUp() override {
+    handed_once::SetUp();
+    // Each hands its good out with 1 (the tower's restore with 0), and otherwise says none is due.
+    for (const char* request :
+         {"daily_mission_reset_req", "pvp_shop_buy_count_reset_req", "dungeon_time_attack_reset_req",
+          "hero_rebirth_point_reset_req", "pet_deck_refund_req", "infinity_tower_restore_req"})
+      server_->on(request,
+                  [armed = armed_, tower = std::string(request) == "infinity_tower_restore_req"](const fake_request&) {
+                    int left = armed->load();
+                    while (left > 0 && !armed->compare_exchange_weak(left, left - 1)) {
+                    }
+                    const bool handed = left > 0;
+                    return fake_game_server::reply({handed != tower ? "1" : "0"});
+                  });
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, A_DAY_S_END);
+  }
+  void start_superseded() {
+    ASSERT_NO_FATAL_FAILURE(start_new_device());
+    ASSERT_EQ(device_goods(), COPY_GOODS);
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+    nlohmann::json doc = nlohmann::json::parse(kept_->documents["S-9"]);
+    doc["user"]["i"]["s_v"] = 6;
+    kept_->documents["S-9"] = vesk::platform::dump_json(doc);
+  }
+  // Asks the takes at once, each handed out this once (the first upload after them finds the
+  // device superseded), and waits for their answers.
+  void take(std::initializer_list<bool (*)()> in_asks) {
+    *armed_ = static_cast<int>(in_asks.size());
+    for (auto ask : in_asks) ASSERT_TRUE(ask());
+    ASSERT_TRUE(game_.frames_until([&] { return *armed_ == 0; }, 10000));
+    game_.run_ms(1000);
+  }
+  void superseded_at_its_upload() {
+    auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+    ASSERT_TRUE(game_.frames_until(
+        [&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE); }, 10000));
+  }
+  // Device 2's play since, merged into its copy, whose upload is stored.
+  void other_device_plays(const char* in_play) {
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc = nlohmann::json::parse(kept_->documents["S-9"]);
+    doc.merge_patch(nlohmann::json::parse(in_play));
+    kept_->documents["S-9"] = vesk::platform::dump_json(doc);
+  }
+  void start_again() {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  // The copy's value at in_pointer (null where it holds none).
+  nlohmann::json in_copy(const char* in_pointer) {
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc;
+    if (!vesk::platform::parse_json(kept_->documents["S-9"], doc) || !doc.is_object()) return nullptr;
+    const nlohmann::json::json_pointer pointer(in_pointer);
+    return doc.contains(pointer) ? doc[pointer] : nlohmann::json();
+  }
+  std::shared_ptr<std::atomic<int>> armed_ = std::make_shared<std::atomic<int>>(0);
+};
+
+// The day's records as the device holds them and as its copy does.
+struct day_records {
+  double star_stones = 0;
+  bool login_received = false;
+  int adverts = 0;
+  int free_games = 0;
+  int item_3_bought = 0;
+  bool operator==(const day_records&) const = default;
+};
+void PrintTo(const day_records& in_day, std::ostream* in_out) {
+  *in_out << in_day.star_stones << " star stones, login mission " << (in_day.login_received ? "" : "not ")
+          << "received, " << in_day.adverts << " adverts, " << in_day.free_games << " free games, item 3 bought "
+          << in_day.item_3_bought;
+}
+
+struct day_row {
+  const char* name;
+  // Device 2's play after the hand-out (none: its upload is the copy it loaded).
+  const char* play;
+  day_records after;
+  // The day's hold as a record stored before holds kept what their take saw.
+  bool stored_without_seen = false;
+};
+void PrintTo(const day_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_day_done_again : public done_again, public ::testing::WithParamInterface<day_row> {
+ protected:
+  day_records on_the_device() {
+    using vesk::contents::mission::logic::daily_mission::daily_mission_enum;
+    return {user_data::getInstance().star_stone(),
+            daily_missions().did_received_reward(daily_mission_enum::INDEX_LOGIN),
+            user_data::getInstance().star_stone_ad_take_count(),
+            vesk::contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance()
+                .free_count(),
+            vesk::contents::pvp::logic::shop_info::pvp_shop_info_manager::getInstance().get_count(3)};
+  }
+  day_records in_the_copy() {
+    const auto number = [&](const char* in_pointer) {
+      const auto v = in_copy(in_pointer);
+      return v.is_number() ? v.get<int>() : 0;
+    };
+    return {in_copy("/user/i/ss").is_number() ? in_copy("/user/i/ss").get<double>() : -1,
+            in_copy("/daily_m/i/5/d_r") == true, number("/user/i/ss_t"), number("/dungeon_ta/i/f_c"),
+            number("/pvp_shop/i/3/c")};
+  }
+  static vesk::contents::mission::logic::daily_mission::daily_mission_info_manager& daily_missions() {
+    return vesk::contents::mission::logic::daily_mission::daily_mission_info_manager::getInstance();
+  }
+};
+
+// Device 2 plays the new day on its copy, which the day never reached: it receives the login
+// mission (50 star stones), watches six adverts (4 counted, then 10), plays three free games (6
+// left, then 3) and buys item 3 once (2, then 3). Done again over that copy, the day sets back
+// only what the copy held before the hand-out: device 2's play is the new day's, and the login
+// mission pays no second time. With no play since, the day resets it all, as it does from a hold
+// stored before holds kept what their take saw.
+TEST_P(a_day_done_again, keeps_what_the_copy_played_since) {
+  const day_row& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start_superseded());
+  using vesk::contents::mission::logic::daily_mission::daily_mission_connect_manager;
+  ASSERT_NO_FATAL_FAILURE(
+      take({[] { return daily_mission_connect_manager::getInstance().reset_req(); },
+            [] { return vesk::contents::pvp::logic::pvp_connect_manager::getInstance().pvp_shop_buy_count_reset(); }}));
+  ASSERT_EQ(on_the_device(), (day_records{500, false, 0, 10, 0})) << "the day taken";
+  ASSERT_NO_FATAL_FAILURE(superseded_at_its_upload());
+  if (row.play) other_device_plays(row.play);
+  if (row.stored_without_seen) {
+    auto& store = vesk::platform::local_storage::getInstance();
+    const auto text = store.get(vesk::logic::user::util::held_goods::STORAGE_NAME);
+    ASSERT_TRUE(text);
+    nlohmann::json held = nlohmann::json::parse(*text);
+    for (auto& entry : held["e"]) entry.erase("w");
+    ASSERT_TRUE(store.set(vesk::logic::user::util::held_goods::STORAGE_NAME, held.dump()));
+  }
+
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(on_the_device(), row.after);
+  EXPECT_TRUE(game_.frames_until([&] { return in_the_copy() == row.after; }, 10000))
+      << ::testing::PrintToString(in_the_copy());
+  // The login mission, received since or not, pays at most once in the day.
+  const auto login = vesk::contents::mission::logic::daily_mission::daily_mission_manager::getInstance().get_data(
+      vesk::contents::mission::logic::daily_mission::daily_mission_enum::INDEX_LOGIN);
+  ASSERT_TRUE(login);
+  (void)daily_missions().add_value(login->index(), 1);
+  (void)daily_missions().receive_reward(login.get());
+  EXPECT_EQ(user_data::getInstance().star_stone(), 550);
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(on_the_device().adverts, row.after.adverts) << "done again once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    rows, a_day_done_again,
+    ::testing::Values(day_row{"after_the_other_device_s_play",
+                              R"({"user": {"i": {"ss": 550, "ss_t": 10}},
+                                  "daily_m": {"i": {"5": {"v": 1, "d_r": true}}},
+                                  "dungeon_ta": {"i": {"f_c": 3}},
+                                  "pvp_shop": {"i": {"3": {"c": 3}}}})",
+                              {550, true, 6, 7, 1}},
+                      day_row{"with_no_play_since", nullptr, {500, false, 0, 10, 0}},
+                      day_row{"from_a_hold_stored_without_what_it_saw", nullptr, {500, false, 0, 10, 0}, true}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// A correction taken on device 1 while device 2 raised what it corrects: done again over device
+// 2's copy, it sets back only what the take saw, and what device 2 raised since stays.
+struct correction_row {
+  const char* name;
+  bool (*take)();
+  // The copy's records before the take, device 2's play since, and the one record (a pointer
+  // into the copy's document) with its number once the correction is done again.
+  const char* records;
+  const char* play;
+  const char* record;
+  double record_after;
+  double star_stones_after;
+  // The rebirth points the copy ends with.
+  double (*rebirth_points_after)() = nullptr;
+};
+void PrintTo(const correction_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+double refund_of_levels(int in_from, int in_to) {
+  const auto& formula = vesk::logic::formula::formula_manager::getInstance();
+  return formula.get_total_rebirth_point(in_to, 3) - formula.get_total_rebirth_point(in_from, 3);
+}
+
+const correction_row CORRECTION_ROWS[] = {
+    // The tower's restore cut stage 1,500 to 1,000; device 2 climbed 100 floors since: 1,100.
+    {"infinity_tower_restore",
+     [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); },
+     R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", R"({"dungeon": {"i": {"24": {"c_s": 1600}}}})",
+     "/dungeon/i/24/c_s", 1100, 500},
+    // The rebirth point reset took level 5 back to 0; device 2 reinforced from 5 to 7 since
+    // (spending its points): two levels stay, and the five above them are refunded.
+    {"hero_rebirth_point_reset",
+     [] { return vesk::logic::game::game_connect_manager::getInstance().hero_rebirth_point_reset(); },
+     R"({"hero": {"i": {"r_l": 5}}})", R"({"hero": {"i": {"r_l": 7}}, "user": {"i": {"r_p": 0}}})", "/hero/i/r_l", 2,
+     500, [] { return refund_of_levels(2, 7); }},
+    // The decks' refund gave deck 3 back; device 2 bought deck 4 since: deck 4 stays, and deck 3
+    // is refunded once (1,500 star stones).
+    {"pet_deck_refund", [] { return vesk::logic::game::game_connect_manager::getInstance().pet_deck_refund(); },
+     R"({"pet_deck": {"i": {"3": {"i": 3}}}})", R"({"pet_deck": {"i": {"4": {"i": 4}}}})", "/pet_deck/i/4/i", 4, 2000},
+};
+
+class a_correction_done_again : public done_again, public ::testing::WithParamInterface<correction_row> {};
+
+TEST_P(a_correction_done_again, keeps_what_the_copy_raised_since) {
+  const correction_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_superseded());
+  ASSERT_NO_FATAL_FAILURE(take({row.take}));
+  ASSERT_NO_FATAL_FAILURE(superseded_at_its_upload());
+  other_device_plays(row.play);
+
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  const auto done = [&] {
+    return in_copy(row.record) == row.record_after && in_copy("/user/i/ss") == row.star_stones_after &&
+           (!row.rebirth_points_after || in_copy("/user/i/r_p") == row.rebirth_points_after());
+  };
+  EXPECT_TRUE(game_.frames_until(done, 10000)) << in_copy("").dump();
+  EXPECT_EQ(user_data::getInstance().star_stone(), row.star_stones_after);
+  if (row.rebirth_points_after) {
+    EXPECT_EQ(user_data::getInstance().rebirth_point(), row.rebirth_points_after());
+  }
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  EXPECT_EQ(user_data::getInstance().star_stone(), row.star_stones_after) << "done again once";
+}
+
+INSTANTIATE_TEST_SUITE_P(corrections, a_correction_done_again, ::testing::ValuesIn(CORRECTION_ROWS),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// Each reset's hold is first written in the write of the records it reset: a crash between them
+// leaves neither a reset whose hold is lost nor a hold whose reset is.
+struct stored_with_row {
+  const char* name;
+  bool (*take)();
+  const char* records;
+  // The reset records' name in the store.
+  const char* group;
+};
+void PrintTo(const stored_with_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_reset_s_hold : public done_again, public ::testing::WithParamInterface<stored_with_row> {};
+
+TEST_P(a_reset_s_hold, is_stored_with_what_it_reset) {
+  const stored_with_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, row.records);
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  auto& store = vesk::platform::local_storage::getInstance();
+  std::mutex mutex;
+  std::vector<std::vector<std::string>> writes;
+  store.set_write_check([&](const std::vector<std::string>& in_names) {
+    std::lock_guard lock(mutex);
+    writes.push_back(in_names);
+    return true;
+  });
+  ASSERT_NO_FATAL_FAILURE(take({row.take}));
+  store.set_write_check(nullptr);
+  std::lock_guard lock(mutex);
+  const auto holds = [](const std::vector<std::string>& in_names, const std::string& in_name) {
+    return std::find(in_names.begin(), in_names.end(), in_name) != in_names.end();
+  };
+  const auto first = std::find_if(writes.begin(), writes.end(), [&](const auto& in_names) {
+    return holds(in_names, vesk::logic::user::util::held_goods::STORAGE_NAME);
+  });
+  ASSERT_NE(first, writes.end()) << "the hold is stored";
+  EXPECT_TRUE(holds(*first, row.group)) << ::testing::PrintToString(*first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    resets, a_reset_s_hold,
+    ::testing::Values(
+        stored_with_row{
+            "new_day",
+            [] {
+              return vesk::contents::mission::logic::daily_mission::daily_mission_connect_manager::getInstance()
+                  .reset_req();
+            },
+            R"({"daily_m": {"i": {"3": {"v": 7, "d_r": false}}}})", "/|daily_mission_data|e"},
+        stored_with_row{
+            "pvp_shop_count_reset",
+            [] { return vesk::contents::pvp::logic::pvp_connect_manager::getInstance().pvp_shop_buy_count_reset(); },
+            R"({"pvp_shop": {"i": {"3": {"c": 2}}}})", "/|pvp_shop|e"},
+        stored_with_row{
+            "hero_rebirth_point_reset",
+            [] { return vesk::logic::game::game_connect_manager::getInstance().hero_rebirth_point_reset(); },
+            R"({"hero": {"i": {"r_l": 5}}})", "/|hero_data|e"},
+        stored_with_row{"infinity_tower_restore",
+                        [] { return vesk::logic::game::game_connect_manager::getInstance().infinity_tower_restore(); },
+                        R"({"dungeon": {"i": {"24": {"c_s": 1500}}}})", "/|d_d|e"}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The week's end taken on device 1 while device 2 runs 70 in the new week on last week's records
+// (57, best 40): done again over device 2's copy, 70 stays this week's and 57 goes into the best;
+// the week's points are paid once.
+TEST_F(done_again, the_week_keeps_a_record_made_in_the_new_week) {
+  ASSERT_NO_FATAL_FAILURE(start_superseded());
+  const double points_before = user_data::getInstance().rebirth_point();
+  ASSERT_NO_FATAL_FAILURE(take({[] {
+    return vesk::contents::dungeon::logic::dungeon_connect_manager::getInstance().dungeon_time_attack_reset();
+  }}));
+  const double points = user_data::getInstance().rebirth_point();
+  ASSERT_GT(points, points_before) << "the week pays";
+  ASSERT_NO_FATAL_FAILURE(superseded_at_its_upload());
+  other_device_plays(R"({"dungeon_ta": {"i": {"r_tw": 70, "r_hp": 0.25}}})");
+
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  auto& week = vesk::contents::dungeon::logic::dungeon_time_attack::dungeon_time_attack_info_manager::getInstance();
+  EXPECT_EQ(week.record_this_week(), 70);
+  EXPECT_EQ(week.record_max(), 57);
+  EXPECT_EQ(user_data::getInstance().rebirth_point(), points) << "paid once";
+  EXPECT_TRUE(game_.frames_until(
+      [&] { return in_copy("/dungeon_ta/i/r_tw") == 70 && in_copy("/dungeon_ta/i/r_m") == 57; }, 10000))
+      << in_copy("/dungeon_ta/i").dump();
 }
 
 // --- The time away ---

@@ -1,6 +1,9 @@
 #include "contents/dungeon/logic/dungeon_connect_manager.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common_lib/save_data/save_transaction.h"
 #include "contents/dungeon/logic/dungeon_cooltime_enum.h"
@@ -14,6 +17,7 @@
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "platform/core/json_util.h"
 
 namespace vesk::contents::dungeon::logic {
 
@@ -76,8 +80,10 @@ void dungeon_connect_manager::on_dungeon_time_attack_reset(const std::vector<std
   // paid.
   common_lib::save_data::save_transaction transaction;
   double points = 0;
+  std::string seen =
+      vesk::platform::dump_json(dungeon_time_attack::dungeon_time_attack_manager::seen_before_period_end());
   if (!dungeon_time_attack::dungeon_time_attack_manager::getInstance().period_end(&points)) return;
-  vesk::logic::user::handed_once::good week{TIME_ATTACK_WEEK_KIND, "", {}, {}};
+  vesk::logic::user::handed_once::good week{TIME_ATTACK_WEEK_KIND, "", {}, {}, std::move(seen)};
   if (points > 0) week.goods.push_back({vesk::logic::user::goods::goods_enum::TYPE_REBIRTH_POINT, points});
   vesk::logic::user::handed_once::taken(week);
 }

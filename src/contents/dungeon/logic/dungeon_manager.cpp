@@ -1,5 +1,6 @@
 #include "contents/dungeon/logic/dungeon_manager.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
@@ -182,16 +183,30 @@ std::string dungeon_manager::str_trial_phase(int32_t in_act) const {
   }
 }
 
-bool dungeon_manager::infinity_tower_restore() {
+bool dungeon_manager::infinity_tower_restore() { return restore_tower_to(TOWER_RESTORE_FLOOR); }
+
+bool dungeon_manager::infinity_tower_restore_again(const nlohmann::json& in_seen) {
+  auto tower = records().get_item(TOWER);
+  if (!tower) return false;
+  // The floors the copy climbed since the take stay climbed, above the floor the restore cuts to.
+  int64_t floor = TOWER_RESTORE_FLOOR;
+  if (in_seen.is_object() && in_seen.contains("c_s") && in_seen.at("c_s").is_number_integer()) {
+    const int64_t seen = in_seen.at("c_s").get<int64_t>();
+    if (seen >= TOWER_RESTORE_FLOOR && tower->current_stage() > seen) floor += tower->current_stage() - seen;
+  }
+  return restore_tower_to(static_cast<int32_t>(floor));
+}
+
+bool dungeon_manager::restore_tower_to(int32_t in_floor) {
   auto tower = records().get_item(TOWER);
   auto* hero = obj::hero::logic::info::hero_info_manager::getInstance().info();
-  if (!tower || !hero || tower->current_stage() <= TOWER_RESTORE_FLOOR) return false;
-  tower->set_current_stage(TOWER_RESTORE_FLOOR, false);
+  if (!tower || !hero || tower->current_stage() <= in_floor) return false;
+  tower->set_current_stage(in_floor, false);
   hero->check_exception_berry(true);
   records().save();
   obj::hero::logic::hero_manager::getInstance().save();
   ::vesk::logic::save_data::save_data_manager::getInstance().sync(-1, true);
-  (void)::vesk::logic::services::ranking().ranking_infinity_tower_set(TOWER_RESTORE_FLOOR);
+  (void)::vesk::logic::services::ranking().ranking_infinity_tower_set(in_floor);
   return true;
 }
 

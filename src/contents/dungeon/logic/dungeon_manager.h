@@ -41,6 +41,10 @@ class dungeon_manager {
   std::string str_trial_phase(int32_t in_act) const;
 
   bool infinity_tower_restore();
+  // The restore done again over a loaded copy, in_seen what the take saw ({"c_s": the floor it
+  // cut}): the floors the copy climbed since stay climbed above the restore's floor (null: cut
+  // to that floor, as the take did).
+  bool infinity_tower_restore_again(const nlohmann::json& in_seen);
   bool refresh_after_party_change(int32_t in_stage_id, int32_t in_pet_index);
   bool use_admission_fee(bool in_is_real);
 
@@ -52,6 +56,8 @@ class dungeon_manager {
  private:
   dungeon_manager() = default;
   bool party_remove_where(int32_t in_pet_index, bool in_expedition_only);
+  // The tower cut back to in_floor (false when it stands no higher).
+  bool restore_tower_to(int32_t in_floor);
 };
 
 }  // namespace vesk::contents::dungeon::logic

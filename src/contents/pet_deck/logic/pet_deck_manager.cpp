@@ -1,6 +1,9 @@
 #include "contents/pet_deck/logic/pet_deck_manager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
@@ -15,6 +18,7 @@
 #include "logic/user/user_data.h"
 #include "obj/pet/logic/info/pet_info.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::pet_deck::logic {
@@ -69,22 +73,32 @@ int32_t pet_deck_manager::find_buff_enable_count(const data::pet_deck_data* in_d
   return count_enabled(*in_data, get_total_star(in_data->pet_index_vec()));
 }
 
-bool pet_deck_manager::refund() { return give_refund(true); }
+bool pet_deck_manager::refund() { return give_refund(info::pet_deck_info_manager::getInstance().index_vec(), true); }
 
-bool pet_deck_manager::refund_again() { return give_refund(false); }
+bool pet_deck_manager::refund_again(const nlohmann::json& in_seen) {
+  std::vector<int32_t> decks = info::pet_deck_info_manager::getInstance().index_vec();
+  if (in_seen.is_object() && in_seen.contains("decks") && in_seen.at("decks").is_array()) {
+    const auto& seen = in_seen.at("decks");
+    std::erase_if(decks, [&](int32_t in_deck) { return std::find(seen.begin(), seen.end(), in_deck) == seen.end(); });
+  }
+  return give_refund(decks, false);
+}
 
-bool pet_deck_manager::give_refund(bool in_take) {
+bool pet_deck_manager::give_refund(const std::vector<int32_t>& in_decks, bool in_take) {
   auto& decks = info::pet_deck_info_manager::getInstance();
-  const int32_t count = decks.size();
+  const auto count = static_cast<int32_t>(in_decks.size());
   if (count < 1) return false;
   const double amount = REFUND_PER_DECK * count;
   {
-    // The stones, the emptied decks and the refund's hold are stored together.
+    // The stones, the emptied decks and the refund's hold (with the decks it refunded) are
+    // stored together.
     common_lib::save_data::save_transaction transaction;
     vesk::logic::user::user_data::getInstance().star_stone_add(amount, "", true);
-    (void)decks.reset();
+    for (int32_t deck : in_decks) (void)decks.remove_item(deck);
     // A good the server handed out once: it goes up at once, and stays owed until stored.
-    if (in_take) vesk::logic::user::handed_once::taken({REFUND_KIND, "", {}, {}});
+    if (in_take)
+      vesk::logic::user::handed_once::taken(
+          {REFUND_KIND, "", {}, {}, vesk::platform::dump_json(nlohmann::json{{"decks", in_decks}})});
   }
   // The refunded decks lend nothing from now on, not only from the next lobby show.
   (void)refresh_global_buff(true);

@@ -5,6 +5,7 @@
 // and in the global buff store. Sends "refresh" with the deck index after a purchase.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "contents/pet_deck/logic/util/util_buff.h"
@@ -43,12 +44,14 @@ class pet_deck_manager : public platform::event_dispatcher {
   // up, owed until stored, and it is held until the account's copy holds it) and shows the
   // refund notice; false with no deck owned.
   bool refund();
-  // The same refund into records that a copy loaded over it (the hold's own doing again): the
-  // decks that copy owns, with the notice.
-  bool refund_again();
+  // The same refund into records that a copy loaded over it (the hold's own doing again), in_seen
+  // what the take saw ({"decks": the decks it refunded}): the decks of those that copy owns, with
+  // the notice; a deck the copy bought since stays. A null in_seen refunds every deck it owns.
+  bool refund_again(const nlohmann::json& in_seen);
 
  private:
-  bool give_refund(bool in_take);
+  // Refunds and drops the owned decks in_decks; false for none.
+  bool give_refund(const std::vector<int32_t>& in_decks, bool in_take);
   pet_deck_manager() = default;
   util::util_buff util_buff_;
 };

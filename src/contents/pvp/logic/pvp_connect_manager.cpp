@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "common_lib/popup/popup_enums.h"
@@ -35,6 +36,7 @@
 #include "logic/user/util/answer_reader.h"
 #include "obj/hero/logic/info/hero_info_manager.h"
 #include "obj/pet/logic/info/pet_info_manager.h"
+#include "platform/core/json_util.h"
 #include "platform/core/trace.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -452,8 +454,12 @@ bool pvp_connect_manager::pvp_shop_buy_count_reset() {
 
 void pvp_connect_manager::on_shop_buy_count_reset(const answer& in_answer) {
   if (in_answer.size() < 2 || answer_reader::int_at(in_answer, 1) != 1) return;
-  (void)shop_info::pvp_shop_info_manager::getInstance().reset();
-  ::vesk::logic::user::handed_once::taken({SHOP_RESET_KIND, "", {}, {}});
+  // The reset and its hold, which keeps the counts it dropped, are stored together.
+  common_lib::save_data::save_transaction transaction;
+  auto& shop = shop_info::pvp_shop_info_manager::getInstance();
+  std::string seen = ::vesk::platform::dump_json(shop.save_info());
+  (void)shop.reset();
+  ::vesk::logic::user::handed_once::taken({SHOP_RESET_KIND, "", {}, {}, std::move(seen)});
 }
 
 void pvp_connect_manager::enter_game() {

@@ -35,8 +35,11 @@ nlohmann::json write_entry(const held_goods::entry& in_e) {
   for (const auto& g : in_e.goods) goods.push_back(nlohmann::json::array({g.type, g.value}));
   nlohmann::json rewards = nlohmann::json::array();
   for (const auto& r : in_e.rewards) rewards.push_back(nlohmann::json::array({r.type, r.index, r.value}));
-  return {{"s", in_e.id}, {"k", in_e.kind}, {"n", in_e.name}, {"a", in_e.account},
-          {"g", goods},   {"r", rewards},   {"p", in_e.paid}};
+  nlohmann::json out{{"s", in_e.id}, {"k", in_e.kind}, {"n", in_e.name}, {"a", in_e.account},
+                     {"g", goods},   {"r", rewards},   {"p", in_e.paid}};
+  nlohmann::json seen;
+  if (!in_e.seen.empty() && platform::parse_json(in_e.seen, seen)) out["w"] = std::move(seen);
+  return out;
 }
 
 // An entry whose fields do not read is left out: it holds nothing that could be paid right.
@@ -62,6 +65,9 @@ std::optional<held_goods::entry> read_entry(const nlohmann::json& in_item) {
         return std::nullopt;
       e.rewards.push_back({r[0].get<int32_t>(), r[1].get<int32_t>(), r[2].get<double>()});
     }
+  // Absent from an entry stored before takes kept what they saw: its reset is done again whole.
+  if (const auto seen = in_item.find("w"); seen != in_item.end() && !seen->is_null())
+    e.seen = platform::dump_json(*seen);
   return e;
 }
 }  // namespace

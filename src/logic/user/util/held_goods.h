@@ -45,6 +45,10 @@ class held_goods {
     std::vector<amount> goods;
     std::vector<reward> rewards;
     bool paid = false;
+    // What the take saw of the records it reset, as its feature wrote it (JSON text; empty for
+    // none, as in an entry stored before takes kept it): a reset done again over a loaded copy
+    // sets back only what that copy held from before the hand-out.
+    std::string seen = {};
     bool operator==(const entry&) const = default;
   };
 

@@ -1,6 +1,8 @@
 #include "obj/hero/logic/hero_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "common_lib/popup/popup_enums.h"
 #include "common_lib/save_data/save_transaction.h"
@@ -116,6 +118,29 @@ bool hero_manager::reinforcement_lv_reset() {
   ::vesk::logic::user::user_data::getInstance().rebirth_point_add(refund, "");
   ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
       common_lib::popup::popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET, refund);
+  return true;
+}
+
+bool hero_manager::reinforcement_lv_reset_again(int64_t in_level_seen) {
+  common_lib::save_data::save_transaction transaction;
+  auto* info = record();
+  if (!info || info->reinforcement_lv() < 1) return false;
+  const int32_t level = info->reinforcement_lv();
+  if (in_level_seen >= level) return reinforcement_lv_reset();
+  // Levels 1 to kept stay; the refund is what the levels above them cost, so the copy keeps
+  // the worth of every level it held, raised since or not.
+  const int32_t kept = level - static_cast<int32_t>(std::max<int64_t>(0, in_level_seen));
+  if (kept == level) return false;
+  auto& formula = ::vesk::logic::formula::formula_manager::getInstance();
+  const double refund = formula.get_total_rebirth_point(level, STAR_FOR_LEVEL_UP_COST) -
+                        formula.get_total_rebirth_point(kept, STAR_FOR_LEVEL_UP_COST);
+  info->set_reinforcement_lv(kept);
+  save();
+  if (refund >= 1) {
+    ::vesk::logic::user::user_data::getInstance().rebirth_point_add(refund, "");
+    ::vesk::ui::popup::gpu::popup_manager::getInstance().show(
+        common_lib::popup::popup_enums::POPUP_HERO_REINFORCEMENT_LV_RESET, refund);
+  }
   return true;
 }
 

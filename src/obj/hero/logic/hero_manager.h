@@ -48,6 +48,10 @@ class hero_manager : public platform::event_dispatcher {
   bool level_up_auto(const unit::util::unit_level_up_data* in_data);
   bool reinforcement();
   bool reinforcement_lv_reset();
+  // The reset done again over a loaded copy, the take having seen in_level_seen: as many levels
+  // go, refunded at what the top ones cost, and the levels the copy raised since stay (a copy
+  // at or below the level seen is reset whole, as reinforcement_lv_reset does).
+  bool reinforcement_lv_reset_again(int64_t in_level_seen);
   void dispatch_refresh();
   bool reset() { return true; }
   void save();

@@ -34,6 +34,8 @@ class dungeon_bolteron_info_manager : public platform::event_dispatcher {
   bool reset();
 
   bool is_enable_return() const;
+  // Whether the records hold the day's return open (is_enable_return without the test switch).
+  bool return_open() const { return enable_return_; }
   void set_is_enable_return(bool in_enable);
   int32_t return_count() const { return return_count_; }
   int32_t reserved_soul_stone() const { return reserved_soul_stone_; }

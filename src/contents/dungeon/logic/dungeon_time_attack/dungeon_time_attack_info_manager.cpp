@@ -1,5 +1,7 @@
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_info_manager.h"
 
+#include <algorithm>
+
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
 #include "contents/dungeon/logic/data/save_data_dungeon_time_attack.h"
@@ -48,6 +50,16 @@ bool dungeon_time_attack_info_manager::period_end() {
   return true;
 }
 
+bool dungeon_time_attack_info_manager::period_end_again(int32_t in_week_seen, double in_hp_seen) {
+  // As set_record ranks records: further, or as far with no more hp left.
+  const bool made_since = record_this_week_ > in_week_seen ||
+                          (record_this_week_ == in_week_seen && record_this_week_ > 0 && remain_hp_ratio_ < in_hp_seen);
+  if (!made_since) return period_end();
+  if (in_week_seen > record_max_) record_max_ = in_week_seen;
+  (void)save();
+  return true;
+}
+
 bool dungeon_time_attack_info_manager::free_count_sub() {
   if (free_count_ < 1) return false;
   --free_count_;
@@ -57,6 +69,14 @@ bool dungeon_time_attack_info_manager::free_count_sub() {
 
 bool dungeon_time_attack_info_manager::free_count_reset() {
   free_count_ = FREE_GAME_COUNT_MAX;
+  (void)save();
+  return true;
+}
+
+bool dungeon_time_attack_info_manager::free_count_reset_again(int64_t in_left_seen) {
+  const int64_t seen = std::clamp<int64_t>(in_left_seen, 0, FREE_GAME_COUNT_MAX);
+  const int64_t played_since = std::max<int64_t>(0, seen - free_count_);
+  free_count_ = static_cast<int32_t>(FREE_GAME_COUNT_MAX - played_since);
   (void)save();
   return true;
 }

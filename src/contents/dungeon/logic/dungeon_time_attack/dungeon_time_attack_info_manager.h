@@ -27,9 +27,17 @@ class dungeon_time_attack_info_manager {
   bool set_record(int32_t in_distance, double in_remain_hp_ratio);
   // The week rolls over: a better week becomes the best, the week starts again at 0.
   bool period_end();
+  // The week's roll-over done again over a loaded copy, the take having seen in_week_seen (with
+  // in_hp_seen) as the week's record: a record the copy made since, better than that, was made
+  // in the new week and stays this week's, and the week the take saw goes into the best;
+  // otherwise the week rolls over as period_end does.
+  bool period_end_again(int32_t in_week_seen, double in_hp_seen);
   // One free game used; false when none is left.
   bool free_count_sub();
   bool free_count_reset();
+  // The new day's free games given back over a loaded copy, the take having seen
+  // in_left_seen left: the games that copy played since stay played in the new day.
+  bool free_count_reset_again(int64_t in_left_seen);
 
   int32_t record_max() const { return record_max_; }
   int32_t record_this_week() const { return record_this_week_; }

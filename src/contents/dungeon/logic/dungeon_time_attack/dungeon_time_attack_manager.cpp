@@ -1,6 +1,8 @@
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_manager.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "common_lib/popup/popup_enums.h"
@@ -107,13 +109,26 @@ bool dungeon_time_attack_manager::period_end(double* out_points) {
   return true;
 }
 
-void dungeon_time_attack_manager::period_end_again(double in_points) {
+void dungeon_time_attack_manager::period_end_again(double in_points, const nlohmann::json& in_seen) {
   if (in_points >= 1) {
     auto& rebirth = vesk::logic::services::rebirth();
     (void)rebirth.add_rebirth_stone_total(in_points);
     (void)vesk::logic::services::ranking().ranking_rebirth_stone_set(rebirth.rebirth_stone_total());
   }
-  (void)dungeon_time_attack_info_manager::getInstance().period_end();
+  auto& record = dungeon_time_attack_info_manager::getInstance();
+  if (in_seen.is_object() && in_seen.contains("r_tw") && in_seen.at("r_tw").is_number_integer() &&
+      in_seen.at("r_tw").get<int64_t>() >= 0 && in_seen.at("r_tw").get<int64_t>() <= INT32_MAX) {
+    const auto hp = in_seen.find("r_hp");
+    (void)record.period_end_again(in_seen.at("r_tw").get<int32_t>(),
+                                  hp != in_seen.end() && hp->is_number() ? hp->get<double>() : 0);
+    return;
+  }
+  (void)record.period_end();
+}
+
+nlohmann::json dungeon_time_attack_manager::seen_before_period_end() {
+  const auto& record = dungeon_time_attack_info_manager::getInstance();
+  return nlohmann::json{{"r_tw", record.record_this_week()}, {"r_hp", record.remain_hp_ratio()}};
 }
 
 bool dungeon_time_attack_manager::use_admission_fee(bool in_is_real) {

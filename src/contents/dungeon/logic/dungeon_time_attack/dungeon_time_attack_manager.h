@@ -5,6 +5,7 @@
 // Lives for the process.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 
 #include "contents/dungeon/logic/dungeon_time_attack/dungeon_time_attack_reward_data.h"
 
@@ -38,8 +39,12 @@ class dungeon_time_attack_manager {
   bool period_end(double* out_points = nullptr);
   // The week's end done again into records that a copy without it was loaded over: in_points,
   // paid into the wallet by the week's hold, count into the rebirth stones' total as they did,
-  // and the week rolls over.
-  void period_end_again(double in_points);
+  // and the week rolls over. in_seen is the week's record the take saw ({"r_tw", "r_hp"}); a
+  // record the copy made since, better than that, stays this week's (null: the copy's week
+  // rolls over whole).
+  void period_end_again(double in_points, const nlohmann::json& in_seen);
+  // What the week's end is about to roll over, for period_end_again.
+  static nlohmann::json seen_before_period_end();
   // Points the finished week pays, before the roll-over (0 when nothing is due).
   double calc_week_reward() const;
   // The week's points for a week's record, the best of earlier weeks and the rebirth

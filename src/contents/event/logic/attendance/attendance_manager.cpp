@@ -10,6 +10,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/user/handed_once.h"
+#include "logic/user/user_data.h"
 #include "logic/user/util/held_goods.h"
 #include "obj/reward/logic/reward_data.h"
 #include "obj/reward/logic/reward_manager.h"
@@ -51,7 +52,8 @@ bool attendance_manager::take_today_reward(const local_data& in_table) {
     did_receive_reward_ = true;
     auto& store = vesk::logic::user::util::held_goods::getInstance();
     const auto held = store.find(std::exchange(held_day_, 0));
-    if (held && !held->paid && store.handed_this_run(held->id))
+    if (held && !held->paid && store.handed_this_run(held->id) &&
+        held->account == vesk::logic::user::user_data::getInstance().uid())
       handed_once::paid(held->id);
     else
       handed_once::taken(handed_once::good{
@@ -72,8 +74,13 @@ void attendance_manager::tell_reward(int32_t in_type, int32_t in_index, double i
 }
 
 void attendance_manager::handed_out_today() {
-  // One hold a run: a second read of the same day hands nothing out again.
-  if (held_day_ != 0 && vesk::logic::user::util::held_goods::getInstance().handed_this_run(held_day_)) return;
+  // One hold a run for the account: a second read of the same day hands nothing out again, and
+  // the day of an account that a reset in this run replaced is no hold of the new account's.
+  auto& store = vesk::logic::user::util::held_goods::getInstance();
+  if (held_day_ != 0 && store.handed_this_run(held_day_))
+    if (const auto held = store.find(held_day_);
+        held && held->account == vesk::logic::user::user_data::getInstance().uid())
+      return;
   if (current_day_ < 1 || current_day_ > attendance_connect_manager::MAX_DAY) return;
   local_data table;
   (void)table.load_data();

@@ -1,5 +1,10 @@
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "common_lib/save_data/save_transaction.h"
 #include "contents/mission/api/new_day.h"
 #include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
 #include "logic/game/game_connect_manager.h"
@@ -10,6 +15,7 @@
 #include "logic/user/handed_once.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/answer_reader.h"
+#include "platform/core/json_util.h"
 #include "platform/core/reset_registry.h"
 
 namespace vesk::contents::mission::logic::daily_mission {
@@ -56,8 +62,29 @@ void daily_mission_connect_manager::on_reset_req(const std::vector<std::string>&
     (void)vesk::logic::game::game_connect_manager::getInstance().sub_send_basic_packet_count();
   }
   if (vesk::logic::user::util::answer_reader::int_at(in_answer, 1).value_or(0) != 1) return;
+  // The day's resets and their hold are stored together.
+  common_lib::save_data::save_transaction transaction;
+  std::string seen = vesk::platform::dump_json(seen_before_new_day());
   new_day_records();
-  vesk::logic::user::handed_once::taken({NEW_DAY_KIND, "", {}, {}});
+  vesk::logic::user::handed_once::taken({NEW_DAY_KIND, "", {}, {}, std::move(seen)});
+}
+
+nlohmann::json daily_mission_connect_manager::seen_before_new_day() {
+  return nlohmann::json{{"missions", nlohmann::json(daily_mission_info_manager::getInstance().save_info())},
+                        {"renewals", api::new_day::getInstance().seen()}};
+}
+
+void daily_mission_connect_manager::new_day_again(const nlohmann::json& in_seen) {
+  if (!in_seen.is_object()) {
+    new_day_records();
+    return;
+  }
+  auto& daily = daily_mission_info_manager::getInstance();
+  const auto missions = in_seen.find("missions");
+  (void)daily.reset_again(missions != in_seen.end() ? *missions : nlohmann::json());
+  daily.dispatch_refresh();
+  const auto renewals = in_seen.find("renewals");
+  api::new_day::getInstance().run_again(renewals != in_seen.end() ? *renewals : nlohmann::json());
 }
 
 void daily_mission_connect_manager::new_day_records() {

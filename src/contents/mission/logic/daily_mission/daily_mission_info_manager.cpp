@@ -107,6 +107,26 @@ bool daily_mission_info_manager::reset() {
   return true;
 }
 
+bool daily_mission_info_manager::reset_again(const nlohmann::json& in_seen) {
+  std::vector<std::shared_ptr<daily_mission_info>> kept;
+  for (int32_t index : items_.index_vec()) {
+    const auto info = get_info(index);
+    if (!info) continue;
+    // A mission the take saw no record of had made no progress before the hand-out.
+    daily_mission_info seen(index);
+    if (in_seen.is_object())
+      if (const auto it = in_seen.find(std::to_string(index)); it != in_seen.end()) (void)seen.load_info(*it);
+    auto since = std::make_shared<daily_mission_info>(index);
+    since->set_value(info->value() > seen.value() ? info->value() - seen.value() : 0);
+    since->set_did_receive_reward(info->did_receive_reward() && !seen.did_receive_reward());
+    if (since->value() > 0 || since->did_receive_reward()) kept.push_back(std::move(since));
+  }
+  items_.reset();
+  for (auto& info : kept) (void)items_.add(info->index(), info);
+  (void)save();
+  return true;
+}
+
 void daily_mission_info_manager::dispatch_refresh() { dispatch_event_with(EVENT_REFRESH, {}); }
 
 nlohmann::ordered_json daily_mission_info_manager::save_info() const {

@@ -34,6 +34,10 @@ class daily_mission_info_manager : public platform::event_dispatcher {
   const std::vector<int32_t>& index_vec() const { return items_.index_vec(); }
   bool save();
   bool reset();
+  // The day's reset done again over a loaded copy, in_seen the records the take reset (as
+  // save_info writes them): the progress the copy made since and a reward it received since
+  // stay, as the new day's; what it held from before goes.
+  bool reset_again(const nlohmann::json& in_seen);
   void dispatch_refresh();
 
   nlohmann::ordered_json save_info() const;

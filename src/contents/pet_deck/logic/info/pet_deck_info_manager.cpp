@@ -70,6 +70,13 @@ bool pet_deck_info_manager::add_item(int32_t in_index) {
   return true;
 }
 
+bool pet_deck_info_manager::remove_item(int32_t in_index) {
+  if (in_index < 0 || !items_.get_obj(in_index)) return false;
+  (void)items_.remove(in_index);
+  save();
+  return true;
+}
+
 std::shared_ptr<pet_deck_info> pet_deck_info_manager::get_item(int32_t in_index) const {
   if (in_index < 0) return nullptr;
   return items_.get<pet_deck_info>(in_index);

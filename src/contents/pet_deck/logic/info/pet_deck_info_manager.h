@@ -20,6 +20,8 @@ class pet_deck_info_manager {
 
   // False when the deck is already owned; otherwise appends it and saves.
   bool add_item(int32_t in_index);
+  // False when the deck is not owned; otherwise drops it and saves.
+  bool remove_item(int32_t in_index);
   std::shared_ptr<pet_deck_info> get_item(int32_t in_index) const;
   void save();
   // {"<index>": {"i": index}, ...} in store order.

@@ -1,7 +1,10 @@
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "common_lib/save_data/record_reader.h"
 #include "common_lib/save_data/save_group_impl.h"
@@ -33,6 +36,22 @@ bool pvp_shop_info_manager::add_count(int32_t in_index, int32_t in_amount) {
 
 bool pvp_shop_info_manager::reset() {
   counts_.clear();
+  (void)save();
+  return true;
+}
+
+bool pvp_shop_info_manager::reset_again(const nlohmann::json& in_seen) {
+  if (!in_seen.is_object()) return reset();
+  std::map<int32_t, int32_t> since;
+  for (const auto& [index, count] : counts_) {
+    int64_t seen = 0;
+    if (const auto it = in_seen.find(std::to_string(index)); it != in_seen.end() && it->is_object()) {
+      common_lib::save_data::record_reader r(*it);
+      seen = std::max(0, r.get_int("c", 0));
+    }
+    if (count > seen) since[index] = static_cast<int32_t>(count - seen);
+  }
+  counts_ = std::move(since);
   (void)save();
   return true;
 }

@@ -16,6 +16,9 @@ class pvp_shop_info_manager {
   bool add_count(int32_t in_index, int32_t in_amount);
   // Drops every count and saves the group.
   bool reset();
+  // The reset done again over a loaded copy, in_seen the counts the take reset (as save_info
+  // writes them): the buys the copy made since stay counted; a null in_seen drops every count.
+  bool reset_again(const nlohmann::json& in_seen);
   bool save();
   nlohmann::json save_info() const;
   // A missing object changes nothing; otherwise the counts are replaced.

@@ -1,5 +1,6 @@
 #include "obj/animal/logic/info/animal_shop_info_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -110,6 +111,20 @@ bool animal_shop_info_manager::reset() {
   clear();
   save();
   return true;
+}
+
+std::vector<int> animal_shop_info_manager::bought() const {
+  std::vector<int> out;
+  for (int index : index_vec_)
+    if (did_buy(index)) out.push_back(index);
+  return out;
+}
+
+bool animal_shop_info_manager::reset_again(const nlohmann::json& in_seen) {
+  if (in_seen.is_array())
+    for (int index : bought())
+      if (std::find(in_seen.begin(), in_seen.end(), index) == in_seen.end()) return false;
+  return reset();
 }
 
 bool animal_shop_info_manager::save() { return data::save_data_shop::getInstance().save(); }

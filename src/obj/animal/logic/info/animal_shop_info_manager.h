@@ -34,6 +34,12 @@ class animal_shop_info_manager : public platform::event_dispatcher {
   bool did_buy(int in_index) const;
   std::shared_ptr<animal_shop_info> get_item(int in_index) const;
   bool reset();
+  // The offers bought, by number: what the day's reset is about to empty.
+  std::vector<int> bought() const;
+  // The day's reset done again over a loaded copy, in_seen the offers the take saw bought: a
+  // copy that bought an offer since bought it in the new day, and keeps its set with its buys
+  // (a fresh set would sell that day's pieces twice); any other copy's set is emptied.
+  bool reset_again(const nlohmann::json& in_seen);
   bool save();
   // Keyed by offer number in decimal, in store order.
   nlohmann::ordered_json save_info() const;

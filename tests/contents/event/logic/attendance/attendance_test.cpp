@@ -13,6 +13,8 @@
 #include "contents/event/ui/event_home/event_home.h"
 #include "contents/event/ui/event_home/tab/tab_list.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/user/util/held_goods.h"
 #include "obj/reward/logic/reward_data.h"
 #include "platform/display/text_field.h"
 
@@ -48,6 +50,27 @@ TEST_F(attendance, the_table_holds_twenty_days_in_a_four_day_pattern) {
   ASSERT_TRUE(broken.load_text(R"([{"d": 1, "r_t": 1, "r_i": 0}, {"d": 2, "r_t": 1, "r_i": 0, "r_v": 0}])"));
   EXPECT_FALSE(broken.get_data_using_day(1)->reward());
   EXPECT_FALSE(broken.get_data_using_day(2)->reward());
+}
+
+// A day handed out and not paid yet is its account's: after an account reset in the run, the new
+// account's day is held and paid as its own, and the old account's stays unpaid for that
+// account's next start.
+TEST_F(attendance, a_day_s_hold_is_its_account_s) {
+  auto& user = vesk::logic::user::user_data::getInstance();
+  auto& days = attendance_manager::getInstance();
+  auto& held = vesk::logic::user::util::held_goods::getInstance();
+  attendance_rows table;
+  ASSERT_TRUE(table.load_data());
+  for (const char* account : {"S-1", "S-2"}) {
+    user.set_uid(account);
+    ASSERT_TRUE(days.set_info(false, 5));
+    days.handed_out_today();
+  }
+  ASSERT_TRUE(days.take_today_reward(table));
+  ASSERT_EQ(held.of("S-1").size(), 1u);
+  EXPECT_FALSE(held.of("S-1")[0].paid);
+  ASSERT_EQ(held.of("S-2").size(), 1u);
+  EXPECT_TRUE(held.of("S-2")[0].paid);
 }
 
 TEST_F(attendance, a_due_day_opens_the_attendance_tab_and_pays_its_card_once) {
