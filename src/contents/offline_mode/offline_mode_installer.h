@@ -1,7 +1,7 @@
 #pragma once
 // Wires the time-away reward into the layers below it: its service (the headless result
-// window's maker joins as the program starts) and the night given again into a loaded copy. It joins the start-up list; calling it again
-// changes nothing.
+// window's maker joins as the program starts) and the night given again into a loaded copy. It joins the start-up list;
+// calling it again changes nothing.
 namespace vesk::contents::offline_mode {
 
 class offline_mode_installer {

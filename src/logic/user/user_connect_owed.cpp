@@ -95,9 +95,7 @@ void user_connect_manager::owe_request(const std::string& in_item, std::function
   listen_for_server();
 }
 
-void user_connect_manager::settle_request(const std::string& in_item) {
-  owed_.settle(connect::owed_request(in_item));
-}
+void user_connect_manager::settle_request(const std::string& in_item) { owed_.settle(connect::owed_request(in_item)); }
 
 bool user_connect_manager::message_notes_wait(const std::string& in_account) const {
   return list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
