@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,7 @@
 #include "contents/event/logic/message_data.h"
 #include "contents/event/ui/coupon/coupon.h"
 #include "contents/mission/logic/daily_mission/daily_mission_connect_manager.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/shop/logic/shop_connect_manager.h"
@@ -33,7 +35,11 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
 #include "logic/user/user_data.h"
 #include "platform/core/json_util.h"
 #include "platform/display/text_field.h"
@@ -1118,6 +1124,167 @@ TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
   ASSERT_NO_FATAL_FAILURE(close_any_result());
   EXPECT_EQ(device_goods().gold, 136989);
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+}
+
+// A night from stage 1, whose best ever is 100, clears 99 stages and gives a reward box at each
+// twentieth (4). The device is superseded first: another device signs in (version 6, its copy
+// 800 star stones at the same stages), and the night's upload is refused as a duplicate login.
+class a_superseded_night : public handed_once {
+ protected:
+  static constexpr const char* STAGES =
+      R"({"dungeon": {"i": {"20": {"c_s": 1, "m_s_t": 1, "m_s_a": 100}}}, "reward": {"i": {}}})";
+  void SetUp() override {
+    handed_once::SetUp();
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, STAGES);
+  }
+  void another_device_signs_in() {
+    nlohmann::json doc = nlohmann::json::parse(STAGES);
+    doc.merge_patch(nlohmann::json::parse(R"({"user": {"i": {"s_v": 6}}})"));
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+    kept_->documents["S-9"] = document_of({COPY_GOODS.gold, 800, 0}, doc.dump().c_str());
+  }
+  void start_again() {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  struct progress {
+    int32_t stage = 0;
+    int32_t boxes = 0;
+    bool operator==(const progress&) const = default;
+  };
+  static progress device_progress() {
+    return {vesk::logic::services::dungeons().get_current_stage(20), vesk::logic::services::reward_boxes().count()};
+  }
+};
+
+// The night taken on the superseded device reaches the copy once, whole: its stages, boxes and
+// gold at the next start, again at the start after, and on a new phone.
+TEST_F(a_superseded_night, reaches_the_copy_once_whole) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_progress(), (progress{1, 0}));
+  another_device_signs_in();
+  vesk::test::answer_time_away(*server_, 28800);
+  ASSERT_TRUE(vesk::logic::services::offline_mode().check_take_reward());
+  using vesk::contents::offline_mode::logic::offline_mode_manager;
+  ASSERT_TRUE(game_.frames_until([] { return !offline_mode_manager::getInstance().last_record().is_null(); }, 10000));
+  const nlohmann::json night = offline_mode_manager::getInstance().last_record();
+  ASSERT_EQ(night.value("clear_stage", 0), 99);
+  ASSERT_EQ(night.value("earn_reward_box", 0), 4);
+  const double gold = night.value("earn_gold", 0.0);
+  ASSERT_GT(gold, 0);
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned RESULT = vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT;
+  ASSERT_TRUE(game_.frames_until([&] { return popups.is_show(RESULT); }, 5000));
+  game_.run_ms(1000);
+  const auto result =
+      std::dynamic_pointer_cast<vesk::contents::offline_mode::ui::offline_mode_result>(popups.get_popup(RESULT));
+  ASSERT_TRUE(result && result->btn_confirm());
+  game_.tap(*result->btn_confirm());
+  ASSERT_TRUE(
+      game_.frames_until([&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE); }, 10000));
+  ASSERT_EQ(device_progress(), (progress{100, 4}));
+  ASSERT_EQ(copy_goods().star_stone, 800) << "nothing went up over the other device's copy";
+
+  const goods with_gold{COPY_GOODS.gold + gold, 800, 0};
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_NO_FATAL_FAILURE(start_again());
+    EXPECT_EQ(device_goods(), with_gold) << start;
+    EXPECT_EQ(device_progress(), (progress{100, 4})) << start;
+    EXPECT_TRUE(game_.frames_until([&] { return copy_record("/dungeon/i/20/c_s") == 100; }, 10000)) << start;
+  }
+  game_.shut_down();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  EXPECT_EQ(device_progress(), (progress{100, 4})) << "a new phone";
+}
+
+// The time-away questions answered as a server that keeps the last play report: 28,800 s away at
+// first, each report carried out and answered a bare header, except while reports_fail, when one
+// is answered an error page and not carried out. The copy holds 153 gold, so a night pays up to
+// 37,143.
+class a_lost_report : public a_night {
+ protected:
+  void SetUp() override {
+    a_night::SetUp();
+    {
+      std::lock_guard lock(kept_->mutex);
+      kept_->documents["S-9"] = document_of({153, 500, 0});
+    }
+    using clock = std::chrono::steady_clock;
+    struct last_play {
+      std::mutex lock;
+      clock::time_point at = clock::now() - std::chrono::seconds(28800);
+    };
+    auto last = std::make_shared<last_play>();
+    server_->on("game_end_time_get_req", [last](const fake_request&) {
+      std::lock_guard hold(last->lock);
+      return fake_game_server::reply(
+          {std::to_string(std::chrono::duration_cast<std::chrono::seconds>(clock::now() - last->at).count())});
+    });
+    server_->on("game_end_time_update_req", [last, fail = reports_fail_](const fake_request&) {
+      if (*fail) return error_page();
+      std::lock_guard hold(last->lock);
+      last->at = clock::now();
+      return std::string("h");
+    });
+  }
+  void start_again() {
+    server_->clear_requests();
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+    ASSERT_NO_FATAL_FAILURE(close_any_result());
+  }
+  std::shared_ptr<std::atomic<bool>> reports_fail_ = std::make_shared<std::atomic<bool>>(true);
+};
+
+// Every report answered an error page: the server counts the night's absence at each start, and
+// the records, which paid it up to the night's end, pay it once.
+TEST_F(a_lost_report, the_night_is_paid_once_whatever_the_server_counts) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  ASSERT_EQ(device_goods().gold, 37143);
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_NO_FATAL_FAILURE(start_again());
+    EXPECT_GE(server_->count("game_end_time_get_req"), 1u) << start;
+    EXPECT_EQ(device_goods().gold, 37143) << start;
+    EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 37143; }, 10000)) << start;
+  }
+}
+
+// The night's report answered an error page: owed, it is asked again on the owed work's clock a
+// minute later, and once more a minute after each answer that is no answer; the server's answer
+// settles it. A report still owed when the run ends goes before the next start's question.
+TEST_F(a_lost_report, the_report_is_owed_until_the_server_answers_it) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  ASSERT_EQ(device_goods().gold, 37143);
+  // Its first try again comes within 10 s; the next a minute after it, and none between.
+  game_.run_ms(15000);
+  const std::size_t tried = server_->count("game_end_time_update_req");
+  ASSERT_GE(tried, 2u);
+  game_.run_ms(30000);
+  EXPECT_EQ(server_->count("game_end_time_update_req"), tried) << "not sooner than a minute";
+  game_.run_ms(30000);
+  EXPECT_EQ(server_->count("game_end_time_update_req"), tried + 1) << "asked again on the owed clock";
+
+  // Still owed as the run ends (its exit's report answered an error page too): the next start,
+  // whose reports are answered, reports before it asks.
+  server_->on("get_my_info2_req", [fail = reports_fail_](const fake_request&) {
+    *fail = false;
+    return fake_game_server::reply({std::to_string(LOOPBACK_CLOCK_SEC)});
+  });
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  std::vector<std::string> order;
+  for (const auto& r : server_->requests())
+    if (r.name == "game_end_time_update_req" || r.name == "game_end_time_get_req") order.push_back(r.name);
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order[0], "game_end_time_update_req");
+  EXPECT_EQ(order[1], "game_end_time_get_req");
+  EXPECT_EQ(device_goods().gold, 37143);
+  const std::size_t answered = server_->count("game_end_time_update_req");
+  game_.run_ms(130000);
+  EXPECT_EQ(server_->count("game_end_time_update_req"), answered) << "settled: not asked again";
 }
 
 // --- The mailbox's notices ---
