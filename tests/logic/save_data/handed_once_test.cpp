@@ -757,10 +757,10 @@ TEST_F(two_devices, the_name_of_a_pay_is_stored_with_it) {
   EXPECT_TRUE(user_data::getInstance().names_paid_message(5));
 }
 
-// The copy names as many pays as the records keep, messages 1,001 to 2,000, and the box holds
-// message 2,001 (100 star stones). Its pay drops the lowest name, and from then on the records
-// no longer tell whether a message below 1,002 was paid: a note of message 5 ends unpaid, erring
-// toward a message lost rather than paid twice.
+// A note of message 5 written before the copy is loaded that names as many pays as the records
+// keep, messages 1,001 to 2,000; the box holds message 2,001 (100 star stones). Its pay is the
+// 1,001st counted since the note: the records may no longer name a pay of message 5 on another
+// device, and the note ends unpaid, erring toward a message lost rather than paid twice.
 TEST_F(two_devices, a_note_below_the_names_kept_ends_unpaid) {
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   lose_next_delete(true);
@@ -791,6 +791,113 @@ TEST_F(two_devices, a_note_below_the_names_kept_ends_unpaid) {
   EXPECT_EQ(copy_goods().star_stone, 600);
   EXPECT_EQ(copy_record("/user/i/m_p_f"), 1002) << "the names kept start there";
 }
+
+// The user record's names of the pays of messages in_from to in_to, [number, time] each, in the
+// order they were paid.
+nlohmann::json names_of(int in_from, int in_to) {
+  nlohmann::json names = nlohmann::json::array();
+  for (int no = in_from; no <= in_to; ++no) names.push_back({no, LOOPBACK_CLOCK_SEC * 1000.0});
+  return names;
+}
+
+// The copy names as many pays as the records keep (messages 1,001 to 2,000), and the box holds
+// message 5 and message 2,001 (100 star stones each). Device 1 receives message 5, its deletion's
+// answer lost; device 2 then receives a message, whose name drops that of the earliest pay, and
+// device 1 loads its copy. One pay was counted since the note was written, so the names still
+// tell every pay it may meet: message 5 paid nowhere (device 1's deletion carried out, device 2
+// receiving message 2,001) is paid, and message 5 paid on device 2 (device 1's deletion not
+// carried out) stays named, however low its number, and is not paid again.
+struct full_names_row {
+  const char* name;
+  int32_t two_receives;
+  double star_stone;
+};
+void PrintTo(const full_names_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class full_names : public two_devices, public ::testing::WithParamInterface<full_names_row> {};
+
+TEST_P(full_names, a_lower_numbered_note_after_a_pay_on_the_other_device_pays_once) {
+  const full_names_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] =
+        document_of(COPY_GOODS, nlohmann::json{{"user", {{"i", {{"m_p", names_of(1001, 2000)}}}}}}.dump().c_str());
+  }
+  auto later = std::make_shared<std::atomic<bool>>(true);
+  server_->on("message_get_req", [five = listed_, later](const fake_request&) {
+    std::vector<std::string> box;
+    if (*five) box.insert(box.end(), {"5", "1", "0", "100"});
+    if (*later) box.insert(box.end(), {"2001", "1", "0", "100"});
+    if (box.empty()) box.push_back("-1");
+    return fake_game_server::reply(box);
+  });
+  server_->on("message_delete_req", [five = listed_, later, keep = keep_next_](const fake_request& in_request) {
+    if (keep->exchange(false)) return fake_game_server::reply({"1"});
+    const std::string no = in_request.field("no");
+    const bool deleted = no == "5" ? five->exchange(false) : no == "2001" && later->exchange(false);
+    return fake_game_server::reply({deleted ? "1" : "0"});
+  });
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  lose_next_delete(row.two_receives != 5);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_NO_FATAL_FAILURE(receive({row.two_receives, 1, 0, 100}));
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  copy_went_up();
+
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, row.star_stone);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods().star_stone, row.star_stone);
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, row.star_stone) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, full_names,
+                         ::testing::Values(full_names_row{"paid_nowhere", 2001, 700},
+                                           full_names_row{"paid_on_the_other_device", 5, 600}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// One device: message 5 stays in the box while 1,001 newer messages are paid (the copy names the
+// last 1,000 of them), and is then received, its deletion carried out with its answer lost. No
+// pay was counted since its note was written: paid once. The copy's records count the pays, or
+// were written before records counted them.
+struct late_note_row {
+  const char* name;
+  const char* records;
+};
+void PrintTo(const late_note_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class late_note : public two_devices, public ::testing::WithParamInterface<late_note_row> {};
+
+TEST_P(late_note, after_1001_pays_is_paid_once) {
+  nlohmann::json records = nlohmann::json::parse(GetParam().records);
+  records["user"]["i"]["m_p"] = names_of(1002, 2001);
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, records.dump().c_str());
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  lose_next_delete(true);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    records, late_note,
+    ::testing::Values(late_note_row{"counted", R"({"user": {"i": {"m_p_n": 1001, "m_p_f": 1002}}})"},
+                      late_note_row{"written_before_the_count", R"({"user": {"i": {"m_p_f": 1002}}})"}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // Message 5 deleted on the server with its answer lost: its note waits for S-9's box. The
 // player resets the account at once: the box is read at the press and the note pays into S-9's
