@@ -1329,8 +1329,8 @@ class a_lost_report : public a_night {
       return fake_game_server::reply(
           {std::to_string(std::chrono::duration_cast<std::chrono::seconds>(clock::now() - last->at).count())});
     });
-    server_->on("game_end_time_update_req", [last, fail = reports_fail_](const fake_request&) {
-      if (*fail) return error_page();
+    server_->on("game_end_time_update_req", [last, fail = reports_fail_, body = failed_body_](const fake_request&) {
+      if (*fail) return *body;
       std::lock_guard hold(last->lock);
       last->at = clock::now();
       return std::string("h");
@@ -1343,6 +1343,8 @@ class a_lost_report : public a_night {
     ASSERT_NO_FATAL_FAILURE(close_any_result());
   }
   std::shared_ptr<std::atomic<bool>> reports_fail_ = std::make_shared<std::atomic<bool>>(true);
+  // What a failing report is answered (set before the first start).
+  std::shared_ptr<std::string> failed_body_ = std::make_shared<std::string>(error_page());
 };
 
 // Every report answered an error page: the server counts the night's absence at each start, and
@@ -1359,21 +1361,34 @@ TEST_F(a_lost_report, the_night_is_paid_once_whatever_the_server_counts) {
   }
 }
 
-// The night's report answered an error page: owed, it is asked again on the owed work's clock a
-// minute later, and once more a minute after each answer that is no answer; the server's answer
-// settles it. A report still owed when the run ends goes before the next start's question.
-TEST_F(a_lost_report, the_report_is_owed_until_the_server_answers_it) {
+// The night's report lost (answered an error page or an empty body, or its reply cut), and every
+// report after it answered an error page: owed, it is asked again on the owed work's clock, a
+// minute after each try and never sooner. A report still owed when the run ends goes before the
+// next start's question, and the server's answer settles it.
+struct lost_report_row {
+  const char* name;
+  const char* body;  // null: an error page
+  bool cut;
+};
+void PrintTo(const lost_report_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class lost_reports : public a_lost_report, public ::testing::WithParamInterface<lost_report_row> {};
+
+TEST_P(lost_reports, are_owed_until_the_server_answers_one) {
+  const lost_report_row& row = GetParam();
+  if (row.body) *failed_body_ = row.body;
+  if (row.cut) server_->cut_next_reply("game_end_time_update_req", fake_game_server::cut::reset, 0);
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   ASSERT_NO_FATAL_FAILURE(close_any_result());
   ASSERT_EQ(device_goods().gold, 37143);
-  // Its first try again comes within 10 s; the next a minute after it, and none between.
-  game_.run_ms(15000);
-  const std::size_t tried = server_->count("game_end_time_update_req");
-  ASSERT_GE(tried, 2u);
-  game_.run_ms(30000);
-  EXPECT_EQ(server_->count("game_end_time_update_req"), tried) << "not sooner than a minute";
-  game_.run_ms(30000);
-  EXPECT_EQ(server_->count("game_end_time_update_req"), tried + 1) << "asked again on the owed clock";
+  const auto reports = [&] { return server_->count("game_end_time_update_req"); };
+  *failed_body_ = error_page();
+  ASSERT_TRUE(game_.frames_until([&] { return reports() >= 2; }, 20000)) << "tried again";
+  const std::size_t tried = reports();
+  game_.run_ms(45000);
+  EXPECT_EQ(reports(), tried) << "not sooner than a minute";
+  game_.run_ms(20000);
+  EXPECT_EQ(reports(), tried + 1) << "asked again on the owed clock";
 
   // Still owed as the run ends (its exit's report answered an error page too): the next start,
   // whose reports are answered, reports before it asks.
@@ -1389,10 +1404,16 @@ TEST_F(a_lost_report, the_report_is_owed_until_the_server_answers_it) {
   EXPECT_EQ(order[0], "game_end_time_update_req");
   EXPECT_EQ(order[1], "game_end_time_get_req");
   EXPECT_EQ(device_goods().gold, 37143);
-  const std::size_t answered = server_->count("game_end_time_update_req");
+  const std::size_t answered = reports();
   game_.run_ms(130000);
-  EXPECT_EQ(server_->count("game_end_time_update_req"), answered) << "settled: not asked again";
+  EXPECT_EQ(reports(), answered) << "settled: not asked again";
 }
+
+INSTANTIATE_TEST_SUITE_P(losses, lost_reports,
+                         ::testing::Values(lost_report_row{"an_error_page", nullptr, false},
+                                           lost_report_row{"an_empty_body", "", false},
+                                           lost_report_row{"a_reply_cut", nullptr, true}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // --- The mailbox's notices ---
 
