@@ -1507,11 +1507,14 @@ const std::vector<answer>& answers() {
 const std::vector<answer>& arrivals() {
   static const std::vector<answer> table = [] {
     std::vector<answer> out;
-    // The time-away result of a return half a minute away (no stage cleared, so the lobby stays).
+    // The time-away result of a return half a minute away (no stage cleared, so the lobby stays):
+    // the server's clock moves on by the absence, which the records have not paid yet.
     out.push_back({"",
                    "the time-away result",
                    {},
                    [](whole_game&, unsigned) {
+                     auto& hub = logic::game::game_manager::getInstance();
+                     hub.set_server_time_offset(hub.server_time_offset() + 30000);
                      (void)contents::offline_mode::logic::offline_mode_manager::getInstance().take_reward(30);
                    },
                    {popup_enums::POPUP_OFFLINE_MODE_RESULT},

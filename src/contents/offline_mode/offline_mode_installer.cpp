@@ -11,6 +11,7 @@
 #include "logic/services/offline_mode_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/start_up.h"
+#include "logic/user/handed_once.h"
 
 namespace vesk::contents::offline_mode {
 
@@ -58,11 +59,23 @@ VESK_START_UP(wiring, offline_mode, &join_shares)
 
 }  // namespace
 
+void offline_mode_installer::install() {
+  // The night's stages and boxes given again into a loaded copy that does not hold them.
+  ::vesk::logic::user::handed_once::join_kind(
+      ::vesk::contents::offline_mode::logic::offline_mode_manager::HELD_NIGHT_KIND,
+      [](const ::vesk::logic::user::util::held_goods::entry& in_night) {
+        using ::vesk::contents::offline_mode::logic::offline_mode_manager;
+        if (const auto night = offline_mode_manager::night_of(in_night.name))
+          offline_mode_manager::give_night_again(*night);
+      });
+}
+
 void offline_mode_installer::install_providers() {
   ::vesk::logic::services::registry::install<::vesk::logic::services::offline_mode_service>(
       std::make_shared<offline_mode>());
 }
 
 VESK_START_UP(providers, offline_mode, &offline_mode_installer::install_providers)
+VESK_START_UP(features, offline_mode, &offline_mode_installer::install)
 
 }  // namespace vesk::contents::offline_mode

@@ -107,6 +107,8 @@ void taken(const good& in_good, save_data::save_data_manager::asked_from in_wher
 
 uint64_t handed_out(const good& in_good) { return hold_good(in_good, false); }
 
+uint64_t held(const good& in_good) { return hold_good(in_good, true); }
+
 void paid(uint64_t in_id, const std::optional<std::vector<util::held_goods::amount>>& in_goods,
           save_data::save_data_manager::asked_from in_where) {
   (void)util::held_goods::getInstance().set_paid(in_id, in_goods);
@@ -205,6 +207,24 @@ void upload_stored(const std::string& in_account, const std::vector<uint64_t>& i
   util::held_goods::getInstance().remove(mine);
 }
 
-bool may_no_longer_name(int32_t in_no) { return in_no < user_data::getInstance().paid_messages_from(); }
+int64_t pays_counted() {
+  auto& user = user_data::getInstance();
+  int64_t own = 0;
+  for (const auto& e : util::held_goods::getInstance().of(user.uid()))
+    if (e.paid && e.kind == HELD_KIND_MESSAGE) ++own;
+  return std::max<int64_t>(0, user.paid_messages_count() - own);
+}
+
+bool may_no_longer_name(int32_t in_no, std::optional<int64_t> in_counted) {
+  const auto& user = user_data::getInstance();
+  if (!in_counted) return in_no < user.paid_messages_from();
+  return user.paid_messages_count() - *in_counted >= static_cast<int64_t>(PAID_MESSAGES_NAMED);
+}
+
+void owe(const std::string& in_item, std::function<void()> in_ask) {
+  user_connect_manager::getInstance().owe_request(in_item, std::move(in_ask));
+}
+
+void settle(const std::string& in_item) { user_connect_manager::getInstance().settle_request(in_item); }
 
 }  // namespace vesk::logic::user::handed_once

@@ -21,17 +21,17 @@ namespace vesk::logic::user::handed_once {
 // including this one see too.
 namespace save_data = ::vesk::logic::save_data;
 
-// How many paid messages the records name: the 1,000 highest numbers (the server's, one per
-// message of the account; a server numbers them as it makes them, so the lowest are the oldest).
-// A note of a message's deletion (its answer unheard) is settled at its device's first box read
-// that lists the box whole, and pays nothing where the copy its device loaded names the message
-// paid on another device. So a name goes only by count, never by a clock: a pay named on a
-// device whose clock is far ahead or behind stays named as long as any other, and a note is not
-// judged by its age. The records also keep the number from which they still name every pay
-// (user_data::paid_messages_from); a note of a message below it ends unpaid, erring toward a
-// good lost rather than paid twice, which a device meets only once a thousand newer messages
-// were paid while its own box stayed unread. A name is some twenty bytes, so the list stays
-// within some twenty kilobytes of the user record, which goes up with every upload.
+// How many paid messages the records name: the last 1,000 paid, whatever their numbers. The
+// records count every pay (user_data::paid_messages_count), and a note of a message's deletion
+// (its answer unheard) keeps the count its records had when it was written. It is settled at its
+// device's first box read that lists the box whole, and pays nothing where the records name
+// the message paid (on another device, into the copy its device loaded). Fewer than 1,000 pays
+// counted since the note was written leave every pay it may meet named; past that it ends
+// unpaid, erring toward a good lost rather than paid twice. So a name goes only by the pays'
+// order, never by a clock or a number: a pay named on a device whose clock is far ahead or
+// behind stays named as long as any other, and a message the server numbered low is judged as
+// any other. A name is some twenty bytes, so the list stays within some twenty kilobytes of the
+// user record, which goes up with every upload.
 constexpr std::size_t PAID_MESSAGES_NAMED = 1000;
 
 // Whether a take must wait now: while the account's copy chosen at sign-in is awaited, since
@@ -104,6 +104,9 @@ void taken(const good& in_good,
 // The answer handed in_good out and its window pays it later (paid): held from now, unpaid, and
 // stored with the open transaction. Answers its id.
 uint64_t handed_out(const good& in_good);
+// The answer handed in_good out and put it in the records (inside the take's transaction): held
+// as paid from now, with no upload of its own (the pay that follows it asks one). Answers its id.
+uint64_t held(const good& in_good);
 // The good handed out as in_id is in the records now; in_goods is what was paid where that is
 // not what was handed out (a doubling). The records go up as after any take.
 void paid(uint64_t in_id, const std::optional<std::vector<util::held_goods::amount>>& in_goods = std::nullopt,
@@ -144,8 +147,22 @@ void copy_read();
 std::vector<uint64_t> named_held(const std::string& in_account);
 void upload_stored(const std::string& in_account, const std::vector<uint64_t>& in_ids);
 
-// Whether the records can no longer tell whether message in_no was paid: its number is below
-// the lowest from which they name every pay. A note of it ends unpaid.
-bool may_no_longer_name(int32_t in_no);
+// The count a note of a message's deletion keeps when it is written: the pays the records
+// counted, less their own pays that no stored upload holds yet (a copy another device made since
+// did not count those, and they are counted again when given into it).
+int64_t pays_counted();
+// Whether the records can no longer tell whether the message of a note was paid: PAID_MESSAGES_NAMED
+// pays or more were counted since the note kept in_counted; a note kept before notes counted
+// (none) is judged by its number in_no, below the names the records once dropped. Such a note
+// ends unpaid.
+bool may_no_longer_name(int32_t in_no, std::optional<int64_t> in_counted);
+
+// --- Owed work of a feature ---
+//
+// A request whose lost answer leaves something owed to the server (a report the server counts
+// by): asked again on the owed work's clock, at most once a minute and in its turn with the rest,
+// until settled.
+void owe(const std::string& in_item, std::function<void()> in_ask);
+void settle(const std::string& in_item);
 
 }  // namespace vesk::logic::user::handed_once

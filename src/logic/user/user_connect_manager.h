@@ -105,6 +105,10 @@ class user_connect_manager : public platform::event_dispatcher {
   // the server's word that an upload of in_account's records whose user record was written
   // at in_stamp stored them.
   uint64_t upload_stamp() const { return ended_stamp_; }
+  // A feature's request owed to the server (handed_once::owe): in_ask asks it on the owed work's
+  // clock until settle_request.
+  void owe_request(const std::string& in_item, std::function<void()> in_ask);
+  void settle_request(const std::string& in_item);
   void on_upload_stored(const std::string& in_account, uint64_t in_stamp);
 
   // Answer handlers (the request callbacks; public for the tests of the answer rules).

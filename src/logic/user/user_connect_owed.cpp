@@ -90,6 +90,14 @@ void user_connect_manager::ask_owed_upload() {
   (void)logic::save_data::save_data_manager::getInstance().sync(-1, true, owed_where_);
 }
 
+void user_connect_manager::owe_request(const std::string& in_item, std::function<void()> in_ask) {
+  // Owed from its loss: first tried once the server can be reached again, then a minute apart.
+  owed_.owe(connect::owed_request(in_item), std::move(in_ask));
+  listen_for_server();
+}
+
+void user_connect_manager::settle_request(const std::string& in_item) { owed_.settle(connect::owed_request(in_item)); }
+
 bool user_connect_manager::message_notes_wait(const std::string& in_account) const {
   return list_readers_.count(reserve_ledger::KIND_MESSAGE) > 0 &&
          !reserve_ledger::getInstance().pending(reserve_ledger::KIND_MESSAGE, in_account).empty();

@@ -70,7 +70,9 @@ void user_data::reset_fields() {
   is_save_force_when_login_ = false;
   star_stone_ad_take_count_ = 0;
   paid_messages_.clear();
+  paid_messages_count_ = 0;
   paid_messages_from_ = 0;
+  away_paid_until_ = 0;
   carried_held_names_.clear();
   goods_ = std::make_unique<util::util_goods>();
 }
@@ -100,13 +102,25 @@ bool user_data::load_data(const nlohmann::json* in_record) {
   last_save_time_ = rec::get_num_value(record, "l_s_t", -1);
   if (std::isnan(last_save_time_)) last_save_time_ = -1;
   star_stone_ad_take_count_ = rec::get_int_value(record, "ss_t", -1);
-  // A name that does not read as [number, time] is left out: it names nothing.
+  // A name that does not read as [number, time] is left out: it names nothing. A list written
+  // before the count was kept is in the order of the numbers, the lowest (the oldest) first,
+  // as it is taken; a number named twice keeps its last place.
   if (const auto it = record.find(KEY_PAID_MESSAGES); it != record.end() && it->is_array())
     for (const auto& name : *it)
       if (name.is_array() && name.size() == 2 && name[0].is_number_integer() && name[1].is_number() &&
           std::isfinite(name[1].get<double>()) && name[0].get<int64_t>() >= 0 &&
-          name[0].get<int64_t>() <= std::numeric_limits<int32_t>::max())
-        paid_messages_[static_cast<int32_t>(name[0].get<int64_t>())] = name[1].get<double>();
+          name[0].get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+        const auto no = static_cast<int32_t>(name[0].get<int64_t>());
+        std::erase_if(paid_messages_, [no](const auto& in_name) { return in_name.first == no; });
+        paid_messages_.emplace_back(no, name[1].get<double>());
+      }
+  // A count that does not read (or is below the names) is as many as the names.
+  paid_messages_count_ = static_cast<int64_t>(paid_messages_.size());
+  if (const auto it = record.find(KEY_PAID_MESSAGES_COUNT);
+      it != record.end() && it->is_number_integer() && it->get<int64_t>() > paid_messages_count_)
+    paid_messages_count_ = it->get<int64_t>();
+  away_paid_until_ = rec::get_num_value(record, KEY_AWAY_PAID_UNTIL, 0);
+  if (!std::isfinite(away_paid_until_) || away_paid_until_ < 0) away_paid_until_ = 0;
   // A number that does not read names no gap: the list is taken as whole.
   if (const auto it = record.find(KEY_PAID_MESSAGES_FROM); it != record.end() && it->is_number_integer() &&
                                                            it->get<int64_t>() > 0 &&
@@ -145,8 +159,10 @@ nlohmann::json user_data::save_data() const {
     nlohmann::json names = nlohmann::json::array();
     for (const auto& [no, at] : paid_messages_) names.push_back(nlohmann::json::array({no, at}));
     record[KEY_PAID_MESSAGES] = std::move(names);
+    record[KEY_PAID_MESSAGES_COUNT] = paid_messages_count_;
   }
   if (paid_messages_from_ > 0) record[KEY_PAID_MESSAGES_FROM] = paid_messages_from_;
+  if (away_paid_until_ > 0) record[KEY_AWAY_PAID_UNTIL] = away_paid_until_;
   return record;
 }
 
@@ -168,11 +184,14 @@ void user_data::write_held_goods(nlohmann::json& io_record) const {
 }
 
 void user_data::name_paid_message(int32_t in_no, double in_at_ms, std::size_t in_kept) {
-  paid_messages_[in_no] = in_at_ms;
-  // By count alone: a clock far ahead would otherwise drop the name of a pay that a note on
-  // another device still has to meet.
+  std::erase_if(paid_messages_, [in_no](const auto& in_name) { return in_name.first == in_no; });
+  paid_messages_.emplace_back(in_no, in_at_ms);
+  ++paid_messages_count_;
+  // By the order of the pays alone: neither a clock (one far ahead would drop the name of a pay
+  // that a note on another device still has to meet) nor the numbers (a pay would drop the name
+  // of a lower-numbered message paid after it).
   while (paid_messages_.size() > in_kept) {
-    const int64_t past = static_cast<int64_t>(paid_messages_.begin()->first) + 1;
+    const int64_t past = static_cast<int64_t>(paid_messages_.front().first) + 1;
     paid_messages_from_ = std::max(paid_messages_from_,
                                    static_cast<int32_t>(std::min<int64_t>(past, std::numeric_limits<int32_t>::max())));
     paid_messages_.erase(paid_messages_.begin());
@@ -180,7 +199,16 @@ void user_data::name_paid_message(int32_t in_no, double in_at_ms, std::size_t in
   save();
 }
 
-bool user_data::names_paid_message(int32_t in_no) const { return paid_messages_.contains(in_no); }
+bool user_data::names_paid_message(int32_t in_no) const {
+  return std::any_of(paid_messages_.begin(), paid_messages_.end(),
+                     [in_no](const auto& in_name) { return in_name.first == in_no; });
+}
+
+void user_data::set_away_paid_until(double in_at_ms) {
+  if (!std::isfinite(in_at_ms) || in_at_ms <= away_paid_until_) return;
+  away_paid_until_ = in_at_ms;
+  save();
+}
 
 void user_data::save() {
   ++save_requests_;

@@ -4,7 +4,6 @@
 // Process-wide, never destroyed; the user save group stores save_data() under "i".
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -33,11 +32,18 @@ class user_data : public platform::event_dispatcher {
   // The user record's list of the grants the records hold (reserve_ledger::held_list).
   static constexpr const char* KEY_HELD_GRANTS = "r_l";
   // The user record's list of the messages of the message box paid into these records (or
-  // into the copy they were loaded from), each [number, game time of the pay in ms].
+  // into the copy they were loaded from), each [number, game time of the pay in ms], in the
+  // order they were paid (records written before the count below: by number).
   static constexpr const char* KEY_PAID_MESSAGES = "m_p";
-  // The number from which that list names every paid message: the names below it went by
-  // count (absent: none went).
+  // How many message pays these records (and the copies they came from) counted: the list
+  // names the last of them (absent: as many as the list names).
+  static constexpr const char* KEY_PAID_MESSAGES_COUNT = "m_p_n";
+  // Past the highest number whose name went from the list (absent: none went); written for
+  // the readers that judge a note by its message's number.
   static constexpr const char* KEY_PAID_MESSAGES_FROM = "m_p_f";
+  // The game time (ms) up to which the time away was paid into these records: an absence the
+  // server counts from before then is paid only from then on.
+  static constexpr const char* KEY_AWAY_PAID_UNTIL = "a_p_u";
   // The user record's list of the goods handed out once that the records hold while an upload
   // holding them is not yet stored (held_goods::named_list), each [id, "kind name"].
   static constexpr const char* KEY_HELD_GOODS = "h_g";
@@ -177,12 +183,18 @@ class user_data : public platform::event_dispatcher {
                               bool in_is_continuity = false);
   bool rebirth(double in_rebirth_points);
 
-  // The messages the records name paid (handed_once): message in_no was paid at in_at_ms, and
-  // past in_kept names the lowest numbers go, which raises paid_messages_from past them.
+  // The messages the records name paid (handed_once): message in_no was paid at in_at_ms,
+  // which counts one pay more; past in_kept names the earliest paid go.
   void name_paid_message(int32_t in_no, double in_at_ms, std::size_t in_kept);
   bool names_paid_message(int32_t in_no) const;
-  // The number from which the records name every message paid into them (0: all of them).
+  // How many message pays the records counted.
+  int64_t paid_messages_count() const { return paid_messages_count_; }
+  // Past the highest number whose name went (0: none went).
   int32_t paid_messages_from() const { return paid_messages_from_; }
+  // The end of the last absence paid into the records (game time, ms; 0: none), and a later
+  // one paid (an earlier end leaves it as it is).
+  double away_paid_until() const { return away_paid_until_; }
+  void set_away_paid_until(double in_at_ms);
 
   util::util_goods& goods() { return *goods_; }
   // How many times save() ran since the last clear() (tests and traces).
@@ -204,9 +216,11 @@ class user_data : public platform::event_dispatcher {
   double last_save_time_ = 0;
   bool is_save_force_when_login_ = false;
   int32_t star_stone_ad_take_count_ = 0;
-  // Paid message number -> game time of its pay (ms).
-  std::map<int32_t, double> paid_messages_;
+  // The paid messages' names (number, game time of the pay in ms), earliest pay first.
+  std::vector<std::pair<int32_t, double>> paid_messages_;
+  int64_t paid_messages_count_ = 0;
   int32_t paid_messages_from_ = 0;
+  double away_paid_until_ = 0;
   // The held goods' names the records were loaded with ([id, "kind name"] each).
   std::vector<std::pair<uint64_t, std::string>> carried_held_names_;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "contents/mission/logic/daily_mission/daily_mission_info_manager.h"
 #include "contents/mission/logic/daily_mission/daily_mission_manager.h"
 #include "contents/mission/logic/daily_mission/data/daily_mission_data.h"
+#include "contents/offline_mode/logic/offline_mode_manager.h"
 #include "contents/offline_mode/ui/offline_mode_result.h"
 #include "contents/pvp/logic/pvp_connect_manager.h"
 #include "contents/pvp/logic/shop_info/pvp_shop_info_manager.h"
@@ -45,7 +47,11 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
+#include "logic/services/dungeon_service.h"
+#include "logic/services/offline_mode_service.h"
 #include "logic/services/popup_service.h"
+#include "logic/services/registry.h"
+#include "logic/services/reward_box_service.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/held_goods.h"
 #include "platform/core/json_util.h"
@@ -766,10 +772,10 @@ TEST_F(two_devices, the_name_of_a_pay_is_stored_with_it) {
   EXPECT_TRUE(user_data::getInstance().names_paid_message(5));
 }
 
-// The copy names as many pays as the records keep, messages 1,001 to 2,000, and the box holds
-// message 2,001 (100 star stones). Its pay drops the lowest name, and from then on the records
-// no longer tell whether a message below 1,002 was paid: a note of message 5 ends unpaid, erring
-// toward a message lost rather than paid twice.
+// A note of message 5 written before the copy is loaded that names as many pays as the records
+// keep, messages 1,001 to 2,000; the box holds message 2,001 (100 star stones). Its pay is the
+// 1,001st counted since the note: the records may no longer name a pay of message 5 on another
+// device, and the note ends unpaid, erring toward a message lost rather than paid twice.
 TEST_F(two_devices, a_note_below_the_names_kept_ends_unpaid) {
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   lose_next_delete(true);
@@ -800,6 +806,113 @@ TEST_F(two_devices, a_note_below_the_names_kept_ends_unpaid) {
   EXPECT_EQ(copy_goods().star_stone, 600);
   EXPECT_EQ(copy_record("/user/i/m_p_f"), 1002) << "the names kept start there";
 }
+
+// The user record's names of the pays of messages in_from to in_to, [number, time] each, in the
+// order they were paid.
+nlohmann::json names_of(int in_from, int in_to) {
+  nlohmann::json names = nlohmann::json::array();
+  for (int no = in_from; no <= in_to; ++no) names.push_back({no, LOOPBACK_CLOCK_SEC * 1000.0});
+  return names;
+}
+
+// The copy names as many pays as the records keep (messages 1,001 to 2,000), and the box holds
+// message 5 and message 2,001 (100 star stones each). Device 1 receives message 5, its deletion's
+// answer lost; device 2 then receives a message, whose name drops that of the earliest pay, and
+// device 1 loads its copy. One pay was counted since the note was written, so the names still
+// tell every pay it may meet: message 5 paid nowhere (device 1's deletion carried out, device 2
+// receiving message 2,001) is paid, and message 5 paid on device 2 (device 1's deletion not
+// carried out) stays named, however low its number, and is not paid again.
+struct full_names_row {
+  const char* name;
+  int32_t two_receives;
+  double star_stone;
+};
+void PrintTo(const full_names_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class full_names : public two_devices, public ::testing::WithParamInterface<full_names_row> {};
+
+TEST_P(full_names, a_lower_numbered_note_after_a_pay_on_the_other_device_pays_once) {
+  const full_names_row& row = GetParam();
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] =
+        document_of(COPY_GOODS, nlohmann::json{{"user", {{"i", {{"m_p", names_of(1001, 2000)}}}}}}.dump().c_str());
+  }
+  auto later = std::make_shared<std::atomic<bool>>(true);
+  server_->on("message_get_req", [five = listed_, later](const fake_request&) {
+    std::vector<std::string> box;
+    if (*five) box.insert(box.end(), {"5", "1", "0", "100"});
+    if (*later) box.insert(box.end(), {"2001", "1", "0", "100"});
+    if (box.empty()) box.push_back("-1");
+    return fake_game_server::reply(box);
+  });
+  server_->on("message_delete_req", [five = listed_, later, keep = keep_next_](const fake_request& in_request) {
+    if (keep->exchange(false)) return fake_game_server::reply({"1"});
+    const std::string no = in_request.field("no");
+    const bool deleted = no == "5" ? five->exchange(false) : no == "2001" && later->exchange(false);
+    return fake_game_server::reply({deleted ? "1" : "0"});
+  });
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  lose_next_delete(row.two_receives != 5);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+
+  ASSERT_NO_FATAL_FAILURE(device("two"));
+  ASSERT_NO_FATAL_FAILURE(receive({row.two_receives, 1, 0, 100}));
+  ASSERT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  copy_went_up();
+
+  ASSERT_NO_FATAL_FAILURE(device("one"));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, row.star_stone);
+  ASSERT_NO_FATAL_FAILURE(save_in_game());
+  EXPECT_EQ(copy_goods().star_stone, row.star_stone);
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, row.star_stone) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, full_names,
+                         ::testing::Values(full_names_row{"paid_nowhere", 2001, 700},
+                                           full_names_row{"paid_on_the_other_device", 5, 600}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// One device: message 5 stays in the box while 1,001 newer messages are paid (the copy names the
+// last 1,000 of them), and is then received, its deletion carried out with its answer lost. No
+// pay was counted since its note was written: paid once. The copy's records count the pays, or
+// were written before records counted them.
+struct late_note_row {
+  const char* name;
+  const char* records;
+};
+void PrintTo(const late_note_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class late_note : public two_devices, public ::testing::WithParamInterface<late_note_row> {};
+
+TEST_P(late_note, after_1001_pays_is_paid_once) {
+  nlohmann::json records = nlohmann::json::parse(GetParam().records);
+  records["user"]["i"]["m_p"] = names_of(1002, 2001);
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, records.dump().c_str());
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_goods(), COPY_GOODS);
+  lose_next_delete(true);
+  ASSERT_NO_FATAL_FAILURE(receive());
+  ASSERT_EQ(device_goods().star_stone, 500) << "its answer lost: not paid yet";
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().star_stone == 600; }, 10000));
+  ASSERT_NO_FATAL_FAILURE(read_box());
+  EXPECT_EQ(device_goods().star_stone, 600) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    records, late_note,
+    ::testing::Values(late_note_row{"counted", R"({"user": {"i": {"m_p_n": 1001, "m_p_f": 1002}}})"},
+                      late_note_row{"written_before_the_count", R"({"user": {"i": {"m_p_f": 1002}}})"}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // Message 5 deleted on the server with its answer lost: its note waits for S-9's box. The
 // player resets the account at once: the box is read at the press and the note pays into S-9's
@@ -1502,6 +1615,188 @@ TEST_F(a_night, paid_at_the_next_start_is_told_once_the_loading_screen_has_gone)
   EXPECT_FALSE(under_loading) << "told over the lobby";
   EXPECT_EQ(device_goods().gold, 136989);
 }
+
+// A night from stage 1, whose best ever is 100, clears 99 stages and gives a reward box at each
+// twentieth (4). The device is superseded first: another device signs in (version 6, its copy
+// 800 star stones at the same stages), and the night's upload is refused as a duplicate login.
+class a_superseded_night : public handed_once {
+ protected:
+  static constexpr const char* STAGES =
+      R"({"dungeon": {"i": {"20": {"c_s": 1, "m_s_t": 1, "m_s_a": 100}}}, "reward": {"i": {}}})";
+  void SetUp() override {
+    handed_once::SetUp();
+    std::lock_guard lock(kept_->mutex);
+    kept_->documents["S-9"] = document_of(COPY_GOODS, STAGES);
+  }
+  void another_device_signs_in() {
+    nlohmann::json doc = nlohmann::json::parse(STAGES);
+    doc.merge_patch(nlohmann::json::parse(R"({"user": {"i": {"s_v": 6}}})"));
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+    kept_->documents["S-9"] = document_of({COPY_GOODS.gold, 800, 0}, doc.dump().c_str());
+  }
+  void start_again() {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+  }
+  struct progress {
+    int32_t stage = 0;
+    int32_t boxes = 0;
+    bool operator==(const progress&) const = default;
+  };
+  static progress device_progress() {
+    return {vesk::logic::services::dungeons().get_current_stage(20), vesk::logic::services::reward_boxes().count()};
+  }
+};
+
+// The night taken on the superseded device reaches the copy once, whole: its stages, boxes and
+// gold at the next start, again at the start after, and on a new phone.
+TEST_F(a_superseded_night, reaches_the_copy_once_whole) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_EQ(device_progress(), (progress{1, 0}));
+  another_device_signs_in();
+  vesk::test::answer_time_away(*server_, 28800);
+  ASSERT_TRUE(vesk::logic::services::offline_mode().check_take_reward());
+  using vesk::contents::offline_mode::logic::offline_mode_manager;
+  ASSERT_TRUE(game_.frames_until([] { return !offline_mode_manager::getInstance().last_record().is_null(); }, 10000));
+  const nlohmann::json night = offline_mode_manager::getInstance().last_record();
+  ASSERT_EQ(night.value("clear_stage", 0), 99);
+  ASSERT_EQ(night.value("earn_reward_box", 0), 4);
+  const double gold = night.value("earn_gold", 0.0);
+  ASSERT_GT(gold, 0);
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  constexpr unsigned RESULT = vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT;
+  ASSERT_TRUE(game_.frames_until([&] { return popups.is_show(RESULT); }, 5000));
+  game_.run_ms(1000);
+  const auto result =
+      std::dynamic_pointer_cast<vesk::contents::offline_mode::ui::offline_mode_result>(popups.get_popup(RESULT));
+  ASSERT_TRUE(result && result->btn_confirm());
+  game_.tap(*result->btn_confirm());
+  ASSERT_TRUE(
+      game_.frames_until([&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_DUPLICATE); }, 10000));
+  ASSERT_EQ(device_progress(), (progress{100, 4}));
+  ASSERT_EQ(copy_goods().star_stone, 800) << "nothing went up over the other device's copy";
+
+  const goods with_gold{COPY_GOODS.gold + gold, 800, 0};
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_NO_FATAL_FAILURE(start_again());
+    EXPECT_EQ(device_goods(), with_gold) << start;
+    EXPECT_EQ(device_progress(), (progress{100, 4})) << start;
+    EXPECT_TRUE(game_.frames_until([&] { return copy_record("/dungeon/i/20/c_s") == 100; }, 10000)) << start;
+  }
+  game_.shut_down();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  EXPECT_EQ(device_progress(), (progress{100, 4})) << "a new phone";
+}
+
+// The time-away questions answered as a server that keeps the last play report: 28,800 s away at
+// first, each report carried out and answered a bare header, except while reports_fail, when one
+// is answered an error page and not carried out. The copy holds 153 gold, so a night pays up to
+// 37,143.
+class a_lost_report : public a_night {
+ protected:
+  void SetUp() override {
+    a_night::SetUp();
+    {
+      std::lock_guard lock(kept_->mutex);
+      kept_->documents["S-9"] = document_of({153, 500, 0});
+    }
+    using clock = std::chrono::steady_clock;
+    struct last_play {
+      std::mutex lock;
+      clock::time_point at = clock::now() - std::chrono::seconds(28800);
+    };
+    auto last = std::make_shared<last_play>();
+    server_->on("game_end_time_get_req", [last](const fake_request&) {
+      std::lock_guard hold(last->lock);
+      return fake_game_server::reply(
+          {std::to_string(std::chrono::duration_cast<std::chrono::seconds>(clock::now() - last->at).count())});
+    });
+    server_->on("game_end_time_update_req", [last, fail = reports_fail_, body = failed_body_](const fake_request&) {
+      if (*fail) return *body;
+      std::lock_guard hold(last->lock);
+      last->at = clock::now();
+      return std::string("h");
+    });
+  }
+  void start_again() {
+    server_->clear_requests();
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+    ASSERT_NO_FATAL_FAILURE(close_any_result());
+  }
+  std::shared_ptr<std::atomic<bool>> reports_fail_ = std::make_shared<std::atomic<bool>>(true);
+  // What a failing report is answered (set before the first start).
+  std::shared_ptr<std::string> failed_body_ = std::make_shared<std::string>(error_page());
+};
+
+// Every report answered an error page: the server counts the night's absence at each start, and
+// the records, which paid it up to the night's end, pay it once.
+TEST_F(a_lost_report, the_night_is_paid_once_whatever_the_server_counts) {
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  ASSERT_EQ(device_goods().gold, 37143);
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_NO_FATAL_FAILURE(start_again());
+    EXPECT_GE(server_->count("game_end_time_get_req"), 1u) << start;
+    EXPECT_EQ(device_goods().gold, 37143) << start;
+    EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 37143; }, 10000)) << start;
+  }
+}
+
+// The night's report lost (answered an error page or an empty body, or its reply cut), and every
+// report after it answered an error page: owed, it is asked again on the owed work's clock, a
+// minute after each try and never sooner. A report still owed when the run ends goes before the
+// next start's question, and the server's answer settles it.
+struct lost_report_row {
+  const char* name;
+  const char* body;  // null: an error page
+  bool cut;
+};
+void PrintTo(const lost_report_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class lost_reports : public a_lost_report, public ::testing::WithParamInterface<lost_report_row> {};
+
+TEST_P(lost_reports, are_owed_until_the_server_answers_one) {
+  const lost_report_row& row = GetParam();
+  if (row.body) *failed_body_ = row.body;
+  if (row.cut) server_->cut_next_reply("game_end_time_update_req", fake_game_server::cut::reset, 0);
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  ASSERT_EQ(device_goods().gold, 37143);
+  const auto reports = [&] { return server_->count("game_end_time_update_req"); };
+  *failed_body_ = error_page();
+  ASSERT_TRUE(game_.frames_until([&] { return reports() >= 2; }, 20000)) << "tried again";
+  const std::size_t tried = reports();
+  game_.run_ms(45000);
+  EXPECT_EQ(reports(), tried) << "not sooner than a minute";
+  game_.run_ms(20000);
+  EXPECT_EQ(reports(), tried + 1) << "asked again on the owed clock";
+
+  // Still owed as the run ends (its exit's report answered an error page too): the next start,
+  // whose reports are answered, reports before it asks.
+  server_->on("get_my_info2_req", [fail = reports_fail_](const fake_request&) {
+    *fail = false;
+    return fake_game_server::reply({std::to_string(LOOPBACK_CLOCK_SEC)});
+  });
+  ASSERT_NO_FATAL_FAILURE(start_again());
+  std::vector<std::string> order;
+  for (const auto& r : server_->requests())
+    if (r.name == "game_end_time_update_req" || r.name == "game_end_time_get_req") order.push_back(r.name);
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order[0], "game_end_time_update_req");
+  EXPECT_EQ(order[1], "game_end_time_get_req");
+  EXPECT_EQ(device_goods().gold, 37143);
+  const std::size_t answered = reports();
+  game_.run_ms(130000);
+  EXPECT_EQ(reports(), answered) << "settled: not asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(losses, lost_reports,
+                         ::testing::Values(lost_report_row{"an_error_page", nullptr, false},
+                                           lost_report_row{"an_empty_body", "", false},
+                                           lost_report_row{"a_reply_cut", nullptr, true}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
 
 // --- The mailbox's notices ---
 

@@ -180,12 +180,12 @@ void connect_manager::settle_noted_deletes(const answer& in_answer, const std::s
     // unless the records name it paid (another device's deletion reached the server first).
     if (!message || listed.count(message->no()) > 0) {
       ledger.remove_seq(e.seq);
-    } else if (whole && vesk::logic::user::handed_once::may_no_longer_name(message->no())) {
-      // Below the paid messages the records still name: a pay on another device may no longer
-      // be named, so the note ends unpaid rather than risk a second pay.
+    } else if (whole && vesk::logic::user::handed_once::may_no_longer_name(message->no(), e.pays_counted)) {
+      // So many pays were counted since the note was written that a pay on another device may
+      // no longer be named: the note ends unpaid rather than risk a second pay.
       platform::trace_warning(TAG, "message " + std::to_string(message->no()) +
-                                       ": the records no longer name every paid message of its number, its note "
-                                       "ends unpaid");
+                                       ": the records may no longer name every pay since its note was written, "
+                                       "its note ends unpaid");
       ledger.remove_seq(e.seq);
     } else if (whole) {
       (void)pay_noted(*message, in_account);
@@ -270,7 +270,8 @@ bool connect_manager::message_receive(const message_data& in_message) {
   const bool was_noted = noted_delete(ledger.pending(reserve_ledger::KIND_MESSAGE, account), key) != nullptr;
   const uint64_t seq = was_noted ? 0
                                  : ledger.record(reserve_ledger::KIND_MESSAGE, key,
-                                                 vesk::logic::game::game_manager::getInstance().current_date_time());
+                                                 vesk::logic::game::game_manager::getInstance().current_date_time(),
+                                                 vesk::logic::user::handed_once::pays_counted());
   // Answered after a reset of the records, the deletion pays nothing into the new ones: its
   // note stays for the account it was asked for, whose box settles it.
   const bool sent = send_message_delete(

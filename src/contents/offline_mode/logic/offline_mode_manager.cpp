@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "logic/services/tutorial_service.h"
 #include "logic/user/goods/goods_enum.h"
 #include "logic/user/handed_once.h"
+#include "logic/user/user_data.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/reset_registry.h"
 
@@ -118,6 +120,16 @@ bool offline_mode_manager::take_reward(double in_sec) {
     return false;
   double sec = in_sec;
   if (!(sec >= 1)) return false;
+  // The server counts the absence from the last play report it heard. A report lost after a night
+  // was paid leaves it counting that night again: what the records paid already is not paid
+  // twice, whichever device asks.
+  auto& user = vesk::logic::user::user_data::getInstance();
+  const double now = vesk::logic::game::game_manager::getInstance().current_date_time();
+  if (user.away_paid_until() > 0) sec = std::min(sec, std::floor((now - user.away_paid_until()) / 1000));
+  if (!(sec >= 1)) {
+    trace("time away of " + num_text(in_sec) + " s already paid up to the records' last night");
+    return false;
+  }
   if (sec > MAX_SEC) {
     sec = MAX_SEC;
   } else if (sec < MIN_SEC) {
@@ -162,10 +174,16 @@ bool offline_mode_manager::take_reward(double in_sec) {
       boxes = std::min(boxes, std::max(0, vesk::logic::services::reward_boxes().remain_count()));
       if (boxes > 0) (void)vesk::logic::services::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
     }
+    user.set_away_paid_until(now);
+    // Held whole: the stages and boxes as in the records from now, the gold until its window pays
+    // it, so that a copy loaded before an upload holds them gets the night once.
+    (void)vesk::logic::user::handed_once::held({HELD_NIGHT_KIND, night_name({dungeon, stage, boxes, now}), {}, {}});
     if (gold > 0)
       held = vesk::logic::user::handed_once::handed_out(
           {HELD_KIND, num_text(sec) + " s", {{vesk::logic::user::goods::goods_enum::TYPE_GOLD, gold}}, {}});
   }
+  // Without gold no window's pay uploads the records: the take does.
+  if (held == 0) vesk::logic::user::handed_once::taken();
 
   const std::string line(29, '-');
   trace(line);
@@ -185,6 +203,33 @@ bool offline_mode_manager::take_reward(double in_sec) {
     hub.dispatch_event(vesk::logic::game::game_enum::EVENT_REFRESH_STAGE);
   }
   return true;
+}
+
+std::string offline_mode_manager::night_name(const night& in_night) {
+  return "stage " + std::to_string(in_night.stage) + " of " + std::to_string(in_night.dungeon) + ", " +
+         std::to_string(in_night.boxes) + " boxes, paid to " + num_text(std::floor(in_night.paid_until));
+}
+
+std::optional<offline_mode_manager::night> offline_mode_manager::night_of(const std::string& in_name) {
+  night n;
+  long long until = 0;
+  char end = 0;
+  if (std::sscanf(in_name.c_str(), "stage %d of %d, %d boxes, paid to %lld%c", &n.stage, &n.dungeon, &n.boxes, &until,
+                  &end) != 4 ||
+      n.stage < 0 || n.boxes < 0 || until < 0)
+    return std::nullopt;
+  n.paid_until = static_cast<double>(until);
+  return n;
+}
+
+void offline_mode_manager::give_night_again(const night& in_night) {
+  auto& dungeons = vesk::logic::services::dungeons();
+  if (dungeons.get_current_stage(in_night.dungeon) < in_night.stage)
+    (void)dungeons.set_current_stage(in_night.dungeon, in_night.stage, true);
+  const int32_t boxes = std::min(in_night.boxes, std::max(0, vesk::logic::services::reward_boxes().remain_count()));
+  if (boxes > 0) (void)vesk::logic::services::reward_boxes().add(REWARD_BOX_GRADE, boxes, true);
+  vesk::logic::user::user_data::getInstance().set_away_paid_until(in_night.paid_until);
+  trace("the night given again into the loaded copy: " + night_name(in_night));
 }
 
 bool offline_mode_manager::show_result(const nlohmann::json& in_record) {

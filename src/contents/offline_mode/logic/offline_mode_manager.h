@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 
 #include "logic/services/service_slot.h"
 #include "platform/core/owner_token.h"
@@ -27,6 +29,24 @@ class offline_mode_manager {
   // result's record carries the hold's id under this field.
   static constexpr const char* HELD_KIND = "time away";
   static constexpr const char* HELD_RECORD = "held";
+  // The night's stages and boxes, in the records from its answer on, are held too (paid from
+  // the answer): a copy loaded without them gets them once (give_night_again).
+  static constexpr const char* HELD_NIGHT_KIND = "time away stages";
+
+  // What the night put in the records beside its gold: the normal dungeon's stage it reached,
+  // its reward boxes and the end of the absence it paid (game time, ms). Its held name says it.
+  struct night {
+    int32_t dungeon = 0;
+    int32_t stage = 0;
+    int32_t boxes = 0;
+    double paid_until = 0;
+  };
+  static std::string night_name(const night& in_night);
+  static std::optional<night> night_of(const std::string& in_name);
+  // The night given again into a copy loaded without it: the stage reached where the copy stands
+  // lower (a stage is a place, not a count: a copy that went further keeps its own), the boxes
+  // as far as its slots hold them, and the end of the absence paid.
+  static void give_night_again(const night& in_night);
 
   // The result window made when no popup system shows kind 43: nobody can press its
   // buttons, so its rules open on the record and close at once, which pays the single
@@ -42,7 +62,9 @@ class offline_mode_manager {
 
   // Asks the server for the time away when the lobby may show a reward; false otherwise.
   bool check_take_reward();
-  // The reward for in_sec seconds away; false when nothing is given.
+  // The reward for in_sec seconds away; false when nothing is given. Only the time after the end
+  // of the last absence the records paid is paid: an absence the server still counts from
+  // before then (its report lost) pays that part once.
   bool take_reward(double in_sec);
 
   bool check_take_reward_when_comback_from_background() const { return check_when_comeback_; }

@@ -26,6 +26,8 @@ std::string owed_list(const std::string& in_kind, const std::string& in_account)
   return "list|" + in_kind + "|" + in_account;
 }
 
+std::string owed_request(const std::string& in_item) { return "request|" + in_item; }
+
 double now_ms() { return game::game_manager::getInstance().current_date_time(); }
 
 }  // namespace vesk::logic::user::util::connect

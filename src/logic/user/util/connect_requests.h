@@ -24,6 +24,8 @@ bool in_servers_form(const std::vector<std::string>& in_answer);
 inline constexpr const char* OWED_UPLOAD = "upload";
 inline constexpr const char* OWED_RESTORE_UPLOAD = "restore upload";
 std::string owed_list(const std::string& in_kind, const std::string& in_account);
+// A feature's own owed request (user_connect_manager::owe_request).
+std::string owed_request(const std::string& in_item);
 
 // The place in user_connect_manager that asks a save, named in its warning as the class's own
 // (the class's work is split over several files, the warning names the class).

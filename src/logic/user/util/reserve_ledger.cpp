@@ -96,6 +96,8 @@ void reserve_ledger::load() {
       e.held_id = held->get<uint64_t>();
     if (const auto learnt = item.find("l"); learnt != item.end() && learnt->is_boolean())
       e.learnt = learnt->get<bool>();
+    if (const auto counted = item.find("n"); counted != item.end() && counted->is_number_integer())
+      e.pays_counted = counted->get<int64_t>();
     if (e.kind.empty() || e.key.empty()) continue;
     next_seq_ = std::max(next_seq_, e.seq + 1);
     entries_.push_back(std::move(e));
@@ -110,6 +112,7 @@ void reserve_ledger::store() {
     if (!e.in_copy) item["c"] = false;
     if (e.held_id != 0) item["h"] = e.held_id;
     if (e.learnt) item["l"] = true;
+    if (e.pays_counted) item["n"] = *e.pays_counted;
     list.push_back(std::move(item));
   }
   nlohmann::json doc = {{"e", list}};
@@ -117,10 +120,12 @@ void reserve_ledger::store() {
   (void)common_lib::save_data::save_data_abstract::store_object(STORAGE_NAME, platform::dump_json(doc));
 }
 
-uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms) {
+uint64_t reserve_ledger::record(const std::string& in_kind, const std::string& in_key, double in_time_ms,
+                                std::optional<int64_t> in_pays_counted) {
   ensure_loaded();
   entry e{in_kind, in_key, in_time_ms, next_seq_++, user_data::getInstance().uid(), !is_grant(in_kind)};
   if (is_grant(in_kind)) e.held_id = draw_held_id(e.seq);
+  e.pays_counted = in_pays_counted;
   entries_.push_back(e);
   store();
   return e.seq;

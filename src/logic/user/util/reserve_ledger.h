@@ -75,6 +75,10 @@ class reserve_ledger {
     // Learnt from a loaded copy that named it: this device neither granted it nor sent its
     // removal or reset before.
     bool learnt = false;
+    // A message's note: how many pays its records had counted when it was written, less those
+    // of theirs that no stored upload held yet (handed_once::pays_counted). None for a note
+    // written before notes counted them.
+    std::optional<int64_t> pays_counted = std::nullopt;
     uint64_t named_as() const { return held_id != 0 ? held_id : seq; }
     // Whether the account's server copy names this grant (its records' list does).
     bool named_in_copy() const { return is_grant(kind) && in_copy && account.has_value(); }
@@ -88,7 +92,8 @@ class reserve_ledger {
   // Records an applied grant for the account of the records it went into (their uid now) and
   // stores the ledger; answers its sequence number. A grant starts outside the server copy;
   // a message note has no copy to wait for.
-  uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms);
+  uint64_t record(const std::string& in_kind, const std::string& in_key, double in_time_ms,
+                  std::optional<int64_t> in_pays_counted = std::nullopt);
   // Whether the entries of in_kind are grants held in the records (purchases, refunds, rewards,
   // restores).
   static bool is_grant(const std::string& in_kind);

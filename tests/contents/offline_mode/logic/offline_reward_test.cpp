@@ -3,6 +3,7 @@
 // are not numbers, and the result window paying the gold exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,13 @@ class offline_reward : public vesk::test::net_test {
     net_test::TearDown();
   }
   const nlohmann::json& record() { return shown_.back(); }
+  // The answer of an absence of in_sec that began after the last one the records paid: the
+  // game clock moves on by it first.
+  static bool take_after(double in_sec) {
+    auto& hub = vesk::logic::game::game_manager::getInstance();
+    hub.set_server_time_offset(hub.server_time_offset() + std::max(0.0, in_sec) * 1000);
+    return offline_mode_manager::getInstance().take_reward(in_sec);
+  }
   // The window's rules without a popup layer (never built).
   static std::string gold_notice(const std::string& in_amount) {
     auto& lang = vesk::logic::lang::lang_manager::getInstance();
@@ -112,12 +120,26 @@ TEST_F(offline_reward, bounds_of_the_time_away) {
   // At the best stage (10): every clear pays 90 % of 1000; under one clear, 45 %.
   for (const auto& r :
        {row{15, 0, 450, 15}, row{69, 0, 450, 69}, row{70, 1, 900, 70}, row{200000, 2468, 2468 * 900.0, 172800}}) {
-    ASSERT_TRUE(manager.take_reward(r.sec)) << r.sec;
+    ASSERT_TRUE(take_after(r.sec)) << r.sec;
     EXPECT_EQ(record()["stage_clear_count"], r.clears) << r.sec;
     EXPECT_EQ(record()["earn_gold"].get<double>(), r.gold) << r.sec;
     EXPECT_EQ(record()["sec"].get<double>(), r.counted_sec) << r.sec;
     EXPECT_EQ(record()["clear_stage"], 0) << "no stage beyond the best ever";
   }
+}
+
+// The server counts an absence from the last play report it heard: an answer that counts time
+// the records paid already (a report lost after the night) pays only the time after it.
+TEST_F(offline_reward, an_answer_pays_only_the_time_after_the_last_absence_paid) {
+  auto& hub = vesk::logic::game::game_manager::getInstance();
+  ASSERT_TRUE(take_after(28800));
+  EXPECT_EQ(user_data::getInstance().away_paid_until(), hub.current_date_time())
+      << "the records keep the end of the absence paid";
+  EXPECT_FALSE(offline_mode_manager::getInstance().take_reward(28800)) << "the same night again";
+  hub.set_server_time_offset(hub.server_time_offset() + 100000);
+  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(28900));
+  EXPECT_EQ(record()["sec"].get<double>(), 100);
+  EXPECT_EQ(shown_.size(), 2u);
 }
 
 TEST_F(offline_reward, stages_advance_to_the_best_then_pay_there) {
@@ -148,7 +170,7 @@ TEST_F(offline_reward, reward_boxes_above_the_run_best_capped_by_free_slots) {
   stage_ = 100;
   boxes_ = 0;
   free_slots_ = 1;
-  ASSERT_TRUE(offline_mode_manager::getInstance().take_reward(100 * 70));  // 120, 140, 160, 180, 200? (200 is the best)
+  ASSERT_TRUE(take_after(100 * 70));  // 120, 140, 160, 180, 200? (200 is the best)
   EXPECT_EQ(boxes_, 1);
   EXPECT_EQ(record()["earn_reward_box"], 1);
 }
