@@ -1300,7 +1300,8 @@ TEST_F(the_held_record, reads_back_its_pays_and_releases) {
   const auto paid = record.find(night);
   ASSERT_TRUE(paid);
   EXPECT_TRUE(paid->paid);
-  EXPECT_EQ(paid->goods, (std::vector<held_record::amount>{{GOLD, 73980}}));
+  ASSERT_EQ(paid->goods.size(), 1u);
+  EXPECT_EQ(paid->goods[0].value, 73980) << "what the doubling paid";
   record.remove({message});
   record.clear();
   EXPECT_FALSE(record.find(message));

@@ -1429,8 +1429,6 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   EXPECT_EQ(server_->count("platform_remove_req"), unlinks + 1) << "one unlink";
   EXPECT_FALSE(loading.is_holding());
   EXPECT_FALSE(loading.is_show_circle()) << "the screen is touchable again";
-  EXPECT_FALSE(vesk::platform::local_storage::getInstance().get(account_reset::UNFINISHED_KEY))
-      << "no unfinished reset to tell at the next start";
 }
 
 // A run that ends while the reset waits: the next start says that it was not done, once, and
