@@ -5,7 +5,8 @@
 // through the real transport against the server that keeps the link, the save version and a
 // document per uid: S-9 (version 5) holds 99,999 gold, 500 star stones and no blood tears in
 // its copy; the device has 153 gold of its own. A start whose download is answered an error
-// page leaves the copy awaited; the next start is answered honestly and loads it.
+// page leaves the copy awaited; the next start is answered honestly and loads it. The record of
+// the goods held is tried through its own interface too, on a store of its own.
 #include "logic/user/handed_once.h"
 
 #include <gtest/gtest.h>
