@@ -5,13 +5,17 @@
 // through the real transport against the server that keeps the link, the save version and a
 // document per uid: S-9 (version 5) holds 99,999 gold, 500 star stones and no blood tears in
 // its copy; the device has 153 gold of its own. A start whose download is answered an error
-// page leaves the copy awaited; the next start is answered honestly and loads it.
+// page leaves the copy awaited; the next start is answered honestly and loads it. The record of
+// the goods held is tried through its own interface too, on a store of its own.
+#include "logic/user/handed_once.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -44,6 +48,7 @@
 #include "logic/ad/ad_connect_manager.h"
 #include "logic/formula/formula_manager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/save_data/save_data_manager.h"
@@ -52,6 +57,7 @@
 #include "logic/services/popup_service.h"
 #include "logic/services/registry.h"
 #include "logic/services/reward_box_service.h"
+#include "logic/user/goods/goods_enum.h"
 #include "logic/user/user_data.h"
 #include "logic/user/util/held_goods.h"
 #include "platform/core/json_util.h"
@@ -60,11 +66,13 @@
 #include "platform/display/text_input.h"
 #include "support/server/fake_game_server.h"
 #include "support/server/kept_accounts.h"
+#include "support/server/net_test_env.h"
 #include "support/server/well_behaved_server.h"
 #include "support/whole_game.h"
 #include "ui/popup/gpu/common_popup_btn_data.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/notice/notice.h"
 #include "ui/popups/notice/notice_abstract.h"
 #include "ui/popups/option/obj/account_reset.h"
 #include "ui/util/gpu/text_button.h"
@@ -1156,6 +1164,17 @@ TEST_F(held_goods, two_devices_taking_turns_end_as_the_version_rule_has_it) {
   EXPECT_EQ(copy_goods(), both);
 }
 
+// The attendance's message shows (or waits for its place): the player is told of a day paid.
+bool attendance_told() {
+  using vesk::logic::lang::lang_manager;
+  std::string told = lang_manager::getInstance().get_text(vesk::logic::lang::lang_enum::ATTENDANCE_REWARD);
+  told = told.substr(0, told.find("{0}"));
+  auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
+  const auto box = std::dynamic_pointer_cast<vesk::ui::popups::common::common_popup>(
+      popups.get_popup(vesk::common_lib::popup::popup_enums::POPUP_COMMON));
+  return box && box->txt_desc() && box->txt_desc()->text().starts_with(told);
+}
+
 // Day 20 of the attendance (100 rubies) handed out by its read while a message box stands open:
 // its window waits behind it, and the run ends. The next start pays the day, once.
 TEST_F(handed_once, a_day_whose_window_never_showed_is_paid_at_the_next_start_once) {
@@ -1181,6 +1200,7 @@ TEST_F(handed_once, a_day_whose_window_never_showed_is_paid_at_the_next_start_on
   ASSERT_TRUE(to_hand_over());
   EXPECT_EQ(user_data::getInstance().ruby(), 100);
   EXPECT_TRUE(game_.frames_until([&] { return copy_record("/user/i/r") == 100; }, 10000));
+  EXPECT_TRUE(game_.frames_until([] { return attendance_told(); }, 5000)) << "told as its window would";
   ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
   ASSERT_TRUE(to_hand_over());
   EXPECT_EQ(user_data::getInstance().ruby(), 100) << "once";
@@ -1525,11 +1545,44 @@ TEST_F(done_again, the_week_keeps_a_record_made_in_the_new_week) {
       << in_copy("/dungeon_ta/i").dump();
 }
 
+// Day 20 paid as its window shows, in a run whose uploads the server all refuses: the window
+// pays the answer's own hold, and the next starts pay nothing more.
+TEST_F(handed_once, a_day_its_window_paid_is_not_paid_again_by_the_next_start) {
+  auto armed = std::make_shared<std::atomic<bool>>(false);
+  server_->on("attendance_refresh_req", [armed](const fake_request&) {
+    return fake_game_server::reply({armed->exchange(false) ? "1" : "0", "20"});
+  });
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->uploads_refused = 1000;
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  *armed = true;
+  ASSERT_TRUE(vesk::contents::event::logic::attendance::attendance_connect_manager::getInstance().refresh());
+  ASSERT_TRUE(game_.frames_until([] { return user_data::getInstance().ruby() == 100; }, 10000));
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+    EXPECT_EQ(user_data::getInstance().ruby(), 100) << start;
+  }
+}
+
 // --- The time away ---
 
 // A night away (28,800 s) pays 36,990 gold at the device's stage.
 class a_night : public handed_once {
  protected:
+  // The text of the toast last shown, empty when none was.
+  static std::string last_toast() {
+    const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(
+        vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(
+            vesk::common_lib::popup::popup_enums::POPUP_NOTICE));
+    return toast && toast->txt_msg() ? toast->txt_msg()->text() : std::string();
+  }
+  static std::string gold_notice(const std::string& in_amount) {
+    using vesk::logic::lang::lang_manager;
+    return lang_manager::fill(lang_manager::getInstance().get_text_using_str("NOTE_GOLD_TAKE"), {in_amount});
+  }
   void SetUp() override {
     handed_once::SetUp();
     vesk::test::answer_time_away(*server_, 28800);
@@ -1562,22 +1615,120 @@ TEST_F(a_night, under_an_awaited_copy_is_paid_into_the_copy_at_the_honest_start)
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
 }
 
-// The night's result shows and the run ends before its 확인: the next start pays the night's gold
-// once, though the server counts no absence by then.
-TEST_F(a_night, whose_result_never_closed_is_paid_at_the_next_start_once) {
+// The night's result shows and the run ends before its 확인, after what the row does meanwhile: the
+// next start pays the night's gold once (with the notice its close shows), though the server
+// counts no absence by then. An upload stored meanwhile does not hold the night, which no records
+// hold yet; nor does the copy that another device's sign-in made, which the next start loads.
+struct unclosed_row {
+  const char* name;
+  bool upload_stored;
+  bool another_device_signs_in;
+};
+void PrintTo(const unclosed_row& in_row, std::ostream* in_out) { *in_out << in_row.name; }
+
+class a_night_unclosed : public a_night, public ::testing::WithParamInterface<unclosed_row> {};
+
+TEST_P(a_night_unclosed, is_paid_at_the_next_start_once) {
+  const unclosed_row& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(start_new_device());
   auto& popups = vesk::ui::popup::gpu::popup_manager::getInstance();
   ASSERT_TRUE(game_.frames_until(
       [&] { return popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_OFFLINE_MODE_RESULT); }, 5000));
   EXPECT_EQ(device_goods().gold, COPY_GOODS.gold) << "its close pays it";
+  if (row.upload_stored) {
+    ASSERT_NO_FATAL_FAILURE(save_in_game());
+  }
+  if (row.another_device_signs_in) {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+    kept_->documents["S-9"] = document_of(COPY_GOODS, R"({"user": {"i": {"s_v": 6}}})");
+  }
   server_->on("game_end_time_get_req", [](const fake_request&) { return fake_game_server::reply({"0"}); });
   for (const char* start : {"the next start", "the start after"}) {
     ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    if (std::string(start) == "the next start") {
+      EXPECT_TRUE(game_.frames_until([&] { return last_toast() == gold_notice("36,990"); }, 120000))
+          << "told as its close would";
+    }
     ASSERT_TRUE(to_hand_over());
     EXPECT_EQ(device_goods().gold, 136989) << start;
     EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000)) << start;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(meanwhile, a_night_unclosed,
+                         ::testing::Values(unclosed_row{"the_run_ends", false, false},
+                                           unclosed_row{"an_upload_is_stored", true, false},
+                                           unclosed_row{"another_device_signs_in", false, true}),
+                         [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// The night's result closed in a run whose uploads the server all refuses: the close pays the
+// answer's own hold, stored paid, and the next starts pay nothing more.
+TEST_F(a_night, closed_while_no_upload_is_stored_is_not_paid_again) {
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->uploads_refused = 1000;
+  }
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  ASSERT_NO_FATAL_FAILURE(close_any_result());
+  ASSERT_EQ(device_goods().gold, 136989);
+  server_->on("game_end_time_get_req", [](const fake_request&) { return fake_game_server::reply({"0"}); });
+  for (const char* start : {"the next start", "the start after"}) {
+    ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+    ASSERT_TRUE(to_hand_over());
+    EXPECT_EQ(device_goods().gold, 136989) << start;
+  }
+}
+
+// The night's result closed, and the upload that would hold its gold is not stored: refused, or
+// built before the close and stored after it. Another device signs in before any
+// later upload goes: the next start loads that device's copy, which gets the night once.
+class a_night_closed_then_superseded : public a_night, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(a_night_closed_then_superseded, gives_the_night_into_the_loaded_copy) {
+  const std::string row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start_new_device());
+  if (row == "its_upload_refused") {
+    {
+      std::lock_guard lock(kept_->mutex);
+      kept_->uploads_refused = 1;
+    }
+    const std::size_t asked = server_->count("save_data_save4_req");
+    ASSERT_NO_FATAL_FAILURE(close_any_result());
+    ASSERT_TRUE(game_.frames_until([&] { return server_->count("save_data_save4_req") > asked; }, 10000));
+    game_.run_ms(2000);
+  } else {
+    server_->hold("save_data_save4_req");
+    ASSERT_TRUE(save_data_manager::getInstance().sync(-1, true));
+    ASSERT_TRUE(game_.frames_until([&] { return server_->held("save_data_save4_req") == 1; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(close_any_result());
+  }
+  ASSERT_EQ(device_goods().gold, 136989);
+  {
+    std::lock_guard lock(kept_->mutex);
+    kept_->version = 6;
+  }
+  server_->release("save_data_save4_req");
+  game_.run_ms(3000);
+  {
+    // That device uploads the copy it loaded, at its version, saved later than this device.
+    std::lock_guard lock(kept_->mutex);
+    nlohmann::json doc = nlohmann::json::parse(kept_->documents["S-9"]);
+    doc["user"]["i"]["s_v"] = 6;
+    doc["user"]["i"]["l_s_t"] = user_data::getInstance().last_save_time() + 60000;
+    kept_->documents["S-9"] = vesk::platform::dump_json(doc);
+  }
+  ASSERT_LT(copy_goods().gold, 136989) << "no copy holds the night";
+  server_->on("game_end_time_get_req", [](const fake_request&) { return fake_game_server::reply({"0"}); });
+  ASSERT_TRUE(game_.restart() && game_.saves_loaded() && game_.as_returning_player());
+  ASSERT_TRUE(to_hand_over());
+  EXPECT_EQ(user_data::getInstance().save_version(), 6) << "the copy loaded";
+  EXPECT_EQ(device_goods().gold, 136989);
+  EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(its_upload, a_night_closed_then_superseded,
+                         ::testing::Values("its_upload_refused", "built_before_the_close_stored_after"));
 
 // The guard: the download honest, the night paid at the first start, and uploaded.
 TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
@@ -1585,6 +1736,67 @@ TEST_F(a_night, with_the_download_honest_is_paid_at_once) {
   ASSERT_NO_FATAL_FAILURE(close_any_result());
   EXPECT_EQ(device_goods().gold, 136989);
   EXPECT_TRUE(game_.frames_until([&] { return copy_goods().gold == 136989; }, 10000));
+  // The upload stored holds the night: its hold ends, and the records stop naming it.
+  const auto night_held = [] {
+    for (const auto& e : vesk::logic::user::util::held_goods::getInstance().of("S-9"))
+      if (e.kind == vesk::contents::offline_mode::logic::offline_mode_manager::HELD_KIND) return true;
+    return false;
+  };
+  EXPECT_TRUE(game_.frames_until([&] { return !night_held(); }, 10000));
+}
+
+// --- The record of the goods held, through its own interface ---
+
+using held_record = vesk::logic::user::util::held_goods;
+constexpr int32_t GOLD = vesk::logic::user::goods::goods_enum::TYPE_GOLD;
+
+class the_held_record : public vesk::test::net_test {};
+
+// A new run reads back what the record stored: a pay with what it paid (a doubling pays twice
+// what was handed out), a good whose upload was stored gone. Only goods paid are named by the
+// records, which hold no other.
+TEST_F(the_held_record, reads_back_its_pays_and_releases) {
+  auto& record = held_record::getInstance();
+  const uint64_t night = record.add({0, "time away", "28800 s", "S-9", {{GOLD, 36990}}, {}, false});
+  const uint64_t message = record.add({0, "message", "5", "S-9", {}, {{1, 0, 100}}, true});
+  EXPECT_EQ(record.named_ids("S-9"), std::vector<uint64_t>{message}) << "the night is in no records yet";
+  ASSERT_TRUE(record.set_paid(night, std::vector<held_record::amount>{{GOLD, 73980}}));
+  record.clear();
+  const auto paid = record.find(night);
+  ASSERT_TRUE(paid);
+  EXPECT_TRUE(paid->paid);
+  ASSERT_EQ(paid->goods.size(), 1u);
+  EXPECT_EQ(paid->goods[0].value, 73980) << "what the doubling paid";
+  record.remove({message});
+  record.clear();
+  EXPECT_FALSE(record.find(message));
+  EXPECT_EQ(record.named_ids("S-9"), std::vector<uint64_t>{night});
+}
+
+// A copy loaded over the records (the reserved save's restore here) gets once each paid good of
+// its account that it does not name: a message named paid, a reset done again. Not a good still
+// unpaid (its window or the next start pays it), nor another account's (one reset away). A later
+// load that names the reset does it no more.
+TEST_F(the_held_record, a_loaded_copy_gets_each_paid_good_of_its_account_it_does_not_name_once) {
+  auto& user = user_data::getInstance();
+  user.set_uid("S-9");
+  int resets = 0;
+  vesk::logic::user::handed_once::join_kind("test reset", [&](const held_record::entry&) { ++resets; });
+  auto& record = held_record::getInstance();
+  (void)record.add({0, "time away", "28800 s", "S-9", {{GOLD, 36990}}, {}, false});
+  (void)record.add({0, "pvp season", "1200", "S-100", {{GOLD, 500}}, {}, true});
+  (void)record.add({0, "message", "5", "S-9", {}, {}, true});
+  const uint64_t reset = record.add({0, "test reset", "day", "S-9", {}, {}, true});
+  auto& saves = save_data_manager::getInstance();
+  EXPECT_TRUE(saves.load_data_from_cloud(document_of(COPY_GOODS), true));
+  EXPECT_EQ(user.uid(), "S-9");
+  EXPECT_EQ(user.gold(), COPY_GOODS.gold);
+  EXPECT_TRUE(user.names_paid_message(5));
+  EXPECT_EQ(resets, 1);
+  const std::string named = R"({"user": {"i": {"h_g": [[)" + std::to_string(reset) + R"(, "test reset day"]]}}})";
+  EXPECT_TRUE(saves.load_data_from_cloud(document_of(COPY_GOODS, named.c_str()), true));
+  EXPECT_EQ(resets, 1) << "named: settled";
+  vesk::logic::user::handed_once::join_kind("test reset", nullptr);
 }
 
 // The next start's pay of a night whose result never closed is told over the lobby once the

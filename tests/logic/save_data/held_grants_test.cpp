@@ -1438,6 +1438,7 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   game_.run_ms(500);
   EXPECT_EQ(popups.is_show(vesk::common_lib::popup::popup_enums::POPUP_COMMON), box) << "held beneath the wait";
   EXPECT_EQ(popups.show_popup_index_vec().size(), shown) << "held beneath the wait";
+  EXPECT_TRUE(loading.is_show_circle()) << "held past the hide's fade";
   game_.run_ms(50);
   EXPECT_TRUE(account_reset::start()) << "the second press";
   bool shown_throughout = true;
@@ -1454,6 +1455,7 @@ TEST_F(held_grants, an_account_reset_pressed_twice_while_it_waits_unlinks_once) 
   EXPECT_EQ(account_reset::reset_count(), resets + 1) << "one reset";
   EXPECT_EQ(server_->count("platform_remove_req"), unlinks + 1) << "one unlink";
   EXPECT_FALSE(loading.is_holding());
+  EXPECT_FALSE(loading.is_show_circle()) << "the screen is touchable again";
 }
 
 // A run that ends while the reset waits: the next start says that it was not done, once, and

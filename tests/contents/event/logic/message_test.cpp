@@ -24,6 +24,7 @@
 #include "platform/display/text_field.h"
 #include "support/log_lines.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/notice/notice.h"
 
 namespace {
 
@@ -291,6 +292,10 @@ TEST_F(messages, a_deletion_answered_an_error_page_says_what_came) {
   EXPECT_TRUE(vesk::logic::user::util::reserve_ledger::getInstance().has_pending("message")) << "the note stays";
   EXPECT_EQ(star_stones(), before);
   run(500);
+  const auto toast = std::dynamic_pointer_cast<vesk::ui::popups::notice::notice>(
+      vesk::ui::popup::gpu::popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE));
+  ASSERT_TRUE(toast && vesk::ui::popup::gpu::popup_manager::getInstance().is_show(popup_enums::POPUP_NOTICE));
+  EXPECT_EQ(toast->txt_msg()->text(), text("MESSAGE_NOT_CONFIRMED"));
   EXPECT_TRUE(capture("message_delete_not_confirmed.png"));
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common_lib/popup/popup_enums.h"
+#include "loading/loading_manager.h"
 #include "logic/game/boot_loader.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -15,6 +16,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/Session.h"
 #include "logic/user/user_data.h"
+#include "platform/core/storage.h"
 #include "platform/display/button.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/image.h"
@@ -292,6 +294,12 @@ TEST_F(option_test, account_reset_runs_exactly_once) {
     confirm_reset(opt);
     const bool waits = !c.real_session;
     EXPECT_EQ(resets, waits ? 0 : 1);
+    auto& loading = loading::loading_manager::getInstance();
+    auto& store = platform::local_storage::getInstance();
+    if (waits) {
+      EXPECT_TRUE(loading.is_show_circle()) << "the wait shows";
+      EXPECT_TRUE(store.get(account_reset::UNFINISHED_KEY)) << "noted while it waits";
+    }
     if (c.answer_comes) {
       ASSERT_TRUE(pending_answer);
       pending_answer();
@@ -299,6 +307,9 @@ TEST_F(option_test, account_reset_runs_exactly_once) {
     }
     run(account_reset::ANSWER_TIMEOUT_MS + 100, 500);
     EXPECT_EQ(resets, 1);
+    // Done: the screen is touchable again, and no next start tells of a reset left unfinished.
+    EXPECT_FALSE(loading.is_show_circle());
+    EXPECT_FALSE(store.get(account_reset::UNFINISHED_KEY));
     // An answer after the time-out, or a second answer, resets nothing more.
     if (pending_answer) pending_answer();
     EXPECT_EQ(resets, 1);
