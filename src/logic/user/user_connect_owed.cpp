@@ -41,7 +41,7 @@ void user_connect_manager::owe_grants_upload() {
   owed_account_ = account;
   owed_stamp_ = ++ended_stamp_;
   owed_.owe(
-      connect::OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, false, true);
+      connect::OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, false, connect::upload_under_way);
 }
 
 void user_connect_manager::upload_without_ended(const std::string& in_account) {
@@ -75,7 +75,7 @@ void user_connect_manager::owe_upload(const std::string& in_account,
   // Asked now, as the grant's end or the take asks it; then on the owed work's own clock until
   // stored.
   owed_.owe(
-      connect::OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, true, true);
+      connect::OWED_UPLOAD, [] { getInstance().ask_owed_upload(); }, true, connect::upload_under_way);
   listen_for_server();
 }
 

@@ -128,7 +128,7 @@ bool user_connect_manager::send_restore_reset(const std::string& in_account) {
 void user_connect_manager::owe_restore_upload() {
   // Asked now; then on the owed work's clock until an upload holding the restore is stored.
   owed_.owe(
-      connect::OWED_RESTORE_UPLOAD, [] { getInstance().ask_restore_upload(); }, true, true);
+      connect::OWED_RESTORE_UPLOAD, [] { getInstance().ask_restore_upload(); }, true, connect::upload_under_way);
   listen_for_server();
 }
 

@@ -4,6 +4,7 @@
 
 #include "logic/game/game_manager.h"
 #include "logic/network/Session.h"
+#include "logic/save_data/util/util_save.h"
 #include "logic/user/user_data.h"
 
 namespace vesk::logic::user::util::connect {
@@ -29,5 +30,10 @@ std::string owed_list(const std::string& in_kind, const std::string& in_account)
 std::string owed_request(const std::string& in_item) { return "request|" + in_item; }
 
 double now_ms() { return game::game_manager::getInstance().current_date_time(); }
+
+bool upload_under_way() {
+  return logic::save_data::save_data_manager::getInstance().saver().is_building() ||
+         network::http_connect::getInstance().queue_size() > 0;
+}
 
 }  // namespace vesk::logic::user::util::connect

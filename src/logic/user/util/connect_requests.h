@@ -37,4 +37,8 @@ constexpr logic::save_data::save_data_manager::asked_from here(const char* in_fu
 // The game clock (the server's time where it answered one).
 double now_ms();
 
+// An upload's chain is under way: its document being built, or requests still in the queue
+// (its version request, the upload itself, or what went before them).
+bool upload_under_way();
+
 }  // namespace vesk::logic::user::util::connect

@@ -16,10 +16,10 @@ double now_ms() { return platform::current_clock().now_ms(); }
 constexpr double DUE_SLACK_MS = 1;
 }  // namespace
 
-void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_once, bool in_chain) {
+void owed_schedule::owe(const std::string& in_item, ask_fn in_ask, bool in_at_once, busy_fn in_chain) {
   auto& it = items_[in_item];
   it.ask = std::move(in_ask);
-  it.chain = in_chain;
+  it.chain = std::move(in_chain);
   // A loss while the item is owed already keeps the first loss's first try.
   if (!it.owed) {
     it.owed = true;
@@ -59,6 +59,8 @@ void owed_schedule::try_all_now() {
 }
 
 void owed_schedule::clear() {
+  chain_timer_->clear_timeout();
+  chain_.clear();
   items_.clear();
   losses_ = 0;
   turns_ = 0;
@@ -72,6 +74,8 @@ void owed_schedule::try_items(bool in_due_only) {
   // surely reaches the server: the items take turns at the head, the one that went first
   // longest ago going first. Among those that never went first, the item lost last goes first:
   // what never reached the server goes before the request that failed.
+  // What comes due while a chain that led is under way waits for it (watch_chain tries it then).
+  if (chain_under_way()) return;
   const double now = now_ms();
   struct due_item {
     uint64_t led_turn;
@@ -87,27 +91,45 @@ void owed_schedule::try_items(bool in_due_only) {
     return in_a.lost_order > in_b.lost_order;
   });
   bool first = true;
-  bool alone = false;
   for (const auto& d : due) {
     if (!owes(d.key)) continue;
-    if (alone) {
-      pass(d.key);
-      continue;
-    }
     // Offline, nothing goes and no turn is taken.
-    if (first && network::http_connect::getInstance().can_send()) {
+    const bool leads = first && network::http_connect::getInstance().can_send();
+    if (leads) {
       items_[d.key].led_turn = ++turns_;
       first = false;
-      alone = items_[d.key].chain;
     }
     try_now(d.key);
+    if (leads && items_[d.key].chain) {
+      // The rest of the group waits until the chain is through.
+      chain_ = d.key;
+      chain_at_ = now;
+      watch_chain();
+      return;
+    }
   }
 }
 
-void owed_schedule::pass(const std::string& in_key) {
-  auto& it = items_[in_key];
-  it.tried_at = now_ms();
-  arm(in_key);
+bool owed_schedule::chain_under_way() {
+  if (chain_.empty()) return false;
+  const auto found = items_.find(chain_);
+  const bool busy =
+      found != items_.end() && found->second.chain && now_ms() < chain_at_ + SPACING_MS && found->second.chain();
+  if (!busy) chain_.clear();
+  return busy;
+}
+
+void owed_schedule::watch_chain() {
+  chain_timer_->set_timeout(
+      [this] {
+        if (chain_under_way()) {
+          watch_chain();
+          return;
+        }
+        chain_timer_->clear_timeout();
+        try_items(false);
+      },
+      CHAIN_POLL_MS);
 }
 
 bool owed_schedule::minute_passed(const item& in_item) const {

@@ -12,7 +12,8 @@
 // ask is a chain of requests (an upload: its version, then the document once built) goes alone
 // when it leads: the requests of the others, and the writes their answers send, would come
 // between its steps, and a write the server keeps failing would take the rest of the chain down
-// with it every time. The others wait their next minute. Held by
+// with it every time. The others go once the chain is through (at the latest a minute later).
+// Held by
 // user_connect_manager for the life of the process; clear() forgets every item.
 #include <cstdint>
 #include <functional>
@@ -30,11 +31,15 @@ class owed_schedule {
   static constexpr double FIRST_TRY_MS = 10000;
   static constexpr double SPACING_MS = 60000;
   using ask_fn = std::function<void()>;
+  // Whether a chain's requests are still under way.
+  using busy_fn = std::function<bool()>;
+  static constexpr double CHAIN_POLL_MS = 50;
 
   // in_item is owed from now on (an answer of it was lost now); in_ask sends it. in_at_once:
   // tried now, however soon after its last try (an upload that new work asks for). in_chain:
-  // its ask sends a chain of requests, and it goes alone when it leads.
-  void owe(const std::string& in_item, ask_fn in_ask, bool in_at_once = false, bool in_chain = false);
+  // its ask sends a chain of requests, under way while in_chain answers true; it goes alone
+  // when it leads.
+  void owe(const std::string& in_item, ask_fn in_ask, bool in_at_once = false, busy_fn in_chain = nullptr);
   // The server settled in_item: nothing of it is owed any more. Its last try still spaces the
   // next one, should it be owed again.
   void settle(const std::string& in_item);
@@ -57,7 +62,7 @@ class owed_schedule {
     uint64_t lost_order = 0;
     // The turn at which the item last went first among the items tried together (0: never).
     uint64_t led_turn = 0;
-    bool chain = false;
+    busy_fn chain;
     std::optional<double> tried_at;
     std::unique_ptr<logic::util::timeout_obj> timer = std::make_unique<logic::util::timeout_obj>();
   };
@@ -74,10 +79,16 @@ class owed_schedule {
   void arm(const std::string& in_key);
   // Tries the item now, or, offline, once the game is back online.
   void try_now(const std::string& in_key);
-  // The item waits its next minute as if tried now, nothing sent (it gave way to a chain).
-  void pass(const std::string& in_key);
+  // A chain that led is still under way: the items due meanwhile wait for it.
+  bool chain_under_way();
+  // Looks every CHAIN_POLL_MS whether the chain is through, then tries what waited.
+  void watch_chain();
 
   std::map<std::string, item> items_;
+  // The chain that led the last group, and when it went.
+  std::string chain_;
+  double chain_at_ = 0;
+  std::unique_ptr<logic::util::timeout_obj> chain_timer_ = std::make_unique<logic::util::timeout_obj>();
   uint64_t losses_ = 0;
   uint64_t turns_ = 0;
 };
