@@ -218,7 +218,9 @@ int64_t pays_counted() {
 bool may_no_longer_name(int32_t in_no, std::optional<int64_t> in_counted) {
   const auto& user = user_data::getInstance();
   if (!in_counted) return in_no < user.paid_messages_from();
-  return user.paid_messages_count() - *in_counted >= static_cast<int64_t>(PAID_MESSAGES_NAMED);
+  // The names hold the last PAID_MESSAGES_NAMED pays: as long as no more were counted since the
+  // note, every pay since it is named.
+  return user.paid_messages_count() - *in_counted > static_cast<int64_t>(PAID_MESSAGES_NAMED);
 }
 
 void owe(const std::string& in_item, std::function<void()> in_ask) {

@@ -151,8 +151,8 @@ void upload_stored(const std::string& in_account, const std::vector<uint64_t>& i
 // counted, less their own pays that no stored upload holds yet (a copy another device made since
 // did not count those, and they are counted again when given into it).
 int64_t pays_counted();
-// Whether the records can no longer tell whether the message of a note was paid: PAID_MESSAGES_NAMED
-// pays or more were counted since the note kept in_counted; a note kept before notes counted
+// Whether the records can no longer tell whether the message of a note was paid: more than
+// PAID_MESSAGES_NAMED pays were counted since the note kept in_counted; a note kept before notes counted
 // (none) is judged by its number in_no, below the names the records once dropped. Such a note
 // ends unpaid.
 bool may_no_longer_name(int32_t in_no, std::optional<int64_t> in_counted);

@@ -1799,6 +1799,31 @@ TEST_F(the_held_record, a_loaded_copy_gets_each_paid_good_of_its_account_it_does
   vesk::logic::user::handed_once::join_kind("test reset", nullptr);
 }
 
+// The paid names through the user record: past the names kept the earliest paid goes (not the
+// newest, nor the highest number); the count and the number past the names gone read back from
+// a copy of the records; and a note ends unpaid only once more pays were counted since it than
+// are named, or, kept before notes counted, below that number (its own number is named).
+TEST_F(the_held_record, the_paid_names_keep_the_latest_pays_and_read_back) {
+  using vesk::logic::user::handed_once::may_no_longer_name;
+  constexpr auto KEPT = static_cast<int32_t>(vesk::logic::user::handed_once::PAID_MESSAGES_NAMED);
+  auto& user = user_data::getInstance();
+  user.set_uid("S-9");
+  user.name_paid_message(90000, 1, KEPT);
+  for (int32_t no = 1; no <= KEPT; ++no) user.name_paid_message(no, 1 + no, KEPT);
+  const nlohmann::json record = user.save_data();
+  user.clear();
+  ASSERT_TRUE(user.load_data(&record));
+  EXPECT_FALSE(user.names_paid_message(90000)) << "the earliest paid went";
+  EXPECT_TRUE(user.names_paid_message(1));
+  EXPECT_TRUE(user.names_paid_message(KEPT)) << "the newest stays";
+  EXPECT_EQ(user.paid_messages_count(), KEPT + 1);
+  EXPECT_EQ(user.paid_messages_from(), 90001);
+  EXPECT_FALSE(may_no_longer_name(7, user.paid_messages_count() - KEPT)) << "every pay since is named";
+  EXPECT_TRUE(may_no_longer_name(7, user.paid_messages_count() - KEPT - 1));
+  EXPECT_FALSE(may_no_longer_name(90001, std::nullopt)) << "the number past the names gone is named";
+  EXPECT_TRUE(may_no_longer_name(90000, std::nullopt));
+}
+
 // The next start's pay of a night whose result never closed is told over the lobby once the
 // loading screen has gone, never beneath it.
 TEST_F(a_night, paid_at_the_next_start_is_told_once_the_loading_screen_has_gone) {
