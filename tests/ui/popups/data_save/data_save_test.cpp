@@ -44,6 +44,17 @@ class data_save_test : public popups_fixture {
   const std::string& text(std::uint32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
   std::function<void(bool)> answer_;
   int uploads_ = 0;
+  // A release row signed in to in_server, whose uploads go out at once.
+  static void sign_in_to(test::fake_game_server& in_server) {
+    conf::select_mode(conf::MODE_RELEASE);
+    conf::set_server_base("http://" + in_server.address());
+    logic::network::server_info_manager::getInstance().push_ip(in_server.address());
+    auto& session = logic::network::Session::getInstance();
+    ASSERT_TRUE(session.network_check_start());
+    ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
+    session.set_did_login(true);
+    logic::user::user_data::getInstance().set_uid("t1000000000000001");
+  }
   void hold_uploads() {
     data_save::set_uploader([this](std::function<void(bool)> in_done) {
       ++uploads_;
@@ -157,14 +168,7 @@ TEST_F(data_save_test, a_refused_upload_fails_at_once) {
 // the popup's 10 s, and the line says so, once.
 TEST_F(data_save_test, a_save_without_an_answer_leaves_one_line_naming_the_button) {
   test::fake_game_server server;
-  conf::select_mode(conf::MODE_RELEASE);
-  conf::set_server_base("http://" + server.address());
-  logic::network::server_info_manager::getInstance().push_ip(server.address());
-  auto& session = logic::network::Session::getInstance();
-  ASSERT_TRUE(session.network_check_start());
-  ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
-  session.set_did_login(true);
-  logic::user::user_data::getInstance().set_uid("t1000000000000001");
+  ASSERT_NO_FATAL_FAILURE(sign_in_to(server));
   test::log_lines log("data_save_unanswered");
   server.set_mode(test::fake_game_server::mode::hold);
 
@@ -184,14 +188,8 @@ TEST_F(data_save_test, a_save_without_an_answer_leaves_one_line_naming_the_butto
 // any other answer, and a body not in the servers' form, is the fail text.
 TEST_F(data_save_test, only_an_answer_that_says_stored_is_complete) {
   test::fake_game_server server;
-  conf::select_mode(conf::MODE_RELEASE);
-  conf::set_server_base("http://" + server.address());
-  logic::network::server_info_manager::getInstance().push_ip(server.address());
+  ASSERT_NO_FATAL_FAILURE(sign_in_to(server));
   auto& session = logic::network::Session::getInstance();
-  ASSERT_TRUE(session.network_check_start());
-  ASSERT_TRUE(test::pump_until([&] { return session.is_network_available(); }));
-  session.set_did_login(true);
-  logic::user::user_data::getInstance().set_uid("t1000000000000001");
   struct row {
     const char* body;
     state shown;
