@@ -65,7 +65,7 @@ void offline_mode_installer::install() {
       ::vesk::contents::offline_mode::logic::offline_mode_manager::HELD_NIGHT_KIND,
       [](const ::vesk::logic::user::util::held_goods::entry& in_night) {
         using ::vesk::contents::offline_mode::logic::offline_mode_manager;
-        if (const auto night = offline_mode_manager::night_of(in_night.name))
+        if (const auto night = offline_mode_manager::night_of(::vesk::logic::user::handed_once::seen_of(in_night)))
           offline_mode_manager::give_night_again(*night);
       });
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -177,7 +177,8 @@ bool offline_mode_manager::take_reward(double in_sec) {
     user.set_away_paid_until(now);
     // Held whole: the stages and boxes as in the records from now, the gold until its window pays
     // it, so that a copy loaded before an upload holds them gets the night once.
-    (void)vesk::logic::user::handed_once::held({HELD_NIGHT_KIND, night_name({dungeon, stage, boxes, now}), {}, {}});
+    const night reached{dungeon, stage, boxes, now};
+    (void)vesk::logic::user::handed_once::held({HELD_NIGHT_KIND, night_name(reached), {}, {}, night_seen(reached)});
     if (gold > 0)
       held = vesk::logic::user::handed_once::handed_out(
           {HELD_KIND, num_text(sec) + " s", {{vesk::logic::user::goods::goods_enum::TYPE_GOLD, gold}}, {}});
@@ -210,16 +211,27 @@ std::string offline_mode_manager::night_name(const night& in_night) {
          std::to_string(in_night.boxes) + " boxes, paid to " + num_text(std::floor(in_night.paid_until));
 }
 
-std::optional<offline_mode_manager::night> offline_mode_manager::night_of(const std::string& in_name) {
-  night n;
-  long long until = 0;
-  char end = 0;
-  if (std::sscanf(in_name.c_str(), "stage %d of %d, %d boxes, paid to %lld%c", &n.stage, &n.dungeon, &n.boxes, &until,
-                  &end) != 4 ||
-      n.stage < 0 || n.boxes < 0 || until < 0)
+std::string offline_mode_manager::night_seen(const night& in_night) {
+  return nlohmann::json{
+      {"d", in_night.dungeon}, {"s", in_night.stage}, {"b", in_night.boxes}, {"u", in_night.paid_until}}
+      .dump();
+}
+
+std::optional<offline_mode_manager::night> offline_mode_manager::night_of(const nlohmann::json& in_seen) {
+  if (!in_seen.is_object()) return std::nullopt;
+  const auto integer = [&](const char* in_key) -> std::optional<int32_t> {
+    const auto it = in_seen.find(in_key);
+    if (it == in_seen.end() || !it->is_number_integer()) return std::nullopt;
+    const auto v = it->get<int64_t>();
+    if (v < 0 || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(v);
+  };
+  const auto until = in_seen.find("u");
+  const auto dungeon = integer("d"), stage = integer("s"), boxes = integer("b");
+  if (!dungeon || !stage || !boxes || until == in_seen.end() || !until->is_number() ||
+      !std::isfinite(until->get<double>()) || until->get<double>() < 0)
     return std::nullopt;
-  n.paid_until = static_cast<double>(until);
-  return n;
+  return night{*dungeon, *stage, *boxes, until->get<double>()};
 }
 
 void offline_mode_manager::give_night_again(const night& in_night) {

@@ -34,7 +34,8 @@ class offline_mode_manager {
   static constexpr const char* HELD_NIGHT_KIND = "time away stages";
 
   // What the night put in the records beside its gold: the normal dungeon's stage it reached,
-  // its reward boxes and the end of the absence it paid (game time, ms). Its held name says it.
+  // its reward boxes and the end of the absence it paid (game time, ms). Its hold keeps it as
+  // what the take saw (night_seen), and its name says it.
   struct night {
     int32_t dungeon = 0;
     int32_t stage = 0;
@@ -42,7 +43,9 @@ class offline_mode_manager {
     double paid_until = 0;
   };
   static std::string night_name(const night& in_night);
-  static std::optional<night> night_of(const std::string& in_name);
+  static std::string night_seen(const night& in_night);
+  // The night a hold kept (handed_once::seen_of); none when it does not read.
+  static std::optional<night> night_of(const nlohmann::json& in_seen);
   // The night given again into a copy loaded without it: the stage reached where the copy stands
   // lower (a stage is a place, not a count: a copy that went further keeps its own), the boxes
   // as far as its slots hold them, and the end of the absence paid.
