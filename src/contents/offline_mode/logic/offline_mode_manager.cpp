@@ -96,7 +96,7 @@ void offline_mode_manager::tell_gold_in_lobby(double in_amount, int in_tries_lef
                      !vesk::logic::services::loading().is_loading();
   if (!lobby && in_tries_left > 0) {
     (void)platform::event_loop::getInstance().set_timeout(
-        life_.guard([this, in_amount, in_tries_left] { tell_gold_in_lobby(in_amount, in_tries_left - 1); }),
+        life_.guard([in_amount, in_tries_left] { getInstance().tell_gold_in_lobby(in_amount, in_tries_left - 1); }),
         TELL_CHECK_MS);
     return;
   }
